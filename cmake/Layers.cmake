@@ -1,0 +1,26 @@
+# zorbly_layer(NAME DIR [DEPENDS ...] [LIBS ...])
+# Every layer is an object library, so that classes which register themselves are never dropped by
+# the linker, and a static "<name>" target that carries its objects and usage requirements.
+function(zorbly_layer name)
+    cmake_parse_arguments(ARG "" "DIR" "DEPENDS;LIBS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    add_library(${name} OBJECT ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBS})
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/engine/Precompiled.hpp)
+endfunction()
+
+# zorbly_tests(NAME DIR LAYERS...): one test program per layer's test folder.
+function(zorbly_tests name)
+    cmake_parse_arguments(ARG "" "DIR" "LAYERS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_LAYERS} test_support GTest::gtest GTest::gmock)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_precompile_headers(${name} REUSE_FROM test_support)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "ZORBLY_CONTENT=${PROJECT_SOURCE_DIR}/content")
+endfunction()

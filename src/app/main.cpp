@@ -1,0 +1,2 @@
+// The program: options in, platform wired, boot scene loaded.
+int main() { return 0; }

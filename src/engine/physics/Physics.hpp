@@ -1,0 +1,66 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/FieldCodecs.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/values/Ray.hpp"
+#include "engine/values/Vector3.hpp"
+
+namespace engine {
+
+class Collider;
+class SceneObject;
+
+struct RaycastHit {
+    Vector3 point{};
+    Vector3 normal{};
+    float distance = 0;
+    Collider* collider = nullptr;
+    SceneObject* object = nullptr;
+};
+
+/// Trigger contacts and rays for one world. Contacts are found once a frame, after the fixed step:
+/// enter when two colliders of layers that meet start to overlap (enabling a collider that already
+/// overlaps is an entering), stay while they do, exit when they stop or one is disabled. A handler
+/// may deactivate either side while more contacts are pending.
+class Physics : public WorldSystem {
+public:
+    static constexpr int layerCount = 32;
+
+    explicit Physics(World& world);
+    ~Physics() override;
+
+    // Layers: names, and the table of which layers meet. Read from content "physics/layers".
+    int layerIndex(std::string_view name) const;  // -1 when unknown
+    const std::string& layerName(int layer) const;
+    void setLayerName(int layer, std::string name);
+    bool layersMeet(int a, int b) const;
+    void setLayersMeet(int a, int b, bool meet);
+    LayerMask maskOf(std::initializer_list<std::string_view> names) const;
+
+    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, LayerMask mask) const;
+    /// Every hit, nearest first; the result is reused, so it does not allocate once warm.
+    const std::vector<RaycastHit>& raycastAll(const Ray& ray, float maxDistance, LayerMask mask) const;
+    /// A ray against one collider only.
+    static std::optional<RaycastHit> raycast(const Collider& collider, const Ray& ray, float maxDistance);
+    /// Colliders overlapping a sphere.
+    void overlapSphere(Vector3 center, float radius, LayerMask mask, std::vector<Collider*>& out) const;
+
+    // Called by colliders.
+    void add(Collider& collider);
+    void remove(Collider& collider);
+
+    void afterFixedStep() override;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

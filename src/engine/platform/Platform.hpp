@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/platform/Background.hpp"
+#include "engine/platform/Clock.hpp"
+#include "engine/platform/Deployment.hpp"
+#include "engine/platform/Device.hpp"
+#include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/platform/StoredSettings.hpp"
+#include "engine/platform/Web.hpp"
+
+namespace engine {
+
+/// Everything a world reaches outside itself. The program fills it with the real machine; tests
+/// with fakes. Nothing in the engine or the game reaches for these any other way.
+struct Platform {
+    std::shared_ptr<SystemClock> clock;
+    std::shared_ptr<FileSystem> files;
+    std::shared_ptr<StoredSettings> settings;
+    std::shared_ptr<Log> log;
+    std::shared_ptr<WebClient> web;
+    std::shared_ptr<Executor> background;
+    std::shared_ptr<LinkOpener> links;
+    DeploymentSettings deployment;
+    DeviceInfo device;
+    std::string dataFolder;     // the game's own folder for saves and files
+    std::string contentFolder;  // where content/ lies
+    unsigned long long seed = 0;
+
+    /// A platform for tests: a manual clock at a fixed date, files in `dataFolder` (a new temporary
+    /// folder when empty), in-memory settings, no network, inline background work.
+    static Platform forTests(std::string dataFolder = {});
+    /// The real machine: XDG folders unless `dataFolder` is given.
+    static Platform forThisMachine(std::string dataFolder, std::string contentFolder,
+                                   std::vector<std::string> arguments);
+};
+
+}  // namespace engine

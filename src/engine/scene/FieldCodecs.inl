@@ -1,0 +1,54 @@
+#pragma once
+// Template bodies of FieldCodecs.hpp.
+#include "engine/assets/Node.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/SceneObject.hpp"
+
+namespace engine {
+
+template <class U>
+void FieldCodec<Ref<U>>::read(Ref<U>& out, const Node& node, LoadContext& context) {
+    context.resolveReference(node, typeid(U).name(), [&out](Object* named) {
+        if (!named) {
+            out = nullptr;
+            return true;
+        }
+        if (U* exact = dynamic_cast<U*>(named)) {
+            out = exact;
+            return true;
+        }
+        if constexpr (std::is_base_of_v<Component, U>) {
+            if (auto* object = dynamic_cast<SceneObject*>(named)) {
+                if (U* component = object->getComponent<U>()) {
+                    out = component;
+                    return true;
+                }
+            }
+        }
+        return false;
+    });
+}
+
+template <class X>
+void FieldCodec<std::vector<X>>::read(std::vector<X>& out, const Node& node, LoadContext& context) {
+    if (!expectArray(node, context)) return;
+    out.clear();
+    out.resize(node.size());
+    for (std::size_t i = 0; i < node.size(); ++i) {
+        if (!node[i].isNull()) FieldCodec<X>::read(out[i], node[i], context);
+    }
+}
+
+template <class R>
+    requires requires(Type<R>& type) { R::describe(type); }
+void FieldCodec<R>::read(R& out, const Node& node, LoadContext& context) {
+    readFields(Type<R>::info(), &out, node, context);
+}
+
+template <class R>
+    requires requires(Type<R>& type) { R::describe(type); }
+void FieldCodec<R>::remap(R& value, const CopyContext& context) {
+    copyFields(Type<R>::info(), &value, &value, context);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class World;
+class TypeInfo;
+
+/// Base of everything a `Ref` can point at: scene objects, components and assets.
+/// An object is owned by its world. It is never copied; copies of templates go through the world.
+class Object {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name);
+
+    World& world() const { return *world_; }
+    /// The registered description of this object's most derived class, or none for classes that
+    /// are not registered.
+    virtual const TypeInfo* type() const { return nullptr; }
+
+    /// False once destroyed (even while its memory lives on until the end of the frame).
+    bool isAlive() const;
+
+    std::uint32_t slot() const { return slot_; }
+    std::uint32_t generation() const { return generation_; }
+
+protected:
+    Object();
+    virtual void nameDidChange() {}
+
+private:
+    friend class World;
+    friend class ObjectTable;
+    World* world_ = nullptr;
+    std::uint32_t slot_ = 0;
+    std::uint32_t generation_ = 0;
+    std::string name_;
+};
+
+/// The table of live objects behind every `Ref`: a slot per object and a generation that moves on
+/// when the object is destroyed, so that a stale `Ref` reads as none. Main thread only.
+class ObjectTable {
+public:
+    static std::uint32_t acquire(Object* object);  // returns the slot; the generation is read back
+    static void release(std::uint32_t slot);       // the object is destroyed: refs read none
+    static bool isLive(std::uint32_t slot, std::uint32_t generation) {
+        return slot < size_ && generations_[slot] == generation;
+    }
+    static std::uint32_t generationOf(std::uint32_t slot) { return generations_[slot]; }
+
+private:
+    static inline std::uint32_t* generations_ = nullptr;
+    static inline std::uint32_t size_ = 0;
+};
+
+}  // namespace engine

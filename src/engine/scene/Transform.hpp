@@ -1,0 +1,92 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/values/Matrix4x4.hpp"
+#include "engine/values/Quaternion.hpp"
+#include "engine/values/Vector3.hpp"
+
+namespace engine {
+
+class SceneObject;
+
+/// Where an object is: local position, rotation and scale under its parent, and its ordered
+/// children. Left-handed, y up, +z forward. World values are derived and cached.
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& sceneObject() const { return *owner_; }
+
+    Vector3 localPosition() const { return localPosition_; }
+    Quaternion localRotation() const { return localRotation_; }
+    Vector3 localScale() const { return localScale_; }
+    Vector3 localEulerAngles() const;
+    void setLocalPosition(Vector3 p);
+    void setLocalRotation(Quaternion r);
+    void setLocalScale(Vector3 s);
+    void setLocalEulerAngles(Vector3 degrees);
+
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 eulerAngles() const;
+    Vector3 lossyScale() const;
+    void setPosition(Vector3 p);
+    void setRotation(Quaternion r);
+    void setEulerAngles(Vector3 degrees);
+    void setPositionAndRotation(Vector3 p, Quaternion r);
+
+    Vector3 forward() const;
+    Vector3 right() const;
+    Vector3 up() const;
+
+    void translate(Vector3 offset, bool inWorldSpace = false);
+    void rotate(Vector3 eulerDegrees, bool inWorldSpace = false);
+    void lookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
+
+    Vector3 transformPoint(Vector3 local) const;
+    Vector3 inverseTransformPoint(Vector3 world) const;
+    Vector3 transformDirection(Vector3 local) const;
+    Vector3 inverseTransformDirection(Vector3 world) const;
+    Vector3 transformVector(Vector3 local) const;
+    const Matrix4x4& localToWorld() const;
+    Matrix4x4 worldToLocal() const;
+
+    // Hierarchy. Re-parenting either keeps the world pose or the local values.
+    Transform* parent() const { return parent_; }
+    void setParent(Transform* parent, bool keepWorldPose = true);
+    std::size_t childCount() const { return children_.size(); }
+    Transform& child(std::size_t index) const { return *children_.at(index); }
+    std::span<Transform* const> children() const { return children_; }
+    std::size_t siblingIndex() const;
+    void setSiblingIndex(std::size_t index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling();
+    /// A descendant by a '/'-separated path of names, or null.
+    Transform* find(std::string_view path) const;
+    bool isChildOf(const Transform& ancestor) const;
+    Transform& root();
+
+    /// Moves each time this transform or one of its ancestors changes, for caches of world values.
+    std::uint32_t version() const;
+
+private:
+    friend class SceneObject;
+    friend class World;
+    void markDirty();
+    SceneObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_{};
+    Quaternion localRotation_ = Quaternion::identity();
+    Vector3 localScale_{1, 1, 1};
+    mutable Matrix4x4 localToWorld_;
+    mutable bool dirty_ = true;
+    std::uint32_t version_ = 0;
+};
+
+}  // namespace engine

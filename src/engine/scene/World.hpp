@@ -1,0 +1,228 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/Platform.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/PerWorld.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/values/Random.hpp"
+
+namespace engine {
+
+class Content;
+class Physics;
+class GizmoSink;
+namespace detail {
+class Scheduler;
+class ObjectRegistry;
+}  // namespace detail
+
+/// A part of the engine that takes its turn in every frame: input, physics contacts, drawing,
+/// sound. Systems run in the order they were added within each phase.
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    virtual void beginFrame() {}      // input is read
+    virtual void afterFixedStep() {}  // contacts are found and sent
+    virtual void draw() {}            // only in drawn frames
+    virtual void endFrame() {}        // after deferred destruction
+    /// Called in every phase of pausing: focus lost, minimised.
+    virtual void applicationPaused(bool paused) { (void)paused; }
+};
+
+/// The progress of loading the next scene while frames go on.
+class SceneLoad {
+public:
+    bool isDone() const { return *done_; }
+
+private:
+    friend class World;
+    std::shared_ptr<bool> done_ = std::make_shared<bool>(false);
+};
+
+/// Holds all state of one running game: objects, templates and assets, routines, timers, clocks,
+/// per-world singletons and the platform it was handed. Frames are a fixed step of 1/60 s times the
+/// time scale. Several worlds may live at once; the current one is set while a world is stepped
+/// or entered.
+class World {
+public:
+    explicit World(Platform platform);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    /// The world being stepped or entered on this thread. Throws when there is none.
+    static World& current();
+    static World* currentOrNull();
+    /// Makes this world current for the scope's life.
+    class Scope {
+    public:
+        explicit Scope(World& world);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        World* previous_;
+    };
+
+    const Platform& platform() const { return platform_; }
+    Log& log() const { return *platform_.log; }
+    Content& content() const { return *content_; }
+    Physics& physics() const { return *physics_; }
+    Random& random() { return random_; }
+
+    // ---- Frames --------------------------------------------------------------------------------
+    static constexpr double fixedStep = 1.0 / 60.0;
+    /// Runs one whole frame: input; starts; one fixed step and contacts; updates; due timers;
+    /// routines; late updates; drawing (when `draw`); end-of-frame routines; deferred destruction.
+    void step(bool draw = false);
+    /// For the real-time loop: runs the frames that `realSeconds` more of wall time is due,
+    /// undrawn but the last, at most `maxCatchUp` of them. Returns the number run.
+    int advance(double realSeconds, int maxCatchUp = 5);
+    /// Asks for the next frame to be drawn even when catching up (screen captures).
+    void requestDraw() { drawRequested_ = true; }
+
+    void addSystem(std::shared_ptr<WorldSystem> system);
+    template <class S>
+    S* system() const;
+
+    // ---- Clocks: all constant within a frame ------------------------------------------------------
+    double time() const { return time_; }                  // scaled game seconds since start
+    float deltaTime() const { return deltaTime_; }         // this frame's scaled step
+    double unscaledTime() const { return unscaledTime_; }  // unscaled game seconds
+    float unscaledDeltaTime() const { return static_cast<float>(fixedStep); }
+    double timeSinceSceneLoad() const { return time_ - sceneLoadTime_; }
+    double realtimeSinceStartup() const;  // the platform's real clock
+    std::int64_t frameCount() const { return frameCount_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float scale);
+    /// When above 0, a frame is 1 / rate seconds regardless of the time scale (video capture).
+    int captureFramerate() const { return captureFramerate_; }
+    void setCaptureFramerate(int rate) { captureFramerate_ = rate; }
+
+    // ---- Objects -------------------------------------------------------------------------------
+    /// A new active object at the root of the scene (or under `parent`), created at once.
+    SceneObject& createObject(std::string name, Transform* parent = nullptr);
+    /// A deep copy of a template or of a live object: references inside it point into the copy,
+    /// others stay shared; it keeps the original's active flag and is named "<name>(Clone)".
+    SceneObject& instantiate(const SceneObject& original, Transform* parent = nullptr,
+                             bool keepWorldPose = false);
+    /// The copy's component that corresponds to `component` of the original.
+    template <class T>
+    T& instantiate(const T& component, Transform* parent = nullptr) {
+        return dynamic_cast<T&>(instantiateComponent(component, parent));
+    }
+    Component& instantiateComponent(const Component& component, Transform* parent);
+
+    /// Destroys at the end of the frame; until then it is usable and still a child. Twice is harmless.
+    void destroy(Object& object);
+    void destroy(Object& object, double delay);
+    /// Destroys now (callbacks run now); the memory lives until the end of the frame.
+    void destroyImmediate(Object& object);
+
+    std::span<SceneObject* const> roots() const;
+    /// Every live (non-template) component that passes `test`, in the order they were added; a cache
+    /// per `type` that is built on first use and kept up to date. Behind `findObjectOfType`.
+    std::span<Component* const> componentsMatching(const std::type_info& type,
+                                                   bool (*test)(const Component&)) const;
+
+    // ---- Look-ups: none scans the whole scene or allocates once warm ------------------------------------
+    /// The first active, enabled-or-not component of class T (or derived) in the scene, also not yet created.
+    template <class T>
+    T* findObjectOfType() const;
+    template <class T>
+    void findObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
+    SceneObject* findWithTag(std::string_view tag) const;
+    void findObjectsWithTag(std::string_view tag, std::vector<SceneObject*>& out) const;
+    /// An active object by name, or by a path "/Root/Child" or "Root/Child".
+    SceneObject* find(std::string_view nameOrPath) const;
+
+    // ---- Scenes ------------------------------------------------------------------------------------
+    /// Loads a scene from content at once, replacing the current one.
+    void loadScene(std::string_view path);
+    /// Loads the next scene while frames go on; it replaces the current one when done. Objects
+    /// kept across scenes and all per-world state survive.
+    SceneLoad loadSceneAsync(std::string_view path);
+    const std::string& sceneName() const { return sceneName_; }
+
+    // ---- Application --------------------------------------------------------------------------------
+    void sendApplicationPause(bool paused);
+    void sendApplicationFocus(bool focused);
+    /// Sends quit to every component, then disables and destroys everything.
+    void quit();
+    bool hasQuit() const { return quit_; }
+    /// Asks the program to stop after this frame (the game's own exit).
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    bool isPlaying() const { return isPlaying_; }
+    void setPlaying(bool playing) { isPlaying_ = playing; }
+    bool isEditor() const { return isEditor_; }
+    void setEditor(bool editor) { isEditor_ = editor; }
+
+    /// Where editor gizmos draw; none by default. Gizmo steps never run in play.
+    GizmoSink* gizmos() const { return gizmos_; }
+    void setGizmos(GizmoSink* sink) { gizmos_ = sink; }
+    void drawGizmos();
+
+    /// Runs `work` on the main thread in the next frame's timer step. Safe from any thread.
+    void post(std::function<void()> work);
+
+    /// Callback failures caught and logged so far. Each is a bug: tests demand none.
+    int caughtFailures() const { return caughtFailures_; }
+    /// Logs a failure caught at a callback with the object's path, and counts it.
+    void reportFailure(const Object* where, std::exception_ptr failure);
+
+    // Internal to the engine.
+    detail::Scheduler& scheduler() { return *scheduler_; }
+    detail::ObjectRegistry& objects() const { return *objects_; }
+    void* perWorldSlot(std::size_t index) const;
+    void setPerWorldSlot(std::size_t index, void* value, void (*destroy)(void*));
+
+private:
+    Platform platform_;
+    std::unique_ptr<detail::ObjectRegistry> objects_;
+    std::unique_ptr<detail::Scheduler> scheduler_;
+    std::unique_ptr<Content> content_;
+    std::unique_ptr<Physics> physics_;
+    std::vector<std::shared_ptr<WorldSystem>> systems_;
+    struct PerWorldEntry {
+        void* value = nullptr;
+        void (*destroy)(void*) = nullptr;
+    };
+    std::vector<PerWorldEntry> perWorld_;
+    Random random_;
+    GizmoSink* gizmos_ = nullptr;
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+
+    double time_ = 0;
+    double unscaledTime_ = 0;
+    double sceneLoadTime_ = 0;
+    float deltaTime_ = 0;
+    float timeScale_ = 1;
+    int captureFramerate_ = 0;
+    std::int64_t frameCount_ = 0;
+    double pendingRealtime_ = 0;
+    bool drawRequested_ = false;
+    bool isPlaying_ = true;
+    bool isEditor_ = false;
+    bool quit_ = false;
+    bool quitRequested_ = false;
+    int caughtFailures_ = 0;
+    std::string sceneName_;
+};
+
+}  // namespace engine
+
+#include "engine/scene/World.inl"

@@ -1,0 +1,36 @@
+#pragma once
+// Template bodies of World.hpp.
+
+namespace engine {
+
+namespace detail {
+template <class T>
+bool isComponentOf(const Component& component) {
+    return dynamic_cast<const T*>(&component) != nullptr;
+}
+}  // namespace detail
+
+template <class T>
+T* World::findObjectOfType() const {
+    for (Component* component : componentsMatching(typeid(T), &detail::isComponentOf<T>)) {
+        if (component->sceneObject().isActiveInHierarchy()) return dynamic_cast<T*>(component);
+    }
+    return nullptr;
+}
+
+template <class T>
+void World::findObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    for (Component* component : componentsMatching(typeid(T), &detail::isComponentOf<T>)) {
+        if (includeInactive || component->sceneObject().isActiveInHierarchy())
+            out.push_back(dynamic_cast<T*>(component));
+    }
+}
+
+template <class S>
+S* World::system() const {
+    for (const auto& system : systems_)
+        if (auto* found = dynamic_cast<S*>(system.get())) return found;
+    return nullptr;
+}
+
+}  // namespace engine
