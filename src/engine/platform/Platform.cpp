@@ -70,7 +70,8 @@ Platform Platform::forTests(std::string dataFolder) {
             .dataFolder = std::move(dataFolder),
             .contentFolder = environment("ZORBLY_CONTENT"),
             .seed = 1,
-            .ownFolder = std::move(ownFolder)};
+            .ownFolder = std::move(ownFolder),
+            .manualClock = clock};
 }
 
 Platform Platform::forThisMachine(std::string dataFolder, std::string contentFolder,
