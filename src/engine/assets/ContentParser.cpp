@@ -1,3 +1,4 @@
+#include <cctype>
 #include <charconv>
 
 #include "engine/assets/Node.hpp"
@@ -88,6 +89,7 @@ private:
             case 'n':
                 return literal("null", Node::null(here()));
             default:
+                if (std::isalpha(static_cast<unsigned char>(peek()))) fail("unknown word; texts need quotes");
                 return number();
         }
     }
@@ -150,29 +152,37 @@ private:
     Node number() {
         const SourcePlace place = here();
         const std::size_t start = pos_;
+        const bool integer = scanNumber();
+        double result = 0;
+        const auto [end, error] = std::from_chars(text_.data() + start, text_.data() + pos_, result);
+        if (error != std::errc()) throw ContentError(place, "number out of range");
+        return Node::number(result, place, integer);
+    }
+
+    /// Steps over a number as JSON writes it; true when it has neither a fraction nor an exponent.
+    bool scanNumber() {
         if (peek() == '-') advance();
-        if (!isDigit(peek())) fail(atEnd() ? "expected a value" : "unexpected character; texts need quotes");
+        if (!isDigit(peek())) fail("unexpected character; texts need quotes");
         if (peek() == '0')
             advance();
         else
             digits();
-        if (peek() == '.') {
+        const bool fraction = peek() == '.';
+        if (fraction) {
             advance();
-            if (!isDigit(peek())) fail("expected a digit after '.'");
-            digits();
+            requireDigits("expected a digit after '.'");
         }
-        if (peek() == 'e' || peek() == 'E') exponent();
-        double result = 0;
-        const auto [end, error] = std::from_chars(text_.data() + start, text_.data() + pos_, result);
-        if (error != std::errc() || end != text_.data() + pos_)
-            throw ContentError(place, "number out of range");
-        return Node::number(result, place);
+        const bool exponent = peek() == 'e' || peek() == 'E';
+        if (exponent) {
+            advance();
+            if (peek() == '+' || peek() == '-') advance();
+            requireDigits("expected a digit in the exponent");
+        }
+        return !fraction && !exponent;
     }
 
-    void exponent() {
-        advance();
-        if (peek() == '+' || peek() == '-') advance();
-        if (!isDigit(peek())) fail("expected a digit in the exponent");
+    void requireDigits(const char* message) {
+        if (!isDigit(peek())) fail(message);
         digits();
     }
 

@@ -1,5 +1,7 @@
 #include "engine/assets/Node.hpp"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 namespace engine {
@@ -30,9 +32,14 @@ Node Node::boolean(bool v, SourcePlace place) {
 }
 
 Node Node::number(double v, SourcePlace place) {
+    return number(v, std::move(place), std::trunc(v) == v && std::abs(v) < 0x1p53);
+}
+
+Node Node::number(double v, SourcePlace place, bool writtenAsInteger) {
     Node node = null(std::move(place));
     node.kind_ = Kind::number;
     node.number_ = v;
+    node.integer_ = writtenAsInteger;
     return node;
 }
 
