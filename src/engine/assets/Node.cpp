@@ -77,4 +77,23 @@ void Node::set(std::string key, Node value) {
 ContentError::ContentError(const SourcePlace& place, const std::string& message)
     : std::runtime_error(place.text() + ": " + message), place_(place) {}
 
+namespace {
+
+std::string messageOf(const ContentError& error) {
+    const std::string prefix = error.place().text() + ": ";
+    const std::string what = error.what();
+    return what.starts_with(prefix) ? what.substr(prefix.size()) : what;
+}
+
+std::string joinMessages(const std::vector<ContentError>& errors) {
+    std::string text = messageOf(errors.front());
+    for (std::size_t i = 1; i < errors.size(); ++i) text += fmt::format("\n{}", errors[i].what());
+    return text;
+}
+
+}  // namespace
+
+ContentErrors::ContentErrors(std::vector<ContentError> errors)
+    : ContentError(errors.front().place(), joinMessages(errors)), errors_(std::move(errors)) {}
+
 }  // namespace engine

@@ -80,6 +80,17 @@ private:
     SourcePlace place_;
 };
 
+/// Every error found in one load, thrown as one: `what()` has a line for each, `place()` is the
+/// first one's.
+class ContentErrors : public ContentError {
+public:
+    explicit ContentErrors(std::vector<ContentError> errors);  // not empty
+    const std::vector<ContentError>& errors() const { return errors_; }
+
+private:
+    std::vector<ContentError> errors_;
+};
+
 /// Parses JSON with // and /* */ comments and trailing commas. Nesting deeper than `maxDepth`
 /// is an error, never a stack overflow.
 Node parseContent(std::string_view text, std::shared_ptr<const std::string> fileName, int maxDepth = 256);
