@@ -1,6 +1,8 @@
 #include "engine/physics/Collider.hpp"
 
 #include "engine/physics/Physics.hpp"
+#include "engine/physics/Shape.hpp"
+#include "engine/scene/Transform.hpp"
 #include "engine/scene/Type.hpp"
 
 namespace engine {
@@ -15,22 +17,25 @@ void Collider::describe(Type<Collider>& type) { type.field<&Collider::isTrigger>
 void Collider::onEnable() { world().physics().add(*this); }
 void Collider::onDisable() { world().physics().remove(*this); }
 
+Bounds Collider::bounds() const { return shape().bounds(); }
+Vector3 Collider::closestPoint(Vector3 point) const { return engine::closestPoint(shape(), point); }
+
 void BoxCollider::describe(Type<BoxCollider>& type) {
     type.field<&BoxCollider::center>("center").field<&BoxCollider::size>("size");
 }
-Bounds BoxCollider::bounds() const { return {}; }
-Vector3 BoxCollider::closestPoint(Vector3 point) const { return point; }
+Shape BoxCollider::shape() const { return Shape::box(transform().localToWorld(), center, size); }
 
 void SphereCollider::describe(Type<SphereCollider>& type) {
     type.field<&SphereCollider::center>("center").field<&SphereCollider::radius>("radius");
 }
-Bounds SphereCollider::bounds() const { return {}; }
-Vector3 SphereCollider::closestPoint(Vector3 point) const { return point; }
-Vector3 SphereCollider::worldCenter() const { return center; }
-float SphereCollider::worldRadius() const { return radius; }
+Shape SphereCollider::shape() const { return Shape::sphere(transform().localToWorld(), center, radius); }
+Vector3 SphereCollider::worldCenter() const { return transform().transformPoint(center); }
+float SphereCollider::worldRadius() const { return shape().radius; }
 
 void MeshCollider::describe(Type<MeshCollider>&) {}
-Bounds MeshCollider::bounds() const { return {}; }
-Vector3 MeshCollider::closestPoint(Vector3 point) const { return point; }
+Shape MeshCollider::shape() const { return Shape::around(transform().localToWorld(), Bounds{}); }
+Vector3 MeshCollider::closestPoint(Vector3 point) const { return bounds().closestPoint(point); }
+
+std::optional<ShapeHit> raycast(const MeshCollider&, const Ray&, float) { return std::nullopt; }
 
 }  // namespace engine

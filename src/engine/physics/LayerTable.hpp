@@ -24,8 +24,8 @@ public:
 
     bool meet(int a, int b) const { return inRange(a) && inRange(b) && ((meets_[a] >> b) & 1u) != 0; }
     void setMeet(int a, int b, bool meet);
-    /// The layers that meet `layer`, as a mask.
-    std::uint32_t meetMask(int layer) const { return inRange(layer) ? meets_[layer] : 0u; }
+    /// Per layer, the layers it meets as a mask.
+    const std::array<std::uint32_t, count>& meetMasks() const { return meets_; }
 
     /// Replaces the table with content of the form
     ///   { "layers": ["Default", "player", ...], "meet": { "player": ["enemyBullet", ...] } }
