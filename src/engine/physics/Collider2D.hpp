@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.hpp"
+#include "engine/scene/Type.hpp"
 #include "engine/values/Vector2.hpp"
 
 class b2Body;

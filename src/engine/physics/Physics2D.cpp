@@ -20,10 +20,9 @@ constexpr float degrees = 180 / std::numbers::pi_v<float>;
 
 b2Vec2 metres(Vector2 pixels) { return {pixels.x / ppm, pixels.y / ppm}; }
 Vector2 pixels(b2Vec2 metres) { return {metres.x * ppm, metres.y * ppm}; }
-Collider2D* colliderOf(const b2Fixture* fixture) {
+Collider2D* colliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
-Rigidbody2D* bodyOf(const b2Body* body) { return reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer); }
 b2BodyType typeOf(BodyType2D type) {
     switch (type) {
         case BodyType2D::kinematic: return b2_kinematicBody;
@@ -70,7 +69,7 @@ struct Physics2D::State : b2ContactListener {
     }
     void EndContact(b2Contact* contact) override { record(Kind::exit, *contact); }
 
-    void record(Kind kind, const b2Contact& contact);
+    void record(Kind kind, b2Contact& contact);
     void recordStays();
     void pushPoses(float seconds);
     void pullPoses();
@@ -81,9 +80,9 @@ struct Physics2D::State : b2ContactListener {
     std::uint8_t& heardOf(const Event& event);
 };
 
-void Physics2D::State::record(Kind kind, const b2Contact& contact) {
-    const b2Fixture* fa = contact.GetFixtureA();
-    const b2Fixture* fb = contact.GetFixtureB();
+void Physics2D::State::record(Kind kind, b2Contact& contact) {
+    b2Fixture* fa = contact.GetFixtureA();
+    b2Fixture* fb = contact.GetFixtureB();
     Collider2D* a = colliderOf(fa);
     Collider2D* b = colliderOf(fb);
     Event event{kind, fa->IsSensor() || fb->IsSensor(), a, b, a->contactId_, b->contactId_, {}, {}, {}, {}};
@@ -98,7 +97,7 @@ void Physics2D::State::record(Kind kind, const b2Contact& contact) {
 
 // Every contact still touching that did not begin in this step.
 void Physics2D::State::recordStays() {
-    for (const b2Contact* c = simulation.GetContactList(); c; c = c->GetNext())
+    for (b2Contact* c = simulation.GetContactList(); c; c = c->GetNext())
         if (c->IsTouching() && std::find(begun.begin(), begun.end(), c) == begun.end()) record(Kind::stay, *c);
 }
 
