@@ -44,7 +44,8 @@ struct Physics::State {
     void findContacts();
     void addBox(std::uint32_t index);
     void testPair(const Entry& a, const Entry& b);
-    std::optional<RaycastHit> hitOf(const Entry& entry, const Ray& ray, float maxDistance, LayerMask mask) const;
+    std::optional<RaycastHit> hitOf(const Entry& entry, const Ray& ray, float maxDistance,
+                                    LayerMask mask) const;
 };
 
 // The table is read from content on first need, so that a world without content has the default.
@@ -108,7 +109,8 @@ void Physics::State::findContacts() {
     boxEntries.clear();
     for (std::uint32_t i = 0; i < entries.size(); ++i) addBox(i);
     broadPhase.findPairs(boxes, table().meetMasks(), pairs);
-    for (const BroadPhase::Pair& pair : pairs) testPair(entries[boxEntries[pair.first]], entries[boxEntries[pair.second]]);
+    for (const BroadPhase::Pair& pair : pairs)
+        testPair(entries[boxEntries[pair.first]], entries[boxEntries[pair.second]]);
 }
 
 void Physics::State::addBox(std::uint32_t index) {
@@ -143,7 +145,8 @@ std::optional<RaycastHit> hitOn(const Collider& collider, const Ray& ray, float 
     if (!shape.isFinite()) return std::nullopt;
     std::optional<ShapeHit> hit;
     if (shape.kind == Shape::Kind::mesh) {
-        if (shape.bounds().intersectRay(ray)) hit = raycast(static_cast<const MeshCollider&>(collider), ray, maxDistance);
+        if (shape.bounds().intersectRay(ray))
+            hit = raycast(static_cast<const MeshCollider&>(collider), ray, maxDistance);
     } else {
         hit = raycast(shape, ray, maxDistance);
     }

@@ -25,9 +25,12 @@ Collider2D* colliderOf(b2Fixture* fixture) {
 }
 b2BodyType typeOf(BodyType2D type) {
     switch (type) {
-        case BodyType2D::kinematic: return b2_kinematicBody;
-        case BodyType2D::fixed: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case BodyType2D::kinematic:
+            return b2_kinematicBody;
+        case BodyType2D::fixed:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 
@@ -51,7 +54,9 @@ struct Heard {
 }  // namespace
 
 struct Physics2D::State : b2ContactListener {
-    explicit State(World& w) : world(w), simulation({0, -9.81f / ppm}) { simulation.SetContactListener(this); }
+    explicit State(World& w) : world(w), simulation({0, -9.81f / ppm}) {
+        simulation.SetContactListener(this);
+    }
 
     World& world;
     b2World simulation;
@@ -98,7 +103,8 @@ void Physics2D::State::record(Kind kind, b2Contact& contact) {
 // Every contact still touching that did not begin in this step.
 void Physics2D::State::recordStays() {
     for (b2Contact* c = simulation.GetContactList(); c; c = c->GetNext())
-        if (c->IsTouching() && std::find(begun.begin(), begun.end(), c) == begun.end()) record(Kind::stay, *c);
+        if (c->IsTouching() && std::find(begun.begin(), begun.end(), c) == begun.end())
+            record(Kind::stay, *c);
 }
 
 Physics2D::Physics2D(World& world) : state_(std::make_unique<State>(world)) {}
@@ -208,7 +214,8 @@ void Physics2D::State::send() {
     for (std::size_t i = 0; i < events.size(); ++i) {
         const Event event = events[i];  // a copy: a handler's disabling may add events
         for (int side = 0; side < 2; ++side) sendToSide(event, side);
-        if (event.kind == Kind::exit) std::erase_if(heard, [&](const Heard& h) {
+        if (event.kind == Kind::exit)
+            std::erase_if(heard, [&](const Heard& h) {
                 return h.idA == std::min(event.idA, event.idB) && h.idB == std::max(event.idA, event.idB);
             });
     }
@@ -242,9 +249,13 @@ std::uint8_t& Physics2D::State::heardOf(const Event& event) {
 void Physics2D::State::deliver(const Event& event, int side, SceneObject& object) {
     Collider2D& self = *(side == 0 ? event.a : event.b);
     Collider2D& other = *(side == 0 ? event.b : event.a);
-    const Collision2D collision{&other, &self, other.attachedRigidbody(), event.point,
-                                side == 0 ? event.normal : Vector2{-event.normal.x, -event.normal.y},
-                                side == 0 ? event.velocityB - event.velocityA : event.velocityA - event.velocityB};
+    const Collision2D collision{
+        &other,
+        &self,
+        other.attachedRigidbody(),
+        event.point,
+        side == 0 ? event.normal : Vector2{-event.normal.x, -event.normal.y},
+        side == 0 ? event.velocityB - event.velocityA : event.velocityA - event.velocityB};
     receivers.assign(object.components().begin(), object.components().end());
     for (const Ref<Component>& receiver : receivers) {
         auto* listener = dynamic_cast<ContactListener2D*>(receiver.get());
@@ -253,7 +264,8 @@ void Physics2D::State::deliver(const Event& event, int side, SceneObject& object
         try {
             switch (event.kind) {
                 case Kind::enter:
-                    event.trigger ? listener->onTriggerEnter2D(other) : listener->onCollisionEnter2D(collision);
+                    event.trigger ? listener->onTriggerEnter2D(other)
+                                  : listener->onCollisionEnter2D(collision);
                     break;
                 case Kind::stay:
                     event.trigger ? listener->onTriggerStay2D(other) : listener->onCollisionStay2D(collision);

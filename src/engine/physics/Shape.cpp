@@ -45,7 +45,8 @@ bool sphereOverlaps(const Shape& sphere, const Shape& other) {
         const float reach = sphere.radius + other.radius;
         return (other.center - sphere.center).sqrMagnitude() < reach * reach;
     }
-    return (closestPoint(other, sphere.center) - sphere.center).sqrMagnitude() < sphere.radius * sphere.radius;
+    return (closestPoint(other, sphere.center) - sphere.center).sqrMagnitude() <
+           sphere.radius * sphere.radius;
 }
 
 // The ray in the box's own frame, where the box spans -half to half.
@@ -132,8 +133,8 @@ bool Shape::isFinite() const {
 }
 
 bool overlap(const Shape& a, const Shape& b) {
-    if (a.min.x > b.max.x || b.min.x > a.max.x || a.min.y > b.max.y || b.min.y > a.max.y || a.min.z > b.max.z ||
-        b.min.z > a.max.z)
+    if (a.min.x > b.max.x || b.min.x > a.max.x || a.min.y > b.max.y || b.min.y > a.max.y ||
+        a.min.z > b.max.z || b.min.z > a.max.z)
         return false;
     if (a.kind == Shape::Kind::sphere) return sphereOverlaps(a, b);
     if (b.kind == Shape::Kind::sphere) return sphereOverlaps(b, a);

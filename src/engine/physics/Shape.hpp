@@ -17,10 +17,10 @@ struct Shape {
     enum class Kind : std::uint8_t { sphere, box, mesh };
     Kind kind = Kind::sphere;
     Vector3 center{};
-    float radius = 0;                 // sphere
-    std::array<Vector3, 3> axes{};    // box: its unit axes
-    Vector3 half{};                   // box: half its size along each axis
-    Vector3 min{}, max{};             // the world box around it
+    float radius = 0;               // sphere
+    std::array<Vector3, 3> axes{};  // box: its unit axes
+    Vector3 half{};                 // box: half its size along each axis
+    Vector3 min{}, max{};           // the world box around it
 
     static Shape sphere(const Matrix4x4& toWorld, Vector3 center, float radius);
     static Shape box(const Matrix4x4& toWorld, Vector3 center, Vector3 size);
