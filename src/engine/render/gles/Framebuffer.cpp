@@ -80,4 +80,14 @@ void Framebuffer::blitToScreen(int width, int height) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+std::vector<std::uint8_t> Framebuffer::read() const {
+    resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer_ ? resolveFramebuffer_ : drawFramebuffer_);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * height_ * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return pixels;
+}
+
 }  // namespace engine::gles

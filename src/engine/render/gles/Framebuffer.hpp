@@ -26,6 +26,8 @@ public:
     const Texture& texture() const { return *texture_; }
     /// Copies the (resolved) picture into the default framebuffer, scaled to `width` x `height`.
     void blitToScreen(int width, int height) const;
+    /// The resolved picture's RGBA rows, bottom row first.
+    std::vector<std::uint8_t> read() const;
 
 private:
     int width_;
