@@ -94,6 +94,11 @@ std::vector<std::uint8_t> Device::readPixels(PixelRect rect) const {
     return pixels;
 }
 
+std::string Device::rendererName() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer ? renderer : "";
+}
+
 std::string Device::describe() {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

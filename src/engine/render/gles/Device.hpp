@@ -32,6 +32,8 @@ public:
 
     /// "OpenGL ES 3.2 Mesa ..." and the renderer's name, for the log and device facts.
     static std::string describe();
+    /// The graphics chip's name as the driver gives it ("llvmpipe (LLVM 15.0.6, 256 bits)").
+    static std::string rendererName();
     /// Forgets the cached state, after code that set it behind the device's back.
     void invalidate() { known_ = false; }
 
