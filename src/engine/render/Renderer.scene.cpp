@@ -72,7 +72,8 @@ void Renderer::collect(const Camera& camera, std::size_t& shadowFirst, std::size
     gpu.instanceData.clear();
     gpu.meshRenderers.clear();
     World::current().findObjectsOfType(gpu.meshRenderers);
-    std::vector<Matrix4x4> blobs;
+    std::vector<Matrix4x4>& blobs = gpu.blobs;
+    blobs.clear();
     for (MeshRenderer* renderer : gpu.meshRenderers) {
         const Mesh* mesh = renderer->mesh.get();
         if (!mesh || !drawnBy(camera, *renderer)) continue;
@@ -100,8 +101,8 @@ void Renderer::collect(const Camera& camera, std::size_t& shadowFirst, std::size
     }
     // Instances in batch order, so each batch is one run of the stream.
     std::sort(gpu.opaque.begin(), gpu.opaque.end(), opaqueOrder);
-    std::vector<gles::Instance> ordered;
-    ordered.reserve(gpu.instanceData.size() + blobs.size());
+    std::vector<gles::Instance>& ordered = gpu.orderedInstances;
+    ordered.clear();
     for (DrawItem& item : gpu.opaque) {
         ordered.push_back(gpu.instanceData[item.instance]);
         item.instance = ordered.size() - 1;
@@ -113,7 +114,7 @@ void Renderer::collect(const Camera& camera, std::size_t& shadowFirst, std::size
     shadowFirst = ordered.size();
     shadowCount = blobs.size();
     for (const Matrix4x4& blob : blobs) ordered.push_back(instanceOf(blob, Color(0, 0, 0, shadows.opacity)));
-    gpu.instanceData = std::move(ordered);
+    std::swap(gpu.instanceData, ordered);
 }
 
 void Renderer::drawOpaque(const float* viewProjection) {
