@@ -63,7 +63,8 @@ TEST_F(Contacts, EnterStayAndExitGoToBothSidesInTheOrderTheCollidersWereEnabled)
     add("C", {5, 1, 0.6f});
     EXPECT_THAT(step(), ElementsAre("B enter C", "C enter B"));
     moveTo(a, {4.3f, 1, 0});
-    EXPECT_THAT(step(), ElementsAre("A enter B", "B enter A", "A enter C", "C enter A", "B stay C", "C stay B"));
+    EXPECT_THAT(step(),
+                ElementsAre("A enter B", "B enter A", "A enter C", "C enter A", "B stay C", "C stay B"));
     moveTo(a, {4.1f, 1, 0});
     EXPECT_THAT(step(), ElementsAre("A stay B", "B stay A", "A exit C", "C exit A", "B stay C", "C stay B"));
     moveTo(a, {0, 1, 0});

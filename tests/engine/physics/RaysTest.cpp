@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/render/Mesh.hpp"
 #include "engine/scene/World.hpp"
 
 namespace engine {
@@ -88,6 +89,51 @@ TEST_F(Rays, CollidersOverlappingASphere) {
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0]->sceneObject().name(), "In");
     EXPECT_EQ(found[1]->sceneObject().name(), "Edge");
+}
+
+// A square of 2 by 2 facing up, the way the play plane and the terrain are hit.
+std::unique_ptr<Mesh> floorMesh() {
+    auto mesh = std::make_unique<Mesh>();
+    mesh->setVertices({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}});
+    mesh->setTriangles({0, 1, 2, 0, 2, 3});
+    mesh->recalculateBounds();
+    return mesh;
+}
+
+TEST_F(Rays, MeshCollidersAreHitOnTheirFrontFacesThroughTheirTransforms) {
+    const std::unique_ptr<Mesh> mesh = floorMesh();
+    auto& floor = add<MeshCollider>("Floor", {0, 1, 0});
+    floor.mesh = mesh.get();
+    floor.transform().setLocalScale({3, 1, 3});
+    const auto hit = physics.raycast(Ray({2.5f, 11, 2.5f}, {0, -1, 0}), 100, everything);
+    ASSERT_TRUE(hit);
+    EXPECT_FLOAT_EQ(hit->distance, 10);
+    EXPECT_TRUE(hit->point == Vector3(2.5f, 1, 2.5f));
+    EXPECT_TRUE(hit->normal == Vector3(0, 1, 0));
+    EXPECT_FALSE(physics.raycast(Ray({0, -5, 0}, {0, 1, 0}), 100, everything)) << "from behind";
+    EXPECT_FALSE(physics.raycast(Ray({3.5f, 11, 0}, {0, -1, 0}), 100, everything)) << "beside it";
+    floor.transform().setLocalScale({-3, 1, 3});
+    EXPECT_TRUE(physics.raycast(Ray({2.5f, 11, 2.5f}, {0, -1, 0}), 100, everything)) << "mirrored";
+    floor.transform().setEulerAngles({0, 0, 90});  // now facing -x
+    const auto side = physics.raycast(Ray({-10, 1.5f, 0}, {1, 0, 0}), 100, everything);
+    ASSERT_TRUE(side);
+    EXPECT_FLOAT_EQ(side->distance, 10);
+    EXPECT_TRUE(side->normal == Vector3(-1, 0, 0));
+    floor.mesh = nullptr;
+    EXPECT_FALSE(physics.raycast(Ray({-10, 1.5f, 0}, {1, 0, 0}), 100, everything)) << "without a mesh";
+}
+
+TEST_F(Rays, MeshCollidersMakeNoContacts) {
+    const std::unique_ptr<Mesh> mesh = floorMesh();
+    auto& floor = add<MeshCollider>("Floor", {0, 0, 0});
+    floor.mesh = mesh.get();
+    add<SphereCollider>("Ball", {0, 0, 0});
+    world.step();
+    world.step();
+    EXPECT_EQ(physics.contactCount(), 0u);
+    std::vector<Collider*> found;
+    physics.overlapSphere({0, 0, 0}, 1, everything, found);
+    EXPECT_EQ(found.size(), 1u);
 }
 
 }  // namespace
