@@ -19,20 +19,25 @@ namespace {
 std::string_view lastSegment(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
 /// The line ending a text uses, for joining the next file on a line of its own.
-std::string_view lineEndingOf(std::string_view text) { return text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n"; }
+std::string_view lineEndingOf(std::string_view text) {
+    return text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+}
 
 }  // namespace
 
 Asset* Content::State::loadAsset(std::string_view path) {
     if (const auto found = assets.find(path); found != assets.end()) return found->second.get();
-    if (const auto failed = assetFailures.find(path); failed != assetFailures.end()) throw ContentErrors(failed->second);
+    if (const auto failed = assetFailures.find(path); failed != assetFailures.end())
+        throw ContentErrors(failed->second);
     try {
         const detail::ContentIndex::Entry* entry = index().find(path);
         if (entry && entry->kind == detail::ContentIndex::Kind::data) {
             const Node* file = parsed(path);
             return file->isObject() && file->find("type") ? &readRecord(path, *file) : nullptr;
         }
-        std::unique_ptr<Asset> made = entry ? makeAsset(path, *entry) : index().isFolder(path) ? joinTexts(path) : nullptr;
+        std::unique_ptr<Asset> made = entry                    ? makeAsset(path, *entry)
+                                      : index().isFolder(path) ? joinTexts(path)
+                                                               : nullptr;
         Asset* asset = made.get();
         if (asset) content.add(std::string(path), std::move(made));
         return asset;
@@ -45,7 +50,8 @@ Asset* Content::State::loadAsset(std::string_view path) {
     }
 }
 
-std::unique_ptr<Asset> Content::State::makeAsset(std::string_view path, const detail::ContentIndex::Entry& entry) {
+std::unique_ptr<Asset> Content::State::makeAsset(std::string_view path,
+                                                 const detail::ContentIndex::Entry& entry) {
     const std::string name = fileName(entry.file);
     std::optional<std::string> bytes = world.platform().files->read(name);
     if (!bytes) fail(name, "cannot be read");
@@ -78,7 +84,8 @@ Asset& Content::State::readRecord(std::string_view path, const Node& node) {
     std::vector<ContentError> errors;
     detail::ObjectBuilder fields = builder(errors);
     fields.readAsset(*type, *asset, node);
-    content.add(std::string(path), std::unique_ptr<Asset>(asset));  // before its references: records may name each other
+    content.add(std::string(path),
+                std::unique_ptr<Asset>(asset));  // before its references: records may name each other
     fields.resolveReferences();
     if (errors.empty()) return *asset;
     assets.erase(assets.find(path));
@@ -107,7 +114,9 @@ Asset& Content::assetAt(std::string_view path, const TypeInfo& wanted) {
     Asset* asset = state_->loadAsset(path);
     if (!asset) throw ContentError({}, fmt::format("no asset \"{}\"", path));
     if (!wanted.describes(*asset))
-        throw ContentError({}, fmt::format("\"{}\" is {}, not a {}", path, asset->type() ? "a " + asset->type()->name() : "another asset", wanted.name()));
+        throw ContentError(
+            {}, fmt::format("\"{}\" is {}, not a {}", path,
+                            asset->type() ? "a " + asset->type()->name() : "another asset", wanted.name()));
     return *asset;
 }
 

@@ -39,7 +39,8 @@ const Node* Content::State::parsed(std::string_view path) {
         const auto bytes = world.platform().files->read(name);
         try {
             if (!bytes) throw ContentError({std::make_shared<const std::string>(name)}, "cannot be read");
-            parsedFile.node = std::make_shared<const Node>(parseContent(*bytes, std::make_shared<const std::string>(name)));
+            parsedFile.node =
+                std::make_shared<const Node>(parseContent(*bytes, std::make_shared<const std::string>(name)));
         } catch (const ContentError& error) {
             parsedFile.failure.push_back(error);
         }
@@ -53,11 +54,13 @@ const Node* Content::State::parsed(std::string_view path) {
 
 detail::ObjectBuilder Content::State::builder(std::vector<ContentError>& errors) {
     return detail::ObjectBuilder(
-        world, [this, &errors](std::string_view path, const Node& at) { return findContent(path, at, errors); },
+        world,
+        [this, &errors](std::string_view path, const Node& at) { return findContent(path, at, errors); },
         [this](std::string_view path) { return findInScene(path); }, errors);
 }
 
-Object* Content::State::findContent(std::string_view path, const Node& at, std::vector<ContentError>& errors) {
+Object* Content::State::findContent(std::string_view path, const Node& at,
+                                    std::vector<ContentError>& errors) {
     try {
         if (Object* found = content.resolve(path)) return found;
         errors.emplace_back(at.place(), fmt::format("no template or asset \"{}\"", path));
@@ -89,12 +92,15 @@ SceneObject& Content::State::buildTemplate(std::string_view path, Built& entry) 
     throw ContentErrors(std::move(errors));
 }
 
-std::vector<detail::ObjectSpec> Content::State::expandScene(const Node& file, std::vector<ContentError>& errors) {
+std::vector<detail::ObjectSpec> Content::State::expandScene(const Node& file,
+                                                            std::vector<ContentError>& errors) {
     detail::TemplateExpander expander([this](std::string_view path) { return parsed(path); }, errors);
     std::vector<detail::ObjectSpec> specs;
     for (const auto& [key, value] : file.members()) {
-        if (key != "scene") errors.emplace_back(value.place(), fmt::format("a scene has no \"{}\"", key));
-        else if (!value.isArray()) errors.emplace_back(value.place(), "\"scene\" is a list of templates and objects");
+        if (key != "scene")
+            errors.emplace_back(value.place(), fmt::format("a scene has no \"{}\"", key));
+        else if (!value.isArray())
+            errors.emplace_back(value.place(), "\"scene\" is a list of templates and objects");
     }
     const Node& entries = *file.find("scene");
     for (const Node& entry : entries.items()) {
@@ -133,9 +139,12 @@ bool Content::State::isScene(std::string_view path) {
 
 void Content::State::load(std::string_view path) {
     const detail::ContentIndex::Entry* entry = index().find(path);
-    if (entry->kind != detail::ContentIndex::Kind::data) loadAsset(path);
-    else if (const Node* file = parsed(path); file->isObject() && file->find("type")) loadAsset(path);
-    else if (!isScene(path)) content.templateAt(path);
+    if (entry->kind != detail::ContentIndex::Kind::data)
+        loadAsset(path);
+    else if (const Node* file = parsed(path); file->isObject() && file->find("type"))
+        loadAsset(path);
+    else if (!isScene(path))
+        content.templateAt(path);
 }
 
 std::vector<std::string> Content::State::check() {
@@ -176,7 +185,9 @@ bool Content::exists(std::string_view path) const {
     return state_->assets.contains(path) || state_->index().find(path) || state_->index().isFolder(path);
 }
 
-std::vector<std::string> Content::list(std::string_view folder) const { return state_->index().below(folder); }
+std::vector<std::string> Content::list(std::string_view folder) const {
+    return state_->index().below(folder);
+}
 
 SceneObject& Content::templateAt(std::string_view path) {
     State::Built& entry = state_->templates[std::string(path)];
@@ -206,7 +217,8 @@ void Content::instantiateScene(std::string_view path) {
         throw;
     }
     SceneObject& copy = world_.instantiate(holder);
-    const std::vector<Transform*> objects(copy.transform().children().begin(), copy.transform().children().end());
+    const std::vector<Transform*> objects(copy.transform().children().begin(),
+                                          copy.transform().children().end());
     for (Transform* object : objects) object->setParent(nullptr, false);
     world_.destroyImmediate(copy);
     world_.destroyImmediate(holder);

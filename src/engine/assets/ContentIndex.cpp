@@ -58,13 +58,16 @@ void ContentIndex::scanFolder(const FileSystem& files, const std::string& root, 
     }
 }
 
-void ContentIndex::addFile(const std::string& relative, std::span<const std::shared_ptr<AssetLoader>> loaders) {
+void ContentIndex::addFile(const std::string& relative,
+                           std::span<const std::shared_ptr<AssetLoader>> loaders) {
     Entry entry{relative};
     const std::string_view ending = endingOf(relative, loaders, entry.loader);
     entry.kind = entry.loader ? Kind::loaded : ending == ".jsonc" ? Kind::data : Kind::text;
     std::string path = relative.substr(0, relative.size() - ending.size());
     const auto [existing, added] = entries_.try_emplace(path, entry);
-    if (!added) clashes_.push_back(fmt::format("{} and {} are both the content \"{}\"", existing->second.file, relative, path));
+    if (!added)
+        clashes_.push_back(
+            fmt::format("{} and {} are both the content \"{}\"", existing->second.file, relative, path));
 }
 
 const ContentIndex::Entry* ContentIndex::find(std::string_view path) const {
@@ -82,7 +85,9 @@ std::vector<std::string> ContentIndex::below(std::string_view folder) const {
 
 std::vector<std::string> ContentIndex::inFolder(std::string_view folder) const {
     std::vector<std::string> paths = below(folder);
-    std::erase_if(paths, [&](const std::string& path) { return path.find('/', folder.size() + 1) != std::string::npos; });
+    std::erase_if(paths, [&](const std::string& path) {
+        return path.find('/', folder.size() + 1) != std::string::npos;
+    });
     std::ranges::sort(paths, {}, [this](const std::string& path) { return find(path)->file; });
     return paths;
 }

@@ -25,7 +25,8 @@ public:
         AssetLoader* loader = nullptr;
     };
 
-    void scan(const FileSystem& files, const std::string& folder, std::span<const std::shared_ptr<AssetLoader>> loaders);
+    void scan(const FileSystem& files, const std::string& folder,
+              std::span<const std::shared_ptr<AssetLoader>> loaders);
 
     const Entry* find(std::string_view path) const;
     bool isFolder(std::string_view path) const { return folders_.contains(path); }

@@ -13,7 +13,8 @@ namespace engine {
 namespace detail {
 
 std::string_view describeKind(Node::Kind kind) {
-    static constexpr std::string_view names[] = {"null", "true or false", "a number", "a text", "a list", "an object"};
+    static constexpr std::string_view names[] = {"null",   "true or false", "a number",
+                                                 "a text", "a list",        "an object"};
     return names[static_cast<int>(kind)];
 }
 
@@ -35,7 +36,8 @@ bool readFloat(const Node& node, float& out, LoadContext& context) {
 
 bool readFloats(const Node& node, std::span<float> out, LoadContext& context) {
     if (!node.isArray() || node.size() != out.size()) {
-        context.error(node, fmt::format("expected a list of {} numbers, found {}", out.size(), describeKind(node.kind())));
+        context.error(node, fmt::format("expected a list of {} numbers, found {}", out.size(),
+                                        describeKind(node.kind())));
         return false;
     }
     bool ok = true;
@@ -109,14 +111,19 @@ namespace {
 // Tools may set a real field from a whole number.
 template <class R>
 bool setReal(R& value, const Value& from) {
-    if (from.kind() == Value::Kind::real) value = static_cast<R>(from.asFloat());
-    else if (from.kind() == Value::Kind::integer) value = static_cast<R>(from.asInt());
-    else return false;
+    if (from.kind() == Value::Kind::real)
+        value = static_cast<R>(from.asFloat());
+    else if (from.kind() == Value::Kind::integer)
+        value = static_cast<R>(from.asInt());
+    else
+        return false;
     return true;
 }
 }  // namespace
 
-void FieldCodec<float>::read(float& out, const Node& node, LoadContext& context) { readFloat(node, out, context); }
+void FieldCodec<float>::read(float& out, const Node& node, LoadContext& context) {
+    readFloat(node, out, context);
+}
 Value FieldCodec<float>::get(const float& value) { return value; }
 bool FieldCodec<float>::set(float& value, const Value& from) { return setReal(value, from); }
 
@@ -138,16 +145,21 @@ bool FieldCodec<std::string>::set(std::string& value, const Value& from) {
 
 void FieldCodec<std::optional<std::string>>::read(std::optional<std::string>& out, const Node& node,
                                                   LoadContext& context) {
-    if (node.isNull()) out.reset();
-    else if (expectKind(node, Node::Kind::text, "a text or null", context)) out = node.asText();
+    if (node.isNull())
+        out.reset();
+    else if (expectKind(node, Node::Kind::text, "a text or null", context))
+        out = node.asText();
 }
 Value FieldCodec<std::optional<std::string>>::get(const std::optional<std::string>& value) {
     return value ? Value(*value) : Value();
 }
 bool FieldCodec<std::optional<std::string>>::set(std::optional<std::string>& value, const Value& from) {
-    if (from.isNone()) value.reset();
-    else if (from.kind() == Value::Kind::text) value = from.asText();
-    else return false;
+    if (from.isNone())
+        value.reset();
+    else if (from.kind() == Value::Kind::text)
+        value = from.asText();
+    else
+        return false;
     return true;
 }
 
@@ -189,15 +201,20 @@ Value FieldCodec<Rect>::get(const Rect&) { return {}; }
 bool FieldCodec<Rect>::set(Rect&, const Value&) { return false; }
 
 void FieldCodec<Bounds>::read(Bounds& out, const Node& node, LoadContext& context) {
-    if (!expectKind(node, Node::Kind::object, R"(an object {"center": [x, y, z], "size": [x, y, z]})", context))
+    if (!expectKind(node, Node::Kind::object, R"(an object {"center": [x, y, z], "size": [x, y, z]})",
+                    context))
         return;
     Vector3 center{}, size{};
     for (const auto& [key, value] : node.members()) {
-        if (key == "center") FieldCodec<Vector3>::read(center, value, context);
-        else if (key == "size") FieldCodec<Vector3>::read(size, value, context);
-        else context.error(value, fmt::format("bounds have no \"{}\"; they have \"center\" and \"size\"", key));
+        if (key == "center")
+            FieldCodec<Vector3>::read(center, value, context);
+        else if (key == "size")
+            FieldCodec<Vector3>::read(size, value, context);
+        else
+            context.error(value,
+                          fmt::format("bounds have no \"{}\"; they have \"center\" and \"size\"", key));
     }
-    out = Bounds{center, size * 0.5f};
+    out = Bounds(center, size);
 }
 Value FieldCodec<Bounds>::get(const Bounds&) { return {}; }
 bool FieldCodec<Bounds>::set(Bounds&, const Value&) { return false; }

@@ -45,12 +45,18 @@ bool readTextMember(const Node& value, std::string& out, LoadContext& context) {
 bool readCallObject(const Node& node, WrittenCall& call, LoadContext& context) {
     bool ok = true;
     for (const auto& [key, value] : node.members()) {
-        if (key == "target") call.target = value;
-        else if (key == "component") ok = readTextMember(value, call.component, context) && ok;
-        else if (key == "operation") ok = readTextMember(value, call.operation, context) && ok;
-        else if (key == "argument") call.argument = &value;
-        else if (key == "useRaisedValue") FieldCodec<bool>::read(call.useRaisedValue, value, context);
-        else context.error(value, fmt::format("a call has no \"{}\"", key)), ok = false;
+        if (key == "target")
+            call.target = value;
+        else if (key == "component")
+            ok = readTextMember(value, call.component, context) && ok;
+        else if (key == "operation")
+            ok = readTextMember(value, call.operation, context) && ok;
+        else if (key == "argument")
+            call.argument = &value;
+        else if (key == "useRaisedValue")
+            FieldCodec<bool>::read(call.useRaisedValue, value, context);
+        else
+            context.error(value, fmt::format("a call has no \"{}\"", key)), ok = false;
     }
     if (call.operation.empty()) context.error(node, "a call needs an \"operation\""), ok = false;
     return ok;
@@ -88,24 +94,26 @@ bool answers(const SceneObject& target, const WrittenCall& call) {
 
 /// Once the target is found: it must carry a component that answers the call.
 void resolveTarget(EventCall& out, const WrittenCall& call, const Node& node, LoadContext& context) {
-    context.resolveReference(call.target, typeid(SceneObject).name(),
-                             [&out, &context, call, node](Object* named) {
-                                 auto* target = dynamic_cast<SceneObject*>(named);
-                                 if (auto* component = dynamic_cast<Component*>(named)) target = &component->sceneObject();
-                                 if (named && !target) return false;
-                                 out.target = target;
-                                 if (target && !answers(*target, call))
-                                     context.error(node, fmt::format("{} has no component that answers {}",
-                                                                     target->name(), call.operation));
-                                 return true;
-                             });
+    context.resolveReference(
+        call.target, typeid(SceneObject).name(), [&out, &context, call, node](Object* named) {
+            auto* target = dynamic_cast<SceneObject*>(named);
+            if (auto* component = dynamic_cast<Component*>(named)) target = &component->sceneObject();
+            if (named && !target) return false;
+            out.target = target;
+            if (target && !answers(*target, call))
+                context.error(
+                    node, fmt::format("{} has no component that answers {}", target->name(), call.operation));
+            return true;
+        });
 }
 
 void readCall(EventCall& out, const Node& node, LoadContext& context) {
     WrittenCall call;
-    const bool written = node.isText() ? splitCallText(node, call, context)
-                         : detail::expectKind(node, Node::Kind::object, R"("target:Component.operation" or an object)", context) &&
-                             readCallObject(node, call, context);
+    const bool written = node.isText()
+                             ? splitCallText(node, call, context)
+                             : detail::expectKind(node, Node::Kind::object,
+                                                  R"("target:Component.operation" or an object)", context) &&
+                                   readCallObject(node, call, context);
     if (!written || !checkOperation(node, call, context)) return;
     out.component = call.component;
     out.operation = call.operation;
@@ -125,7 +133,8 @@ void FieldCodec<EventList>::read(EventList& out, const Node& node, LoadContext& 
 
 void FieldCodec<EventList>::remap(EventList& value, const CopyContext& context) {
     for (EventCall& call : value.calls()) {
-        if (SceneObject* target = call.target.get()) call.target = dynamic_cast<SceneObject*>(context.map(target));
+        if (SceneObject* target = call.target.get())
+            call.target = dynamic_cast<SceneObject*>(context.map(target));
         FieldCodec<Value>::remap(call.argument, context);
     }
 }

@@ -19,7 +19,8 @@ namespace {
 
 std::string fieldNames(const TypeInfo& type) {
     std::string names;
-    for (const FieldInfo* field : type.fields()) names += fmt::format("{}{}", names.empty() ? "" : ", ", field->name());
+    for (const FieldInfo* field : type.fields())
+        names += fmt::format("{}{}", names.empty() ? "" : ", ", field->name());
     return names.empty() ? "none" : names;
 }
 
@@ -34,12 +35,16 @@ void reportMissing(const TypeInfo& type, const Node& node, LoadContext& context)
 
 void readFields(const TypeInfo& type, void* owner, const Node& node, LoadContext& context,
                 std::span<const std::string_view> ignoredKeys) {
-    if (!expectKind(node, Node::Kind::object, fmt::format("an object with the fields of {}", type.name()), context))
+    if (!expectKind(node, Node::Kind::object, fmt::format("an object with the fields of {}", type.name()),
+                    context))
         return;
     for (const auto& [key, value] : node.members()) {
         if (std::ranges::find(ignoredKeys, key) != ignoredKeys.end()) continue;
-        if (const FieldInfo* field = type.findField(key)) field->read(owner, value, context);
-        else context.error(value, fmt::format("{} has no field \"{}\"; its fields: {}", type.name(), key, fieldNames(type)));
+        if (const FieldInfo* field = type.findField(key))
+            field->read(owner, value, context);
+        else
+            context.error(value, fmt::format("{} has no field \"{}\"; its fields: {}", type.name(), key,
+                                             fieldNames(type)));
     }
     reportMissing(type, node, context);
 }
@@ -49,7 +54,8 @@ void readFields(const TypeInfo& type, void* owner, const Node& node, LoadContext
 void FieldCodec<LayerMask>::read(LayerMask& out, const Node& node, LoadContext& context) {
     if (node.isNumber()) {
         double bits = 0;
-        if (detail::readWhole(node, 0, 0xFFFFFFFF, bits, context)) out.bits = static_cast<std::uint32_t>(bits);
+        if (detail::readWhole(node, 0, 0xFFFFFFFF, bits, context))
+            out.bits = static_cast<std::uint32_t>(bits);
         return;
     }
     if (!expectKind(node, Node::Kind::array, "a list of layer names or a number", context)) return;
@@ -57,8 +63,10 @@ void FieldCodec<LayerMask>::read(LayerMask& out, const Node& node, LoadContext& 
     for (const Node& name : node.items()) {
         if (!expectKind(name, Node::Kind::text, "a layer name", context)) continue;
         const int layer = context.world().physics().layerIndex(name.asText());
-        if (layer < 0) context.error(name, fmt::format("unknown layer \"{}\"", name.asText()));
-        else out.bits |= 1u << layer;
+        if (layer < 0)
+            context.error(name, fmt::format("unknown layer \"{}\"", name.asText()));
+        else
+            out.bits |= 1u << layer;
     }
 }
 Value FieldCodec<LayerMask>::get(const LayerMask& value) { return static_cast<int>(value.bits); }
@@ -84,7 +92,9 @@ void readTaggedValue(Value& out, const Node& node, LoadContext& context) {
             return true;
         });
     } else {
-        context.error(node, R"(expected a value: null, true, false, a number, a text, {"colour": ...} or {"reference": ...})");
+        context.error(
+            node,
+            R"(expected a value: null, true, false, a number, a text, {"colour": ...} or {"reference": ...})");
     }
 }
 
@@ -105,14 +115,24 @@ void readNumber(Value& out, const Node& node, LoadContext& context) {
 
 void FieldCodec<Value>::read(Value& out, const Node& node, LoadContext& context) {
     switch (node.kind()) {
-        case Node::Kind::null: out = Value(); break;
-        case Node::Kind::boolean: out = node.asBool(); break;
+        case Node::Kind::null:
+            out = Value();
+            break;
+        case Node::Kind::boolean:
+            out = node.asBool();
+            break;
         case Node::Kind::number:
             readNumber(out, node, context);
             break;
-        case Node::Kind::text: out = node.asText(); break;
-        case Node::Kind::object: readTaggedValue(out, node, context); break;
-        case Node::Kind::array: context.error(node, "a value cannot be a list"); break;
+        case Node::Kind::text:
+            out = node.asText();
+            break;
+        case Node::Kind::object:
+            readTaggedValue(out, node, context);
+            break;
+        case Node::Kind::array:
+            context.error(node, "a value cannot be a list");
+            break;
     }
 }
 void FieldCodec<Value>::remap(Value& value, const CopyContext& context) {

@@ -28,7 +28,9 @@ SceneObject* findByPath(std::span<SceneObject* const> roots, std::string_view pa
     return nullptr;
 }
 
-void ObjectBuilder::error(const Node& node, std::string message) { errors_.emplace_back(node.place(), message); }
+void ObjectBuilder::error(const Node& node, std::string message) {
+    errors_.emplace_back(node.place(), message);
+}
 
 SceneObject& ObjectBuilder::build(const ObjectSpec& spec, Transform* parent) {
     SceneObject& root = buildObject(spec, parent);
@@ -62,9 +64,12 @@ void ObjectBuilder::applySettings(SceneObject& object, const Node& settings) {
         } else {
             Vector3 vector = key == "scale" ? Vector3{1, 1, 1} : Vector3{};
             FieldCodec<Vector3>::read(vector, value, *this);
-            if (key == "position") object.transform().setLocalPosition(vector);
-            else if (key == "rotation") object.transform().setLocalEulerAngles(vector);
-            else object.transform().setLocalScale(vector);
+            if (key == "position")
+                object.transform().setLocalPosition(vector);
+            else if (key == "rotation")
+                object.transform().setLocalEulerAngles(vector);
+            else
+                object.transform().setLocalScale(vector);
         }
     }
 }
@@ -72,14 +77,18 @@ void ObjectBuilder::applySettings(SceneObject& object, const Node& settings) {
 void ObjectBuilder::readLayer(SceneObject& object, const Node& node) {
     if (node.isText()) {
         const int layer = world_.physics().layerIndex(node.asText());
-        if (layer < 0) error(node, fmt::format("unknown layer \"{}\"", node.asText()));
-        else object.setLayer(layer);
+        if (layer < 0)
+            error(node, fmt::format("unknown layer \"{}\"", node.asText()));
+        else
+            object.setLayer(layer);
         return;
     }
     int layer = 0;
     FieldCodec<int>::read(layer, node, *this);
-    if (layer < 0 || layer >= Physics::layerCount) error(node, "a layer is a name or a number from 0 to 31");
-    else object.setLayer(layer);
+    if (layer < 0 || layer >= Physics::layerCount)
+        error(node, "a layer is a name or a number from 0 to 31");
+    else
+        object.setLayer(layer);
 }
 
 void ObjectBuilder::addComponent(SceneObject& object, const ComponentSpec& spec) {
@@ -108,7 +117,8 @@ void ObjectBuilder::readAsset(const TypeInfo& type, Asset& asset, const Node& no
     readFields(type, static_cast<Object*>(&asset), node, *this, assetKeys);
 }
 
-void ObjectBuilder::resolveReference(const Node& node, std::string_view wanted, std::function<bool(Object*)> assign) {
+void ObjectBuilder::resolveReference(const Node& node, std::string_view wanted,
+                                     std::function<bool(Object*)> assign) {
     if (node.isNull()) {
         assign(nullptr);
         return;
@@ -131,8 +141,10 @@ void ObjectBuilder::resolve(const Pending& pending) {
     const auto colon = text.rfind(':');
     const auto slash = text.rfind('/');
     const bool hasType = colon != std::string::npos && (slash == std::string::npos || colon > slash);
-    Object* named = findObject(pending, hasType ? std::string_view(text).substr(0, colon) : std::string_view(text));
-    if (named && hasType) named = findComponent(named, std::string_view(text).substr(colon + 1), pending.node);
+    Object* named =
+        findObject(pending, hasType ? std::string_view(text).substr(0, colon) : std::string_view(text));
+    if (named && hasType)
+        named = findComponent(named, std::string_view(text).substr(colon + 1), pending.node);
     if (named && !pending.assign(named))
         error(pending.node, fmt::format("\"{}\" is not a {}", text, unqualifiedName(pending.wanted)));
 }
@@ -147,10 +159,14 @@ Object* ObjectBuilder::findObject(const Pending& pending, std::string_view path)
         if (!found) error(pending.node, fmt::format("no object \"{}\" in the scene", path));
     } else if (SceneObject* root = fileRoot(pending)) {
         Transform* child = path == "." ? &root->transform() : root->transform().find(path);
-        if (child) found = &child->sceneObject();
-        else error(pending.node, fmt::format("no object \"{}\" under {}", path, root->name()));
+        if (child)
+            found = &child->sceneObject();
+        else
+            error(pending.node, fmt::format("no object \"{}\" under {}", path, root->name()));
     } else {
-        error(pending.node, fmt::format("\"{}\" names an object of a template; here only \"@\" and \"/\" paths work", path));
+        error(
+            pending.node,
+            fmt::format("\"{}\" names an object of a template; here only \"@\" and \"/\" paths work", path));
     }
     return found;
 }

@@ -26,8 +26,12 @@ public:
     /// Finds what "/Root/Child" names outside this build; null when there is none.
     using SceneFinder = std::function<SceneObject*(std::string_view path)>;
 
-    ObjectBuilder(World& world, ContentFinder findContent, SceneFinder findInScene, std::vector<ContentError>& errors)
-        : world_(world), findContent_(std::move(findContent)), findInScene_(std::move(findInScene)), errors_(errors) {}
+    ObjectBuilder(World& world, ContentFinder findContent, SceneFinder findInScene,
+                  std::vector<ContentError>& errors)
+        : world_(world),
+          findContent_(std::move(findContent)),
+          findInScene_(std::move(findInScene)),
+          errors_(errors) {}
 
     /// A template object tree (never in the scene, never awake) under `parent`, or at the root.
     SceneObject& build(const ObjectSpec& spec, Transform* parent = nullptr);
@@ -38,7 +42,8 @@ public:
     const std::vector<SceneObject*>& roots() const { return roots_; }
 
     void error(const Node& node, std::string message) override;
-    void resolveReference(const Node& node, std::string_view wanted, std::function<bool(Object*)> assign) override;
+    void resolveReference(const Node& node, std::string_view wanted,
+                          std::function<bool(Object*)> assign) override;
     World& world() override { return world_; }
 
 private:

@@ -8,13 +8,15 @@ namespace engine::detail {
 
 namespace {
 
-constexpr std::string_view settingKeys[] = {"name", "active", "tag", "layer", "position", "rotation", "scale"};
+constexpr std::string_view settingKeys[] = {"name",     "active",   "tag",  "layer",
+                                            "position", "rotation", "scale"};
 
 bool isSetting(std::string_view key) { return std::ranges::find(settingKeys, key) != std::end(settingKeys); }
 
 bool isIdentifier(std::string_view text) {
     if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) return false;
-    return std::ranges::all_of(text, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    return std::ranges::all_of(
+        text, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
 std::string_view lastSegment(std::string_view path) { return path.substr(path.rfind('/') + 1); }
@@ -60,16 +62,21 @@ ObjectSpec TemplateExpander::expandTemplate(std::string_view path, const Node* w
     chain_.emplace_back(path);
     ObjectSpec spec = expandObject(substitute(withoutParameters(*root), parameters(*root, with)));
     chain_.pop_back();
-    if (!root->find("name")) spec.settings.set("name", Node::text(std::string(lastSegment(path)), root->place()));
+    if (!root->find("name"))
+        spec.settings.set("name", Node::text(std::string(lastSegment(path)), root->place()));
     if (root->place().file) spec.rootOf.push_back(*root->place().file);
     return spec;
 }
 
 bool TemplateExpander::checkFileRoot(std::string_view path, const Node& root, const Node& request) {
-    if (!root.isObject()) error(root, "a template is an object");
-    else if (root.find("type")) error(request, fmt::format("\"{}\" is a data asset, not a template", path));
-    else if (root.find("scene")) error(request, fmt::format("\"{}\" is a scene, not a template", path));
-    else return true;
+    if (!root.isObject())
+        error(root, "a template is an object");
+    else if (root.find("type"))
+        error(request, fmt::format("\"{}\" is a data asset, not a template", path));
+    else if (root.find("scene"))
+        error(request, fmt::format("\"{}\" is a scene, not a template", path));
+    else
+        return true;
     return false;
 }
 
@@ -77,8 +84,10 @@ bool TemplateExpander::checkFileRoot(std::string_view path, const Node& root, co
 std::vector<std::pair<std::string, Node>> TemplateExpander::parameters(const Node& root, const Node* with) {
     std::vector<std::pair<std::string, Node>> result;
     if (const Node* declared = root.find("params")) {
-        if (declared->isObject()) result = declared->members();
-        else error(*declared, "\"params\" is an object of parameter names and their defaults");
+        if (declared->isObject())
+            result = declared->members();
+        else
+            error(*declared, "\"params\" is an object of parameter names and their defaults");
     }
     if (!with) return result;
     if (!with->isObject()) {
@@ -87,13 +96,16 @@ std::vector<std::pair<std::string, Node>> TemplateExpander::parameters(const Nod
     }
     for (const auto& [key, value] : with->members()) {
         auto found = std::ranges::find(result, key, &std::pair<std::string, Node>::first);
-        if (found != result.end()) found->second = value;
-        else error(value, fmt::format("the template has no parameter \"{}\"", key));
+        if (found != result.end())
+            found->second = value;
+        else
+            error(value, fmt::format("the template has no parameter \"{}\"", key));
     }
     return result;
 }
 
-Node TemplateExpander::substitute(const Node& node, const std::vector<std::pair<std::string, Node>>& parameters) {
+Node TemplateExpander::substitute(const Node& node,
+                                  const std::vector<std::pair<std::string, Node>>& parameters) {
     if (node.isText()) return substituteText(node, parameters);
     if (node.isArray()) {
         std::vector<Node> items;
@@ -109,7 +121,8 @@ Node TemplateExpander::substitute(const Node& node, const std::vector<std::pair<
 }
 
 /// "$name" as a whole text is the parameter's value; "$$" starts a text that begins with "$".
-Node TemplateExpander::substituteText(const Node& node, const std::vector<std::pair<std::string, Node>>& parameters) {
+Node TemplateExpander::substituteText(const Node& node,
+                                      const std::vector<std::pair<std::string, Node>>& parameters) {
     const std::string& text = node.asText();
     if (text.starts_with("$$")) return Node::text(text.substr(1), node.place());
     if (!text.starts_with('$') || !isIdentifier(std::string_view(text).substr(1))) return node;
@@ -126,8 +139,10 @@ ObjectSpec TemplateExpander::expandObject(const Node& node) {
         return spec;
     }
     if (const Node* base = node.find("extends")) {
-        if (base->isText()) spec = expandTemplate(base->asText(), node.find("with"), *base);
-        else error(*base, "\"extends\" is the resource path of a template");
+        if (base->isText())
+            spec = expandTemplate(base->asText(), node.find("with"), *base);
+        else
+            error(*base, "\"extends\" is the resource path of a template");
     }
     apply(spec, node);
     return spec;
@@ -137,18 +152,21 @@ ObjectSpec TemplateExpander::expandObject(const Node& node) {
 /// there are merged field by field, children of a name already there are changed, others appended.
 void TemplateExpander::apply(ObjectSpec& spec, const Node& node) {
     for (const auto& [key, value] : node.members()) {
-        if (isSetting(key)) spec.settings.set(key, value);
+        if (isSetting(key))
+            spec.settings.set(key, value);
         else if (key == "components" && value.isArray())
             for (const Node& component : value.items()) applyComponent(spec, component);
         else if (key == "children" && value.isArray())
             for (const Node& child : value.items()) applyChild(spec, child);
-        else if (key == "components" || key == "children") error(value, fmt::format("\"{}\" is a list", key));
+        else if (key == "components" || key == "children")
+            error(value, fmt::format("\"{}\" is a list", key));
         else if (key == "with" && !node.find("extends"))
             error(value, "\"with\" gives parameters to the template named by \"extends\"");
         else if (key != "extends" && key != "with")
-            error(value, fmt::format("an object has no \"{}\"; it has name, active, tag, layer, position, rotation, "
-                                     "scale, components, children, extends and with",
-                                     key));
+            error(value,
+                  fmt::format("an object has no \"{}\"; it has name, active, tag, layer, position, rotation, "
+                              "scale, components, children, extends and with",
+                              key));
     }
 }
 
@@ -168,7 +186,8 @@ void TemplateExpander::applyComponent(ObjectSpec& spec, const Node& node) {
 void TemplateExpander::applyChild(ObjectSpec& spec, const Node& node) {
     const Node* name = node.isObject() ? node.find("name") : nullptr;
     if (name && name->isText() && !node.find("extends")) {
-        auto found = std::ranges::find_if(spec.children, [&](const ObjectSpec& child) { return child.name() == name->asText(); });
+        auto found = std::ranges::find_if(
+            spec.children, [&](const ObjectSpec& child) { return child.name() == name->asText(); });
         if (found != spec.children.end()) {
             apply(*found, node);
             return;

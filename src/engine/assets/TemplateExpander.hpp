@@ -34,7 +34,8 @@ public:
     /// `read` gives the parsed file of a resource path, null when there is none, or throws its
     /// parse error.
     using Reader = std::function<const Node*(std::string_view path)>;
-    TemplateExpander(Reader read, std::vector<ContentError>& errors) : read_(std::move(read)), errors_(errors) {}
+    TemplateExpander(Reader read, std::vector<ContentError>& errors)
+        : read_(std::move(read)), errors_(errors) {}
 
     /// The template at `path`, given the parameters `with` (may be null), asked for at `request`.
     ObjectSpec expandTemplate(std::string_view path, const Node* with, const Node& request);

@@ -93,7 +93,8 @@ void Collider2D::attach(b2Body& body, bool owned) {
 
 void Collider2D::detach() {
     if (!body_) return;
-    if (ownsBody_) body_->GetWorld()->DestroyBody(body_);
+    if (ownsBody_)
+        body_->GetWorld()->DestroyBody(body_);
     else
         for (b2Fixture* fixture : fixtures_) body_->DestroyFixture(fixture);
     fixtures_.clear();
@@ -101,7 +102,9 @@ void Collider2D::detach() {
     ownsBody_ = false;
 }
 
-void CircleCollider2D::describe(Type<CircleCollider2D>& type) { type.field<&CircleCollider2D::radius>("radius"); }
+void CircleCollider2D::describe(Type<CircleCollider2D>& type) {
+    type.field<&CircleCollider2D::radius>("radius");
+}
 void CircleCollider2D::build(ShapeBuilder2D& shapes) const { shapes.circle({}, radius); }
 
 void BoxCollider2D::describe(Type<BoxCollider2D>& type) { type.field<&BoxCollider2D::size>("size"); }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.hpp"
+#include "engine/scene/Type.hpp"
 #include "engine/values/Vector2.hpp"
 
 class b2Body;
@@ -40,8 +41,8 @@ private:
     void attach(b2Body& body, bool owned);
     void detach();
 
-    b2Body* body_ = nullptr;  // the body its fixtures are on
-    bool ownsBody_ = false;   // a static body made for it alone, which follows its transform
+    b2Body* body_ = nullptr;    // the body its fixtures are on
+    bool ownsBody_ = false;     // a static body made for it alone, which follows its transform
     std::uint32_t synced_ = 0;  // the transform's version that body was last placed at
     std::vector<b2Fixture*> fixtures_;
     std::uint32_t contactId_ = 0;  // while enabled: its registration, for contacts

@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 std::uint64_t keyOf(std::uint32_t low, std::uint32_t high) { return std::uint64_t{low} << 32 | high; }
-std::uint32_t idOf(std::uint64_t key, int side) { return static_cast<std::uint32_t>(side == 0 ? key >> 32 : key); }
+std::uint32_t idOf(std::uint64_t key, int side) {
+    return static_cast<std::uint32_t>(side == 0 ? key >> 32 : key);
+}
 }  // namespace
 
 void ContactTracker::found(Party a, Party b) {
@@ -74,9 +76,12 @@ void ContactTracker::deliver(Event event, const Contact& contact, int side, Coll
         if (!object.isActiveInHierarchy() || !live(contact, side)) break;
         if (event != Event::exit && !live(contact, 1 - side)) break;
         try {
-            if (event == Event::enter) component->onTriggerEnter(other);
-            else if (event == Event::stay) component->onTriggerStay(other);
-            else component->onTriggerExit(other);
+            if (event == Event::enter)
+                component->onTriggerEnter(other);
+            else if (event == Event::stay)
+                component->onTriggerStay(other);
+            else
+                component->onTriggerExit(other);
         } catch (...) {
             world_->reportFailure(component, std::current_exception());
         }

@@ -27,6 +27,15 @@ int LayerTable::index(std::string_view name) const {
     return -1;
 }
 
+const std::string& LayerTable::name(int layer) const {
+    static const std::string none;
+    return inRange(layer) ? names_[static_cast<std::size_t>(layer)] : none;
+}
+
+void LayerTable::setName(int layer, std::string name) {
+    if (inRange(layer)) names_[static_cast<std::size_t>(layer)] = std::move(name);
+}
+
 void LayerTable::setMeet(int a, int b, bool meet) {
     if (!inRange(a) || !inRange(b)) return;
     const auto set = [meet](std::uint32_t& row, int bit) {

@@ -17,15 +17,14 @@ public:
     LayerTable();
 
     int index(std::string_view name) const;  // -1 when unknown or empty
-    const std::string& name(int layer) const { return names_.at(static_cast<std::size_t>(layer)); }
-    void setName(int layer, std::string name) {
-        names_.at(static_cast<std::size_t>(layer)) = std::move(name);
-    }
+    /// The layer's name; empty for an unnamed layer or an index out of range.
+    const std::string& name(int layer) const;
+    void setName(int layer, std::string name);
 
     bool meet(int a, int b) const { return inRange(a) && inRange(b) && ((meets_[a] >> b) & 1u) != 0; }
     void setMeet(int a, int b, bool meet);
-    /// The layers that meet `layer`, as a mask.
-    std::uint32_t meetMask(int layer) const { return inRange(layer) ? meets_[layer] : 0u; }
+    /// Per layer, the layers it meets as a mask.
+    const std::array<std::uint32_t, count>& meetMasks() const { return meets_; }
 
     /// Replaces the table with content of the form
     ///   { "layers": ["Default", "player", ...], "meet": { "player": ["enemyBullet", ...] } }

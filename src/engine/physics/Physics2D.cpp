@@ -20,15 +20,17 @@ constexpr float degrees = 180 / std::numbers::pi_v<float>;
 
 b2Vec2 metres(Vector2 pixels) { return {pixels.x / ppm, pixels.y / ppm}; }
 Vector2 pixels(b2Vec2 metres) { return {metres.x * ppm, metres.y * ppm}; }
-Collider2D* colliderOf(const b2Fixture* fixture) {
+Collider2D* colliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
-Rigidbody2D* bodyOf(const b2Body* body) { return reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer); }
 b2BodyType typeOf(BodyType2D type) {
     switch (type) {
-        case BodyType2D::kinematic: return b2_kinematicBody;
-        case BodyType2D::fixed: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case BodyType2D::kinematic:
+            return b2_kinematicBody;
+        case BodyType2D::fixed:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 
@@ -52,7 +54,9 @@ struct Heard {
 }  // namespace
 
 struct Physics2D::State : b2ContactListener {
-    explicit State(World& w) : world(w), simulation({0, -9.81f / ppm}) { simulation.SetContactListener(this); }
+    explicit State(World& w) : world(w), simulation({0, -9.81f / ppm}) {
+        simulation.SetContactListener(this);
+    }
 
     World& world;
     b2World simulation;
@@ -70,7 +74,7 @@ struct Physics2D::State : b2ContactListener {
     }
     void EndContact(b2Contact* contact) override { record(Kind::exit, *contact); }
 
-    void record(Kind kind, const b2Contact& contact);
+    void record(Kind kind, b2Contact& contact);
     void recordStays();
     void pushPoses(float seconds);
     void pullPoses();
@@ -81,25 +85,38 @@ struct Physics2D::State : b2ContactListener {
     std::uint8_t& heardOf(const Event& event);
 };
 
-void Physics2D::State::record(Kind kind, const b2Contact& contact) {
-    const b2Fixture* fa = contact.GetFixtureA();
-    const b2Fixture* fb = contact.GetFixtureB();
-    Collider2D* a = colliderOf(fa);
-    Collider2D* b = colliderOf(fb);
-    Event event{kind, fa->IsSensor() || fb->IsSensor(), a, b, a->contactId_, b->contactId_, {}, {}, {}, {}};
+// Sides are put in the order their colliders were enabled, as with the 3-D contacts.
+void Physics2D::State::record(Kind kind, b2Contact& contact) {
+    b2Fixture* fa = contact.GetFixtureA();
+    b2Fixture* fb = contact.GetFixtureB();
     b2WorldManifold manifold;
     contact.GetWorldManifold(&manifold);
+    Vector2 normal{manifold.normal.x, manifold.normal.y};
+    if (colliderOf(fa)->contactId_ > colliderOf(fb)->contactId_) {
+        std::swap(fa, fb);
+        normal = -normal;
+    }
+    Collider2D* a = colliderOf(fa);
+    Collider2D* b = colliderOf(fb);
+    Event event{kind,
+                fa->IsSensor() || fb->IsSensor(),
+                a,
+                b,
+                a->contactId_,
+                b->contactId_,
+                {},
+                normal,
+                pixels(fa->GetBody()->GetLinearVelocity()),
+                pixels(fb->GetBody()->GetLinearVelocity())};
     if (contact.GetManifold()->pointCount > 0) event.point = pixels(manifold.points[0]);
-    event.normal = {manifold.normal.x, manifold.normal.y};
-    event.velocityA = pixels(fa->GetBody()->GetLinearVelocity());
-    event.velocityB = pixels(fb->GetBody()->GetLinearVelocity());
     events.push_back(event);
 }
 
 // Every contact still touching that did not begin in this step.
 void Physics2D::State::recordStays() {
-    for (const b2Contact* c = simulation.GetContactList(); c; c = c->GetNext())
-        if (c->IsTouching() && std::find(begun.begin(), begun.end(), c) == begun.end()) record(Kind::stay, *c);
+    for (b2Contact* c = simulation.GetContactList(); c; c = c->GetNext())
+        if (c->IsTouching() && std::find(begun.begin(), begun.end(), c) == begun.end())
+            record(Kind::stay, *c);
 }
 
 Physics2D::Physics2D(World& world) : state_(std::make_unique<State>(world)) {}
@@ -209,7 +226,8 @@ void Physics2D::State::send() {
     for (std::size_t i = 0; i < events.size(); ++i) {
         const Event event = events[i];  // a copy: a handler's disabling may add events
         for (int side = 0; side < 2; ++side) sendToSide(event, side);
-        if (event.kind == Kind::exit) std::erase_if(heard, [&](const Heard& h) {
+        if (event.kind == Kind::exit)
+            std::erase_if(heard, [&](const Heard& h) {
                 return h.idA == std::min(event.idA, event.idB) && h.idB == std::max(event.idA, event.idB);
             });
     }
@@ -243,9 +261,13 @@ std::uint8_t& Physics2D::State::heardOf(const Event& event) {
 void Physics2D::State::deliver(const Event& event, int side, SceneObject& object) {
     Collider2D& self = *(side == 0 ? event.a : event.b);
     Collider2D& other = *(side == 0 ? event.b : event.a);
-    const Collision2D collision{&other, &self, other.attachedRigidbody(), event.point,
-                                side == 0 ? event.normal : Vector2{-event.normal.x, -event.normal.y},
-                                side == 0 ? event.velocityB - event.velocityA : event.velocityA - event.velocityB};
+    const Collision2D collision{
+        &other,
+        &self,
+        other.attachedRigidbody(),
+        event.point,
+        side == 0 ? event.normal : Vector2{-event.normal.x, -event.normal.y},
+        side == 0 ? event.velocityB - event.velocityA : event.velocityA - event.velocityB};
     receivers.assign(object.components().begin(), object.components().end());
     for (const Ref<Component>& receiver : receivers) {
         auto* listener = dynamic_cast<ContactListener2D*>(receiver.get());
@@ -254,7 +276,8 @@ void Physics2D::State::deliver(const Event& event, int side, SceneObject& object
         try {
             switch (event.kind) {
                 case Kind::enter:
-                    event.trigger ? listener->onTriggerEnter2D(other) : listener->onCollisionEnter2D(collision);
+                    event.trigger ? listener->onTriggerEnter2D(other)
+                                  : listener->onCollisionEnter2D(collision);
                     break;
                 case Kind::stay:
                     event.trigger ? listener->onTriggerStay2D(other) : listener->onCollisionStay2D(collision);

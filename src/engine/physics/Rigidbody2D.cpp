@@ -42,7 +42,9 @@ void Rigidbody2D::setPosition(Vector2 pixels) {
     moving_ = false;
 }
 
-float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * degrees : transform().eulerAngles().z; }
+float Rigidbody2D::rotation() const {
+    return body_ ? body_->GetAngle() * degrees : transform().eulerAngles().z;
+}
 
 void Rigidbody2D::setRotation(float angle) {
     if (body_) body_->SetTransform(body_->GetPosition(), angle / degrees);

@@ -27,7 +27,8 @@ Pairs bruteForce(const std::vector<BroadPhase::Box>& boxes, const Meets& meets) 
     for (std::uint32_t i = 0; i < boxes.size(); ++i)
         for (std::uint32_t j = i + 1; j < boxes.size(); ++j) {
             const auto &a = boxes[i], &b = boxes[j];
-            const bool finite = std::isfinite(a.minX + a.maxX + a.minZ + a.maxZ + b.minX + b.maxX + b.minZ + b.maxZ);
+            const bool finite =
+                std::isfinite(a.minX + a.maxX + a.minZ + a.maxZ + b.minX + b.maxX + b.minZ + b.maxZ);
             if (finite && ((meets[a.layer] >> b.layer) & 1u) && a.minX <= b.maxX && b.minX <= a.maxX &&
                 a.minZ <= b.maxZ && b.minZ <= a.maxZ)
                 pairs.insert({i, j});
@@ -51,7 +52,8 @@ TEST(BroadPhase, FindsWhatEveryPairTestFinds) {
     for (int round = 0; round < 20; ++round) {
         std::vector<BroadPhase::Box> boxes;
         for (int i = 0; i < 300; ++i) {
-            const float x = uniform(-20, 20), z = uniform(-30, 30), size = i % 7 == 0 ? uniform(1, 6) : uniform(0, 0.4f);
+            const float x = uniform(-20, 20), z = uniform(-30, 30),
+                        size = i % 7 == 0 ? uniform(1, 6) : uniform(0, 0.4f);
             boxes.push_back({x, z, x + size, z + size * uniform(0.5f, 2), i % 3 == 2 ? 1 : 0});
         }
         boxes.push_back({-100, -1, 100, 1, 2});
@@ -63,8 +65,11 @@ TEST(BroadPhase, FindsWhatEveryPairTestFinds) {
 }
 
 TEST(BroadPhase, SkipsBoxesThatAreNotFinite) {
-    std::vector<BroadPhase::Box> boxes = {
-        {0, 0, 1, 1, 0}, {NAN, 0, 1, 1, 0}, {0, 0, INFINITY, 1, 0}, {0.5f, 0.5f, 2, 2, 0}, {-1e30f, 0, 1e30f, 1, 0}};
+    std::vector<BroadPhase::Box> boxes = {{0, 0, 1, 1, 0},
+                                          {NAN, 0, 1, 1, 0},
+                                          {0, 0, INFINITY, 1, 0},
+                                          {0.5f, 0.5f, 2, 2, 0},
+                                          {-1e30f, 0, 1e30f, 1, 0}};
     Meets all;
     all.fill(~0u);
     BroadPhase grid;
