@@ -138,7 +138,8 @@ std::optional<DateTime> parseDashed(Scanner s, DateTime::Kind kind) {
     auto day = s.eat('-') ? s.number(2, 2) : std::nullopt;
     if (!year || !month || !day) return std::nullopt;
     Clock c;
-    if ((s.eat('t') || s.spaces()) && !s.done()) {
+    bool separated = s.eat('t');
+    if (separated || (s.spaces() && !s.done())) {
         auto clock = readClock(s, false);
         if (!clock) return std::nullopt;
         c = *clock;
