@@ -15,10 +15,14 @@ function(zorbly_layer name)
     target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/engine/Precompiled.hpp)
 endfunction()
 
-# zorbly_tests(NAME DIR LAYERS...): one test program per layer's test folder.
+# zorbly_tests(NAME DIRS dirs... LAYERS layers...): one test program per layer's test folders.
 function(zorbly_tests name)
-    cmake_parse_arguments(ARG "" "DIR" "LAYERS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    cmake_parse_arguments(ARG "" "" "DIRS;LAYERS" ${ARGN})
+    set(sources)
+    foreach(dir ${ARG_DIRS})
+        file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+        list(APPEND sources ${dir_sources})
+    endforeach()
     if(NOT sources)
         return()
     endif()
