@@ -42,20 +42,23 @@ protected:
 };
 
 TEST_F(AnimationHelperTest, TweenEndsWithAStepAboveOneAndCompletesAFrameLater) {
-    AnimationHelper::lerpMe(&host, 1.0f, record(), complete(), helper.linear);
+    std::vector<std::int64_t> stepFrames;
+    auto straight = engine::AnimationCurve::linear(0, 0, 2, 2);  // shows progress past 1 unchanged
+    AnimationHelper::lerpMe(
+        &host, 1.0f,
+        [&](float t) {
+            steps.push_back(t);
+            stepFrames.push_back(world.frameCount());
+        },
+        complete(), straight);
     ASSERT_EQ(steps, std::vector<float>{0});  // the first step runs inside the call
-    std::int64_t lastStepFrame = 0;
-    while (completions == 0 && world.frameCount() < 200) {
-        std::size_t before = steps.size();
-        logged.step();
-        if (steps.size() > before) lastStepFrame = world.frameCount();
-    }
+    logged.step(70);
     ASSERT_EQ(completions, 1);
-    EXPECT_EQ(completedInFrame, lastStepFrame + 1);
+    EXPECT_EQ(completedInFrame, stepFrames.back() + 1);
     EXPECT_GT(steps.back(), 1.0f);
     for (std::size_t i = 0; i + 1 < steps.size(); ++i) EXPECT_LE(steps[i], 1.0f);
-    EXPECT_GE(steps.size(), 61u);
-    EXPECT_NEAR(steps[6], 0.1f, 1e-4);
+    EXPECT_EQ(steps.size(), 62u);  // 0, 1/60, ..., 1, then one past the end
+    EXPECT_NEAR(steps[6], 0.1f, 1e-5);
 }
 
 TEST_F(AnimationHelperTest, ZeroDurationFinishesInsideTheCall) {
