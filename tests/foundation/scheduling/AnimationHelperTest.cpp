@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/Type.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "support/LoggedWorld.hpp"
@@ -123,6 +124,20 @@ TEST_F(AnimationHelperTest, PausedTimeHoldsDelaysAndTweensButNotFrames) {
     logged.step(100);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(steps.back(), 0);
+}
+
+TEST_F(AnimationHelperTest, ParticlesDeactivateAfterACycleAndTheDelay) {
+    engine::SceneObject& sparks = world.createObject("Sparks");
+    sparks.setActive(false);
+    auto& system = sparks.addComponent<engine::ParticleSystem>();
+    system.duration = 0.5f;
+    AnimationHelper::playThenDeactivate(system, 0.25f);
+    EXPECT_TRUE(sparks.isActive());
+    EXPECT_TRUE(system.isPlaying());
+    logged.step(44);
+    EXPECT_TRUE(sparks.isActive());
+    logged.step(1);
+    EXPECT_FALSE(sparks.isActive());
 }
 
 TEST_F(AnimationHelperTest, CurvesByType) {
