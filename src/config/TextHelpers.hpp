@@ -1,0 +1,39 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorbly::text {
+
+/// ASCII lower case: names, keys and command lines are compared this way.
+constexpr char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+std::string lowercase(std::string_view text);
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+bool isBlank(char c);
+std::string_view trim(std::string_view text);
+bool contains(std::string_view text, std::string_view part);
+/// Every occurrence of `from` replaced by `to`, left to right.
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// Pieces between every `separator`, empty ones kept.
+std::vector<std::string> split(std::string_view text, std::string_view separator);
+std::string join(const std::vector<std::string>& pieces, std::string_view separator);
+
+/// Hash and equality for maps whose keys compare without regard to (ASCII) case, looked up by
+/// `std::string_view` without building a key.
+struct CaseInsensitiveHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const;
+};
+struct CaseInsensitiveEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return equalsIgnoringCase(a, b); }
+};
+/// Hash for maps of exact keys looked up by `std::string_view`.
+struct ExactHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+}  // namespace zorbly::text
