@@ -2,7 +2,7 @@
 
 #include "config/EnvironmentController.hpp"
 #include "engine/scene/PerWorld.hpp"
-#include "foundation/VDebug.hpp"
+#include "foundation/logging/VDebug.hpp"
 
 namespace zorbly {
 

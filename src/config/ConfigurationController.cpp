@@ -4,7 +4,7 @@
 #include "config/TextHelpers.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/World.hpp"
-#include "foundation/VDebug.hpp"
+#include "foundation/logging/VDebug.hpp"
 #include "math/MathfExtensions.hpp"
 
 namespace zorbly {

@@ -6,6 +6,7 @@
 #include "config/LogicEvaluator.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/values/NumberText.hpp"
 #include "math/MathfExtensions.hpp"
 
 namespace zorbly {
@@ -207,7 +208,7 @@ engine::Color EnvironmentController::hexColor(std::string_view text) {
 }
 
 std::string EnvironmentController::stringWithColor(engine::Color colour) {
-    auto number = [](float value) { return Tarnwick::MathfExtensions::formatFloat(value); };
+    auto number = [](float value) { return engine::text::formatFloat(value); };
     return number(colour.r) + "," + number(colour.g) + "," + number(colour.b) + "," + number(colour.a);
 }
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "config/TextHelpers.hpp"
-#include "foundation/VDebug.hpp"
-#include "math/MathfExtensions.hpp"
+#include "foundation/logging/VDebug.hpp"
+#include "foundation/text/NumberReader.hpp"
 
 namespace zorbly {
 
@@ -134,7 +134,7 @@ int LogicEvaluator::evaluateExpression(const std::vector<std::string>& postfix) 
 }
 
 int LogicEvaluator::evaluateToken(std::string_view token) {
-    if (auto number = Tarnwick::MathfExtensions::tryParseInt(token)) return *number;
+    if (auto number = Tarnwick::NumberReader::readInt32(token, Tarnwick::NumberStyles::any())) return *number;
     return intForVariable_(token);
 }
 

@@ -1,9 +1,8 @@
 #include "config/PersistentStorage.hpp"
 
-#include <charconv>
-
 #include "config/TextHelpers.hpp"
 #include "engine/platform/Deployment.hpp"
+#include "engine/values/NumberText.hpp"
 #include "math/MathfExtensions.hpp"
 
 namespace zorbly {
@@ -23,12 +22,6 @@ constexpr std::string_view defaultVersion2Key =
     "uwfosy8GRerwqThmiWS4mKJw8OoUf7SvcShBZ7iFvTKIpK";
 static_assert(defaultVersion1Key.size() == 256 && defaultVersion2Key.size() == 258);
 
-/// Float text in the general format, up to seven significant digits, as the lenient parse reads it.
-std::string floatText(float value) {
-    char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7).ptr;
-    return std::string(buffer, end);
-}
 }  // namespace
 
 SaveScrambleKeys SaveScrambleKeys::defaults() {
@@ -72,7 +65,7 @@ void PersistentStorage::setString(std::string_view key, std::optional<std::strin
 void PersistentStorage::setInt(std::string_view key, int theInt) { setString(key, std::to_string(theInt)); }
 
 void PersistentStorage::setFloat(std::string_view key, float theFloat) {
-    setString(key, floatText(theFloat));
+    setString(key, engine::text::formatFloat(theFloat));
 }
 
 std::vector<std::string> PersistentStorage::allKeys() const {

@@ -6,7 +6,7 @@
 #include "config/PersistentStorage.hpp"
 #include "config/TextHelpers.hpp"
 #include "engine/platform/FileSystem.hpp"
-#include "foundation/VDebug.hpp"
+#include "foundation/logging/VDebug.hpp"
 #include "math/MathfExtensions.hpp"
 
 namespace zorbly {
@@ -64,7 +64,8 @@ void PersistentStorage::keepNewest(const std::string& path) {
         if (time && (!latest || *time > *latest)) latest = time;
     }
     if (written && latest && *written <= *latest)
-        files_->setModifiedTime(path, *latest + engine::TimeSpan::fromSeconds(1));
+        files_->setModifiedTime(path,
+                                *latest + engine::TimeSpan::fromTicks(engine::TimeSpan::ticksPerSecond));
 }
 
 bool PersistentStorage::saveToDiskVersion1() {

@@ -4,7 +4,7 @@
 #include "config/Base64.hpp"
 #include "config/PersistentStorage.hpp"
 #include "config/TextHelpers.hpp"
-#include "config/Utf16.hpp"
+#include "foundation/text/Utf16.hpp"
 #include "math/MathfExtensions.hpp"
 
 namespace zorbly {
@@ -33,13 +33,67 @@ std::size_t checksumLength(std::string_view plain) {
     return valid ? digits : 0;
 }
 
+/// Each code unit in one to three bytes, the UTF-8 way, lone surrogates included: scrambled text
+/// can hold any unit, which plain UTF-8 cannot carry.
+std::string encodeUnits(std::u16string_view units) {
+    std::string bytes;
+    bytes.reserve(units.size() * 2);
+    for (char16_t unit : units) {
+        if (unit < 0x80) {
+            bytes += static_cast<char>(unit);
+        } else if (unit < 0x800) {
+            bytes += static_cast<char>(0xC0 | (unit >> 6));
+            bytes += static_cast<char>(0x80 | (unit & 0x3F));
+        } else {
+            bytes += static_cast<char>(0xE0 | (unit >> 12));
+            bytes += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (unit & 0x3F));
+        }
+    }
+    return bytes;
+}
+
+/// The length of the sequence that starts at `at`, or 0 when there is no whole one.
+std::size_t sequenceLength(std::string_view bytes, std::size_t at) {
+    auto lead = static_cast<unsigned char>(bytes[at]);
+    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 0;
+    if (length == 0 || at + length > bytes.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(bytes[at + i]) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+std::u16string decodeUnits(std::string_view bytes) {
+    std::u16string units;
+    units.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t length = sequenceLength(bytes, at);
+        if (length == 0) {
+            units += u'\uFFFD';  // not text that this store wrote: it fails its checksum
+            ++at;
+            continue;
+        }
+        auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[at]) &
+                                          (0x7F >> (length == 1 ? 0 : length)));
+        for (std::size_t i = 1; i < length; ++i)
+            unit = static_cast<char16_t>((unit << 6) | (static_cast<unsigned char>(bytes[at + i]) & 0x3F));
+        units += unit;
+        at += length;
+    }
+    return units;
+}
+
 int hexValue(char c) {
     std::size_t at = hexDigits.find(c);
     return at == std::string_view::npos ? 0 : static_cast<int>(at);
 }
 }  // namespace
 
-std::int32_t PersistentStorage::checksumForString(std::string_view source) { return utf16::unitSum(source); }
+std::int32_t PersistentStorage::checksumForString(std::string_view source) {
+    std::uint32_t sum = 0;
+    Tarnwick::Utf16::forEachUnit(source, [&sum](char16_t unit) { sum += unit; });
+    return static_cast<std::int32_t>(sum);
+}
 
 std::int32_t PersistentStorage::checksum() const {
     std::uint32_t sum = 0;
@@ -76,11 +130,11 @@ std::optional<PersistentStorage::Entries> PersistentStorage::verifiedEntries(std
 }
 
 std::string PersistentStorage::obfuscate(std::string_view source, std::string_view sig) {
-    return utf16::encodeUnits(shifted(utf16::fromUtf8(source), utf16::fromUtf8(sig), 1));
+    return encodeUnits(shifted(Tarnwick::Utf16::fromUtf8(source), Tarnwick::Utf16::fromUtf8(sig), 1));
 }
 
 std::string PersistentStorage::unobfuscate(std::string_view source, std::string_view sig) {
-    return utf16::toUtf8(shifted(utf16::decodeUnits(source), utf16::fromUtf8(sig), -1));
+    return Tarnwick::Utf16::toUtf8(shifted(decodeUnits(source), Tarnwick::Utf16::fromUtf8(sig), -1));
 }
 
 bool PersistentStorage::needsEscape(std::string_view text) {

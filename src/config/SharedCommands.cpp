@@ -9,7 +9,7 @@
 #include "config/EnvironmentController.hpp"
 #include "config/LogicEvaluator.hpp"
 #include "engine/scene/PerWorld.hpp"
-#include "foundation/NotificationServer.hpp"
+#include "foundation/events/NotificationServer.hpp"
 
 namespace zorbly {
 
@@ -160,8 +160,8 @@ void SharedCommands::secretCharacter(Command& command) {
 void SharedCommands::postNotification(Command& command) {
     if (!checkArgCount(command, 2)) return;
     const std::string* text = command[2];
-    Tarnwick::NotificationServer::postNotification(*command[1],
-                                                   text ? engine::Value(*text) : engine::Value());
+    Tarnwick::NotificationServer::instance().postNotification(*command[1],
+                                                              text ? engine::Value(*text) : engine::Value());
 }
 
 void SharedCommands::echo(Command&) {}

@@ -1,6 +1,6 @@
 #include "config/ZorblyGoogleDocConfig.hpp"
 
-#include "foundation/VDebug.hpp"
+#include "foundation/logging/VDebug.hpp"
 
 namespace zorbly {
 

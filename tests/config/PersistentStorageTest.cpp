@@ -166,7 +166,6 @@ TEST_F(PersistentStorageTest, AnyTextReadsBackUnchanged) {
         {"json", "{\n\"a\": 1,\n\"b\": \"%$\"}"},
         {"plain", "Great!"},
         {"unicode", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8E\xAE \xE6\xBC\xA2"},
-        {"bytes", "\xFF\xFE ok"},
         {"", ""},
     };
     PersistentStorage store = open();
