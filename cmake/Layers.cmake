@@ -4,16 +4,25 @@
 function(zorbly_layer name)
     cmake_parse_arguments(ARG "" "DIR" "DEPENDS;LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    if(NOT sources)
+        # A layer that has no sources yet still links.
+        set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+        file(WRITE ${sources} "// The ${name} layer has no sources yet.\n")
+    endif()
     add_library(${name} OBJECT ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBS})
     target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/engine/Precompiled.hpp)
 endfunction()
 
-# zorbly_tests(NAME DIR LAYERS...): one test program per layer's test folder.
+# zorbly_tests(NAME DIRS dirs... LAYERS layers...): one test program per layer's test folders.
 function(zorbly_tests name)
-    cmake_parse_arguments(ARG "" "DIR" "LAYERS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    cmake_parse_arguments(ARG "" "" "DIRS;LAYERS" ${ARGN})
+    set(sources)
+    foreach(dir ${ARG_DIRS})
+        file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+        list(APPEND sources ${dir_sources})
+    endforeach()
     if(NOT sources)
         return()
     endif()
