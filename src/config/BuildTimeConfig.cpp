@@ -1,5 +1,7 @@
 #include "config/BuildTimeConfig.hpp"
 
+#include <algorithm>
+
 #include "config/EnvironmentController.hpp"
 #include "config/TextHelpers.hpp"
 #include "engine/scene/World.hpp"

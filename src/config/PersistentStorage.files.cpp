@@ -54,18 +54,19 @@ bool PersistentStorage::saveToDiskVersion2() {
 
 void PersistentStorage::keepNewest(const std::string& path) {
     // The newest file is known only by its write time, which a save in the same clock tick as the
-    // last, or a device clock set back, would not move forward.
-    auto written = files_->modifiedTime(path);
+    // last (file times tick in milliseconds), or a device clock set back, would not move forward.
     std::optional<engine::DateTime> latest;
     for (int index = 0; index <= rollingFileCount; ++index) {
         std::string other = rotationPath(index);
-        if (other == path) continue;
-        auto time = files_->modifiedTime(other);
+        auto time = other == path ? std::nullopt : files_->modifiedTime(other);
         if (time && (!latest || *time > *latest)) latest = time;
     }
-    if (written && latest && *written <= *latest)
-        files_->setModifiedTime(path,
-                                *latest + engine::TimeSpan::fromTicks(engine::TimeSpan::ticksPerSecond));
+    // A millisecond past it, or two seconds on a file system that keeps only even seconds.
+    for (std::int64_t step : {engine::TimeSpan::ticksPerMillisecond, 2 * engine::TimeSpan::ticksPerSecond}) {
+        auto written = files_->modifiedTime(path);
+        if (!written || !latest || *written > *latest) return;
+        files_->setModifiedTime(path, *latest + engine::TimeSpan::fromTicks(step));
+    }
 }
 
 bool PersistentStorage::saveToDiskVersion1() {

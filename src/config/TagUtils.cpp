@@ -18,8 +18,9 @@ std::string TagUtils::StripNumbers(std::string_view text) {
 }
 
 bool TagUtils::MatchesTags(const ITagged& item, const TagConstraints& constraints) {
-    return std::ranges::all_of(constraints.prerequisiteTags,
-                               [&](const std::string& tag) { return hasTag(item, tag) || tag == item.name(); });
+    return std::ranges::all_of(constraints.prerequisiteTags, [&](const std::string& tag) {
+        return hasTag(item, tag) || tag == item.name();
+    });
 }
 
 }  // namespace zorbly

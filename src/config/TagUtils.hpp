@@ -50,7 +50,8 @@ public:
     /// The records that carry all the tags, at most one per exclusive tag, in random order. The
     /// exclusive tags are shuffled in place.
     template <class T, class R>
-    static std::vector<T*> RandomTaggedForCriteria(const std::vector<T*>& collection, std::span<const std::string> tags,
+    static std::vector<T*> RandomTaggedForCriteria(const std::vector<T*>& collection,
+                                                   std::span<const std::string> tags,
                                                    std::vector<std::string>& exclusiveTags, R& random);
     /// Records picked rule by rule, at most one per exclusive tag, in random order.
     template <class T, class R>
@@ -65,8 +66,8 @@ private:
     template <class T, class R>
     static void keepOnePerTag(std::vector<T*>& result, std::vector<std::string>& exclusiveTags, R& random);
     template <class T, class R>
-    static void pickForRule(const std::vector<T*>& collection, const TagConstraints& rule, std::vector<T*>& result,
-                            R& random);
+    static void pickForRule(const std::vector<T*>& collection, const TagConstraints& rule,
+                            std::vector<T*>& result, R& random);
 };
 
 template <class R>
@@ -115,11 +116,13 @@ void TagUtils::keepOnePerTag(std::vector<T*>& result, std::vector<std::string>& 
 }
 
 template <class T, class R>
-std::vector<T*> TagUtils::RandomTaggedForCriteria(const std::vector<T*>& collection, std::span<const std::string> tags,
+std::vector<T*> TagUtils::RandomTaggedForCriteria(const std::vector<T*>& collection,
+                                                  std::span<const std::string> tags,
                                                   std::vector<std::string>& exclusiveTags, R& random) {
     std::vector<T*> result;
     for (T* item : collection)
-        if (std::ranges::all_of(tags, [&](const std::string& tag) { return hasTag(*item, tag); })) result.push_back(item);
+        if (std::ranges::all_of(tags, [&](const std::string& tag) { return hasTag(*item, tag); }))
+            result.push_back(item);
     Shuffle(result, random);
     if (!exclusiveTags.empty()) keepOnePerTag(result, exclusiveTags, random);
     Shuffle(result, random);
@@ -127,14 +130,16 @@ std::vector<T*> TagUtils::RandomTaggedForCriteria(const std::vector<T*>& collect
 }
 
 template <class T, class R>
-void TagUtils::pickForRule(const std::vector<T*>& collection, const TagConstraints& rule, std::vector<T*>& result,
-                           R& random) {
+void TagUtils::pickForRule(const std::vector<T*>& collection, const TagConstraints& rule,
+                           std::vector<T*>& result, R& random) {
     int count = random.range(rule.min, rule.max + 1);
     std::vector<T*> candidates;
     for (T* item : collection) {
         if (!MatchesTags(*item, rule)) continue;
-        if (std::ranges::find(result, item) != result.end()) --count;
-        else candidates.push_back(item);
+        if (std::ranges::find(result, item) != result.end())
+            --count;
+        else
+            candidates.push_back(item);
     }
     for (; count > 0 && !candidates.empty(); --count) {
         T* picked = WeightedRandomElement(candidates, random);

@@ -5,8 +5,9 @@
 #include "config/Base64.hpp"
 #include "config/ConfigTest.hpp"
 #include "config/EnvironmentController.hpp"
-#include "config/MemoryFileSystem.hpp"
 #include "config/TextHelpers.hpp"
+#include "engine/platform/FileSystem.hpp"
+#include "support/FaultyFileSystem.hpp"
 
 namespace zorbly {
 namespace {
@@ -15,20 +16,33 @@ using Entries = PersistentStorage::Entries;
 
 class PersistentStorageTest : public testing::ConfigTest {
 protected:
-    std::shared_ptr<testing::MemoryFileSystem> files = std::make_shared<testing::MemoryFileSystem>();
-    const std::string base = "/data/core.dmp";
+    std::shared_ptr<engine::FileSystem> disk = engine::makeLocalFileSystem();
+    std::shared_ptr<testing_support::FaultyFileSystem> files =
+        std::make_shared<testing_support::FaultyFileSystem>(disk);
+    engine::TemporaryFolder temporary;
+    const std::string folder = temporary.path();
+    const std::string base = folder + "/core.dmp";
 
     PersistentStorage open() { return PersistentStorage(files, base, SaveScrambleKeys::defaults()); }
     std::string rotation(int index) const { return base + ".2." + std::to_string(index); }
-    static std::string scramble(std::string_view plain) { return PersistentStorage::obfuscate(plain, key()); }
-    std::string plainText(int index) const {
-        return PersistentStorage::unobfuscate(files->files.at(rotation(index)).bytes, key());
-    }
     static std::string key() { return text::lowercase(SaveScrambleKeys::defaults().version2); }
-    /// Saves the entries as the next file, one second after the last.
+    static std::string scramble(std::string_view plain) { return PersistentStorage::obfuscate(plain, key()); }
+    std::string bytesOf(const std::string& path) const { return disk->read(path).value_or(""); }
+    std::string plainText(int index) const {
+        return PersistentStorage::unobfuscate(bytesOf(rotation(index)), key());
+    }
+    void overwrite(const std::string& path, const std::string& bytes) {
+        ASSERT_EQ(disk->replace(path, bytes), engine::FileError::none);
+    }
+    /// Damage in place: the file keeps its write time.
+    void damage(const std::string& path, const std::string& bytes) {
+        auto time = disk->modifiedTime(path);
+        overwrite(path, bytes);
+        if (time) disk->setModifiedTime(path, *time);
+    }
+
     bool trySave(PersistentStorage& store, const Entries& entries) {
         for (const auto& [key, value] : entries) store.setString(key, value);
-        files->now = files->now + engine::TimeSpan::fromSeconds(1);
         return store.save();
     }
     void saveAs(PersistentStorage& store, const Entries& entries) { ASSERT_TRUE(trySave(store, entries)); }
@@ -66,7 +80,7 @@ TEST_F(PersistentStorageTest, SavesRotateAndANewStoreReadsTheNewest) {
     PersistentStorage store = open();
     for (int n = 1; n <= 3; ++n) saveAs(store, numbered(n));
     EXPECT_EQ(store.fileIndex(), 3);
-    EXPECT_TRUE(files->exists(rotation(1)) && files->exists(rotation(3)) && !files->exists(rotation(4)));
+    EXPECT_TRUE(disk->exists(rotation(1)) && disk->exists(rotation(3)) && !disk->exists(rotation(4)));
     PersistentStorage next = open();
     EXPECT_EQ(next.entries(), numbered(3));
     saveAs(next, numbered(4));
@@ -82,44 +96,55 @@ TEST_F(PersistentStorageTest, ADamagedNewestFileFallsBackToTheNewestGoodOne) {
     }
     PersistentStorage relaunched = open();
     saveAs(relaunched, numbered(3));  // file 1 again, while file 2 holds the save before it
-    files->files[rotation(1)].bytes = "garbage";
+    damage(rotation(1), "garbage");
     clearLog();
     EXPECT_EQ(open().entries(), numbered(2));
     EXPECT_EQ(countLogged("BAD FILE, CHECKING THE NEXT ONE"), 1);
 }
 
-TEST_F(PersistentStorageTest, TheLastSaveWinsWithinOneClockTickAndWhenTheClockGoesBack) {
+TEST_F(PersistentStorageTest, TheLastSaveWinsWhenTheClockHasGoneBack) {
     PersistentStorage store = open();
     saveAs(store, numbered(1));
-    store.setString("coins", "2");
-    ASSERT_TRUE(store.save());  // same tick
-    EXPECT_EQ(open().stringForKey("coins"), "2");
-    files->now = files->now + engine::TimeSpan::fromSeconds(-3600);
-    store.setString("coins", "3");
-    ASSERT_TRUE(store.save());
-    EXPECT_EQ(open().stringForKey("coins"), "3");
+    auto later =
+        *disk->modifiedTime(rotation(1)) + engine::TimeSpan::fromTicks(engine::TimeSpan::ticksPerHour);
+    ASSERT_EQ(disk->setModifiedTime(rotation(1), later), engine::FileError::none);
+    saveAs(store, numbered(2));
+    EXPECT_GT(*disk->modifiedTime(rotation(2)), later);
+    EXPECT_EQ(open().entries(), numbered(2));
 }
 
 TEST_F(PersistentStorageTest, EveryFailedStepOfASaveLeavesTheOldOrTheNewSave) {
     const Entries before = numbered(1), after = {{"coins", "2"}, {"save", "number 2"}, {"extra", "x"}};
-    for (int step = 0;; ++step) {
-        SCOPED_TRACE(step);
-        files = std::make_shared<testing::MemoryFileSystem>();
+    int steps = 0;
+    {
         PersistentStorage store = open();
         saveAs(store, before);
-        files->failAt = files->operations + step;
+        int start = files->operationCount();
+        saveAs(store, after);
+        steps = files->operationCount() - start;
+        disk->removeAll(folder);
+        disk->createDirectories(folder);
+    }
+    ASSERT_GE(steps, 3);
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE(step);
+        for (const std::string& name : disk->list(folder)) disk->remove(folder + "/" + name);
+        PersistentStorage store = open();
+        saveAs(store, before);
+        files->failOperation(step);
         trySave(store, after);
+        files->heal();
         Entries loaded = open().entries();
         EXPECT_TRUE(loaded == before || loaded == after);
-        if (files->operations <= files->failAt) break;  // the save ran without meeting the fault
     }
 }
 
 TEST_F(PersistentStorageTest, AFullDiskLeavesTheOldSave) {
     PersistentStorage store = open();
     saveAs(store, numbered(1));
-    files->freeSpace = files->files.at(rotation(1)).bytes.size() + 10;
+    files->diskFullAfter(40);
     EXPECT_FALSE(trySave(store, {{"long", std::string(500, 'x')}}));
+    files->heal();
     EXPECT_EQ(open().entries(), numbered(1));
 }
 
@@ -131,13 +156,15 @@ TEST_F(PersistentStorageTest, AnyOneDamagedFileCostsAtMostThatSave) {
         [](std::string& bytes) { bytes = "garbage without any separator"; },
         [](std::string& bytes) { bytes = scramble("coins!%#%!9%$%"); },
     };
-    for (std::size_t damage = 0; damage < damages.size(); ++damage) {
+    for (std::size_t kind = 0; kind < damages.size(); ++kind) {
         for (int victim = 0; victim <= PersistentStorage::rollingFileCount; ++victim) {
-            SCOPED_TRACE(::testing::Message() << "damage " << damage << ", file " << victim);
-            files = std::make_shared<testing::MemoryFileSystem>();
+            SCOPED_TRACE(::testing::Message() << "damage " << kind << ", file " << victim);
+            for (const std::string& name : disk->list(folder)) disk->remove(folder + "/" + name);
             PersistentStorage store = open();
             for (int n = 1; n <= 6; ++n) saveAs(store, numbered(n));  // files 1..5 and 0 hold saves 1..6
-            damages[damage](files->files[rotation(victim)].bytes);
+            std::string bytes = bytesOf(rotation(victim));
+            damages[kind](bytes);
+            damage(rotation(victim), bytes);
             int newestGood = victim == 0 ? 5 : 6;
             EXPECT_EQ(open().entries(), numbered(newestGood));
         }
@@ -149,11 +176,11 @@ TEST_F(PersistentStorageTest, EveryRotationFileIsTriedBeforeTheOlderSingleFile) 
     saveAs(store, numbered(1));
     store.saveToDiskVersion1();
     for (int n = 2; n <= 6; ++n) saveAs(store, numbered(n));
-    for (int index : {0, 2, 3, 4, 5}) files->files[rotation(index)].bytes = "x";
+    for (int index : {0, 2, 3, 4, 5}) damage(rotation(index), "x");
     EXPECT_EQ(open().entries(), numbered(1));  // the sixth try, file 1
-    files->files[rotation(1)].bytes = "x";
+    damage(rotation(1), "x");
     EXPECT_EQ(open().entries(), numbered(1));  // the single file
-    files->files.erase(base + ".1");
+    disk->remove(base + ".1");
     EXPECT_TRUE(open().entries().empty());
 }
 
@@ -182,13 +209,14 @@ TEST_F(PersistentStorageTest, TheSupportImportMergesOnlyAVerifiedText) {
     std::string exported = source.exportSaveToDiskVersion2();
     EXPECT_EQ(base64::encode(*base64::decode(exported)), exported);
 
-    files = std::make_shared<testing::MemoryFileSystem>();
+    disk->removeAll(folder);
+    disk->createDirectories(folder);
     PersistentStorage target = open();
     target.setString("coins", "1");
     target.setString("kept", "yes");
     const Entries untouched = target.entries();
     auto importing = [&](std::string text) {
-        files->files["/data/customerSupport.txt"].bytes = std::move(text);
+        overwrite(folder + "/customerSupport.txt", text);
         return target.ReadCustomerSupportGameState();
     };
     std::string escaped =
@@ -206,8 +234,8 @@ TEST_F(PersistentStorageTest, ADisabledSaveWritesNothing) {
     PersistentStorage store = open();
     store.setString("coins", "1");
     EXPECT_FALSE(store.save());
-    EXPECT_FALSE(store.saveToFile("/data/dump.txt"));
-    EXPECT_TRUE(files->files.empty());
+    EXPECT_FALSE(store.saveToFile(folder + "/dump.txt"));
+    EXPECT_TRUE(disk->list(folder).empty());
 }
 
 TEST_F(PersistentStorageTest, TheSupportDumpIsReadable) {
@@ -222,7 +250,7 @@ TEST_F(PersistentStorageTest, StepsBackThroughTheRotation) {
     PersistentStorage store = open();
     saveAs(store, numbered(1));
     saveAs(store, numbered(2));
-    EXPECT_EQ(store.getLastUpdatedFileInDirectory("/data", "core.dmp"), rotation(2));
+    EXPECT_EQ(store.getLastUpdatedFileInDirectory(folder, "core.dmp"), rotation(2));
 }
 
 }  // namespace
