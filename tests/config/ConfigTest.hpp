@@ -14,10 +14,10 @@ namespace zorbly::testing {
 /// A fresh world entered for each test, logging everything, with the lines kept for checks.
 class ConfigTest : public ::testing::Test {
 protected:
-    engine::World world{engine::Platform::forTests()};
+    engine::World world;
     engine::World::Scope scope{world};
 
-    ConfigTest() {
+    explicit ConfigTest(engine::Platform platform = engine::Platform::forTests()) : world(std::move(platform)) {
         Tarnwick::VDebug::SetLogLevel(Tarnwick::LogLevel::All);
         token_ =
             world.log().subscribe([this](const engine::LogEntry& entry) { lines_.push_back(entry.text); });
