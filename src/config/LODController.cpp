@@ -25,7 +25,8 @@ const engine::DeviceInfo& device() { return engine::World::current().platform().
 std::int64_t digitsNumber(std::string_view name) {
     std::int64_t number = 0;
     for (char digit : LODController::onlyDigits(name))
-        number = std::min<std::int64_t>(number * 10 + (digit - '0'), std::numeric_limits<std::int32_t>::max());
+        number =
+            std::min<std::int64_t>(number * 10 + (digit - '0'), std::numeric_limits<std::int32_t>::max());
     return number;
 }
 
@@ -73,7 +74,8 @@ LODController* LODController::instance() {
     if (!cached) cached = engine::World::current().findObjectOfType<LODController>();
     if (!cached)
         Tarnwick::VDebug::LogError(
-            "Could not locate a LODController object. You have to have exactly one LODController in the scene.");
+            "Could not locate a LODController object. You have to have exactly one LODController in the "
+            "scene.");
     return cached.get();
 }
 
@@ -85,7 +87,8 @@ void LODController::bootstrap() {
     screen.targetFrameRate = quality == Level::Low ? 30 : 60;
     DeviceModelName = text::replaceAll(device().model, ",", "_");
     auto edition = EnvironmentController::stringForKey("marketplaceForLinking");
-    if (edition == "osx" && EnvironmentController::boolForKey("autoTestingMode") && screen.width < screen.height) {
+    if (edition == "osx" && EnvironmentController::boolForKey("autoTestingMode") &&
+        screen.width < screen.height) {
         screen.targetFrameRate = 30;
         screen.vSyncCount = 2;
     }
@@ -118,7 +121,8 @@ void LODController::setExplosionQuality() {
 
 void LODController::setupPlatform() {
     // The flag is named with its "-", as the build writes it.
-    std::string word = buildTimeConfigTemplate ? buildTimeConfigTemplate->argStringForFlag("-marketplaceForLinking") : "";
+    std::string word =
+        buildTimeConfigTemplate ? buildTimeConfigTemplate->argStringForFlag("-marketplaceForLinking") : "";
     bool android = device().platform == engine::DevicePlatform::android;
     isIOS = device().platform == engine::DevicePlatform::iPhone;
     isGooglePlay = android && word == "google";

@@ -17,7 +17,8 @@ protected:
     engine::World world;
     engine::World::Scope scope{world};
 
-    explicit ConfigTest(engine::Platform platform = engine::Platform::forTests()) : world(std::move(platform)) {
+    explicit ConfigTest(engine::Platform platform = engine::Platform::forTests())
+        : world(std::move(platform)) {
         Tarnwick::VDebug::SetLogLevel(Tarnwick::LogLevel::All);
         token_ =
             world.log().subscribe([this](const engine::LogEntry& entry) { lines_.push_back(entry.text); });

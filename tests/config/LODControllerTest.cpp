@@ -19,7 +19,8 @@ engine::Platform phone(std::string model) {
 
 class LODControllerTest : public testing::ConfigTest {
 protected:
-    explicit LODControllerTest(engine::Platform platform = phone("Pixel 7")) : ConfigTest(std::move(platform)) {}
+    explicit LODControllerTest(engine::Platform platform = phone("Pixel 7"))
+        : ConfigTest(std::move(platform)) {}
     LODController& lod = world.createObject("LOD").addComponent<LODController>();
 };
 
@@ -29,12 +30,24 @@ TEST_F(LODControllerTest, RatesGraphicsChipsByFamilyAndNumber) {
         Level level;
     };
     const Case cases[] = {
-        {"Adreno (TM) 306", Level::Low},  {"Adreno (TM) 305", Level::Medium}, {"Adreno (TM) 330", Level::High},
-        {"Adreno (TM) 640", Level::High}, {"Adreno (TM) 130", Level::Low},    {"Mali-G72", Level::High},
-        {"Mali-G52", Level::Medium},      {"Mali-T628", Level::High},         {"Mali-T830", Level::Medium},
-        {"Mali-T860 MP2", Level::High},   {"Mali-400 MP", Level::Low},        {"Mali-450", Level::Low},
-        {"Mali-G31", Level::Low},         {"NVIDIA Tegra 2", Level::Medium},  {"NVIDIA Tegra 3", Level::High},
-        {"PowerVR SGX 540", Level::Low},  {"Mesa", Level::High},              {"Adreno", Level::Low},
+        {"Adreno (TM) 306", Level::Low},
+        {"Adreno (TM) 305", Level::Medium},
+        {"Adreno (TM) 330", Level::High},
+        {"Adreno (TM) 640", Level::High},
+        {"Adreno (TM) 130", Level::Low},
+        {"Mali-G72", Level::High},
+        {"Mali-G52", Level::Medium},
+        {"Mali-T628", Level::High},
+        {"Mali-T830", Level::Medium},
+        {"Mali-T860 MP2", Level::High},
+        {"Mali-400 MP", Level::Low},
+        {"Mali-450", Level::Low},
+        {"Mali-G31", Level::Low},
+        {"NVIDIA Tegra 2", Level::Medium},
+        {"NVIDIA Tegra 3", Level::High},
+        {"PowerVR SGX 540", Level::Low},
+        {"Mesa", Level::High},
+        {"Adreno", Level::Low},
     };
     for (const Case& each : cases) EXPECT_EQ(lod.getQualityLevel(each.chip), each.level) << each.chip;
 }
