@@ -13,7 +13,7 @@ struct Vector3 {
     constexpr Vector3() = default;
     constexpr Vector3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
     /// A 2-D vector widens with z = 0, as it does throughout the engine.
-    constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0) {}  // NOLINT(google-explicit-constructor)
+    constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0) {}
 
     static constexpr Vector3 zero() { return {0, 0, 0}; }
     static constexpr Vector3 one() { return {1, 1, 1}; }
@@ -82,8 +82,6 @@ struct Vector3 {
     static float signedAngle(Vector3 from, Vector3 to, Vector3 axis) {
         return angle(from, to) * mathf::sign(dot(axis, cross(from, to)));
     }
-    /// Spherical interpolation of direction and length.
-    static Vector3 slerp(Vector3 a, Vector3 b, float t);
     static Vector3 smoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
                               float deltaTime, float maxSpeed = mathf::infinity);
 };
