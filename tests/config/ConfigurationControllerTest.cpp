@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "config/CommandDispatch.hpp"
 #include "config/EnvironmentController.hpp"
+#include "config/SharedCommands.hpp"
 #include "config/ScriptFixture.hpp"
 
 namespace zorbly {
@@ -82,6 +84,16 @@ TEST_F(ConfigurationControllerTest, TheExhibitionModeFollowsTheEnvironmentOrTheS
 TEST_F(ConfigurationControllerTest, FindsLinesByTheirCommand) {
     EXPECT_EQ(ConfigurationController::hackParse("lootEntry\tA\nrun\tb\nLOOTENTRY\tc", "lootentry", true),
               (Lines{"lootentry\ta", "lootentry\tc"}));
+}
+
+TEST_F(ConfigurationControllerTest, TheShippedConfigurationBootsCleanly) {
+    SharedCommands::registerSharedCommands();
+    configure(world.content().text("config").text());
+    EXPECT_FALSE(script("bootstrap").empty());
+    CommandDispatch::run("bootstrap");
+    EXPECT_EQ(countLogged("Unknown Command"), 0);
+    EXPECT_EQ(countLogged("Command Failed"), 0);
+    EXPECT_EQ(Env::stringForKey("showQAPanel"), "0");
 }
 
 }  // namespace
