@@ -1,6 +1,8 @@
 #include "config/ConfigurationController.hpp"
 
+#include "config/CommandDispatch.hpp"
 #include "config/EnvironmentController.hpp"
+#include "config/SharedCommands.hpp"
 #include "config/TextHelpers.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/World.hpp"
@@ -123,6 +125,12 @@ std::string ConfigurationController::majorVersion() {
 std::string ConfigurationController::majorReleaseVersion() {
     std::vector<std::string> parts = text::split(bundleVersionText(), ".");
     return parts.size() >= 2 && !parts[1].empty() ? parts[0] + "." + parts[1].front() : "0.000";
+}
+
+void ConfigurationController::runEditorScript(std::string_view scriptName) {
+    loadConfiguration();
+    SharedCommands::registerSharedCommands();
+    CommandDispatch::run(scriptName);
 }
 
 std::vector<std::string> ConfigurationController::hackParse(const std::optional<std::string>& raw,

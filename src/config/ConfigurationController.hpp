@@ -41,6 +41,8 @@ public:
     static std::string majorVersion();
     /// The major part, "." and the first character of the second: 2.10.3 gives 2.1.
     static std::string majorReleaseVersion();
+    /// Reloads the text and runs a script with the shared commands registered: for authoring tools.
+    void runEditorScript(std::string_view scriptName);
     /// The lines of a text whose lower-cased form begins with `command`; the shipped text when `raw` is none.
     static std::vector<std::string> hackParse(const std::optional<std::string>& raw, std::string_view command,
                                               bool returnToLowered);
