@@ -2,6 +2,7 @@
 
 #include "config/CommandDispatch.hpp"
 #include "config/EnvironmentController.hpp"
+#include "config/SceneSingleton.hpp"
 #include "config/SharedCommands.hpp"
 #include "config/TextHelpers.hpp"
 #include "engine/scene/PerWorld.hpp"
@@ -48,13 +49,7 @@ void ConfigurationController::describe(engine::Type<ConfigurationController>& ty
 }
 
 ConfigurationController* ConfigurationController::instance() {
-    engine::Ref<ConfigurationController>& cached = *sharedInstance;
-    if (!cached) cached = engine::World::current().findObjectOfType<ConfigurationController>();
-    if (!cached)
-        Tarnwick::VDebug::LogError(
-            "Could not locate a ConfigurationController object. You have to have exactly one "
-            "ConfigurationController in the scene.");
-    return cached.get();
+    return sceneSingleton(sharedInstance, "ConfigurationController");
 }
 
 bool ConfigurationController::DazMode() {

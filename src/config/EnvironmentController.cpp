@@ -123,22 +123,23 @@ bool EnvironmentController::boolForKey(std::string_view key) {
     return parsed;
 }
 
-int EnvironmentController::intForKey(std::string_view key) {
-    auto& cache = instance().cachedInts_;
+template <class T, class Parse>
+T EnvironmentController::cachedScalar(Cache<T>& cache, std::string_view key, Parse parse) {
     if (auto found = cache.find(key); found != cache.end()) return found->second;
     auto value = objectForKey(key);
-    int parsed = value ? Tarnwick::MathfExtensions::parseInt(*value) : 0;
+    T parsed = value ? parse(*value) : T{};
     cache.emplace(text::lowercase(key), parsed);
     return parsed;
 }
 
+int EnvironmentController::intForKey(std::string_view key) {
+    return cachedScalar(instance().cachedInts_, key,
+                        [](std::string_view value) { return Tarnwick::MathfExtensions::parseInt(value); });
+}
+
 float EnvironmentController::floatForKey(std::string_view key) {
-    auto& cache = instance().cachedFloats_;
-    if (auto found = cache.find(key); found != cache.end()) return found->second;
-    auto value = objectForKey(key);
-    float parsed = value ? Tarnwick::MathfExtensions::parseFloat(*value) : 0.0f;
-    cache.emplace(text::lowercase(key), parsed);
-    return parsed;
+    return cachedScalar(instance().cachedFloats_, key,
+                        [](std::string_view value) { return Tarnwick::MathfExtensions::parseFloat(value); });
 }
 
 template <class T, class Parse>

@@ -74,6 +74,8 @@ private:
     template <class T>
     using Cache = std::unordered_map<std::string, T, text::CaseInsensitiveHash, text::CaseInsensitiveEqual>;
     template <class T, class Parse>
+    static T cachedScalar(Cache<T>& cache, std::string_view key, Parse parse);
+    template <class T, class Parse>
     static const std::vector<T>& cachedList(Cache<std::vector<T>>& cache, std::string_view key, Parse parse);
     void ensureScope();
 

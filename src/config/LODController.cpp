@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "config/EnvironmentController.hpp"
+#include "config/SceneSingleton.hpp"
 #include "config/TextHelpers.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/scene/World.hpp"
@@ -69,15 +70,7 @@ void LODController::describe(engine::Type<LODController>& type) {
         .operation<&LODController::bootstrap>("bootstrap");
 }
 
-LODController* LODController::instance() {
-    engine::Ref<LODController>& cached = *sharedInstance;
-    if (!cached) cached = engine::World::current().findObjectOfType<LODController>();
-    if (!cached)
-        Tarnwick::VDebug::LogError(
-            "Could not locate a LODController object. You have to have exactly one LODController in the "
-            "scene.");
-    return cached.get();
-}
+LODController* LODController::instance() { return sceneSingleton(sharedInstance, "LODController"); }
 
 void LODController::bootstrap() {
     quality = getQualityLevel(device().graphicsDeviceName);

@@ -2,6 +2,7 @@
 
 #include "config/ConfigurationController.hpp"
 #include "config/EnvironmentController.hpp"
+#include "config/SceneSingleton.hpp"
 #include "config/TextHelpers.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
@@ -43,11 +44,7 @@ void LocalizationController::describe(engine::Type<LocalizationController>& type
         .field<&LocalizationController::configID>("configID");
 }
 
-LocalizationController* LocalizationController::instance() {
-    engine::Ref<LocalizationController>& cached = *sharedInstance;
-    if (!cached) cached = engine::World::current().findObjectOfType<LocalizationController>();
-    return cached.get();
-}
+LocalizationController* LocalizationController::instance() { return sceneSingleton(sharedInstance, ""); }
 
 void LocalizationController::loadConfiguration() {
     engine::StoredSettings& settings = *engine::World::current().platform().settings;
