@@ -4,8 +4,8 @@
 
 #include "config/CommandDispatch.hpp"
 #include "config/EnvironmentController.hpp"
-#include "config/SharedCommands.hpp"
 #include "config/ScriptFixture.hpp"
+#include "config/SharedCommands.hpp"
 
 namespace zorbly {
 namespace {
