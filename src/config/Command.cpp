@@ -18,7 +18,7 @@ void Command::lexInto(std::string_view line, bool lowercaseEverything, std::vect
         if (end > at) {
             std::string& token = tokens.emplace_back(line.substr(at, end - at));
             if (lowercaseEverything)
-                for (char& c : token) c = text::lowerAscii(c);
+                for (char& c : token) c = text::lower(c);
         }
         at = end + 1;
     }

@@ -19,7 +19,7 @@ CommandDispatch& CommandDispatch::dispatcher() { return shared.get(); }
 void CommandDispatch::registerFunction(std::string_view name, Handler handler) {
     if (EnvironmentController::boolForKey("debug command registers"))
         Tarnwick::VDebug::Log("command registered: " + std::string(name));
-    commands_.insert_or_assign(text::lowercase(name), std::move(handler));
+    commands_.insert_or_assign(text::lowered(name), std::move(handler));
 }
 
 bool CommandDispatch::pushCommandQueue() {

@@ -74,7 +74,7 @@ void ConfigurationController::parse(std::string_view configuration) {
     auto close = [this, &script] {
         Tarnwick::VDebug::LogGreen("load: " + script.name);
         if (!script.name.empty() && !script.lines.empty())
-            configurationScripts_[text::lowercase(script.name)] =
+            configurationScripts_[text::lowered(script.name)] =
                 std::make_shared<const std::vector<std::string>>(std::move(script.lines));
     };
     for (const std::string& line : text::split(configuration, "\n")) {
@@ -97,7 +97,7 @@ void ConfigurationController::parse(std::string_view configuration) {
 }
 
 ConfigurationController::Script ConfigurationController::scriptWithName(std::string_view scriptName) const {
-    auto found = configurationScripts_.find(text::lowercase(scriptName));
+    auto found = configurationScripts_.find(text::lowered(scriptName));
     if (found != configurationScripts_.end()) return found->second;
     return std::make_shared<const std::vector<std::string>>();
 }
@@ -135,10 +135,10 @@ std::vector<std::string> ConfigurationController::hackParse(const std::optional<
         source = *raw;
     else if (auto* controller = engine::World::current().findObjectOfType<ConfigurationController>())
         source = controller->localConfigFile->text();
-    std::string prefix = text::lowercase(command);
+    std::string prefix = text::lowered(command);
     std::vector<std::string> matching;
     for (const std::string& line : text::split(source, "\n")) {
-        std::string lowered = text::lowercase(line);
+        std::string lowered = text::lowered(line);
         if (lowered.starts_with(prefix)) matching.push_back(returnToLowered ? lowered : line);
     }
     return matching;

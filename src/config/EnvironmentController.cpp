@@ -66,7 +66,7 @@ void EnvironmentController::addEnvironmentValueForKey(std::optional<std::string>
                                                       bool global) {
     EnvironmentController& self = instance();
     Scope& scope = global ? self.globalEnvironment() : self.environment();
-    scope.insert_or_assign(text::lowercase(key), std::move(value));
+    scope.insert_or_assign(text::lowered(key), std::move(value));
     self.clearCache();
 }
 
@@ -74,7 +74,7 @@ void EnvironmentController::addEnvironmentVariables(const std::map<std::string, 
                                                     bool global) {
     EnvironmentController& self = instance();
     Scope& scope = global ? self.globalEnvironment() : self.environment();
-    for (const auto& [key, value] : entries) scope.insert_or_assign(text::lowercase(key), value);
+    for (const auto& [key, value] : entries) scope.insert_or_assign(text::lowered(key), value);
     self.clearCache();
 }
 
@@ -128,7 +128,7 @@ T EnvironmentController::cachedScalar(Cache<T>& cache, std::string_view key, Par
     if (auto found = cache.find(key); found != cache.end()) return found->second;
     auto value = objectForKey(key);
     T parsed = value ? parse(*value) : T{};
-    cache.emplace(text::lowercase(key), parsed);
+    cache.emplace(text::lowered(key), parsed);
     return parsed;
 }
 
@@ -150,7 +150,7 @@ const std::vector<T>& EnvironmentController::cachedList(Cache<std::vector<T>>& c
     auto value = objectForKey(key);
     // An absent key is not cached, so a list written later is still seen.
     if (!value) return none;
-    return cache.emplace(text::lowercase(key), parse(*value)).first->second;
+    return cache.emplace(text::lowered(key), parse(*value)).first->second;
 }
 
 const std::vector<std::string>& EnvironmentController::stringListForKey(std::string_view key) {

@@ -88,7 +88,7 @@ void LODController::bootstrap() {
 }
 
 DeviceQualityLevel LODController::getQualityLevel(std::string_view graphicsName) const {
-    std::string lowered = text::lowercase(graphicsName);
+    std::string lowered = text::lowered(graphicsName);
     Tarnwick::VDebug::Log("[LODCONTROLLER] This device is coming up as a - " + lowered);
     std::erase(lowered, ' ');
     Tarnwick::VDebug::Log("[LODCONTROLLER] This device is coming up as a - " + lowered);

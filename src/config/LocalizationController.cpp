@@ -105,9 +105,9 @@ void LocalizationController::loadLanguage(Language language, Table& table) {
     }
     Tarnwick::JsonValue decoded = Tarnwick::GenericsJSONParser::JsonDecode(source ? source->text() : "{}");
     for (const auto& [name, value] : decoded.asObject())
-        table.insert_or_assign(text::lowercase(name), value.kind() == Tarnwick::JsonValue::Kind::text
-                                                          ? std::optional<std::string>(value.asText())
-                                                          : std::nullopt);
+        table.insert_or_assign(text::lowered(name), value.kind() == Tarnwick::JsonValue::Kind::text
+                                                        ? std::optional<std::string>(value.asText())
+                                                        : std::nullopt);
     Tarnwick::NotificationServer::instance().postNotification("LanguageDidChange");
 }
 
@@ -129,7 +129,7 @@ void LocalizationController::patchLanguage(const std::vector<std::string>& lines
     for (const std::string& line : lines) {
         std::vector<std::string> cells = text::split(line, "\t");
         if (line.empty() || cells.size() <= index) continue;
-        table.insert_or_assign(text::lowercase(cells[0]), cells[index]);
+        table.insert_or_assign(text::lowered(cells[0]), cells[index]);
     }
 }
 
@@ -151,7 +151,7 @@ const LocalizationController::Table& LocalizationController::tableIn(Language la
 }
 
 std::string LocalizationController::stringForKey(std::string_view key) {
-    auto found = stringForLowercaseKey(text::lowercase(key));
+    auto found = stringForLowercaseKey(text::lowered(key));
     if (!found) return {};
     LocalizationController* self = instance();
     if (self && self->currentLanguage == Language::Arabic) {
@@ -178,7 +178,7 @@ std::optional<std::string> LocalizationController::stringForKeyInLanguage(std::s
                                                                           Language language) {
     LocalizationController* self = instance();
     if (!self) return std::nullopt;
-    std::string lowerKey = text::lowercase(key);
+    std::string lowerKey = text::lowered(key);
     if (EnvironmentController::isPCversion() && !lowerKey.ends_with(desktopSuffix))
         if (auto desktop = nonEmpty(stringForKeyInLanguage(lowerKey + std::string(desktopSuffix), language)))
             return desktop;

@@ -38,13 +38,13 @@ PersistentStorage::PersistentStorage(std::shared_ptr<engine::FileSystem> files, 
     : files_(std::move(files)),
       persistentPath_(std::move(filePath)),
       version1Sig_(std::move(keys.version1)),
-      version2Sig_(text::lowercase(keys.version2)) {
+      version2Sig_(text::lowered(keys.version2)) {
     loadFromDisk();
 }
 
 std::optional<std::string> PersistentStorage::stringForKey(std::string_view key,
                                                            std::optional<std::string> defaultString) const {
-    auto found = prefMap_.find(text::lowercase(key));
+    auto found = prefMap_.find(text::lowered(key));
     return found == prefMap_.end() ? defaultString : found->second;
 }
 
@@ -59,7 +59,7 @@ float PersistentStorage::floatForKey(std::string_view key, float defaultFloat) c
 }
 
 void PersistentStorage::setString(std::string_view key, std::optional<std::string> theString) {
-    prefMap_.insert_or_assign(text::lowercase(key), std::move(theString));
+    prefMap_.insert_or_assign(text::lowered(key), std::move(theString));
 }
 
 void PersistentStorage::setInt(std::string_view key, int theInt) { setString(key, std::to_string(theInt)); }
@@ -74,6 +74,6 @@ std::vector<std::string> PersistentStorage::allKeys() const {
     return keys;
 }
 
-void PersistentStorage::removeKey(std::string_view theKey) { prefMap_.erase(text::lowercase(theKey)); }
+void PersistentStorage::removeKey(std::string_view theKey) { prefMap_.erase(text::lowered(theKey)); }
 
 }  // namespace zorbly

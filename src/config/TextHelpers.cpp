@@ -1,19 +1,6 @@
 #include "config/TextHelpers.hpp"
 
-#include <algorithm>
-
 namespace zorbly::text {
-
-std::string lowercase(std::string_view text) {
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(), lowerAscii);
-    return lowered;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
-}
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -62,7 +49,7 @@ std::string join(const std::vector<std::string>& pieces, std::string_view separa
 
 std::size_t CaseInsensitiveHash::operator()(std::string_view text) const {
     std::size_t hash = 14695981039346656037ull;  // FNV-1a over the lower-cased bytes
-    for (char c : text) hash = (hash ^ static_cast<unsigned char>(lowerAscii(c))) * 1099511628211ull;
+    for (char c : text) hash = (hash ^ static_cast<unsigned char>(lower(c))) * 1099511628211ull;
     return hash;
 }
 

@@ -5,12 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/text/AsciiCase.hpp"
+
 namespace zorbly::text {
 
-/// ASCII lower case: names, keys and command lines are compared this way.
-constexpr char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-std::string lowercase(std::string_view text);
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
+// Names, keys and command lines compare in ASCII case.
+using Tarnwick::AsciiCase::equalsIgnoringCase;
+using Tarnwick::AsciiCase::lower;
+using Tarnwick::AsciiCase::lowered;
+
 bool isBlank(char c);
 std::string_view trim(std::string_view text);
 bool contains(std::string_view text, std::string_view part);

@@ -25,7 +25,7 @@ protected:
 
     PersistentStorage open() { return PersistentStorage(files, base, SaveScrambleKeys::defaults()); }
     std::string rotation(int index) const { return base + ".2." + std::to_string(index); }
-    static std::string key() { return text::lowercase(SaveScrambleKeys::defaults().version2); }
+    static std::string key() { return text::lowered(SaveScrambleKeys::defaults().version2); }
     static std::string scramble(std::string_view plain) { return PersistentStorage::obfuscate(plain, key()); }
     std::string bytesOf(const std::string& path) const { return disk->read(path).value_or(""); }
     std::string plainText(int index) const {
