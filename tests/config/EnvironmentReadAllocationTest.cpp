@@ -1,48 +1,9 @@
-// Game code reads its tuning many times a frame, so a warm read must not touch the heap. This
-// program counts every allocation through a replaced global operator new.
+// Game code reads its tuning many times a frame, so a warm read must not touch the heap.
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "config/ConfigTest.hpp"
 #include "config/EnvironmentController.hpp"
-
-namespace {
-std::atomic<long> allocations{0};
-
-void* allocate(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
-    ++allocations;
-    size = (size + alignment - 1) / alignment * alignment;
-    if (void* memory = std::aligned_alloc(alignment, size ? size : alignment)) return memory;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-// Every form, so that no allocation is made by one allocator and freed by another.
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return allocate(size, std::size_t(alignment));
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return allocate(size, std::size_t(alignment));
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+#include "support/AllocationCounter.hpp"
 
 namespace zorbly {
 namespace {
@@ -63,10 +24,14 @@ TEST_F(EnvironmentReadAllocationTest, AWarmReadAllocatesNothing) {
                Env::isPCversion() + Env::stringForKey("wave count").has_value();
     };
     float warm = readAll();
-    long before = allocations;
     float again = 0;
-    for (int frame = 0; frame < 100; ++frame) again = readAll();
-    EXPECT_EQ(allocations - before, 0);
+    std::size_t allocations = 0;
+    {
+        testing_support::AllocationCounter counter;
+        for (int frame = 0; frame < 100; ++frame) again = readAll();
+        allocations = counter.count();
+    }
+    EXPECT_EQ(allocations, 0u);
     EXPECT_EQ(again, warm);
 }
 
