@@ -9,7 +9,22 @@ namespace zorbly {
 
 namespace {
 engine::PerWorld<Command::PlayerValues> playerValues;
+
+/// The names between "{" and "}", in order, repeats included.
+std::vector<std::string> referencedNames(std::string_view token) {
+    std::vector<std::string> names;
+    std::string name;
+    bool collecting = false;
+    for (char c : token) {
+        if (c == '}' && !name.empty()) names.push_back(std::exchange(name, {}));
+        if (c == '{' || c == '}')
+            collecting = c == '{';
+        else if (collecting)
+            name += c;
+    }
+    return names;
 }
+}  // namespace
 
 void Command::lexInto(std::string_view line, bool lowercaseEverything, std::vector<std::string>& tokens) {
     tokens.clear();
@@ -85,23 +100,9 @@ std::string Command::joinArgs(const std::vector<std::string>& list) { return tex
 
 std::string Command::lexToken(std::string_view token) {
     if (!text::contains(token, "${")) return std::string(token);
-    std::vector<std::string> names;
-    std::string name;
-    bool collecting = false;
-    for (char c : token) {
-        if (c == '{') {
-            collecting = true;
-        } else if (c == '}') {
-            if (!name.empty()) names.push_back(name);
-            name.clear();
-            collecting = false;
-        } else if (collecting) {
-            name += c;
-        }
-    }
     std::string expanded(token);
-    for (const std::string& each : names)
-        expanded = text::replaceAll(expanded, "${" + each + "}", replacementFor(each));
+    for (const std::string& name : referencedNames(token))
+        expanded = text::replaceAll(expanded, "${" + name + "}", replacementFor(name));
     return std::string(text::trim(expanded));
 }
 

@@ -36,11 +36,49 @@ std::optional<std::string> listedPilot(std::string_view line) {
     return fields[1];
 }
 
-/// The script being read while the text is parsed.
-struct OpenScript {
-    std::string name;
-    std::vector<std::string> lines;
-    double requiredVersion = 0;
+/// Reads a configuration text line by line into named scripts.
+class ScriptReader {
+public:
+    ScriptReader(std::map<std::string, ConfigurationController::Script, std::less<>>& scripts,
+                 std::vector<std::string>& pilots)
+        : scripts_(scripts), pilots_(pilots), appVersion_(ConfigurationController::decimalVersion()) {}
+
+    void read(const std::string& line) {
+        if (isSkipped(line)) return;
+        if (line.starts_with("requiredversion")) return require(line);
+        if (line.starts_with("::")) return open(ConfigurationController::scriptNameFromLine(line));
+        if (auto pilot = listedPilot(line)) pilots_.push_back(*std::move(pilot));
+        if (requiredVersion_ <= appVersion_) lines_.push_back(line);
+    }
+
+    /// Stores the script being read, when it has a name and a line.
+    void close() {
+        Tarnwick::VDebug::LogGreen("load: " + name_);
+        if (!name_.empty() && !lines_.empty())
+            scripts_[text::lowered(name_)] =
+                std::make_shared<const std::vector<std::string>>(std::move(lines_));
+        lines_.clear();
+    }
+
+private:
+    void require(const std::string& line) {
+        std::vector<std::string> parts = text::split(line, ":");
+        std::string number = parts.size() > 1 ? std::string(text::trim(parts[1])) : "0";
+        requiredVersion_ = Tarnwick::MathfExtensions::parseDouble(number);
+        Tarnwick::VDebug::LogCarnation("[CONFIG] Required version for '" + name_ + "': " + number);
+    }
+    void open(std::string name) {
+        close();
+        name_ = std::move(name);
+        requiredVersion_ = 0;
+    }
+
+    std::map<std::string, ConfigurationController::Script, std::less<>>& scripts_;
+    std::vector<std::string>& pilots_;
+    const double appVersion_;
+    std::string name_;
+    std::vector<std::string> lines_;
+    double requiredVersion_ = 0;
 };
 }  // namespace
 
@@ -69,31 +107,9 @@ std::string ConfigurationController::currentPlatform() const {
 
 void ConfigurationController::parse(std::string_view configuration) {
     configurationScripts_.clear();
-    const double appVersion = decimalVersion();
-    OpenScript script;
-    auto close = [this, &script] {
-        Tarnwick::VDebug::LogGreen("load: " + script.name);
-        if (!script.name.empty() && !script.lines.empty())
-            configurationScripts_[text::lowered(script.name)] =
-                std::make_shared<const std::vector<std::string>>(std::move(script.lines));
-    };
-    for (const std::string& line : text::split(configuration, "\n")) {
-        if (isSkipped(line)) continue;
-        if (line.starts_with("requiredversion")) {
-            std::vector<std::string> parts = text::split(line, ":");
-            script.requiredVersion =
-                parts.size() > 1 ? Tarnwick::MathfExtensions::parseDouble(parts[1]) : 0.0;
-            Tarnwick::VDebug::LogCarnation("[CONFIG] Required version for '" + script.name +
-                                           "': " + std::string(text::trim(parts.size() > 1 ? parts[1] : "")));
-        } else if (line.starts_with("::")) {
-            close();
-            script = OpenScript{scriptNameFromLine(line)};
-        } else {
-            if (auto pilot = listedPilot(line)) allPilotsAllVersions.push_back(*std::move(pilot));
-            if (script.requiredVersion <= appVersion) script.lines.push_back(line);
-        }
-    }
-    close();
+    ScriptReader reader(configurationScripts_, allPilotsAllVersions);
+    for (const std::string& line : text::split(configuration, "\n")) reader.read(line);
+    reader.close();
 }
 
 ConfigurationController::Script ConfigurationController::scriptWithName(std::string_view scriptName) const {
@@ -146,20 +162,17 @@ std::vector<std::string> ConfigurationController::hackParse(const std::optional<
 
 void ConfigurationController::sandblastCachedConfig() {
     const engine::Platform& platform = engine::World::current().platform();
-    engine::Log& console = *platform.log;
     engine::FileSystem& files = *platform.files;
     std::string folder = platform.dataFolder;
     while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
-    console.info("Directory: " + folder);
+    platform.log->info("Directory: " + folder);
     for (const std::string& name : files.list(folder)) {
         std::string path = folder + "/" + name;
         bool isFolder = files.isDirectory(path);
-        if ((!isFolder && name.starts_with('.')) || (isFolder && name != "moregames")) continue;
-        console.info("Deleting: " + path);
-        if (isFolder)
-            files.removeAll(path);
-        else
-            files.remove(path);
+        // Visible files, the save files among them, and the cached more-games folders.
+        if (isFolder ? name != "moregames" : name.starts_with('.')) continue;
+        platform.log->info("Deleting: " + path);
+        isFolder ? files.removeAll(path) : files.remove(path);
     }
 }
 

@@ -93,22 +93,22 @@ std::vector<std::string> LocalizationController::patchLines() const {
 void LocalizationController::loadLanguage(Language language, Table& table) {
     if (!languageIsSupported(language)) return Tarnwick::VDebug::LogError("Language not supported!");
     table.clear();
-    const engine::TextAsset* source = englishJSON.get();
-    if (language != Language::English) {
-        auto file = std::ranges::find(jsonFiles, language, &JSONForLanguage::language);
-        if (file != jsonFiles.end() && file->jsonFile) {
-            source = file->jsonFile.get();
-        } else {
-            Tarnwick::VDebug::LogYellow("CANNOT FIND A FILE FOR LANGUAGE: " + std::string(nameOf(language)));
-            Tarnwick::VDebug::LogYellow("FALLING BACK TO ENGLISH");
-        }
-    }
+    const engine::TextAsset* source = tableSource(language);
     Tarnwick::JsonValue decoded = Tarnwick::GenericsJSONParser::JsonDecode(source ? source->text() : "{}");
-    for (const auto& [name, value] : decoded.asObject())
-        table.insert_or_assign(text::lowered(name), value.kind() == Tarnwick::JsonValue::Kind::text
-                                                        ? std::optional<std::string>(value.asText())
-                                                        : std::nullopt);
+    for (const auto& [name, value] : decoded.asObject()) {
+        bool isText = value.kind() == Tarnwick::JsonValue::Kind::text;
+        table.insert_or_assign(text::lowered(name), isText ? std::optional(value.asText()) : std::nullopt);
+    }
     Tarnwick::NotificationServer::instance().postNotification("LanguageDidChange");
+}
+
+const engine::TextAsset* LocalizationController::tableSource(Language language) const {
+    if (language == Language::English) return englishJSON.get();
+    auto file = std::ranges::find(jsonFiles, language, &JSONForLanguage::language);
+    if (file != jsonFiles.end() && file->jsonFile) return file->jsonFile.get();
+    Tarnwick::VDebug::LogYellow("CANNOT FIND A FILE FOR LANGUAGE: " + std::string(nameOf(language)));
+    Tarnwick::VDebug::LogYellow("FALLING BACK TO ENGLISH");
+    return englishJSON.get();
 }
 
 void LocalizationController::patchLanguage(const std::vector<std::string>& lines, Language language,

@@ -72,6 +72,7 @@ public:
 
 private:
     void loadLanguage(Language language, Table& table);
+    const engine::TextAsset* tableSource(Language language) const;
     void patchLanguage(const std::vector<std::string>& lines, Language language, Table& table);
     const Table& tableIn(Language language);
     std::vector<std::string> patchLines() const;

@@ -37,14 +37,42 @@ void endOperand(std::string& operand, std::vector<std::string>& tokens) {
     operand.clear();
 }
 
+/// Adds one character to the operand being read or to the tokens.
+void scan(char c, std::string& operand, std::vector<std::string>& tokens) {
+    if (c == ' ') return endOperand(operand, tokens);
+    bool sign = c == '-' && startsOperand(tokens);
+    if (sign || (c != '(' && c != ')' && !isOperatorCharacter(c))) {
+        operand += c;
+        return;
+    }
+    endOperand(operand, tokens);
+    std::string_view two = spelled(c);
+    tokens.emplace_back(two.empty() ? std::string(1, c) : std::string(two));
+}
+
+/// Moves the operators that bind at least as tightly as `op` to the output, then stacks `op`.
+void stackOperator(const std::string& op, std::vector<std::string>& stack, std::vector<std::string>& output) {
+    while (!stack.empty() && LogicEvaluator::isOperator(stack.back()) &&
+           LogicEvaluator::precendenceLessThanOrEqual(op, stack.back())) {
+        output.push_back(std::move(stack.back()));
+        stack.pop_back();
+    }
+    stack.push_back(op);
+}
+
+/// Moves the operators down to the matching "(" to the output; false when there is none.
+bool closeParenthesis(std::vector<std::string>& stack, std::vector<std::string>& output) {
+    while (!stack.empty() && stack.back() != "(") {
+        output.push_back(std::move(stack.back()));
+        stack.pop_back();
+    }
+    if (stack.empty()) return false;
+    stack.pop_back();
+    return true;
+}
+
 int wrapping(std::int64_t value) { return static_cast<int>(static_cast<std::uint32_t>(value)); }
 
-/// An entry of the evaluation stack: an operand still to be read, or a computed value.
-struct Entry {
-    std::string_view token;
-    int value = 0;
-    bool computed = false;
-};
 }  // namespace
 
 int LogicEvaluator::unknownName(std::string_view name) {
@@ -63,19 +91,7 @@ std::vector<std::string> LogicEvaluator::tokenize(std::string_view raw) {
         text::replaceAll(text::replaceAll(text::replaceAll(raw, ">=", "$"), "<=", "#"), "!=", "~");
     std::vector<std::string> tokens;
     std::string operand;
-    for (char c : folded) {
-        if (c == ' ') {
-            endOperand(operand, tokens);
-        } else if (c == '-' && startsOperand(tokens)) {
-            operand += c;
-        } else if (c == '(' || c == ')' || isOperatorCharacter(c)) {
-            endOperand(operand, tokens);
-            std::string_view two = spelled(c);
-            tokens.emplace_back(two.empty() ? std::string(1, c) : std::string(two));
-        } else {
-            operand += c;
-        }
-    }
+    for (char c : folded) scan(c, operand, tokens);
     endOperand(operand, tokens);
     return tokens;
 }
@@ -85,25 +101,14 @@ std::optional<std::vector<std::string>> LogicEvaluator::convertToPostfix(
     std::vector<std::string> output;
     std::vector<std::string> stack;
     for (const std::string& token : tokens) {
-        if (isOperator(token)) {
-            while (!stack.empty() && isOperator(stack.back()) &&
-                   precendenceLessThanOrEqual(token, stack.back())) {
-                output.push_back(std::move(stack.back()));
-                stack.pop_back();
-            }
+        if (isOperator(token))
+            stackOperator(token, stack, output);
+        else if (token == "(")
             stack.push_back(token);
-        } else if (token == "(") {
-            stack.push_back(token);
-        } else if (token == ")") {
-            while (!stack.empty() && stack.back() != "(") {
-                output.push_back(std::move(stack.back()));
-                stack.pop_back();
-            }
-            if (stack.empty()) return std::nullopt;
-            stack.pop_back();
-        } else {
+        else if (token != ")")
             output.push_back(token);
-        }
+        else if (!closeParenthesis(stack, output))
+            return std::nullopt;
     }
     output.insert(output.end(), stack.rbegin(), stack.rend());
     return output;
@@ -111,26 +116,28 @@ std::optional<std::vector<std::string>> LogicEvaluator::convertToPostfix(
 
 int LogicEvaluator::evaluateExpression(const std::vector<std::string>& postfix) {
     std::vector<Entry> stack;
-    auto valueOf = [this](const Entry& entry) {
-        return entry.computed ? entry.value : evaluateToken(entry.token);
-    };
     for (const std::string& token : postfix) {
         if (!isOperator(token)) {
             stack.push_back({token});
-            continue;
-        }
-        if (stack.size() < 2) {
+        } else if (stack.size() < 2) {
             Tarnwick::VDebug::Log("Cannot evaluate expression. Syntax Error.");
             return 0;
+        } else {
+            Entry right = stack.back();
+            stack.pop_back();
+            stack.back() = {{}, apply(stack.back(), right, token), true};
         }
-        Entry right = stack.back();
-        stack.pop_back();
-        Entry left = stack.back();
-        stack.pop_back();
-        int rightValue = valueOf(right);
-        stack.push_back({{}, evaluateOperation(valueOf(left), rightValue, token), true});
     }
     return stack.empty() ? 0 : valueOf(stack.back());
+}
+
+int LogicEvaluator::valueOf(const Entry& entry) {
+    return entry.computed ? entry.value : evaluateToken(entry.token);
+}
+
+int LogicEvaluator::apply(const Entry& left, const Entry& right, std::string_view op) {
+    int rightValue = valueOf(right);  // the right operand is read first
+    return evaluateOperation(valueOf(left), rightValue, op);
 }
 
 int LogicEvaluator::evaluateToken(std::string_view token) {

@@ -28,6 +28,15 @@ public:
     static int operatorPrecendence(char op);
 
 private:
+    /// An entry of the evaluation stack: an operand still to be read, or a computed value.
+    struct Entry {
+        std::string_view token;
+        int value = 0;
+        bool computed = false;
+    };
+    int valueOf(const Entry& entry);
+    int apply(const Entry& left, const Entry& right, std::string_view op);
+
     Resolver intForVariable_ = unknownName;
     static int unknownName(std::string_view name);
 };

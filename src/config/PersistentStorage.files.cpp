@@ -14,17 +14,6 @@ namespace zorbly {
 namespace {
 bool saveIsDisabled() { return EnvironmentController::boolForKey("disableLocalSave"); }
 
-/// Entries of a plain text without checksum: "key!%#%!value%$%" each.
-PersistentStorage::Entries version1Entries(std::string_view plain) {
-    std::string lines = text::replaceAll(text::replaceAll(plain, PersistentStorage::lineBreak, "\n"),
-                                         PersistentStorage::tab, "\t");
-    PersistentStorage::Entries entries;
-    for (const std::string& piece : text::split(lines, "\n")) {
-        std::vector<std::string> fields = text::split(piece, "\t");
-        if (fields.size() >= 2) entries.insert_or_assign(fields[0], fields[1]);
-    }
-    return entries;
-}
 }  // namespace
 
 std::string PersistentStorage::rotationPath(int index) const {
@@ -78,30 +67,31 @@ void PersistentStorage::loadFromDisk() {
 }
 
 bool PersistentStorage::loadFromDiskVersion2() {
-    struct Candidate {
-        std::string path;
-        engine::DateTime time;
-    };
-    std::vector<Candidate> candidates;
+    std::vector<std::string> candidates = rotationFilesNewestFirst();
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (i > 0) Tarnwick::VDebug::LogBlue("BAD FILE, CHECKING THE NEXT ONE");
+        if (loadAndVerifyV2(candidates[i])) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> PersistentStorage::rotationFilesNewestFirst() const {
+    std::vector<std::pair<engine::DateTime, std::string>> written;
     for (int index = 0; index <= rollingFileCount; ++index) {
         std::string path = rotationPath(index);
         if (auto time = files_->modifiedTime(path); time && files_->exists(path))
-            candidates.push_back({path, *time});
+            written.emplace_back(*time, path);
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.time > b.time; });
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        if (i > 0) Tarnwick::VDebug::LogBlue("BAD FILE, CHECKING THE NEXT ONE");
-        if (loadAndVerifyV2(candidates[i].path)) return true;
-    }
-    return false;
+    std::ranges::stable_sort(written, std::greater<>{}, [](const auto& file) { return file.first; });
+    std::vector<std::string> paths;
+    for (auto& file : written) paths.push_back(std::move(file.second));
+    return paths;
 }
 
 bool PersistentStorage::loadFromDiskVersion1() {
     auto scrambled = files_->read(persistentPath_ + ".1");
     if (!scrambled || scrambled->empty()) return false;
-    for (auto& [key, value] : version1Entries(unobfuscate(*scrambled, version1Sig_)))
-        prefMap_.insert_or_assign(unescape(key), unescape(*value));
+    readEntries(unobfuscate(*scrambled, version1Sig_), 0, prefMap_);
     return true;
 }
 

@@ -113,20 +113,26 @@ std::string PersistentStorage::storeAsString(bool includeChecksum) const {
 std::optional<PersistentStorage::Entries> PersistentStorage::verifiedEntries(std::string_view plain) const {
     std::size_t length = checksumLength(plain);
     if (length == 0) return std::nullopt;
-    std::int32_t expected = Tarnwick::MathfExtensions::parseInt(plain.substr(0, length));
+    Entries entries;
+    std::uint32_t sum = readEntries(plain, 1, entries);
+    if (static_cast<std::int32_t>(sum) != Tarnwick::MathfExtensions::parseInt(plain.substr(0, length)))
+        return std::nullopt;
+    return entries;
+}
+
+std::uint32_t PersistentStorage::readEntries(std::string_view plain, std::size_t firstPiece,
+                                             Entries& entries) {
     std::string lines = text::replaceAll(text::replaceAll(plain, lineBreak, "\n"), tab, "\t");
     std::vector<std::string> pieces = text::split(lines, "\n");
-    Entries entries;
     std::uint32_t sum = 0;
-    for (std::size_t i = 1; i < pieces.size(); ++i) {
+    for (std::size_t i = firstPiece; i < pieces.size(); ++i) {
         std::vector<std::string> fields = text::split(pieces[i], "\t");
-        if (fields.size() < 2) continue;
+        if (fields.size() < 2) continue;  // the empty piece after the last line break
+        entries.insert_or_assign(unescape(fields[0]), unescape(fields[1]));
         sum += static_cast<std::uint32_t>(checksumForString(fields[0])) +
                static_cast<std::uint32_t>(checksumForString(fields[1]));
-        entries.insert_or_assign(unescape(fields[0]), unescape(fields[1]));
     }
-    if (static_cast<std::int32_t>(sum) != expected) return std::nullopt;
-    return entries;
+    return sum;
 }
 
 std::string PersistentStorage::obfuscate(std::string_view source, std::string_view sig) {

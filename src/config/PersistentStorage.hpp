@@ -85,9 +85,12 @@ public:
 
 private:
     std::string rotationPath(int index) const;
+    std::vector<std::string> rotationFilesNewestFirst() const;
     std::string folder() const;
     std::int32_t checksum() const;
     std::optional<Entries> verifiedEntries(std::string_view plain) const;
+    /// Enters the "key TAB value" pieces from `firstPiece` on; their checksum.
+    static std::uint32_t readEntries(std::string_view plain, std::size_t firstPiece, Entries& entries);
     void keepNewest(const std::string& path);
     bool write(const std::string& path, const std::string& bytes) const;
     static bool needsEscape(std::string_view text);

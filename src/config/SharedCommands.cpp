@@ -53,22 +53,25 @@ void call(Command& command, std::span<const std::string> lines) {
 }  // namespace
 
 void SharedCommands::registerSharedCommands() {
+    const std::pair<std::string_view, void (*)(Command&)> commands[] = {
+        {"run", runScript},
+        {"addCommand", addCommand},
+        {"evaluate", evaluate},
+        {"setArgs", setArgs},
+        {"setExternalURL", setExternalURL},
+        {"tallCharacter", tallCharacter},
+        {"secretCharacter", secretCharacter},
+        {"postNotification", postNotification},
+        {"echo", echo},
+        {"if", ifElseBranch},
+    };
     CommandDispatch& dispatch = CommandDispatch::dispatcher();
-    dispatch.registerFunction("run", runScript);
-    dispatch.registerFunction("addCommand", addCommand);
-    dispatch.registerFunction("evaluate", evaluate);
-    dispatch.registerFunction("setArgs", setArgs);
-    dispatch.registerFunction("setExternalURL", setExternalURL);
+    for (const auto& [name, handler] : commands) dispatch.registerFunction(name, handler);
     for (std::string_view name : environmentWriters) dispatch.registerFunction(name, setEnv);
     for (const PrefixedWriter& writer : prefixedWriters)
         dispatch.registerFunction(writer.name, [prefix = writer.prefix](Command& command) {
             if (checkArgCount(command, 2)) store(std::string(prefix) + *command[1], command[2]);
         });
-    dispatch.registerFunction("tallCharacter", tallCharacter);
-    dispatch.registerFunction("secretCharacter", secretCharacter);
-    dispatch.registerFunction("postNotification", postNotification);
-    dispatch.registerFunction("echo", echo);
-    dispatch.registerFunction("if", ifElseBranch);
     if (shared->contentCommands) shared->contentCommands(dispatch);
 }
 
@@ -123,21 +126,10 @@ void SharedCommands::setArgs(Command& command) {
 
 void SharedCommands::setExternalURL(Command& command) {
     if (!checkArgCount(command, 3)) return;
-    int token = 2;
-    switch (EnvironmentController::marketplace()) {
-        case EnvironmentMarketplace::ios:
-            token = 3;
-            break;
-        case EnvironmentMarketplace::googlePlay:
-            token = 4;
-            break;
-        case EnvironmentMarketplace::amazon:
-            token = 5;
-            break;
-        default:
-            break;
-    }
-    store(*command[1], command[token]);
+    // Tokens 3, 4 and 5 hold the phone stores' values; every other edition takes token 2.
+    auto edition = static_cast<int>(EnvironmentController::marketplace());
+    bool phoneStore = edition <= static_cast<int>(EnvironmentMarketplace::amazon);
+    store(*command[1], command[phoneStore ? 3 + edition : 2]);
 }
 
 void SharedCommands::setEnv(Command& command) {

@@ -6,6 +6,7 @@
 #include "config/EnvironmentController.hpp"
 #include "config/ScriptFixture.hpp"
 #include "config/SharedCommands.hpp"
+#include "engine/platform/FileSystem.hpp"
 
 namespace zorbly {
 namespace {
@@ -94,6 +95,19 @@ TEST_F(ConfigurationControllerTest, TheShippedConfigurationBootsCleanly) {
     EXPECT_EQ(countLogged("Unknown Command"), 0);
     EXPECT_EQ(countLogged("Command Failed"), 0);
     EXPECT_EQ(Env::stringForKey("showQAPanel"), "0");
+}
+
+TEST_F(ConfigurationControllerTest, TheSweepDeletesTheVisibleFilesAndTheCachedGames) {
+    engine::FileSystem& files = *world.platform().files;
+    const std::string folder = world.platform().dataFolder;
+    for (std::string name :
+         {"core.dmp.2.1", "configuration", ".settings", "moregames/icon.png", "keep/file"}) {
+        files.createDirectories(folder + "/" +
+                                name.substr(0, name.rfind('/') == std::string::npos ? 0 : name.rfind('/')));
+        ASSERT_EQ(files.replace(folder + "/" + name, "x"), engine::FileError::none);
+    }
+    ConfigurationController::sandblastCachedConfig();
+    EXPECT_EQ(files.list(folder), (Lines{".settings", "keep"}));
 }
 
 }  // namespace
