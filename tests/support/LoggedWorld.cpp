@@ -1,5 +1,7 @@
 #include "support/LoggedWorld.hpp"
 
+#include <gtest/gtest.h>
+
 namespace testing_support {
 
 LoggedWorld::LoggedWorld(engine::Platform platform)
@@ -10,6 +12,7 @@ LoggedWorld::LoggedWorld(engine::Platform platform)
 }
 
 LoggedWorld::~LoggedWorld() {
+    EXPECT_EQ(world_->caughtFailures(), 0) << "a callback failed in this world";
     world_->log().unsubscribe(token_);
     scope_.reset();
     world_.reset();

@@ -8,7 +8,8 @@
 
 namespace testing_support {
 
-/// A world on the test platform, current for the fixture's life, with every log line kept.
+/// A world on any test platform, current for its own life, with every log line kept. A failure
+/// caught at a callback is a bug, so it fails the test.
 class LoggedWorld {
 public:
     explicit LoggedWorld(engine::Platform platform = engine::Platform::forTests());

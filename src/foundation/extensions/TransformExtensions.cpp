@@ -1,7 +1,10 @@
 #include "foundation/extensions/TransformExtensions.hpp"
 
 #include <cmath>
+#include <limits>
 
+#include "engine/physics/Physics.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/text/AsciiCase.hpp"
 
@@ -45,8 +48,13 @@ void TransformExtensions::DestroyChildren(engine::Transform& transform, bool imm
 }
 
 float TransformExtensions::GetZDistanceFromCamera(const engine::Transform& transform,
-                                                  const engine::Transform& camera) {
-    return std::fabs(transform.position().z - camera.position().z);
+                                                  const engine::Camera& camera) {
+    return std::fabs(transform.position().z - camera.transform().position().z);
+}
+
+engine::Vector3 TransformExtensions::ScreenPosition(const engine::Transform& transform,
+                                                    const engine::Camera& camera) {
+    return camera.worldToScreenPoint(transform.position());
 }
 
 engine::Vector3 TransformExtensions::LocalToWorldPosition(const engine::Transform& transform,
@@ -72,6 +80,18 @@ engine::SceneObject& EntityExtensions::InstantiateAsChild(engine::SceneObject& t
     copy.transform().setPositionAndRotation(position, rotation);
     copy.transform().setParent(&target.transform(), true);
     return copy;
+}
+
+// Every layer but the one that content names as ignored by rays.
+engine::SceneObject* EntityExtensions::PickObject(engine::Vector3 screenPosition) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return nullptr;
+    const engine::Physics& physics = camera->world().physics();
+    engine::LayerMask mask{0xffffffffu};
+    if (int ignored = physics.layerIndex("Ignore Raycast"); ignored >= 0) mask.bits &= ~(1u << ignored);
+    auto hit = physics.raycast(camera->screenPointToRay(screenPosition),
+                               std::numeric_limits<float>::infinity(), mask);
+    return hit ? hit->object : nullptr;
 }
 
 engine::SceneObject* EntityExtensions::FindChildByName(const engine::SceneObject& target,

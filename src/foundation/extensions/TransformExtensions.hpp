@@ -6,6 +6,7 @@
 #include "engine/values/Vector3.hpp"
 
 namespace engine {
+class Camera;
 class Transform;
 class SceneObject;
 }  // namespace engine
@@ -21,8 +22,10 @@ public:
     static std::vector<engine::Transform*> GetChildTransforms(engine::Transform& transform);
     /// Destroys each direct child's object: at the end of the frame while playing, unless `immediate`.
     static void DestroyChildren(engine::Transform& transform, bool immediate = false);
-    /// The distance along z between the transform and the camera's transform.
-    static float GetZDistanceFromCamera(const engine::Transform& transform, const engine::Transform& camera);
+    /// The distance along z between the transform and the camera.
+    static float GetZDistanceFromCamera(const engine::Transform& transform, const engine::Camera& camera);
+    /// Where the camera shows the transform, in screen pixels.
+    static engine::Vector3 ScreenPosition(const engine::Transform& transform, const engine::Camera& camera);
     static engine::Vector3 LocalToWorldPosition(const engine::Transform& transform, engine::Vector3 p);
     static engine::Vector3 WorldToLocalPosition(const engine::Transform& transform, engine::Vector3 p);
 };
@@ -37,6 +40,9 @@ public:
     static engine::SceneObject& InstantiateAsChild(
         engine::SceneObject& target, const engine::SceneObject& original, engine::Vector3 position,
         engine::Quaternion rotation = engine::Quaternion::identity());
+    /// The object whose collider a ray from the main camera through the screen point hits first,
+    /// or none.
+    static engine::SceneObject* PickObject(engine::Vector3 screenPosition);
     /// Among the direct children only, the first whose name matches ignoring case.
     static engine::SceneObject* FindChildByName(const engine::SceneObject& target, std::string_view name);
     static void SetActiveInChildren(engine::SceneObject& parent, bool state);

@@ -1,5 +1,6 @@
 #include "foundation/scheduling/AnimationHelper.hpp"
 
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
@@ -117,6 +118,15 @@ engine::RoutineHandle AnimationHelper::playAfterDelay(engine::Component& script,
         return {};
     }
     return script.startRoutine(afterDelay(delay, std::move(completion)));
+}
+
+void AnimationHelper::playThenDeactivate(engine::ParticleSystem& theSystem, float decativateDelay) {
+    theSystem.sceneObject().setActive(true);
+    theSystem.play(true);
+    engine::Ref<engine::SceneObject> object = theSystem.objectRef();
+    playAfterDelay(*instance(), theSystem.duration + decativateDelay, [object] {
+        if (object) object->setActive(false);
+    });
 }
 
 engine::Routine AnimationHelper::afterFrames(int frameCount, Completion completion) {

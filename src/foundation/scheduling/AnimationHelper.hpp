@@ -9,6 +9,10 @@
 #include "engine/values/Vector3.hpp"
 #include "foundation/singletons/SingletonComponent.hpp"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace Tarnwick {
 
 /// Selects one of the shared easing curves.
@@ -74,6 +78,10 @@ public:
     /// After `delay` seconds of game time; at most 0.001 s runs inside the call.
     static engine::RoutineHandle playAfterDelay(engine::Component& script, float delay,
                                                 Completion completion);
+
+    /// Plays the system with its children and deactivates its object once a cycle and the extra
+    /// delay have passed, timed on the placed helper.
+    static void playThenDeactivate(engine::ParticleSystem& theSystem, float decativateDelay = 0);
 
     static float lerpNoClamp(float start, float end, float lerpValue) {
         return start + (end - start) * lerpValue;

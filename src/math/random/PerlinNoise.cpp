@@ -42,27 +42,25 @@ void PerlinNoise::buildLattice() {
     for (float& value : perlin_) value = static_cast<float>(perlinRandom_.nextDouble());
 }
 
+// The four lattice values of one z layer, blended along x and then y.
+float PerlinNoise::layer(std::uint32_t offset, float rx, float ry) const {
+    auto at = [this](std::uint32_t i) { return perlin_[i & PERLIN_SIZE]; };
+    float n1 = at(offset);
+    n1 += rx * (at(offset + 1) - n1);
+    float n2 = at(offset + PERLIN_YWRAP);
+    n2 += rx * (at(offset + PERLIN_YWRAP + 1) - n2);
+    return n1 + ry * (n2 - n1);
+}
+
 float PerlinNoise::Noise(float x, float y, float z) {
     if (perlin_.empty()) buildLattice();
     Axis ax(x), ay(y), az(z);
-    auto at = [this](std::uint32_t offset) { return perlin_[offset & PERLIN_SIZE]; };
     float sum = 0, amplitude = 0.5f;
     for (int octave = 0; octave < perlin_octaves_; ++octave) {
         std::uint32_t of = ax.cell + (ay.cell << PERLIN_YWRAPB) + (az.cell << PERLIN_ZWRAPB);
         float rx = Noise_fsc(ax.fraction), ry = Noise_fsc(ay.fraction);
-        float n1 = at(of);
-        n1 += rx * (at(of + 1) - n1);
-        float n2 = at(of + PERLIN_YWRAP);
-        n2 += rx * (at(of + PERLIN_YWRAP + 1) - n2);
-        n1 += ry * (n2 - n1);
-        of += PERLIN_ZWRAP;
-        n2 = at(of);
-        n2 += rx * (at(of + 1) - n2);
-        float n3 = at(of + PERLIN_YWRAP);
-        n3 += rx * (at(of + PERLIN_YWRAP + 1) - n3);
-        n2 += ry * (n3 - n2);
-        n1 += Noise_fsc(az.fraction) * (n2 - n1);
-        sum += n1 * amplitude;
+        float near = layer(of, rx, ry), far = layer(of + PERLIN_ZWRAP, rx, ry);
+        sum += (near + Noise_fsc(az.fraction) * (far - near)) * amplitude;
         amplitude *= perlin_amp_falloff_;
         if (amplitude < PERLIN_MIN_AMPLITUDE) break;
         ax.twice();

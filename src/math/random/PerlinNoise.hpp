@@ -33,6 +33,7 @@ public:
 
 private:
     void buildLattice();
+    float layer(std::uint32_t offset, float rx, float ry) const;
 
     int perlin_octaves_ = 4;
     float perlin_amp_falloff_ = 0.5f;

@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/values/Bounds.hpp"
 
+namespace engine {
+class Transform;
+}
+
 namespace Tarnwick {
 
 /// Operations on axis-aligned boxes.
@@ -12,6 +16,9 @@ public:
         a.encapsulate(b.max());
         return a;
     }
+    /// The world box around the meshes drawn on the transform's active subtree; the zero box at the
+    /// origin when there are none.
+    static engine::Bounds BoundsForTransform(const engine::Transform& transform);
 };
 
 }  // namespace Tarnwick

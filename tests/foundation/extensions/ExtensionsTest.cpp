@@ -83,10 +83,11 @@ TEST_F(TreeTest, SearchesBelowAnObject) {
 TEST_F(TreeTest, ChildrenInBulk) {
     EntityExtensions::SetActiveInChildren(root, false);
     EXPECT_FALSE(a.isActive() || b.isActive());
+    engine::Ref<engine::SceneObject> refA(&a), refB(&b), refDeep(&deep);
     TransformExtensions::DestroyChildren(root.transform());
-    EXPECT_TRUE(a.isAlive());  // at the end of the frame
+    EXPECT_TRUE(refA);  // until the end of the frame
     logged.step();
-    EXPECT_FALSE(a.isAlive() || b.isAlive() || deep.isAlive());
+    EXPECT_FALSE(refA || refB || refDeep);
     EXPECT_TRUE(root.isAlive());
 }
 

@@ -52,18 +52,18 @@ protected:
     testing_support::LoggedWorld logged{withWeb(web)};
     DownloadHost& host = logged.world().createObject("Host").addComponent<DownloadHost>();
     std::vector<std::string> errors, completions;
-    std::int64_t reportedInFrame = -1;
+    double reportedAt = -1;
 
     void start(float timeout) {
         DownloadHelper::download(
             host, "http://127.0.0.1/config.txt",
             [this](const std::string& id, std::shared_ptr<engine::WebRequest> r) {
                 completions.push_back(id + ":" + r->result().body);
-                reportedInFrame = logged.world().frameCount();
+                reportedAt = logged.world().time();
             },
             [this](const std::string& id, const std::string& error) {
                 errors.push_back(id + ":" + error);
-                reportedInFrame = logged.world().frameCount();
+                reportedAt = logged.world().time();
             },
             "config", timeout);
     }
@@ -92,7 +92,7 @@ TEST_F(DownloadHelperTest, TheWatchdogReportsATimeOutOnePollAfterBailing) {
     logged.step(10);
     EXPECT_EQ(errors, std::vector<std::string>{
                           "config:[WWW] URL Load:http://127.0.0.1/config.txt  -->taking too long.. bailed"});
-    EXPECT_EQ(reportedInFrame, 15);  // one quarter-second poll after the start
+    EXPECT_NEAR(reportedAt, 0.25, 1e-9);  // one quarter-second poll after the start
     EXPECT_TRUE(completions.empty());
 }
 

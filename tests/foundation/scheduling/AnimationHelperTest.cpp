@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/Type.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "support/LoggedWorld.hpp"
@@ -42,20 +43,23 @@ protected:
 };
 
 TEST_F(AnimationHelperTest, TweenEndsWithAStepAboveOneAndCompletesAFrameLater) {
-    AnimationHelper::lerpMe(&host, 1.0f, record(), complete(), helper.linear);
+    std::vector<std::int64_t> stepFrames;
+    auto straight = engine::AnimationCurve::linear(0, 0, 2, 2);  // shows progress past 1 unchanged
+    AnimationHelper::lerpMe(
+        &host, 1.0f,
+        [&](float t) {
+            steps.push_back(t);
+            stepFrames.push_back(world.frameCount());
+        },
+        complete(), straight);
     ASSERT_EQ(steps, std::vector<float>{0});  // the first step runs inside the call
-    std::int64_t lastStepFrame = 0;
-    while (completions == 0 && world.frameCount() < 200) {
-        std::size_t before = steps.size();
-        logged.step();
-        if (steps.size() > before) lastStepFrame = world.frameCount();
-    }
+    logged.step(70);
     ASSERT_EQ(completions, 1);
-    EXPECT_EQ(completedInFrame, lastStepFrame + 1);
+    EXPECT_EQ(completedInFrame, stepFrames.back() + 1);
     EXPECT_GT(steps.back(), 1.0f);
     for (std::size_t i = 0; i + 1 < steps.size(); ++i) EXPECT_LE(steps[i], 1.0f);
-    EXPECT_GE(steps.size(), 61u);
-    EXPECT_NEAR(steps[6], 0.1f, 1e-4);
+    EXPECT_EQ(steps.size(), 62u);  // 0, 1/60, ..., 1, then one past the end
+    EXPECT_NEAR(steps[6], 0.1f, 1e-5);
 }
 
 TEST_F(AnimationHelperTest, ZeroDurationFinishesInsideTheCall) {
@@ -120,6 +124,20 @@ TEST_F(AnimationHelperTest, PausedTimeHoldsDelaysAndTweensButNotFrames) {
     logged.step(100);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(steps.back(), 0);
+}
+
+TEST_F(AnimationHelperTest, ParticlesDeactivateAfterACycleAndTheDelay) {
+    engine::SceneObject& sparks = world.createObject("Sparks");
+    sparks.setActive(false);
+    auto& system = sparks.addComponent<engine::ParticleSystem>();
+    system.duration = 0.5f;
+    AnimationHelper::playThenDeactivate(system, 0.25f);
+    EXPECT_TRUE(sparks.isActive());
+    EXPECT_TRUE(system.isPlaying());
+    logged.step(44);
+    EXPECT_TRUE(sparks.isActive());
+    logged.step(1);
+    EXPECT_FALSE(sparks.isActive());
 }
 
 TEST_F(AnimationHelperTest, CurvesByType) {

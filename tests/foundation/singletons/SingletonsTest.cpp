@@ -62,11 +62,12 @@ TEST_F(SingletonsTest, TheFirstComponentCreatedStaysAndLaterOnesGo) {
     SoundBank& first = world.createObject("Bank").addComponent<SoundBank>();
     engine::SceneObject& duplicateObject = world.createObject("Duplicate");
     SoundBank& duplicate = duplicateObject.addComponent<SoundBank>();
+    EXPECT_EQ(duplicate.initialisations, 0);
+    engine::Ref<engine::SceneObject> duplicateRef(&duplicateObject);
     logged.step();
     EXPECT_EQ(SoundBank::Instance().get(), &first);
     EXPECT_EQ(first.initialisations, 1);
-    EXPECT_EQ(duplicate.initialisations, 0);
-    EXPECT_FALSE(duplicateObject.isAlive());
+    EXPECT_FALSE(duplicateRef);
 }
 
 TEST_F(SingletonsTest, ComponentReadBeforeCreationThenRegistersItself) {

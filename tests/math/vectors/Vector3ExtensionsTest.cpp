@@ -5,7 +5,11 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/SpriteRenderer.hpp"
+#include "math/vectors/BoundsExtensions.hpp"
+#include "math/vectors/LineExtensions.hpp"
 #include "math/vectors/Vector4Extensions.hpp"
+#include "support/LoggedWorld.hpp"
 
 namespace Tarnwick {
 namespace {
@@ -91,6 +95,31 @@ TEST(Vector3Extensions, SignedAnglesAndRotations) {
     EXPECT_TRUE(V3::IsNAN({0, NAN, 0}));
     EXPECT_EQ(V3::ToStringBetter({1.5f, -2, 0}), "(1.5,-2,0)");
     EXPECT_EQ(V3::ToStringSimple({1.5f, -2, 0}), "1.5,-2,0");
+}
+
+TEST(LineExtensions, ShortArraysClearAndShortListsKeep) {
+    testing_support::LoggedWorld logged;
+    auto& line = logged.world().createObject("Line").addComponent<engine::LineRenderer>();
+    std::vector<Vector3> two{{0, 0, 0}, {1, 0, 0}}, one{{5, 5, 5}};
+    LineExtensions::SetPositions(line, std::span<const Vector3>(two));
+    EXPECT_EQ(line.positions.size(), 2u);
+    LineExtensions::SetPositions(line, &one);
+    LineExtensions::SetPositions(line, nullptr);
+    EXPECT_EQ(line.positions.size(), 2u);
+    LineExtensions::SetPositions(line, std::span<const Vector3>(one));
+    EXPECT_TRUE(line.positions.empty());
+}
+
+TEST(BoundsExtensions, UnionAndTheBoxOfNoMeshes) {
+    testing_support::LoggedWorld logged;
+    engine::Bounds joined = BoundsExtensions::Union({{0, 0, 0}, {2, 2, 2}}, {{3, 0, 0}, {2, 2, 2}});
+    EXPECT_EQ(joined.min(), (Vector3{-1, -1, -1}));
+    EXPECT_EQ(joined.max(), (Vector3{4, 1, 1}));
+    engine::SceneObject& empty = logged.world().createObject("Empty");
+    empty.transform().setPosition({3, 3, 3});
+    engine::Bounds none = BoundsExtensions::BoundsForTransform(empty.transform());
+    EXPECT_EQ(none.center, Vector3::zero());
+    EXPECT_EQ(none.extents, Vector3::zero());
 }
 
 }  // namespace
