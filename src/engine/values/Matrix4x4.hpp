@@ -34,6 +34,7 @@ struct Matrix4x4 {
     constexpr Vector4 row(int r) const { return {m[r], m[4 + r], m[8 + r], m[12 + r]}; }
     constexpr Vector3 translation() const { return {m[12], m[13], m[14]}; }
 
+    /// The inverse; all zeros for a singular matrix.
     Matrix4x4 inverse() const;
     Matrix4x4 transpose() const;
     float determinant() const;

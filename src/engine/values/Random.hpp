@@ -38,7 +38,7 @@ public:
     Vector3 onUnitSphere();
     /// A rotation uniform over all orientations.
     Quaternion rotation();
-    /// An opaque colour drawn in HSV, then alpha; each channel uniform within its range.
+    /// A colour drawn by hue, saturation, value and alpha, each uniform within its range.
     Color colorHSV(float hueMin = 0, float hueMax = 1, float saturationMin = 0, float saturationMax = 1,
                    float valueMin = 0, float valueMax = 1, float alphaMin = 1, float alphaMax = 1);
 

@@ -82,8 +82,6 @@ struct Vector3 {
     static float signedAngle(Vector3 from, Vector3 to, Vector3 axis) {
         return angle(from, to) * mathf::sign(dot(axis, cross(from, to)));
     }
-    /// Spherical interpolation of direction and length.
-    static Vector3 slerp(Vector3 a, Vector3 b, float t);
     static Vector3 smoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
                               float deltaTime, float maxSpeed = mathf::infinity);
 };

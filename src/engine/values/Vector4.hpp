@@ -65,7 +65,6 @@ struct Vector4 {
         return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z, a.w > b.w ? a.w : b.w};
     }
     static Vector4 moveTowards(Vector4 current, Vector4 target, float maxDistance);
-    static Vector4 project(Vector4 v, Vector4 onto);
 };
 
 }  // namespace engine
