@@ -186,6 +186,7 @@ bool Content::exists(std::string_view path) const {
 }
 
 std::vector<std::string> Content::list(std::string_view folder) const {
+    while (folder.ends_with('/')) folder.remove_suffix(1);
     return state_->index().below(folder);
 }
 
