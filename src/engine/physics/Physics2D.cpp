@@ -85,18 +85,30 @@ struct Physics2D::State : b2ContactListener {
     std::uint8_t& heardOf(const Event& event);
 };
 
+// Sides are put in the order their colliders were enabled, as with the 3-D contacts.
 void Physics2D::State::record(Kind kind, b2Contact& contact) {
     b2Fixture* fa = contact.GetFixtureA();
     b2Fixture* fb = contact.GetFixtureB();
-    Collider2D* a = colliderOf(fa);
-    Collider2D* b = colliderOf(fb);
-    Event event{kind, fa->IsSensor() || fb->IsSensor(), a, b, a->contactId_, b->contactId_, {}, {}, {}, {}};
     b2WorldManifold manifold;
     contact.GetWorldManifold(&manifold);
+    Vector2 normal{manifold.normal.x, manifold.normal.y};
+    if (colliderOf(fa)->contactId_ > colliderOf(fb)->contactId_) {
+        std::swap(fa, fb);
+        normal = -normal;
+    }
+    Collider2D* a = colliderOf(fa);
+    Collider2D* b = colliderOf(fb);
+    Event event{kind,
+                fa->IsSensor() || fb->IsSensor(),
+                a,
+                b,
+                a->contactId_,
+                b->contactId_,
+                {},
+                normal,
+                pixels(fa->GetBody()->GetLinearVelocity()),
+                pixels(fb->GetBody()->GetLinearVelocity())};
     if (contact.GetManifold()->pointCount > 0) event.point = pixels(manifold.points[0]);
-    event.normal = {manifold.normal.x, manifold.normal.y};
-    event.velocityA = pixels(fa->GetBody()->GetLinearVelocity());
-    event.velocityB = pixels(fb->GetBody()->GetLinearVelocity());
     events.push_back(event);
 }
 
