@@ -216,11 +216,7 @@ void Content::instantiateScene(std::string_view path) {
         world_.destroyImmediate(holder);
         throw;
     }
-    SceneObject& copy = world_.instantiate(holder);
-    const std::vector<Transform*> objects(copy.transform().children().begin(),
-                                          copy.transform().children().end());
-    for (Transform* object : objects) object->setParent(nullptr, false);
-    world_.destroyImmediate(copy);
+    world_.instantiateChildren(holder);
     world_.destroyImmediate(holder);
 }
 
