@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/ContentState.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/platform/FileSystem.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
@@ -144,7 +145,7 @@ void Content::State::load(std::string_view path) {
         loadAsset(path);
     else if (const Node* file = parsed(path); file->isObject() && file->find("type"))
         loadAsset(path);
-    else if (!isScene(path))
+    else if (!isScene(path) && !readByCode.contains(path))
         content.templateAt(path);
 }
 
@@ -174,6 +175,8 @@ std::vector<std::string> withoutRepeats(std::vector<std::string> lines) {
 
 std::vector<std::string> Content::State::check() {
     std::vector<std::string> lines = index().clashes();
+    // The engine's own data files are read by their readers, which check them, and left alone here.
+    collectErrors(lines, [&] { world.physics().layerIndex(""); });
     const std::vector<std::string> paths = index().below("");
     // Scenes first: templates checked alone find their "/" paths among the scenes' objects.
     for (const std::string& path : paths) collectErrors(lines, [&] { checkScene(path); });
@@ -218,6 +221,7 @@ SceneObject& Content::templateAt(std::string_view path) {
 Node Content::readNode(std::string_view path) const {
     const Node* node = state_->parsed(path);
     if (!node) fail(fmt::format("no content file \"{}\"", path));
+    state_->readByCode.emplace(path);
     return *node;
 }
 

@@ -2,6 +2,7 @@
 // What a Content keeps: shared by its source files only.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct Content::State {
 
     /// The scenes that checkAll built as templates: "/" paths of templates checked alone look here.
     std::vector<SceneObject*> checkedScenes;
+    /// Files that code has read as plain data with readNode: not templates, and checked by their readers.
+    std::set<std::string, std::less<>> readByCode;
 
     const detail::ContentIndex& index();
     std::string fileName(const std::string& relative) const;
