@@ -55,10 +55,17 @@ private:
     };
     SceneObject& buildObject(const ObjectSpec& spec, Transform* parent);
     void applySettings(SceneObject& object, const Node& settings);
+    void applySetting(SceneObject& object, std::string_view key, const Node& value);
+    template <class M>
+    M read(const Node& node, M fallback) {
+        FieldCodec<M>::read(fallback, node, *this);
+        return fallback;
+    }
     void readLayer(SceneObject& object, const Node& node);
     void addComponent(SceneObject& object, const ComponentSpec& spec);
     void resolve(const Pending& pending);
     Object* findObject(const Pending& pending, std::string_view path);
+    Object* findRelative(const Pending& pending, std::string_view path);
     SceneObject* findInBuild(std::string_view path) const;
     SceneObject* fileRoot(const Pending& pending) const;
     Object* findComponent(Object* named, std::string_view typeName, const Node& node);
