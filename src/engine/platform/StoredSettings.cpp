@@ -4,6 +4,7 @@
 
 #include "engine/platform/FileSystem.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/PlainText.hpp"
 
 namespace engine {
 
@@ -127,14 +128,14 @@ bool decodeLine(std::string_view line, StoredSettings::Values& values) {
 }
 
 std::optional<StoredSettings::Values> decoded(std::string_view text) {
-    const std::string expectedEnd = fmt::format("\n{}\n", footer);
-    if (!text.starts_with(fmt::format("{}\n", header)) || !text.ends_with(expectedEnd)) return std::nullopt;
-    text = text.substr(header.size() + 1, text.size() - header.size() - expectedEnd.size());
+    const auto lines = plain_text::linesOf(text);  // the last is the empty one after "end"
+    const auto count = lines.size();
+    if (count < 3 || lines[0] != header || lines[count - 2] != footer || !lines[count - 1].empty()) {
+        return std::nullopt;
+    }
     StoredSettings::Values values;
-    for (std::size_t start = 0; start < text.size();) {
-        const auto end = std::min(text.find('\n', start), text.size());
-        if (!decodeLine(text.substr(start, end - start), values)) return std::nullopt;
-        start = end + 1;
+    for (std::size_t i = 1; i + 2 < count; ++i) {
+        if (!decodeLine(lines[i], values)) return std::nullopt;
     }
     return values;
 }
