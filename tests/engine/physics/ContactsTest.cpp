@@ -120,6 +120,7 @@ TEST_F(Contacts, AHandlerMayDeactivateEitherSideWhileContactsArePending) {
 
 TEST_F(Contacts, OnlyLayersThatMeetAndPairsWithATriggerMakeContacts) {
     Physics& physics = world().physics();
+    physics.setLayersMeet(8, 8, true);
     physics.setLayersMeet(8, 9, false);
     auto& a = add("A", {0, 1, 0});
     auto& b = add("B", {0.5f, 1, 0});
