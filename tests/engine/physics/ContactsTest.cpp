@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/assets/Content.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/scene/World.hpp"
@@ -162,3 +163,24 @@ TEST_F(Contacts, AFailingHandlerIsCaughtAndTheRestOfTheObjectStillHears) {
 }  // namespace engine
 
 ENGINE_REGISTER(engine::Recorder);
+
+namespace engine {
+namespace {
+
+using GameLayers = testing_support::WorldFixture;
+
+// The game's own table: bullets never meet bullets of their side, so nothing checks who fired.
+TEST_F(GameLayers, AreReadFromContent) {
+    Physics& physics = world().physics();
+    if (!world().content().exists("physics/layers")) GTEST_SKIP() << "run without the game's content";
+    const int player = physics.layerIndex("player"), enemyBullet = physics.layerIndex("enemyBullet");
+    const int playerBullet = physics.layerIndex("playerBullet");
+    ASSERT_GE(player, 0);
+    EXPECT_TRUE(physics.layersMeet(player, enemyBullet));
+    EXPECT_FALSE(physics.layersMeet(playerBullet, playerBullet));
+    EXPECT_FALSE(physics.layersMeet(player, playerBullet));
+    EXPECT_EQ(physics.maskOf({"playerInput", "nothing"}).bits, 1u << physics.layerIndex("playerInput"));
+}
+
+}  // namespace
+}  // namespace engine
