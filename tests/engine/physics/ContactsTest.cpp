@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/scene/World.hpp"
+#include "support/AllocationCounter.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace engine {
@@ -168,6 +169,44 @@ namespace engine {
 namespace {
 
 using GameLayers = testing_support::WorldFixture;
+using WarmContacts = testing_support::WorldFixture;
+
+/// Counts the enterings its object hears.
+class EntryCount : public Component {
+public:
+    int entries = 0;
+    static void describe(Type<EntryCount>&) {}
+    void onTriggerEnter(Collider&) override { ++entries; }
+};
+
+// Spheres sweep back and forth through boxes, so contacts begin and end on every pass; once the
+// pattern has run once, running it again allocates nothing.
+TEST_F(WarmContacts, AllocateNothing) {
+    std::vector<SphereCollider*> spheres;
+    for (int i = 0; i < 200; ++i) {
+        SceneObject& box = world().createObject("Box");
+        box.transform().setPosition({static_cast<float>(i % 20) * 2, 1, static_cast<float>(i / 20) * 2});
+        box.addComponent<BoxCollider>();
+        SceneObject& sphere = world().createObject("Sphere");
+        spheres.push_back(&sphere.addComponent<SphereCollider>());
+        sphere.addComponent<EntryCount>();
+    }
+    const auto sweep = [&] {
+        for (int frame = 0; frame < 40; ++frame) {
+            for (std::size_t i = 0; i < spheres.size(); ++i) {
+                const float x = static_cast<float>(i % 20) * 2 + static_cast<float>(frame % 20) * 0.1f - 1;
+                spheres[i]->transform().setPosition({x, 1, static_cast<float>(i / 20) * 2});
+            }
+            step();
+        }
+    };
+    sweep();
+    const int entered = spheres[0]->getComponent<EntryCount>()->entries;
+    const testing_support::AllocationCounter allocations;
+    sweep();
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_GT(spheres[0]->getComponent<EntryCount>()->entries, entered);
+}
 
 // The game's own table: bullets never meet bullets of their side, so nothing checks who fired.
 TEST_F(GameLayers, AreReadFromContent) {
@@ -184,3 +223,5 @@ TEST_F(GameLayers, AreReadFromContent) {
 
 }  // namespace
 }  // namespace engine
+
+ENGINE_REGISTER(engine::EntryCount);
