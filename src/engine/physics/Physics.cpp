@@ -52,11 +52,16 @@ struct Physics::State {
 };
 
 // The table is read from content on first need, so that a world without content has the default.
+// A broken table is reported once, with its place, and the default stands.
 LayerTable& Physics::State::table() {
     if (!layersLoaded) {
         layersLoaded = true;
-        Content& content = world.content();
-        if (content.exists("physics/layers")) layers.load(content.readNode("physics/layers"));
+        try {
+            Content& content = world.content();
+            if (content.exists("physics/layers")) layers.load(content.readNode("physics/layers"));
+        } catch (const ContentError&) {
+            world.reportFailure(nullptr, std::current_exception());
+        }
     }
     return layers;
 }
