@@ -50,7 +50,7 @@ TEST_F(DemoSceneTest, TheShipIsLitFromTheKeySideAndCastsAShadow) {
         const Camera& camera = *Camera::main();
         const Vector3 ship = world().find("Ship")->transform().position();
         const Vector3 onShip = camera.worldToScreenPoint(ship + Vector3(0, 0.2f, 0));
-        const Vector3 shadow = camera.worldToScreenPoint({ship.x, 0, ship.z + 0.2f});
+        const Vector3 shadow = camera.worldToScreenPoint({ship.x + 1, 0, ship.z});  // beside the hull, under a wing
         const Vector3 bareGround = camera.worldToScreenPoint({ship.x + 2.8f, 0, ship.z - 2.5f});
         auto pixel = [&](Vector3 p) { return at(frame, static_cast<int>(p.x), static_cast<int>(p.y)); };
         EXPECT_NE(pixel(onShip), pixel(bareGround)) << width;
