@@ -53,7 +53,6 @@ struct Renderer::Gpu {
     gles::Geometry built;           // this camera's sprites, lines and particles
     gles::Geometry uiGeometry;
     gles::Geometry unitQuad;  // a square of 2 on the xz plane, facing up, for the blobs
-    std::unique_ptr<Texture> blob;
     std::unique_ptr<Material> defaultLit;
     std::unique_ptr<Material> defaultUnlit;
     std::unique_ptr<gles::Framebuffer> frame;
