@@ -1,4 +1,5 @@
 // The program itself, started as players start it, on SDL's off-screen driver.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
