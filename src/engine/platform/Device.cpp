@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/platform/FileSystem.hpp"
+#include "engine/platform/PlainText.hpp"
 
 namespace engine {
 
@@ -84,8 +85,7 @@ std::string languageOfLocale(std::string_view locale) {
     locale = locale.substr(0, locale.find_first_of(".@"));
     if (locale.empty() || locale == "C" || locale == "POSIX") return "English";
     const auto separator = locale.find_first_of("_-");
-    std::string code(locale.substr(0, separator));
-    for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string code = plain_text::lowerCased(locale.substr(0, separator));
     const auto region =
         separator == std::string_view::npos ? std::string_view{} : locale.substr(separator + 1);
     if (code == "zh") return std::string(chineseScript(region));

@@ -6,22 +6,14 @@
 
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/PendingWebRequest.hpp"
+#include "engine/platform/PlainText.hpp"
 
 namespace engine {
 
 namespace {
 
-std::string trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
-}
-
-std::string lowerCased(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
+using plain_text::lowerCased;
+using plain_text::trimmed;
 
 /// One transfer on the worker thread: the easy handle and everything curl writes into.
 class Transfer {
@@ -142,7 +134,7 @@ private:
         const auto colon = line.find(':');
         if (colon == std::string_view::npos) return;
         auto& value = reply_.headers[lowerCased(trimmed(line.substr(0, colon)))];
-        value += (value.empty() ? "" : ", ") + trimmed(line.substr(colon + 1));
+        value += std::string(value.empty() ? "" : ", ") + std::string(trimmed(line.substr(colon + 1)));
     }
 
     std::shared_ptr<PendingWebRequest> request_;
@@ -170,19 +162,24 @@ public:
         auto request = std::make_shared<PendingWebRequest>(std::move(spec));
         if (auto answer = answerWithoutNetwork(request->spec(), *clock_)) {
             replies_.add(request, std::move(*answer));
-            return request;
+        } else {
+            hand(request);
         }
-        {
-            std::lock_guard lock(mutex_);
-            incoming_.push_back(request);
-        }
-        curl_multi_wakeup(multi_);
         return request;
     }
 
     void poll() override { replies_.deliver(); }
 
 private:
+    // Passes a request to the worker thread.
+    void hand(std::shared_ptr<PendingWebRequest> request) {
+        {
+            std::lock_guard lock(mutex_);
+            incoming_.push_back(std::move(request));
+        }
+        curl_multi_wakeup(multi_);
+    }
+
     void serve() {
         while (!stopping_) {
             adoptIncoming();

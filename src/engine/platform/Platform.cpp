@@ -40,6 +40,12 @@ unsigned long long freshSeed() {
     return (static_cast<unsigned long long>(entropy()) << 32) ^ entropy();
 }
 
+std::shared_ptr<Log> echoingLog() {
+    auto log = std::make_shared<Log>();
+    log->setEcho(true);
+    return log;
+}
+
 int backgroundThreads() {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
 }
@@ -47,48 +53,48 @@ int backgroundThreads() {
 }  // namespace
 
 Platform Platform::forTests(std::string dataFolder) {
-    Platform platform;
     auto clock = std::make_shared<ManualClock>(DateTime::fromUnixSeconds(testStartUnixSeconds));
-    platform.clock = clock;
-    platform.files = makeLocalFileSystem();
-    if (dataFolder.empty()) {
-        platform.ownFolder = std::make_shared<const TemporaryFolder>();
-        dataFolder = platform.ownFolder->path();
-    }
-    platform.files->createDirectories(dataFolder);
-    platform.log = std::make_shared<Log>();
-    platform.settings = std::make_shared<StoredSettings>(platform.files, "", platform.log);
-    platform.web = makeOfflineWebClient(clock);
-    platform.background = makeInlineExecutor();
-    platform.links = makeDesktopLinkOpener([](const auto&) { return false; });
-    platform.device.uniqueIdentifier = "0123456789abcdef0123456789abcdef";
-    platform.dataFolder = std::move(dataFolder);
-    platform.contentFolder = environment("ZORBLY_CONTENT");
-    platform.seed = 1;
-    return platform;
+    auto files = makeLocalFileSystem();
+    auto log = std::make_shared<Log>();
+    auto ownFolder = dataFolder.empty() ? std::make_shared<const TemporaryFolder>() : nullptr;
+    if (ownFolder) dataFolder = ownFolder->path();
+    files->createDirectories(dataFolder);
+    return {.clock = clock,
+            .files = files,
+            .settings = std::make_shared<StoredSettings>(files, "", log),
+            .log = log,
+            .web = makeOfflineWebClient(clock),
+            .background = makeInlineExecutor(),
+            .links = makeDesktopLinkOpener([](const auto&) { return false; }),
+            .device = {.uniqueIdentifier = "0123456789abcdef0123456789abcdef"},
+            .dataFolder = std::move(dataFolder),
+            .contentFolder = environment("ZORBLY_CONTENT"),
+            .seed = 1,
+            .ownFolder = std::move(ownFolder),
+            .manualClock = clock};
 }
 
 Platform Platform::forThisMachine(std::string dataFolder, std::string contentFolder,
                                   std::vector<std::string> arguments) {
-    Platform platform;
-    platform.log = std::make_shared<Log>();
-    platform.log->setEcho(true);
-    platform.clock = std::make_shared<DeviceClock>();
-    platform.files = makeLocalFileSystem();
-    platform.dataFolder = dataFolder.empty() ? defaultDataFolder() : std::move(dataFolder);
-    if (platform.files->createDirectories(platform.dataFolder) != FileError::none) {
-        platform.log->error(fmt::format("cannot make the data folder {}", platform.dataFolder));
+    auto clock = std::make_shared<DeviceClock>();
+    auto files = makeLocalFileSystem();
+    auto log = echoingLog();
+    if (dataFolder.empty()) dataFolder = defaultDataFolder();
+    if (files->createDirectories(dataFolder) != FileError::none) {
+        log->error(fmt::format("cannot make the data folder {}", dataFolder));
     }
-    platform.settings =
-        std::make_shared<StoredSettings>(platform.files, platform.dataFolder + "/.settings", platform.log);
-    platform.web = makeHttpClient(platform.clock);
-    platform.background = makeThreadPool(backgroundThreads(), platform.log);
-    platform.links = makeDesktopLinkOpener();
-    platform.deployment = deploymentBeside(*platform.files, contentFolder, *platform.log);
-    platform.device = readThisDevice(std::move(arguments), *platform.files, platform.dataFolder);
-    platform.contentFolder = std::move(contentFolder);
-    platform.seed = freshSeed();
-    return platform;
+    return {.clock = clock,
+            .files = files,
+            .settings = std::make_shared<StoredSettings>(files, dataFolder + "/.settings", log),
+            .log = log,
+            .web = makeHttpClient(clock),
+            .background = makeThreadPool(backgroundThreads(), log),
+            .links = makeDesktopLinkOpener(),
+            .deployment = deploymentBeside(*files, contentFolder, *log),
+            .device = readThisDevice(std::move(arguments), *files, dataFolder),
+            .dataFolder = dataFolder,
+            .contentFolder = std::move(contentFolder),
+            .seed = freshSeed()};
 }
 
 }  // namespace engine

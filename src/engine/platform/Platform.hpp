@@ -31,6 +31,9 @@ struct Platform {
     unsigned long long seed = 0;
     /// The temporary data folder of `forTests`, removed with the last copy of the platform.
     std::shared_ptr<const TemporaryFolder> ownFolder;
+    /// The clock of `forTests` (the same as `clock`, and the one "clock:" answers from), for tests
+    /// to move; none on the real machine.
+    std::shared_ptr<ManualClock> manualClock;
 
     /// The fixed date at which the test clock starts: Monday 3 June 2024, 09:00 UTC.
     static constexpr std::int64_t testStartUnixSeconds = 1'717'405'200;

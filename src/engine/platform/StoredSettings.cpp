@@ -4,6 +4,7 @@
 
 #include "engine/platform/FileSystem.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/PlainText.hpp"
 
 namespace engine {
 
@@ -15,42 +16,22 @@ namespace {
 constexpr std::string_view header = "zorbly settings 1";
 constexpr std::string_view footer = "end";
 
+// Each character that may not appear as it is, and the letter that follows a backslash for it.
+using Escape = std::pair<char, char>;
+constexpr std::array<Escape, 4> escapes = {{{'\\', '\\'}, {'\t', 't'}, {'\n', 'n'}, {'\r', 'r'}}};
+
 std::string escaped(std::string_view text) {
     std::string out;
     for (char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += c;
-        }
+        const auto found = std::ranges::find(escapes, c, &Escape::first);
+        out += found == escapes.end() ? std::string(1, c) : std::string{'\\', found->second};
     }
     return out;
 }
 
 std::optional<char> unescapedChar(char code) {
-    switch (code) {
-        case '\\':
-            return '\\';
-        case 't':
-            return '\t';
-        case 'n':
-            return '\n';
-        case 'r':
-            return '\r';
-        default:
-            return std::nullopt;
-    }
+    const auto found = std::ranges::find(escapes, code, &Escape::second);
+    return found == escapes.end() ? std::nullopt : std::optional(found->first);
 }
 
 std::optional<std::string> unescaped(std::string_view text) {
@@ -127,14 +108,14 @@ bool decodeLine(std::string_view line, StoredSettings::Values& values) {
 }
 
 std::optional<StoredSettings::Values> decoded(std::string_view text) {
-    const std::string expectedEnd = fmt::format("\n{}\n", footer);
-    if (!text.starts_with(fmt::format("{}\n", header)) || !text.ends_with(expectedEnd)) return std::nullopt;
-    text = text.substr(header.size() + 1, text.size() - header.size() - expectedEnd.size());
+    const auto lines = plain_text::linesOf(text);  // the last is the empty one after "end"
+    const auto count = lines.size();
+    if (count < 3 || lines[0] != header || lines[count - 2] != footer || !lines[count - 1].empty()) {
+        return std::nullopt;
+    }
     StoredSettings::Values values;
-    for (std::size_t start = 0; start < text.size();) {
-        const auto end = std::min(text.find('\n', start), text.size());
-        if (!decodeLine(text.substr(start, end - start), values)) return std::nullopt;
-        start = end + 1;
+    for (std::size_t i = 1; i + 2 < count; ++i) {
+        if (!decodeLine(lines[i], values)) return std::nullopt;
     }
     return values;
 }

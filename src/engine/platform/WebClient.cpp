@@ -2,16 +2,13 @@
 
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/PendingWebRequest.hpp"
+#include "engine/platform/PlainText.hpp"
 
 namespace engine {
 
 namespace {
 
-std::string lowerCased(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+using plain_text::lowerCased;
 
 bool isWebAddress(std::string_view url) {
     const std::string start = lowerCased(url.substr(0, 8));

@@ -76,7 +76,7 @@ struct Color32 {
     constexpr explicit Color32(Color c)
         : r(channel(c.r)), g(channel(c.g)), b(channel(c.b)), a(channel(c.a)) {}
     constexpr Color toColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
-    constexpr operator Color() const { return toColor(); }  // NOLINT(google-explicit-constructor)
+    constexpr operator Color() const { return toColor(); }
 
     static Color32 lerp(Color32 x, Color32 y, float t) { return Color32(Color::lerp(x, y, t)); }
     friend constexpr bool operator==(Color32, Color32) = default;

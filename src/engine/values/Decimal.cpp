@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/values/NumberText.hpp"
+
 namespace engine {
 namespace {
 
@@ -65,13 +67,10 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
 }
 
 std::string Decimal::toString() const {
-    uint64_t magnitude =
-        mantissa_ < 0 ? 0 - static_cast<uint64_t>(mantissa_) : static_cast<uint64_t>(mantissa_);
-    std::string digits = std::to_string(magnitude);
-    if (digits.size() <= static_cast<size_t>(scale_))
-        digits.insert(0, static_cast<size_t>(scale_) + 1 - digits.size(), '0');
-    if (scale_ > 0) digits.insert(digits.size() - static_cast<size_t>(scale_), ".");
-    return mantissa_ < 0 ? "-" + digits : digits;
+    std::string digits = text::formatPadded(mantissa_, scale_ + 1);
+    if (scale_ == 0) return digits;
+    size_t point = digits.size() - static_cast<size_t>(scale_);
+    return digits.substr(0, point) + "." + digits.substr(point);
 }
 
 Decimal Decimal::rounded(int decimals) const {

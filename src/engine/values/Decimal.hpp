@@ -14,7 +14,7 @@ public:
     static constexpr int maxScale = 18;
 
     constexpr Decimal() = default;
-    constexpr Decimal(int64_t whole) : mantissa_(whole) {}  // NOLINT(google-explicit-constructor)
+    constexpr Decimal(int64_t whole) : mantissa_(whole) {}
     /// mantissa / 10^scale; throws std::invalid_argument for a scale outside 0..18.
     static Decimal fromParts(int64_t mantissa, int scale);
     /// "12", "-4.99", "+0.50", " 1,234.5 " (white space around, "," in the integer part ignored);

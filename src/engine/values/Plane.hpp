@@ -16,7 +16,7 @@ struct Plane {
     Plane(Vector3 normal_, Vector3 point)
         : normal(normal_.normalized()), distance(-Vector3::dot(normal, point)) {}
     Plane(Vector3 normal_, float distance_) : normal(normal_.normalized()), distance(distance_) {}
-    /// The plane through three points; it faces the side from which a, b, c run clockwise.
+    /// The plane through three points, facing along cross(b - a, c - a).
     static Plane fromPoints(Vector3 a, Vector3 b, Vector3 c) { return {Vector3::cross(b - a, c - a), a}; }
 
     /// Positive on the side the normal points to.

@@ -47,13 +47,14 @@ Quaternion Quaternion::euler(Vector3 degrees) {
 }
 
 Vector3 Quaternion::eulerAngles() const {
-    // The rotation matrix is Ry * Rx * Rz; its element (1, 2) is -sin(x).
-    float m12 = 2.0f * (y * z - w * x);
-    float pitch = std::asin(mathf::clamp(-m12, -1.0f, 1.0f));
+    // The rotation matrix is Ry * Rx * Rz: row 1 is (cos x sin z, cos x cos z, -sin x).
+    float m10 = 2.0f * (x * y + w * z), m11 = 1.0f - 2.0f * (x * x + z * z), m12 = 2.0f * (y * z - w * x);
+    float cosPitch = std::hypot(m10, m11);
+    float pitch = std::atan2(-m12, cosPitch);
     float yaw, roll;
-    if (std::fabs(m12) < 0.9999999f) {
+    if (cosPitch > 1e-6f) {
         yaw = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
-        roll = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
+        roll = std::atan2(m10, m11);
     } else {
         // Looking straight up or down: yaw and roll turn about one axis, so all of it goes to yaw.
         yaw = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));

@@ -13,7 +13,7 @@ struct Vector4 {
     constexpr Vector4() = default;
     constexpr Vector4(float x_, float y_, float z_ = 0, float w_ = 0) : x(x_), y(y_), z(z_), w(w_) {}
     /// A 3-D vector widens with w = 0.
-    constexpr Vector4(Vector3 v, float w_ = 0) : x(v.x), y(v.y), z(v.z), w(w_) {}  // NOLINT
+    constexpr Vector4(Vector3 v, float w_ = 0) : x(v.x), y(v.y), z(v.z), w(w_) {}
 
     static constexpr Vector4 zero() { return {0, 0, 0, 0}; }
     static constexpr Vector4 one() { return {1, 1, 1, 1}; }

@@ -31,6 +31,9 @@ TEST(PlatformForTests, IsDeterministicOfflineAndCleansUpItsFolder) {
         EXPECT_TRUE(platform.files->isDirectory(folder));
         EXPECT_EQ(platform.clock->utcNow(), DateTime::fromUnixSeconds(Platform::testStartUnixSeconds));
         EXPECT_EQ(platform.clock->realtime(), 0.0);
+        platform.manualClock->advance(2);
+        EXPECT_EQ(platform.clock->realtime(), 2.0);
+        const auto clockRequest = platform.web->send({.url = "clock:"});
 
         int runs = 0;
         platform.background->post([&] { ++runs; });
@@ -40,6 +43,7 @@ TEST(PlatformForTests, IsDeterministicOfflineAndCleansUpItsFolder) {
         platform.web->poll();
         ASSERT_TRUE(request->isDone());
         EXPECT_TRUE(request->result().connectionFailed);
+        EXPECT_EQ(clockRequest->result().body, std::to_string(Platform::testStartUnixSeconds + 2));
         EXPECT_FALSE(platform.links->open("https://example.test/"));
 
         platform.settings->setInt("kept", 1);

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -13,12 +16,22 @@
 #include <thread>
 
 #include "engine/platform/Clock.hpp"
+#include "engine/platform/FileSystem.hpp"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
 using namespace std::string_literals;
+
+// Binds the server to a free port of 127.0.0.1 and serves on `thread` until it is stopped.
+int serve(httplib::Server& server, std::thread& thread) {
+    const int port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([&server] { server.listen_after_bind(); });
+    // A stop that comes before the server runs is lost, and the join would wait for ever.
+    while (!server.is_running()) std::this_thread::sleep_for(1ms);
+    return port;
+}
 
 /// What the loopback server was sent last.
 struct Received {
@@ -64,8 +77,7 @@ public:
             released_.wait_for(lock, 3s, [this] { return release_; });
             response.set_content("late", "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        port_ = serve(server_, thread_);
     }
 
     ~LoopbackServer() {
@@ -269,6 +281,51 @@ TEST_F(HttpClientTest, RefusesBadAddressesAndHeadersOnTheNextPollWithoutSendingT
         EXPECT_TRUE(request->result().connectionFailed);
     }
     EXPECT_FALSE(server.last());
+}
+
+// Writes a key and a certificate for 127.0.0.1 signed by nobody but itself, as PEM files.
+void writeSelfSignedCertificate(const std::string& certificatePath, const std::string& keyPath) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509_sign(certificate, key, EVP_sha256());
+    FILE* file = std::fopen(certificatePath.c_str(), "w");
+    PEM_write_X509(file, certificate);
+    std::fclose(file);
+    file = std::fopen(keyPath.c_str(), "w");
+    PEM_write_PrivateKey(file, key, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(file);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+}
+
+TEST_F(HttpClientTest, RefusesAServerWhoseCertificateNobodyVouchesFor) {
+    TemporaryFolder folder;
+    writeSelfSignedCertificate(folder / "certificate.pem", folder / "key.pem");
+    httplib::SSLServer secure((folder / "certificate.pem").c_str(), (folder / "key.pem").c_str());
+    ASSERT_TRUE(secure.is_valid());
+    bool answered = false;
+    secure.Get("/", [&](const auto&, auto& response) {
+        answered = true;
+        response.set_content("secret", "text/plain");
+    });
+    std::thread serving;
+    const int port = serve(secure, serving);
+
+    const auto result = send({.url = fmt::format("https://127.0.0.1:{}/", port)});
+    secure.stop();
+    serving.join();
+
+    EXPECT_TRUE(result.connectionFailed);
+    EXPECT_THAT(result.error, ::testing::HasSubstr("certificate"));
+    EXPECT_FALSE(answered);
 }
 
 // Daily timers need the time with no server at all.
