@@ -5,6 +5,7 @@
 
 #include "engine/assets/Content.hpp"
 #include "engine/render/Light.hpp"
+#include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderFixture.hpp"
@@ -40,7 +41,9 @@ protected:
 }  // namespace
 
 TEST_F(DemoSceneTest, TheContentLoadsWhole) {
-    EXPECT_EQ(world().content().checkAll(), std::vector<std::string>{});
+    EXPECT_EQ(world().log().count(LogKind::error) + world().log().count(LogKind::exception), 0u);
+    for (std::string model : {"ship", "drone", "tree", "rock", "ground"})
+        EXPECT_FALSE(world().content().asset<Mesh>("engine/demo/" + model).triangles().empty()) << model;
     ASSERT_NE(world().find("Ship"), nullptr);
     EXPECT_GT(world().find("Ship")->getComponent<MeshRenderer>()->bounds().size().x, 1);
 }
