@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Camera;
+class Light;
 class MeshRenderer;
 class Texture;
 
@@ -60,6 +62,8 @@ struct Renderer::Gpu {
     LightRig lights;
 
     // Scratch lists, kept to spare allocations frame after frame.
+    std::vector<Camera*> cameras;
+    std::vector<Light*> sceneLights;
     std::vector<MeshRenderer*> meshRenderers;
     std::vector<DynamicRenderer*> dynamicRenderers;
     std::vector<DrawItem> opaque;
