@@ -1,5 +1,6 @@
 #include "app/Program.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -37,7 +38,11 @@ void listenForStopSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-int fail(const std::string& line) {
+/// One line however many the cause holds: its first, and how many more there are.
+int fail(const std::string& cause) {
+    const auto lines = std::count(cause.begin(), cause.end(), '\n') + (cause.ends_with('\n') ? 0 : 1);
+    std::string line = cause.substr(0, cause.find('\n'));
+    if (lines > 1) line += " (and " + std::to_string(lines - 1) + " more)";
     std::fprintf(stderr, "zorbly: %s\n", line.c_str());
     return 1;
 }
@@ -58,8 +63,16 @@ void shutDown(engine::World& world, const engine::FrameLoop& loop, const engine:
     world.platform().settings->flush();
 }
 
+/// The window lives as long as the process: closing the last one unloads the GL driver, which loses
+/// track of memory it keeps, and the system takes the window down at exit anyway.
+engine::Window& openWindow(const CommandLine& line, const engine::StoredSettings& settings) {
+    static engine::Window* window = nullptr;
+    window = new engine::Window(windowOptions(line, settings));
+    return *window;
+}
+
 int play(engine::Platform platform, const CommandLine& line) {
-    engine::Window window(windowOptions(line, *platform.settings));
+    engine::Window& window = openWindow(line, *platform.settings);
     platform.device.graphicsDeviceName = engine::gles::Device::rendererName();
     engine::World world(std::move(platform));
     engine::World::Scope scope(world);
