@@ -242,6 +242,9 @@ void World::doom(SceneObject& object, std::vector<SceneObject*>& doomed) {
 }
 
 void World::bury(SceneObject& object) {
+    // Components added by the callbacks of its destruction never woke; they go with it.
+    for (Component* component : object.components_)
+        if (component->isAlive() && !component->dying_) endComponent(*component);
     ObjectTable::release(object.slot_);
     unindex(object);
     Transform* parent = object.transform_.parent_;
