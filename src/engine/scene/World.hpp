@@ -58,6 +58,7 @@ public:
     explicit World(Platform platform);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
+    /// Disables and destroys every object as `quit` does, without sending quit.
     ~World();
 
     /// The world being stepped or entered on this thread. Throws when there is none.
@@ -254,6 +255,7 @@ private:
 
     // Scenes and the application (World.scenes.cpp).
     void unloadScene();
+    void destroyEverything();
     void finishSceneLoad();
     void sendToComponents(void (*visit)(Component&));
 

@@ -65,6 +65,11 @@ void World::quit() {
     const Scope scope(*this);
     sendToComponents([](Component& c) { c.onApplicationQuit(); });
     quit_ = true;
+    destroyEverything();
+    if (!inFrame_) freeDestroyed();
+}
+
+void World::destroyEverything() {
     // Callbacks of the destruction may make new objects: they go too.
     for (;;) {
         const auto roots = objects_->roots();
@@ -73,7 +78,6 @@ void World::quit() {
         if (next == roots.end()) break;
         destroyObjectNow(**next);
     }
-    if (!inFrame_) freeDestroyed();
 }
 
 void World::drawGizmos() {
