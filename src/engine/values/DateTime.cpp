@@ -80,32 +80,40 @@ std::optional<int64_t> fractionTicks(Scanner& s) {
     return ticks;
 }
 
-/// "H:mm[:ss]" with an optional am/pm after blanks, or "HH:mm[:ss[.fffffff]]".
+/// An optional "am" or "pm" after blanks, which needs an hour of 1 to 12; false when that fails.
+bool applyMeridiem(Scanner& s, Clock& c) {
+    size_t before = s.at;
+    s.spaces();
+    bool pm = s.eat("pm");
+    if (!pm && !s.eat("am")) {
+        s.at = before;
+        return true;
+    }
+    if (c.hour < 1 || c.hour > 12) return false;
+    c.hour = c.hour % 12 + (pm ? 12 : 0);
+    return true;
+}
+
+/// ":ss", with ".fffffff" after it when allowed.
+bool readSeconds(Scanner& s, Clock& c, bool fraction) {
+    auto second = s.number(2, 2);
+    if (!second) return false;
+    c.second = *second;
+    if (!fraction || !s.eat('.')) return true;
+    auto ticks = fractionTicks(s);
+    c.fraction = ticks.value_or(0);
+    return ticks.has_value();
+}
+
+/// "H:mm[:ss]" with an optional am/pm (twelve-hour form), or "HH:mm[:ss[.fffffff]]".
 std::optional<Clock> readClock(Scanner& s, bool twelveHour) {
     Clock c;
     auto hour = s.number(1, 2);
     auto minute = s.eat(':') ? s.number(2, 2) : std::nullopt;
     if (!hour || !minute) return std::nullopt;
     c.hour = *hour, c.minute = *minute;
-    if (s.eat(':')) {
-        auto second = s.number(2, 2);
-        if (!second) return std::nullopt;
-        c.second = *second;
-        if (!twelveHour && s.eat('.')) {
-            auto fraction = fractionTicks(s);
-            if (!fraction) return std::nullopt;
-            c.fraction = *fraction;
-        }
-    }
-    size_t beforeMeridiem = s.at;
-    s.spaces();
-    bool pm = twelveHour && s.eat("pm");
-    if (twelveHour && (pm || s.eat("am"))) {
-        if (c.hour < 1 || c.hour > 12) return std::nullopt;
-        c.hour = c.hour % 12 + (pm ? 12 : 0);
-    } else {
-        s.at = beforeMeridiem;
-    }
+    if (s.eat(':') && !readSeconds(s, c, !twelveHour)) return std::nullopt;
+    if (twelveHour && !applyMeridiem(s, c)) return std::nullopt;
     return c;
 }
 

@@ -110,6 +110,14 @@ std::string groupThousands(const std::string& whole) {
     return out;
 }
 
+/// Splits digits that start at 10^exponent into the whole part and the fraction digits.
+std::pair<std::string, std::string> splitAtPoint(const std::string& kept, int exponent, int decimals) {
+    if (kept.empty()) return {"0", std::string(static_cast<size_t>(decimals), '0')};
+    if (exponent < 0) return {"0", std::string(static_cast<size_t>(-exponent - 1), '0') + kept};
+    return {kept.substr(0, static_cast<size_t>(exponent) + 1),
+            kept.substr(static_cast<size_t>(exponent) + 1)};
+}
+
 template <typename T>
 std::string fixed(T value, int decimals, int significant, bool grouped) {
     if (auto s = special(value)) return *s;
@@ -117,13 +125,7 @@ std::string fixed(T value, int decimals, int significant, bool grouped) {
     Digits d = value == 0 ? Digits{false, "0", 0} : decompose(value, significant);
     int exponent = 0;
     std::string kept = roundDigits(d, decimals, exponent);
-    std::string whole = "0", fraction(static_cast<size_t>(decimals), '0');
-    if (!kept.empty() && exponent >= 0) {
-        whole = kept.substr(0, static_cast<size_t>(exponent) + 1);
-        fraction = kept.substr(static_cast<size_t>(exponent) + 1);
-    } else if (!kept.empty()) {
-        fraction = std::string(static_cast<size_t>(-exponent - 1), '0') + kept;
-    }
+    auto [whole, fraction] = splitAtPoint(kept, exponent, decimals);
     bool zero = kept.find_first_not_of('0') == std::string::npos;
     std::string out = d.negative && !zero ? "-" : "";
     out += grouped ? groupThousands(whole) : whole;
@@ -147,32 +149,29 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
                       [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
+/// Copies the digits from s[at] on, skipping "," between them when allowed; the count copied.
+size_t copyDigits(std::string_view s, size_t& at, std::string& out, bool commas) {
+    size_t count = 0;
+    for (; at < s.size() && (isDigit(s[at]) || (commas && count > 0 && s[at] == ',')); ++at) {
+        if (s[at] != ',') out += s[at], ++count;
+    }
+    return count;
+}
+
 /// The number with its sign kept, group commas gone and nothing outside [digits][.digits][e[sign]digits];
 /// none when it breaks that shape or has no digit before the exponent.
 std::optional<std::string> cleanNumber(std::string_view s) {
-    std::string out;
-    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
-        if (s[0] == '-') out += '-';
-        s.remove_prefix(1);
+    std::string out = s.starts_with('-') ? "-" : "";
+    size_t at = s.starts_with('-') || s.starts_with('+') ? 1 : 0;
+    size_t digits = copyDigits(s, at, out, true);
+    if (at < s.size() && s[at] == '.') out += s[at++], digits += copyDigits(s, at, out, false);
+    if (digits == 0) return std::nullopt;
+    if (at < s.size() && (s[at] == 'e' || s[at] == 'E')) {
+        out += s[at++];
+        if (at < s.size() && (s[at] == '+' || s[at] == '-')) out += s[at++];
+        if (copyDigits(s, at, out, false) == 0) return std::nullopt;
     }
-    size_t i = 0, mantissaDigits = 0;
-    for (; i < s.size() && (isDigit(s[i]) || (s[i] == ',' && mantissaDigits > 0)); ++i) {
-        if (s[i] != ',') out += s[i], ++mantissaDigits;
-    }
-    if (i < s.size() && s[i] == '.') {
-        out += s[i++];
-        for (; i < s.size() && isDigit(s[i]); ++i) out += s[i], ++mantissaDigits;
-    }
-    if (mantissaDigits == 0) return std::nullopt;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        out += s[i++];
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
-        size_t start = i;
-        for (; i < s.size() && isDigit(s[i]); ++i) out += s[i];
-        if (i == start) return std::nullopt;
-    }
-    if (i != s.size()) return std::nullopt;
-    return out;
+    return at == s.size() ? std::optional(out) : std::nullopt;
 }
 
 template <typename T>

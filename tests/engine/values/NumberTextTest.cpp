@@ -44,35 +44,46 @@ TEST(NumberText, DoublesUseUpToFifteen) {
     EXPECT_EQ(formatDouble(std::numeric_limits<double>::infinity()), "Infinity");
 }
 
+struct Formatted {
+    std::string actual;
+    const char* expected;
+    const char* why = "";
+};
+
 TEST(NumberText, FixedFormsRoundHalvesAwayFromZero) {
-    EXPECT_EQ(formatFixed(1.5f, 2), "1.50");
-    EXPECT_EQ(formatFixed(2.675f, 2), "2.68") << "a float rounds at its seven digits first";
-    EXPECT_EQ(formatFixed(0.125, 2), "0.13");
-    EXPECT_EQ(formatFixed(-0.125, 2), "-0.13");
-    EXPECT_EQ(formatFixed(0.004, 2), "0.00");
-    EXPECT_EQ(formatFixed(-0.004, 2), "0.00") << "no negative zero";
-    EXPECT_EQ(formatFixed(0.006, 2), "0.01");
-    EXPECT_EQ(formatFixed(9.999, 2), "10.00");
-    EXPECT_EQ(formatFixed(2.5, 0), "3");
-    EXPECT_EQ(formatFixed(123456789.0f, 1), "123456800.0");
-    EXPECT_EQ(formatFixed(0.0f, 3), "0.000");
+    for (const Formatted& c : {
+             Formatted{formatFixed(1.5f, 2), "1.50"},
+             {formatFixed(2.675f, 2), "2.68", "a float rounds at its seven digits first"},
+             {formatFixed(0.125, 2), "0.13"},
+             {formatFixed(-0.125, 2), "-0.13"},
+             {formatFixed(0.004, 2), "0.00"},
+             {formatFixed(-0.004, 2), "0.00", "no negative zero"},
+             {formatFixed(0.006, 2), "0.01"},
+             {formatFixed(9.999, 2), "10.00"},
+             {formatFixed(2.5, 0), "3"},
+             {formatFixed(123456789.0f, 1), "123456800.0"},
+             {formatFixed(0.0f, 3), "0.000"},
+             {formatGrouped(1234.5, 3), "1,234.500"},
+             {formatGrouped(-1234567.0, 0), "-1,234,567"},
+             {formatGrouped(999.9996, 3), "1,000.000"},
+             {formatGrouped(12.0f, 3), "12.000"},
+             {formatGrouped(100000.0, 0), "100,000"},
+         }) {
+        EXPECT_EQ(c.actual, c.expected) << c.why;
+    }
 }
 
-TEST(NumberText, GroupedFormPutsCommasBetweenThousands) {
-    EXPECT_EQ(formatGrouped(1234.5, 3), "1,234.500");
-    EXPECT_EQ(formatGrouped(-1234567.0, 0), "-1,234,567");
-    EXPECT_EQ(formatGrouped(999.9996, 3), "1,000.000");
-    EXPECT_EQ(formatGrouped(12.0f, 3), "12.000");
-    EXPECT_EQ(formatGrouped(100000.0, 0), "100,000");
-}
-
-TEST(NumberText, PaddedWholeNumbers) {
-    EXPECT_EQ(formatPadded(5, 2), "05");
-    EXPECT_EQ(formatPadded(-5, 2), "-05");
-    EXPECT_EQ(formatPadded(125, 2), "125");
-    EXPECT_EQ(formatPadded(std::numeric_limits<int64_t>::min(), 3), "-9223372036854775808");
-    EXPECT_EQ(formatBool(true), "True");
-    EXPECT_EQ(formatBool(false), "False");
+TEST(NumberText, PaddedWholeNumbersAndBooleans) {
+    for (const Formatted& c : {
+             Formatted{formatPadded(5, 2), "05"},
+             {formatPadded(-5, 2), "-05"},
+             {formatPadded(125, 2), "125"},
+             {formatPadded(std::numeric_limits<int64_t>::min(), 3), "-9223372036854775808"},
+             {formatBool(true), "True"},
+             {formatBool(false), "False"},
+         }) {
+        EXPECT_EQ(c.actual, c.expected);
+    }
 }
 
 TEST(NumberText, FloatTextRoundTrips) {
