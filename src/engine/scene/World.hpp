@@ -240,6 +240,8 @@ private:
     void index(SceneObject& object);
     void unindex(SceneObject& object);
     SceneObject& copyTree(const SceneObject& original, Transform* parent, Copies& copies);
+    static void copyLocalValues(Transform& to, const Transform& from);
+    Component& copyComponent(const Component& original, SceneObject& onto);
     SceneObject& copyOf(const SceneObject& original, Copies& copies);
     void place(SceneObject& copy, const SceneObject& original, Transform* parent, bool keepWorldPose);
     void destroyNow(Object& object);
