@@ -143,7 +143,9 @@ public:
 
     std::span<SceneObject* const> roots() const;
     /// Every live (non-template) component that passes `test`, in the order they were added; a cache
-    /// per `type` that is built on first use and kept up to date. Behind `findObjectOfType`.
+    /// per `type` that is built on first use and kept up to date. Behind `findObjectOfType`. The
+    /// span holds until the next component is added or destroyed: copy it to walk it through
+    /// callbacks.
     std::span<Component* const> componentsMatching(const std::type_info& type,
                                                    bool (*test)(const Component&)) const;
 
