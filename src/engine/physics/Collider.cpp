@@ -29,7 +29,14 @@ Shape BoxCollider::shape() const { return Shape::box(transform().localToWorld(),
 void SphereCollider::describe(Type<SphereCollider>& type) {
     type.field<&SphereCollider::center>("center").field<&SphereCollider::radius>("radius");
 }
-Shape SphereCollider::shape() const { return Shape::sphere(transform().localToWorld(), center, radius); }
+// From the world position and scale, which a root object has without building its matrix.
+Shape SphereCollider::shape() const {
+    const Transform& t = transform();
+    const Vector3 scale = t.lossyScale();
+    const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    return Shape::sphere(center == Vector3::zero() ? t.position() : t.transformPoint(center),
+                         std::abs(radius) * largest);
+}
 Vector3 SphereCollider::worldCenter() const { return transform().transformPoint(center); }
 float SphereCollider::worldRadius() const { return shape().radius; }
 
@@ -41,7 +48,8 @@ Shape MeshCollider::shape() const {
 Vector3 MeshCollider::closestPoint(Vector3 point) const { return bounds().closestPoint(point); }
 
 // The ray goes into the mesh's own space unnormalised, so that its parameter stays the world
-// distance; a mirroring transform turns the faces round.
+// distance. Faces are told front from back there, so a mirrored mesh is hit from the side it
+// shows.
 std::optional<ShapeHit> raycast(const MeshCollider& collider, const Ray& ray, float maxDistance) {
     const Mesh* mesh = collider.mesh.get();
     if (!mesh) return std::nullopt;
@@ -50,13 +58,12 @@ std::optional<ShapeHit> raycast(const MeshCollider& collider, const Ray& ray, fl
     Ray local;
     local.origin = toLocal.multiplyPoint3x4(ray.origin);
     local.direction = toLocal.multiplyVector(ray.direction);
-    const bool mirrored = toWorld.determinant() < 0;
     const std::vector<Vector3>& v = mesh->vertices();
     const std::vector<std::uint32_t>& t = mesh->triangles();
     std::optional<ShapeHit> nearest;
     for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
         if (std::max({t[i], t[i + 1], t[i + 2]}) >= v.size()) continue;  // vertices replaced since
-        const Vector3 &a = v[t[i]], &b = v[t[i + (mirrored ? 2 : 1)]], &c = v[t[i + (mirrored ? 1 : 2)]];
+        const Vector3 &a = v[t[i]], &b = v[t[i + 1]], &c = v[t[i + 2]];
         const float within = nearest ? nearest->distance : maxDistance;
         if (const auto d = raycastTriangle(local, a, b, c, within))
             nearest = ShapeHit{*d, {}, Vector3::cross(b - a, c - a)};
