@@ -47,8 +47,12 @@ std::optional<std::vector<Vector2>> ConvexHull::CH2(std::span<const Vector2> inp
     Vector2 current = first;
     for (;;) {
         std::optional<Vector2> next = CH2Step(current, points, rot);
-        if (!(current == first && !removeFirst))
-            points.erase(std::find_if(points.begin(), points.end(), [&](Vector2 p) { return p == current; }));
+        if (!(current == first && !removeFirst)) {
+            auto found = std::find_if(points.begin(), points.end(), [&](Vector2 p) { return p == current; });
+            // A point that equals nothing, not even itself (NaN), cannot be walked past.
+            if (found == points.end()) return result;
+            points.erase(found);
+        }
         if (next) result.push_back(current = *next);
         if (points.empty() || !next || *next == first) return result;
     }
