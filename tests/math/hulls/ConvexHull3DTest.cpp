@@ -102,6 +102,30 @@ TEST(ConvexHull3D, GridsWithManyCoplanarAndRepeatedPoints) {
     expectClosedAndContaining(hull, points);
 }
 
+TEST(ConvexHull3D, NearlyDegenerateCloudsBuildOrRaiseButNeverFail) {
+    testing_support::LoggedWorld logged;
+    engine::Random random(5);
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    ConvexHull3D hull;
+    for (int trial = 0; trial < 60; ++trial) {
+        std::vector<Vector3> points;
+        const float flatness = trial % 3 == 0 ? 0 : std::pow(10.f, -float(trial % 8));
+        for (int i = 0; i < 30; ++i) {
+            Vector3 p{random.range(-1.f, 1.f), random.range(-1.f, 1.f), random.range(-1.f, 1.f) * flatness};
+            points.push_back(trial % 4 == 1 ? Vector3{std::round(p.x), std::round(p.y), p.z} : p);
+        }
+        if (trial % 5 == 2) points[3] = {nan, 0, 0};
+        if (trial % 7 == 3) points[4] = {inf, 1, 1};
+        try {
+            hull.build(points);
+        } catch (const std::invalid_argument&) {
+            continue;
+        }
+        for (const auto& face : hull.getFaces())
+            for (int index : face) EXPECT_TRUE(index >= 0 && index < hull.getNumVertices());
+    }
+}
+
 TEST(ConvexHull3D, BadInputRaisesAfterItsWarnings) {
     testing_support::LoggedWorld logged;
     ConvexHull3D hull;
