@@ -38,7 +38,10 @@ static std::optional<float> entryAlong(const engine::Bounds& box, const engine::
 }
 
 void VVBounds::describe(engine::Type<VVBounds>& type) {
-    type.field<&VVBounds::type>("type").field<&VVBounds::bounds>("bounds").field<&VVBounds::radius>("radius");
+    // "type" names the component class in content, so the volume's kind goes by another name there.
+    type.field<&VVBounds::type>("boundsType")
+        .field<&VVBounds::bounds>("bounds")
+        .field<&VVBounds::radius>("radius");
 }
 
 Vector3 VVBounds::Center() const { return transform().position(); }
