@@ -1,15 +1,11 @@
 #include "math/curves/CurveFromMovingTransform.hpp"
 
-#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
-#include "math/curves/Curve3DTransform.hpp"
 #include "math/gizmos/GizmoExtensions.hpp"
-#include "math/vectors/LineExtensions.hpp"
 
 ENGINE_REGISTER(CurveFromMovingTransform);
-ENGINE_REGISTER(LineRendererFromCurve3DTransform);
 
 void CurveFromMovingTransform::describe(engine::Type<CurveFromMovingTransform>& type) {
     type.field<&CurveFromMovingTransform::totalTime>("totalTime")
@@ -39,19 +35,4 @@ void CurveFromMovingTransform::UpdatePoints() {
 
 void CurveFromMovingTransform::onDrawGizmos() {
     if (drawGizmos) Tarnwick::GizmoExtensions::DrawLineArray(std::span<const engine::Vector3>(points));
-}
-
-void LineRendererFromCurve3DTransform::describe(engine::Type<LineRendererFromCurve3DTransform>& type) {
-    type.field<&LineRendererFromCurve3DTransform::curve3DTransform>("curve3DTransform")
-        .field<&LineRendererFromCurve3DTransform::lineRenderer>("lineRenderer")
-        .field<&LineRendererFromCurve3DTransform::subdivisionLevel>("subdivisionLevel");
-}
-
-void LineRendererFromCurve3DTransform::onEnable() {
-    if (!curve3DTransform) curve3DTransform = sceneObject().getComponent<Curve3DTransform>();
-    if (!lineRenderer) lineRenderer = sceneObject().getComponent<engine::LineRenderer>();
-}
-
-void LineRendererFromCurve3DTransform::update() {
-    Tarnwick::LineExtensions::SetPositions(*lineRenderer, curve3DTransform->GetVector3List(subdivisionLevel));
 }

@@ -2,15 +2,9 @@
 #include <vector>
 
 #include "engine/scene/Component.hpp"
-#include "engine/scene/Ref.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/values/Vector3.hpp"
 #include "math/curves/CurveCombiner3D.hpp"
-
-namespace engine {
-class LineRenderer;
-}
-class Curve3DTransform;
 
 /// Records the recent path of its object as a curve over a window of time and samples it into a
 /// polyline, newest first.
@@ -31,16 +25,4 @@ public:
     void TrackPositions(bool track);
     void Reset() { curve = {}; }
     void UpdatePoints();
-};
-
-/// Copies a transform curve's samples into a line renderer every frame.
-class LineRendererFromCurve3DTransform : public engine::Component {
-public:
-    engine::Ref<Curve3DTransform> curve3DTransform;
-    engine::Ref<engine::LineRenderer> lineRenderer;
-    std::int32_t subdivisionLevel = 30;
-
-    static void describe(engine::Type<LineRendererFromCurve3DTransform>& type);
-    void onEnable() override;
-    void update() override;
 };

@@ -7,6 +7,7 @@
 #include "math/curves/CurveCombiner.hpp"
 #include "math/curves/CurveCombiner3D.hpp"
 #include "math/curves/CurveFromMovingTransform.hpp"
+#include "math/curves/LineRendererFromCurve3DTransform.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace Tarnwick {
