@@ -9,7 +9,9 @@ void LootDropTableChunkHolder::addEntry(std::string itemKey, int points, int chu
     if (!table) {
         chunkValues_.push_back(chunkValue);
         dirty_ = true;
-        table = &chunkMap_.emplace_back(chunkValue, LootDropTable{}).second;
+        auto& made = chunkMap_.emplace_back();
+        made.first = chunkValue;
+        table = &made.second;
     }
     table->addEntry(std::move(itemKey), points);
 }

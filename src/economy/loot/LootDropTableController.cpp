@@ -47,34 +47,35 @@ PRNG& LootDropTableController::stream() {
     return streams->defaultRandom();
 }
 
+std::string LootDropTableController::draw(LootDropTable* table, Draw how, std::string_view missing) {
+    if (!table) VDebug::Log(missing);
+    return table ? (table->*how)(stream()) : none;
+}
+
 std::string LootDropTableController::dropLoot(std::string_view tableName, RandomKey randomKey) {
     SetPRNG(randomKey);
-    LootDropTable* found = table(tableName);
-    if (!found) VDebug::Log("syntax error. no table entries for table: " + std::string(tableName));
-    return found ? found->dropLoot(stream()) : none;
+    return draw(table(tableName), &LootDropTable::dropLoot,
+                "syntax error. no table entries for table: " + std::string(tableName));
 }
 
 std::string LootDropTableController::dropLootFromBag(std::string_view tableName, RandomKey randomKey) {
     SetPRNG(randomKey);
-    LootDropTable* found = table(tableName);
-    if (!found) VDebug::Log("syntax error. no table entries for loot bag: " + std::string(tableName));
-    return found ? found->dropLootFromBag(stream()) : none;
+    return draw(table(tableName), &LootDropTable::dropLootFromBag,
+                "syntax error. no table entries for loot bag: " + std::string(tableName));
 }
 
 std::string LootDropTableController::dropChunkedLoot(std::string_view tableName, int chunkValue,
                                                      RandomKey randomKey) {
     SetPRNG(randomKey);
-    LootDropTable* found = chunkedTableWithNameAndValue(tableName, chunkValue);
-    if (!found) VDebug::Log("There is no chunked table for " + std::string(tableName));
-    return found ? found->dropLoot(stream()) : none;
+    return draw(chunkedTableWithNameAndValue(tableName, chunkValue), &LootDropTable::dropLoot,
+                "There is no chunked table for " + std::string(tableName));
 }
 
 std::string LootDropTableController::dropChunkedLootFromBag(std::string_view tableName, int chunkValue,
                                                             RandomKey randomKey) {
     SetPRNG(randomKey);
-    LootDropTable* found = chunkedTableWithNameAndValue(tableName, chunkValue);
-    if (!found) VDebug::Log("There is no chunked table for " + std::string(tableName));
-    return found ? found->dropLootFromBag(stream()) : none;
+    return draw(chunkedTableWithNameAndValue(tableName, chunkValue), &LootDropTable::dropLootFromBag,
+                "There is no chunked table for " + std::string(tableName));
 }
 
 LootDropTable* LootDropTableController::chunkedTableWithNameAndValue(std::string_view tableName,

@@ -74,6 +74,8 @@ public:
     static void adjustPilotPrizeMachineWeighting(Command& command);
 
 private:
+    using Draw = std::string (LootDropTable::*)(PRNG&);
+    std::string draw(LootDropTable* table, Draw how, std::string_view missing);
     LootDropTable* table(std::string_view tableName);
     LootDropTableChunkHolder* chunked(std::string_view tableName);
     PRNG& stream();
