@@ -125,6 +125,16 @@ void CloudTime::bootstrap(std::vector<std::string> servers, std::string fallback
     checkCloudTime();
 }
 
+void CloudTime::BootstrapFromConfiguration() {
+    const engine::DeploymentSettings& deployment = engine::World::current().platform().deployment;
+    auto configured = [&deployment](const std::string& key) {
+        return deployment.get(key, std::string(EnvironmentController::stringForKey(key).value_or("")));
+    };
+    Bootstrap({configured("CloudTimeNTPServer1"), configured("CloudTimeNTPServer2"),
+               configured("CloudTimeNTPServer3")},
+              configured("CloudTimeHTTPFallbackEndpoint"));
+}
+
 engine::DateTime CloudTime::UtcTime() { return instance().utcTime(); }
 
 engine::DateTime CloudTime::utcTime() {

@@ -37,6 +37,9 @@ public:
 
     /// Starts network time: once, in the boot, with the three configured servers.
     static void Bootstrap(std::vector<std::string> NTPServerList, std::string FallbackHTTPEndpoint);
+    /// `Bootstrap` with "CloudTimeNTPServer1" to "3" and "CloudTimeHTTPFallbackEndpoint", each from
+    /// the deployment settings when set there, else from the environment, else empty.
+    static void BootstrapFromConfiguration();
     static engine::DateTime UtcTime();
     /// Whether a network time was obtained in this launch; when not, asks for one (within the back-off).
     static bool IsReady();

@@ -222,6 +222,20 @@ TEST_F(CloudTimeTest, QuittingDuringAQueryIsImmediate) {
 
 class CloudTimeLaunchTest : public ::testing::Test {};
 
+TEST_F(CloudTimeLaunchTest, ServersComeFromTheDeploymentBeforeTheEnvironment) {
+    engine::Platform platform = engine::Platform::forTests();
+    platform.deployment.set("CloudTimeNTPServer2", "localhost");
+    testing_support::LoggedWorld logged(platform);
+    EnvironmentController::addEnvironmentValueForKey("clock:", "CloudTimeHTTPFallbackEndpoint");
+    EnvironmentController::addEnvironmentValueForKey("127.0.0.2", "CloudTimeNTPServer2");
+    CloudTime::instance().ntpPort = 0;  // nothing answers; the query is abandoned with the world
+    CloudTime::BootstrapFromConfiguration();
+    std::vector<std::string> servers = CloudTime::instance().CloudTimeNTPServerList;
+    std::ranges::sort(servers);
+    EXPECT_EQ(servers, (std::vector<std::string>{"", "", "localhost"}));
+    EXPECT_EQ(CloudTime::instance().CloudTimeHTTPFallbackEndpoint, "clock:");
+}
+
 TEST_F(CloudTimeLaunchTest, TheStoredOffsetServesTheNextLaunchBeforeAnyAnswer) {
     engine::Platform platform = engine::Platform::forTests();
     platform.settings->setInt("ntpTimeOffset", 42);
