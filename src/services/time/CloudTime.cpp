@@ -221,9 +221,9 @@ void CloudTime::lastResort() {
         world().log().error("[CloudTime] Last resort URL is empty.");
         return checkTimeDidFail();
     }
-    engine::WebRequestSpec spec;
-    spec.url = CloudTimeHTTPFallbackEndpoint;
-    lastResortRequest_ = world().platform().web->send(std::move(spec));
+    engine::WebRequestSpec request;
+    request.url = CloudTimeHTTPFallbackEndpoint;
+    lastResortRequest_ = world().platform().web->send(std::move(request));
 }
 
 void CloudTime::pollLastResort() {
