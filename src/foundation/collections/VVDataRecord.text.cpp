@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,6 +36,23 @@ constexpr std::array<std::pair<const char*, R::DataType>, 15> typeNames = {{
 
 constexpr std::array<std::pair<const char*, int>, 5> wrapNames = {
     {{"Default", 0}, {"Clamp", 1}, {"Loop", 2}, {"PingPong", 4}, {"ClampForever", 8}}};
+
+/// The partner of `first` among the pairs, or none.
+template <class Pairs, class A>
+auto secondOf(const Pairs& pairs, const A& first) -> std::optional<typename Pairs::value_type::second_type> {
+    for (const auto& [a, b] : pairs) {
+        if (first == a) return b;
+    }
+    return std::nullopt;
+}
+
+template <class Pairs, class B>
+auto firstOf(const Pairs& pairs, const B& second) -> std::optional<typename Pairs::value_type::first_type> {
+    for (const auto& [a, b] : pairs) {
+        if (second == b) return a;
+    }
+    return std::nullopt;
+}
 
 /// The separators of the process's current culture: the C++ global locale, which the game leaves
 /// classic ("." and ",").
@@ -92,30 +110,23 @@ double sevenDigits(float value) {
     auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
                              std::chars_format::scientific, 30)
                    .ptr;
-    std::string text(buffer, end);  // "-d.ddd...e+XX"
-    std::size_t first = text[0] == '-' ? 1 : 0, point = first + 1, cut = point + 7;
-    double magnitude = 0;
-    std::string kept = text.substr(0, cut) + text.substr(text.find('e'));
-    std::from_chars(kept.data(), kept.data() + kept.size(), magnitude);
-    if (text[cut] < '5') return magnitude;
-    double step = std::pow(10.0, std::stoi(text.substr(text.find('e') + 1)) - 6);
-    return magnitude < 0 ? magnitude - step : magnitude + step;
+    std::string text(buffer, end);                                              // "-d.ddd...e+XX"
+    std::size_t exponent = text.find('e'), cut = (text[0] == '-' ? 1 : 0) + 8;  // sign, d, point, 6 digits
+    std::string kept = text.substr(0, cut) + text.substr(exponent);
+    double rounded = 0;
+    std::from_chars(kept.data(), kept.data() + kept.size(), rounded);
+    if (text[cut] < '5') return rounded;
+    return rounded + std::copysign(std::pow(10.0, std::stoi(text.substr(exponent + 1)) - 6), rounded);
 }
 
 }  // namespace
 
 R::DataType VVDataRecord::StringToDataType(std::string_view name) {
-    for (const auto& [text, type] : typeNames) {
-        if (name == text) return type;
-    }
-    return DataType::Unintialised;
+    return secondOf(typeNames, name).value_or(DataType::Unintialised);
 }
 
 std::string_view VVDataRecord::DataTypeToString(DataType type) {
-    for (const auto& [text, kind] : typeNames) {
-        if (kind == type) return text;
-    }
-    return "Unintialised";
+    return firstOf(typeNames, type).value_or("Unintialised");
 }
 
 bool VVDataRecord::StringToBool(std::string_view text) {
@@ -160,17 +171,12 @@ std::string VVDataRecord::DoubleToString(double value) {
 }
 
 engine::WrapMode VVDataRecord::StringToWrapMode(std::string_view text) {
-    for (const auto& [name, mode] : wrapNames) {
-        if (text == name) return static_cast<engine::WrapMode>(mode);
-    }
-    return static_cast<engine::WrapMode>(0);
+    return static_cast<engine::WrapMode>(secondOf(wrapNames, text).value_or(0));
 }
 
 std::string VVDataRecord::WrapModeToString(engine::WrapMode mode) {
-    for (const auto& [name, value] : wrapNames) {
-        if (static_cast<int>(mode) == value) return name;
-    }
-    return std::to_string(static_cast<int>(mode));
+    auto name = firstOf(wrapNames, static_cast<int>(mode));
+    return name ? *name : std::to_string(static_cast<int>(mode));
 }
 
 }  // namespace Tarnwick::Collections

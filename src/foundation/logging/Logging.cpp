@@ -43,34 +43,39 @@ void logThroughInstance(std::string_view message, Logging::Level level, const Lo
     if (now && now->initialised) now->instance->Message(message, level, context);
 }
 
-std::string_view levelName(Logging::Level level) {
-    switch (level) {
-        case Logging::Level::Warning:
-            return "Warning";
-        case Logging::Level::Error:
-            return "Error";
-        case Logging::Level::Log:
-            break;
+struct LevelFacts {
+    Logging::Level level;
+    const char* name;
+    engine::LogKind kind;
+};
+constexpr LevelFacts levels[] = {{Logging::Level::Log, "Log", engine::LogKind::information},
+                                 {Logging::Level::Warning, "Warning", engine::LogKind::warning},
+                                 {Logging::Level::Error, "Error", engine::LogKind::error}};
+
+const LevelFacts* factsOf(Logging::Level level) {
+    for (const LevelFacts& facts : levels) {
+        if (facts.level == level) return &facts;
     }
-    return "Log";
+    return nullptr;
 }
 
+/// A value outside the enumeration is named by its number.
+std::string levelName(Logging::Level level) {
+    const LevelFacts* facts = factsOf(level);
+    return facts ? facts->name : std::to_string(static_cast<int>(level));
+}
+
+/// A value outside the enumeration is information.
 engine::LogKind consoleKind(Logging::Level level) {
-    switch (level) {
-        case Logging::Level::Warning:
-            return engine::LogKind::warning;
-        case Logging::Level::Error:
-            return engine::LogKind::error;
-        case Logging::Level::Log:
-            break;
-    }
-    return engine::LogKind::information;
+    const LevelFacts* facts = factsOf(level);
+    return facts ? facts->kind : engine::LogKind::information;
 }
 
 /// Machine name, the level in parentheses for warnings and errors, "- " and the message.
 std::string datagramText(std::string_view message, Logging::Level level) {
     std::string text = engine::World::current().platform().device.machineName + " ";
-    if (level != Logging::Level::Log) text += "(" + std::string(levelName(level)) + ") ";
+    if (level == Logging::Level::Warning || level == Logging::Level::Error)
+        text += "(" + levelName(level) + ") ";
     return text + "- " + std::string(message);
 }
 
@@ -134,8 +139,7 @@ void Logging::startSending() {
 void Logging::Message(std::string_view message, Level level, const Context& context) {
     if (sendLogsOverNetwork && udpServer) udpServer->Send(datagramText(message, level));
     if (sendLogsToEngineConsole) EngineConsole::write(consoleKind(level), message, context);
-    if (sendLogsToSystemConsole)
-        writeStandardOutput(std::string(levelName(level)) + " : " + std::string(message));
+    if (sendLogsToSystemConsole) writeStandardOutput(levelName(level) + " : " + std::string(message));
 }
 
 void Logging::onEnable() { Initialise(); }
