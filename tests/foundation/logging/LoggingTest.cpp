@@ -3,7 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +24,18 @@ engine::Platform pixelPlatform() {
     engine::Platform platform = engine::Platform::forTests();
     platform.device.machineName = "pixel";
     return platform;
+}
+
+/// The file's lines with their clock ("9:0:0.5 - ") taken off; a line without one is marked.
+std::vector<std::string> withoutClocks(const std::string& file) {
+    std::vector<std::string> lines;
+    std::istringstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        std::size_t cut = line.find(" - ");
+        bool clock = cut != std::string::npos && line.find_first_not_of("0123456789:.") == cut;
+        lines.push_back(clock ? line.substr(cut + 3) : "no clock: " + line);
+    }
+    return lines;
 }
 
 /// A world, and a machine that watches the network log on a free port of the loopback address.
@@ -144,9 +156,9 @@ TEST_F(NetworkLog, ReceivingSidePassesLinesOnAndDropsGarbage) {
     logging.sceneObject().setActive(false);  // stops the writer once every line is written
     const engine::Platform& platform = logged_.world().platform();
     std::string file = platform.files->read(platform.dataFolder + "/netlog.txt").value_or("");
-    EXPECT_TRUE(std::regex_match(file, std::regex(R"(\d+:\d+:\d+\.\d+ - pixel - hello\n)"
-                                                  R"(\d+:\d+:\d+\.\d+ - pixel \(Error\) - second\n)")))
+    EXPECT_EQ(withoutClocks(file), (std::vector<std::string>{"pixel - hello", "pixel (Error) - second"}))
         << file;
+    EXPECT_TRUE(file.ends_with("\n"));
 }
 
 }  // namespace
