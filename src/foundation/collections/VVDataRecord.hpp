@@ -67,7 +67,8 @@ public:
     template <class T>
     requires holds<T>
     void SetValue(T value) { data_ = Value(std::move(value)); }
-    void SetValue(const char* text) { data_ = OptionalText(text); }
+    /// A null pointer is the none text.
+    void SetValue(const char* text) { data_ = text ? OptionalText(text) : OptionalText(); }
     void SetValue(std::string text) { data_ = OptionalText(std::move(text)); }
 
     DataType Type() const { return static_cast<DataType>(data_.index()); }

@@ -18,6 +18,8 @@ struct UdpListener::State : std::enable_shared_from_this<State> {
     std::uint16_t port = 0;
     std::atomic<bool> stopped = false;
     std::thread thread;
+    std::mutex startMutex;  // the thread begins once `thread` is assigned
+    std::atomic<std::thread::id> ownThread;
     std::mutex handlersMutex;
     std::map<HandlerId, BytesReceived> handlers;
     HandlerId nextId = 1;
@@ -26,7 +28,8 @@ struct UdpListener::State : std::enable_shared_from_this<State> {
     void received(const asio::error_code& error, std::size_t count);
     void raise(std::size_t count);
     std::vector<BytesReceived> handlersNow();
-    bool onOwnThread() const { return thread.get_id() == std::this_thread::get_id(); }
+    bool onOwnThread() const { return ownThread.load() == std::this_thread::get_id(); }
+    void run();
 };
 
 namespace {
@@ -37,6 +40,14 @@ bool peerError(const asio::error_code& error) {
 }
 
 }  // namespace
+
+void UdpListener::State::run() {
+    {
+        std::lock_guard started(startMutex);
+        ownThread = std::this_thread::get_id();
+    }
+    io.run();
+}
 
 void UdpListener::State::receive() {
     socket.async_receive_from(asio::buffer(buffer), sender,
@@ -81,11 +92,10 @@ UdpListener::UdpListener(int port) : state_(std::make_shared<State>()) {
 
 UdpListener::~UdpListener() {
     Stop();
-    if (!state_->thread.joinable()) return;
     // Destroyed by its own handler, the thread cannot wait for itself: it holds the state and ends.
     if (state_->onOwnThread()) {
         state_->thread.detach();
-    } else {
+    } else if (state_->thread.joinable()) {
         state_->thread.join();
     }
 }
@@ -94,8 +104,9 @@ std::uint16_t UdpListener::port() const { return state_->port; }
 
 void UdpListener::Start() {
     if (state_->thread.joinable() || state_->stopped) return;
+    std::lock_guard starting(state_->startMutex);
     state_->receive();
-    state_->thread = std::thread([state = state_] { state->io.run(); });
+    state_->thread = std::thread([state = state_] { state->run(); });
 }
 
 void UdpListener::Stop() {
@@ -104,10 +115,11 @@ void UdpListener::Stop() {
         asio::error_code ignored;
         state->socket.close(ignored);
     });
-    if (!state_->thread.joinable()) {
-        state_->io.run();  // never started: run the close here
-    } else if (!state_->onOwnThread()) {
+    if (state_->onOwnThread()) return;  // the thread closes the socket once its handler returns
+    if (state_->thread.joinable()) {
         state_->thread.join();
+    } else {
+        state_->io.run();  // never started: run the close here
     }
 }
 

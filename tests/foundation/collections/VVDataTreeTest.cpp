@@ -180,6 +180,9 @@ TEST(VVDataRecord, GettersDemandTheExactKind) {
     record.SetValue(1.5f);
     EXPECT_THROW(record.GetDouble(), VVDataError);
     EXPECT_THROW(VVDataRecord().GetBool(), VVDataError);
+    record.SetValue(static_cast<const char*>(nullptr));
+    EXPECT_EQ(record.Type(), R::DataType::String);
+    EXPECT_EQ(record.GetString(), std::nullopt);
 }
 
 TEST(VVDataList, HoldsElementsByIdentity) {

@@ -108,10 +108,11 @@ TEST(UdpSockets, ListenerSurvivesItsPeersAndItsHandlers) {
 TEST(UdpSockets, StopInsideAHandlerEndsTheCalls) {
     auto listener = std::make_unique<UdpListener>(0);
     std::atomic<int> calls = 0;
-    listener->AddBytesReceived([&](std::size_t, std::span<const std::uint8_t>, const UdpEndPoint&) {
-        ++calls;
-        listener->Stop();
-    });
+    listener->AddBytesReceived(
+        [&, raw = listener.get()](std::size_t, std::span<const std::uint8_t>, const UdpEndPoint&) {
+            ++calls;
+            raw->Stop();
+        });
     listener->Start();
     UdpMulticastServer server;
     server.AddEndPoint("127.0.0.1", listener->port());
