@@ -99,6 +99,7 @@ DeviceInfo readThisDevice(std::vector<std::string> arguments, FileSystem& files,
     device.language = languageOfLocale(localeOfMessages());
     device.systemMemoryMegabytes = megabytesOfMemory();
     device.processorCount = static_cast<int>(std::max(sysconf(_SC_NPROCESSORS_ONLN), 1L));
+    if (char host[256] = {}; gethostname(host, sizeof host - 1) == 0 && host[0]) device.machineName = host;
     device.uniqueIdentifier = installationIdentifier(files, dataFolder);
     device.arguments = std::move(arguments);
     return device;

@@ -15,6 +15,7 @@ struct DeviceInfo {
     DevicePlatform platform = DevicePlatform::linuxPlayer;
     bool isMobile = false;
     std::string model = "PC";
+    std::string machineName = "localhost";  // the device's name on the network
     std::string graphicsDeviceName = "Mesa";
     int systemMemoryMegabytes = 8192;
     int graphicsMemoryMegabytes = 1024;
