@@ -36,7 +36,7 @@ public:
     bool sendLogsToEngineConsole = false;
     bool sendLogsToSystemConsole = false;
     bool receiveNetLogs = false;
-    std::string targetLogIp = "192.168.1.20";  // the developer's machine, dotted decimal
+    std::string targetLogIp = "127.0.0.1";  // the developer's machine, dotted decimal; set in content
     int targetLogPort = 3605;
     int listenPort = 3605;
     bool logToFile = false;
