@@ -83,7 +83,8 @@ const Audio::Voice* Audio::live(VoiceHandle handle) const {
 }
 
 bool Audio::sounding(const Voice& voice) const {
-    return voice.clip != 0 && (voice.settings.loop || positionOf(voice) < voice.length);
+    constexpr double tolerance = 1e-6;  // seconds: sums of frame steps fall a little short
+    return voice.clip != 0 && (voice.settings.loop || positionOf(voice) + tolerance < voice.length);
 }
 
 double Audio::now() const { return world_ ? world_->unscaledTime() : 0; }
