@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/assets/Content.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioLoaders.hpp"
 #include "engine/scene/PerWorld.hpp"
 
 namespace engine {
@@ -124,5 +126,12 @@ void Audio::push(int index) {
 }
 
 void AudioSystem::applicationPaused(bool paused) { Audio::current().device().pause(paused); }
+
+void startAudio(World& world) {
+    World::Scope scope(world);
+    addAudioLoaders(world.content());
+    Audio::current().setDevice(openAudioDevice(world.log()));
+    world.addSystem(std::make_shared<AudioSystem>());
+}
 
 }  // namespace engine

@@ -88,4 +88,8 @@ public:
     void applicationPaused(bool paused) override;
 };
 
+/// Gives a world its sound: the sound files in its content, the system's output (silence, with a
+/// line in the log, where there is none) and pausing with the game.
+void startAudio(World& world);
+
 }  // namespace engine
