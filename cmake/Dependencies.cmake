@@ -23,3 +23,5 @@ add_library(libzip::zip ALIAS PkgConfig::LIBZIP)
 find_path(GLM_INCLUDE_DIR glm/glm.hpp REQUIRED)
 find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
 find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+# Debian's cpp-httplib is compiled: its header needs the library and the flags it was built with.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -33,6 +33,9 @@ public:
 
     bool asBool() const { return boolean_; }
     double asNumber() const { return number_; }
+    /// A number written without a fraction or an exponent ("3", not "3.0"): an int where the
+    /// reader takes any kind of value.
+    bool isInteger() const { return kind_ == Kind::number && integer_; }
     const std::string& asText() const { return text_; }
 
     // Arrays.
@@ -48,7 +51,8 @@ public:
     // Building.
     static Node null(SourcePlace place = {});
     static Node boolean(bool v, SourcePlace place = {});
-    static Node number(double v, SourcePlace place = {});
+    static Node number(double v, SourcePlace place = {});  // an integer when it is whole
+    static Node number(double v, SourcePlace place, bool writtenAsInteger);
     static Node text(std::string v, SourcePlace place = {});
     static Node array(std::vector<Node> items, SourcePlace place = {});
     static Node object(std::vector<std::pair<std::string, Node>> members, SourcePlace place = {});
@@ -58,6 +62,7 @@ public:
 private:
     Kind kind_ = Kind::null;
     bool boolean_ = false;
+    bool integer_ = false;
     double number_ = 0;
     std::string text_;
     std::vector<Node> items_;
@@ -73,6 +78,17 @@ public:
 
 private:
     SourcePlace place_;
+};
+
+/// Every error found in one load, thrown as one: `what()` has a line for each, `place()` is the
+/// first one's.
+class ContentErrors : public ContentError {
+public:
+    explicit ContentErrors(std::vector<ContentError> errors);  // not empty
+    const std::vector<ContentError>& errors() const { return errors_; }
+
+private:
+    std::vector<ContentError> errors_;
 };
 
 /// Parses JSON with // and /* */ comments and trailing commas. Nesting deeper than `maxDepth`

@@ -1,26 +1,41 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/scene/Component.hpp"
+#include "engine/scene/Type.hpp"
 #include "engine/values/Bounds.hpp"
 #include "engine/values/Vector3.hpp"
 
 namespace engine {
 
 class Mesh;
+struct Shape;
 
 /// A trigger volume that follows its object's transform, scale included. It moves nothing; it
 /// tells the components on its own object when other colliders enter, stay in and leave it.
 /// Which layers meet is decided by the layer table in content, never by game code.
 class Collider : public Component {
 public:
+    /// Two colliders make contacts when at least one of them is a trigger.
     bool isTrigger = true;
     /// World bounds of the volume as it stands now.
-    virtual Bounds bounds() const = 0;
+    virtual Bounds bounds() const;
     /// The nearest point of the volume to `point` (the point itself when inside).
-    virtual Vector3 closestPoint(Vector3 point) const = 0;
+    virtual Vector3 closestPoint(Vector3 point) const;
 
     static void describe(Type<Collider>& type);
     void onEnable() override;
     void onDisable() override;
+
+    /// The volume in world space as it stands now.
+    virtual Shape shape() const = 0;
+
+private:
+    friend class Physics;
+    friend class ContactTracker;
+    std::uint32_t contactId_ = 0;  // while enabled: its registration, which names it in contacts
+    std::uint32_t entry_ = 0;      // while enabled: its place in the world's table
 };
 
 /// A box of `size` around `center`, in the object's local space.
@@ -28,8 +43,7 @@ class BoxCollider final : public Collider {
 public:
     Vector3 center{};
     Vector3 size{1, 1, 1};
-    Bounds bounds() const override;
-    Vector3 closestPoint(Vector3 point) const override;
+    Shape shape() const override;
     static void describe(Type<BoxCollider>& type);
 };
 
@@ -38,19 +52,18 @@ class SphereCollider final : public Collider {
 public:
     Vector3 center{};
     float radius = 0.5f;
-    Bounds bounds() const override;
-    Vector3 closestPoint(Vector3 point) const override;
     Vector3 worldCenter() const;
     float worldRadius() const;
+    Shape shape() const override;
     static void describe(Type<SphereCollider>& type);
 };
 
-/// A mesh for rays only (picking, terrain height); it never makes contacts.
+/// A mesh for rays only (picking, terrain height); it never makes contacts. Its front faces are hit.
 class MeshCollider final : public Collider {
 public:
     Ref<Mesh> mesh;
-    Bounds bounds() const override;
-    Vector3 closestPoint(Vector3 point) const override;
+    Shape shape() const override;
+    Vector3 closestPoint(Vector3 point) const override;  // on its bounds
     static void describe(Type<MeshCollider>& type);
 };
 

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Collider;
+class Physics2D;
 class SceneObject;
 
 struct RaycastHit {
@@ -27,8 +28,14 @@ struct RaycastHit {
 
 /// Trigger contacts and rays for one world. Contacts are found once a frame, after the fixed step:
 /// enter when two colliders of layers that meet start to overlap (enabling a collider that already
-/// overlaps is an entering), stay while they do, exit when they stop or one is disabled. A handler
-/// may deactivate either side while more contacts are pending.
+/// overlaps is an entering), stay while they do, exit when they stop. Each event goes to every
+/// component of both objects, enabled or not, in the order the colliders were enabled.
+///
+/// A collider that is disabled, deactivated or destroyed leaves its contacts at the next pass: the
+/// other side hears the exit, naming it, while its own object, no longer in play, hears nothing. One
+/// destroyed before that pass is gone by then, and its contacts end without a word. A handler may
+/// deactivate either side while more contacts are pending: events of a collider that is no longer
+/// enabled are skipped, and a side that never heard an entering never hears its exit.
 class Physics : public WorldSystem {
 public:
     static constexpr int layerCount = 32;
@@ -49,8 +56,13 @@ public:
     const std::vector<RaycastHit>& raycastAll(const Ray& ray, float maxDistance, LayerMask mask) const;
     /// A ray against one collider only.
     static std::optional<RaycastHit> raycast(const Collider& collider, const Ray& ray, float maxDistance);
-    /// Colliders overlapping a sphere.
+    /// Replaces `out` with the colliders overlapping a sphere (mesh colliders are for rays only).
     void overlapSphere(Vector3 center, float radius, LayerMask mask, std::vector<Collider*>& out) const;
+
+    /// The 2-D bodies of the ball game, in screen pixels; stepped before the contacts are found.
+    Physics2D& bodies2D();
+    /// Trigger contacts standing after the last pass.
+    std::size_t contactCount() const;
 
     // Called by colliders.
     void add(Collider& collider);

@@ -16,9 +16,12 @@ public:
     virtual std::int64_t uptimeMicroseconds() const = 0;
     /// The device's idea of UTC, which the player can set wrong.
     virtual DateTime utcNow() const = 0;
-    /// Offset of the local zone from UTC at `utc`.
+    /// Offset of the local zone from UTC at `utc`, summer time included.
     virtual TimeSpan localOffset(DateTime utc) const = 0;
-    DateTime localNow() const { return utcNow() + localOffset(utcNow()); }
+    DateTime localNow() const {
+        const DateTime utc = utcNow();
+        return (utc + localOffset(utc)).withKind(DateTime::Kind::local);
+    }
 };
 
 /// The real clocks of this machine.

@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
+
+class FileSystem;
 
 enum class DevicePlatform : std::uint8_t { linuxPlayer, windowsPlayer, macPlayer, android, iPhone };
 
@@ -16,13 +19,20 @@ struct DeviceInfo {
     int systemMemoryMegabytes = 8192;
     int graphicsMemoryMegabytes = 1024;
     int processorCount = 4;
-    std::string language = "English";   // the device language's English name
+    std::string language = "English";    // the device language's English name
     std::string uniqueIdentifier;        // stable per installation
     std::vector<std::string> arguments;  // the program's command line
     bool isEditor = false;
 };
 
-/// Reads the facts of this machine (language from the locale, memory, processors).
-DeviceInfo readThisDevice(std::vector<std::string> arguments);
+/// Reads the facts of this machine: the language from the locale (LC_ALL, LC_MESSAGES, then
+/// LANG), memory, processors, and the installation's identifier, kept in the hidden file
+/// ".device-id" of `dataFolder` (made on first use).
+DeviceInfo readThisDevice(std::vector<std::string> arguments, FileSystem& files,
+                          const std::string& dataFolder);
+
+/// The English name of a locale's language ("fr_FR.UTF-8" gives "French", "zh_TW" gives
+/// "ChineseTraditional", "C" gives "English"); "Unknown" for a language the game has no name for.
+std::string languageOfLocale(std::string_view locale);
 
 }  // namespace engine

@@ -1,17 +1,22 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
-class SceneObject;
-
 enum class LogKind : std::uint8_t { information, warning, error, exception };
+
+/// "information", "warning", "error" or "exception".
+std::string_view logKindName(LogKind kind);
 
 /// One line handed to the log's subscribers. `context` names the object the line is about
 /// (its path in the scene), or is empty.
@@ -22,8 +27,10 @@ struct LogEntry {
     std::string detail;  // a stack or cause, for exceptions
 };
 
-/// The engine's log stream: thread-safe, and every subscriber sees every line in order.
-/// Subscribers run on the thread that wrote the line, under the log's lock, so they must not log.
+/// The engine's log stream: thread-safe, and every subscriber sees every line in the order the
+/// lines were written. Subscribers run on the thread that wrote the line, one line at a time. A
+/// subscriber may write to the log or unsubscribe: its line is delivered once the current one has
+/// reached every subscriber.
 class Log {
 public:
     using Subscriber = std::function<void(const LogEntry&)>;
@@ -34,6 +41,9 @@ public:
     void info(std::string_view text) { write(LogKind::information, text); }
     void warning(std::string_view text) { write(LogKind::warning, text); }
     void error(std::string_view text) { write(LogKind::error, text); }
+    void exception(std::string_view text, std::string_view context, std::string_view detail = {}) {
+        write(LogKind::exception, text, context, detail);
+    }
 
     Token subscribe(Subscriber subscriber);
     void unsubscribe(Token token);
@@ -45,11 +55,19 @@ public:
     std::size_t count(LogKind kind) const;
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<std::pair<Token, Subscriber>> subscribers_;
+    using Subscribers = std::vector<std::pair<Token, Subscriber>>;
+    void deliverQueued();
+    void deliver(const LogEntry& entry);
+    bool isSubscribed(Token token) const;
+
+    // Recursive, so that a subscriber which logs queues its line instead of deadlocking.
+    mutable std::recursive_mutex mutex_;
+    std::shared_ptr<const Subscribers> subscribers_ = std::make_shared<Subscribers>();
+    std::deque<LogEntry> queued_;
+    bool delivering_ = false;
     Token nextToken_ = 1;
     bool echo_ = false;
-    std::size_t counts_[4] = {};
+    std::array<std::size_t, 4> counts_ = {};
 };
 
 }  // namespace engine

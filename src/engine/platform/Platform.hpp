@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Background.hpp"
 #include "engine/platform/Clock.hpp"
@@ -28,11 +29,22 @@ struct Platform {
     std::string dataFolder;     // the game's own folder for saves and files
     std::string contentFolder;  // where content/ lies
     unsigned long long seed = 0;
+    /// The temporary data folder of `forTests`, removed with the last copy of the platform.
+    std::shared_ptr<const TemporaryFolder> ownFolder;
+    /// The clock of `forTests` (the same as `clock`, and the one "clock:" answers from), for tests
+    /// to move; none on the real machine.
+    std::shared_ptr<ManualClock> manualClock;
 
-    /// A platform for tests: a manual clock at a fixed date, files in `dataFolder` (a new temporary
-    /// folder when empty), in-memory settings, no network, inline background work.
+    /// The fixed date at which the test clock starts: Monday 3 June 2024, 09:00 UTC.
+    static constexpr std::int64_t testStartUnixSeconds = 1'717'405'200;
+
+    /// A platform for tests: a manual clock at a fixed date in UTC, files in `dataFolder` (a new
+    /// temporary folder when empty), in-memory settings, no network but "clock:", inline background
+    /// work, links never opened, the content named by the environment variable ZORBLY_CONTENT.
     static Platform forTests(std::string dataFolder = {});
-    /// The real machine: XDG folders unless `dataFolder` is given.
+    /// The real machine: the data folder is `dataFolder`, else $XDG_DATA_HOME/zorbly (by default
+    /// ~/.local/share/zorbly), made when missing; settings in its hidden file ".settings";
+    /// deployment settings from "deployment.conf" beside the content folder, else inside it.
     static Platform forThisMachine(std::string dataFolder, std::string contentFolder,
                                    std::vector<std::string> arguments);
 };

@@ -10,18 +10,22 @@ namespace engine {
 
 enum class WebMethod : std::uint8_t { get, post, put, del };
 
-/// What to send. A form is sent url-encoded; otherwise `body` goes as it is.
+/// What to send. POST, PUT and DELETE send the form url-encoded when there is one, otherwise
+/// `body` as it is (give it a Content-Type header; a form gets its own). A header whose name or
+/// value holds a line break fails the request, as it would smuggle in headers of its own.
 struct WebRequestSpec {
     WebMethod method = WebMethod::get;
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     std::vector<std::pair<std::string, std::string>> form;
-    double timeoutSeconds = 30;
-    int redirectLimit = 8;
+    double timeoutSeconds = 30;  // for the whole exchange; 0 or less waits as long as it takes
+    int redirectLimit = 8;       // more fails the request; 0 hands back the redirect itself
 };
 
 /// How a request ended. A connection failure has no status; a reply of any status is a reply.
+/// Time-outs, refused or broken connections, bad certificates, too many redirects and refused
+/// addresses are connection failures.
 struct WebResult {
     bool connectionFailed = false;
     long status = 0;
@@ -38,14 +42,16 @@ public:
     virtual bool isDone() const = 0;
     /// Valid once isDone().
     virtual const WebResult& result() const = 0;
-    /// Stops waiting; the result, if it ever comes, is dropped.
+    /// Stops waiting: the transfer is cut off, and the request never finishes.
     virtual void abandon() = 0;
     /// Download progress from 0 to 1, or 0 when unknown.
     virtual float progress() const { return isDone() ? 1.0f : 0.0f; }
 };
 
-/// Sends requests. An empty or unsupported address fails on the next poll. The address "clock:"
-/// answers the device's Unix seconds as text, so daily timers work with no server.
+/// Sends requests. Requests finish only inside `poll`, never in the middle of a frame. An empty or
+/// unsupported address (anything but http and https) fails on the next poll. The address "clock:" answers, on
+/// the next poll, the device's whole Unix seconds at the time of sending as text, so daily timers work with
+/// no server.
 class WebClient {
 public:
     virtual ~WebClient() = default;
@@ -55,7 +61,8 @@ public:
 };
 
 class SystemClock;
-/// HTTP and HTTPS over libcurl, certificates checked, on a background thread.
+/// HTTP and HTTPS over libcurl, certificates checked, on a background thread. Requests still in
+/// flight when the client is destroyed finish as connection failures.
 std::shared_ptr<WebClient> makeHttpClient(std::shared_ptr<const SystemClock> clock);
 /// No network: every request fails as a connection failure (but "clock:" still answers).
 std::shared_ptr<WebClient> makeOfflineWebClient(std::shared_ptr<const SystemClock> clock);

@@ -13,6 +13,10 @@ namespace engine {
 class SceneObject;
 class Collider;
 class Transform;
+namespace detail {
+class Scheduler;
+class UpdateLists;
+}  // namespace detail
 
 /// Base of behaviour attached to a scene object. The world calls the virtual steps below; a class
 /// overrides only the ones it needs, and the world skips the update steps of classes that do not
@@ -61,9 +65,9 @@ public:
 
     // The steps, in the order of a component's life. They are public so that the type registry
     // can see which a class declares; only the world calls them.
-    virtual void awake() {}      // once, in the call that first activates it, fields already set
-    virtual void onEnable() {}   // in every activation
-    virtual void start() {}      // once, before its first update; start routines from here
+    virtual void awake() {}     // once, in the call that first activates it, fields already set
+    virtual void onEnable() {}  // in every activation
+    virtual void start() {}     // once, before its first update; start routines from here
     virtual void fixedUpdate() {}
     virtual void update() {}
     virtual void lateUpdate() {}
@@ -89,13 +93,21 @@ protected:
 private:
     friend class World;
     friend class SceneObject;
+    friend class detail::Scheduler;
+    friend class detail::UpdateLists;
+    bool canHostRoutines() const;
+    void schedule(std::string_view operation, double delay, double period, bool repeating);
+
     SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
-    std::uint32_t updateEntry_ = 0;
+    bool enabledCalled_ = false;      // onEnable ran without a matching onDisable
+    bool pendingDestroy_ = false;     // destroy() was asked for
+    bool dying_ = false;              // its destruction has begun: no more callbacks but onDestroy
+    std::uint32_t updateEntry_ = 0;   // its stamp in the update lists; 0 when not in them
+    std::uint32_t firstRoutine_ = 0;  // its routines, a list through the scheduler's records
 };
 
 }  // namespace engine

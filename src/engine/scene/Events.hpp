@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,9 +28,18 @@ struct EventCall {
 /// list can be set aside and replaced at run time. Targets that are gone are skipped.
 class EventList {
 public:
+    EventList() = default;
+    /// A copy (of a template, say) carries the wired calls, not the code listeners.
+    EventList(const EventList& other) : calls_(other.calls_) {}
+    EventList& operator=(const EventList& other) {
+        calls_ = other.calls_;
+        return *this;
+    }
+
     std::vector<EventCall>& calls() { return calls_; }
     const std::vector<EventCall>& calls() const { return calls_; }
-    /// Code listeners, called after the wired calls.
+    /// Code listeners, called after the wired calls while their owner lives. They may be removed
+    /// while the event is raised: they are skipped from then on.
     void addListener(Ref<Object> owner, std::function<void(const Value&)> listener);
     void removeListeners(const Object& owner);
     void removeAllListeners();
@@ -37,8 +47,15 @@ public:
     bool empty() const { return calls_.empty() && listeners_.empty(); }
 
 private:
+    struct Listener {
+        Ref<Object> owner;
+        std::shared_ptr<const std::function<void(const Value&)>> call;  // none once removed
+    };
+    void dropRemoved() const;
+
     std::vector<EventCall> calls_;
-    std::vector<std::pair<Ref<Object>, std::function<void(const Value&)>>> listeners_;
+    mutable std::vector<Listener> listeners_;
+    mutable int raising_ = 0;
 };
 
 /// An event in code. Connections can be removed while it is being raised: they are skipped from

@@ -112,9 +112,22 @@ ENGINE_PLAIN_CODEC(Bounds, "bounds");
 ENGINE_PLAIN_CODEC(AnimationCurve, "curve");
 ENGINE_PLAIN_CODEC(Gradient, "gradient");
 ENGINE_PLAIN_CODEC(LayerMask, "layerMask");
-ENGINE_PLAIN_CODEC(Value, "value");
-ENGINE_PLAIN_CODEC(EventList, "event");  // a list of calls, each "/Path:Component.operation"
 #undef ENGINE_PLAIN_CODEC
+
+// These two may hold references, which a copy points into the copied tree.
+#define ENGINE_REFERRING_CODEC(M, kindName)                                \
+    template <>                                                            \
+    struct FieldCodec<M> {                                                 \
+        static void read(M& out, const Node& node, LoadContext& context);  \
+        static void remap(M& value, const CopyContext& context);           \
+        static Value get(const M& value);                                  \
+        static bool set(M& value, const Value& from);                      \
+        static constexpr std::string_view kind() { return kindName; }      \
+    }
+
+ENGINE_REFERRING_CODEC(Value, "value");
+ENGINE_REFERRING_CODEC(EventList, "event");  // a list of calls, each "/Path:Component.operation"
+#undef ENGINE_REFERRING_CODEC
 
 /// Reads an enumeration by value name (when it declares `enumNames`) or by number.
 void readEnumeration(int& out, std::span<const EnumName> names, const Node& node, LoadContext& context);

@@ -32,7 +32,8 @@ public:
 
 protected:
     Object();
-    virtual void nameDidChange() {}
+    /// Called after `setName` changed the name.
+    virtual void nameDidChange(std::string_view previous) { (void)previous; }
 
 private:
     friend class World;
@@ -44,11 +45,12 @@ private:
 };
 
 /// The table of live objects behind every `Ref`: a slot per object and a generation that moves on
-/// when the object is destroyed, so that a stale `Ref` reads as none. Main thread only.
+/// when the object is destroyed, so that a stale `Ref` reads as none. Slot 0 is never live, so a
+/// default `Ref` reads as none. Freed slots are reused. Main thread only.
 class ObjectTable {
 public:
-    static std::uint32_t acquire(Object* object);  // returns the slot; the generation is read back
-    static void release(std::uint32_t slot);       // the object is destroyed: refs read none
+    static std::uint32_t acquire();           // returns the slot; the generation is read back
+    static void release(std::uint32_t slot);  // the object is destroyed: refs read none
     static bool isLive(std::uint32_t slot, std::uint32_t generation) {
         return slot < size_ && generations_[slot] == generation;
     }

@@ -21,10 +21,20 @@ struct RoutineState;
 /// host's object is deactivated or destroyed. A capturing lambda is never a routine.
 class Routine {
 public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    /// The end of a routine: a nested one hands control back to the routine that waited on it.
+    struct FinalStep {
+        bool await_ready() const noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle finished) const noexcept;
+        void await_resume() const noexcept {}
+    };
+
     struct promise_type {
         Routine get_return_object();
         std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        FinalStep final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { failure = std::current_exception(); }
         // Frames come from a free list of size classes, so a warm game starts routines without
@@ -33,9 +43,9 @@ public:
         static void operator delete(void* frame, std::size_t size) noexcept;
 
         detail::RoutineState* state = nullptr;  // the scheduler's record while it runs
+        Handle continuation;                    // the routine waiting on this one, when nested
         std::exception_ptr failure;
     };
-    using Handle = std::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle handle) : handle_(handle) {}
@@ -43,10 +53,11 @@ public:
     Routine& operator=(Routine&& other) noexcept;
     ~Routine();
 
-    /// Waiting on a routine inside another runs it as a nested step on the same host.
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<promise_type> waiting);
-    void await_resume();
+    /// Waiting on a routine inside another runs it as a nested step on the same host: its first
+    /// step runs at once, and the waiting routine goes on when it ends. Its failure passes on.
+    bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+    std::coroutine_handle<> await_suspend(Handle waiting) noexcept;
+    void await_resume() const;
 
     /// Hands the coroutine to the scheduler.
     Handle release() { return std::exchange(handle_, {}); }

@@ -15,6 +15,9 @@ namespace engine {
 
 class Component;
 class TypeInfo;
+namespace detail {
+class ObjectRegistry;
+}
 
 /// An object in a scene (or in a template): a name, one tag, one layer, a transform, ordered
 /// children and ordered components.
@@ -67,13 +70,20 @@ public:
     void broadcastMessage(std::string_view operation, const Value& argument = {});
     void sendMessageUpwards(std::string_view operation, const Value& argument = {});
 
+    ~SceneObject() override;
+
 private:
     friend class World;
     friend class Component;
+    friend class Transform;
+    friend class detail::ObjectRegistry;
     explicit SceneObject(std::string name);
-    void nameDidChange() override;
-    Component* findComponent(const std::type_info& type, void* (*cast)(Component*)) const;
-    void attach(std::unique_ptr<Component> component);
+    void nameDidChange(std::string_view previous) override;
+    void attach(std::unique_ptr<Component> component, const TypeInfo& type);
+    // Look-ups below a template read it as it will be copied: its own flags decide.
+    bool isSearchable(bool includeInactive) const {
+        return includeInactive || activeInHierarchy_ || (isTemplate_ && activeSelf_);
+    }
 
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -82,15 +92,29 @@ private:
     bool isTemplate_ = false;
     bool keepAcrossScenes_ = false;
     bool pendingDestroy_ = false;
+    bool dying_ = false;    // its destruction has begun
+    bool indexed_ = false;  // in the world's indexes of names and tags
     Transform transform_{*this};
-    std::vector<Component*> components_;
+    std::vector<Component*> components_;  // owned: freed with the object, or when destroyed alone
+    // Positions in the world's indexes, for removal in constant time.
+    std::uint32_t registryIndex_ = 0;
+    std::uint32_t nameIndex_ = 0;
+    std::uint32_t tagIndex_ = 0;
 };
+
+}  // namespace engine
+
+// Components and the type registry complete the templates below.
+#include "engine/scene/Component.hpp"
+#include "engine/scene/Type.hpp"
+
+namespace engine {
 
 template <class T>
 T& SceneObject::addComponent() {
     auto component = std::make_unique<T>();
     T& added = *component;
-    attach(std::move(component));
+    attach(std::move(component), Type<T>::info());
     return added;
 }
 
@@ -109,7 +133,7 @@ void SceneObject::getComponents(std::vector<T*>& out) const {
 
 template <class T>
 T* SceneObject::getComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_ && !isTemplate_) return nullptr;
+    if (!isSearchable(includeInactive)) return nullptr;
     if (T* t = getComponent<T>()) return t;
     for (Transform* child : transform_.children()) {
         if (T* t = child->sceneObject().getComponentInChildren<T>(includeInactive)) return t;
@@ -119,7 +143,7 @@ T* SceneObject::getComponentInChildren(bool includeInactive) const {
 
 template <class T>
 void SceneObject::getComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_ && !isTemplate_) return;
+    if (!isSearchable(includeInactive)) return;
     getComponents<T>(out);
     for (Transform* child : transform_.children())
         child->sceneObject().getComponentsInChildren<T>(out, includeInactive);

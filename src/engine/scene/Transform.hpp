@@ -65,14 +65,14 @@ public:
     std::size_t siblingIndex() const;
     void setSiblingIndex(std::size_t index);
     void setAsFirstSibling() { setSiblingIndex(0); }
-    void setAsLastSibling();
+    void setAsLastSibling() { setSiblingIndex(static_cast<std::size_t>(-1)); }
     /// A descendant by a '/'-separated path of names, or null.
     Transform* find(std::string_view path) const;
     bool isChildOf(const Transform& ancestor) const;
     Transform& root();
 
     /// Moves each time this transform or one of its ancestors changes, for caches of world values.
-    std::uint32_t version() const;
+    std::uint32_t version() const { return version_; }
 
 private:
     friend class SceneObject;

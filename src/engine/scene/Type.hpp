@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/FieldCodecs.hpp"
@@ -99,8 +100,9 @@ public:
     /// Whether `object` is of this class or one derived from it.
     bool describes(const Object& object) const { return isInstance_ && isInstance_(object); }
 
-    /// Lower runs first; classes of equal order run in the order their objects were enabled.
-    int updateOrder() const { return updateOrder_; }
+    /// Lower runs first; classes of equal order run in the order their objects were enabled. A
+    /// class that sets none takes its base's.
+    int updateOrder() const;
     bool hasFixedUpdate() const { return hasFixedUpdate_; }
     bool hasUpdate() const { return hasUpdate_; }
     bool hasLateUpdate() const { return hasLateUpdate_; }
@@ -123,17 +125,21 @@ private:
     std::vector<OperationInfo> ownOperations_;
     std::unique_ptr<Object> (*create_)() = nullptr;
     bool (*isInstance_)(const Object&) = nullptr;
-    int updateOrder_ = 0;
+    mutable int updateOrder_ = 0;
+    bool hasOwnUpdateOrder_ = false;
     bool hasFixedUpdate_ = false;
     bool hasUpdate_ = false;
     bool hasLateUpdate_ = false;
     mutable bool finalized_ = false;
     mutable const TypeInfo* base_ = nullptr;
     mutable std::vector<const FieldInfo*> allFields_;
+    mutable std::unordered_map<std::string_view, const OperationInfo*> operations_;
 };
 
 template <class T>
-concept Described = requires(Type<T>& type) { T::describe(type); };
+concept Described = requires(Type<T>& type) {
+    T::describe(type);
+};
 
 /// The builder handed to a class's `describe`, and the holder of its TypeInfo.
 template <class T>
@@ -148,6 +154,7 @@ public:
     Type& operation(std::string_view name);
     Type& updateOrder(int order) {
         info_->updateOrder_ = order;
+        info_->hasOwnUpdateOrder_ = true;
         return *this;
     }
 
@@ -158,6 +165,7 @@ private:
 
 namespace detail {
 void registerType(const TypeInfo& info, std::string_view qualifiedName);
+/// "Beacon" for "game::Beacon", and for a mangled type name such as typeid(game::Beacon).name().
 std::string unqualifiedName(std::string_view qualifiedName);
 }  // namespace detail
 
@@ -168,6 +176,6 @@ std::string unqualifiedName(std::string_view qualifiedName);
 /// Registers a class at start-up, so that content can name it. Put it in the class's source file.
 #define ENGINE_REGISTER(T) ENGINE_REGISTER_AT_(T, __LINE__)
 #define ENGINE_REGISTER_AT_(T, line) ENGINE_REGISTER_NAMED_(T, line)
-#define ENGINE_REGISTER_NAMED_(T, line)                          \
+#define ENGINE_REGISTER_NAMED_(T, line)                            \
     [[maybe_unused]] static const bool engineRegistered##line##_ = \
         (::engine::detail::registerType(::engine::Type<T>::info(), #T), true)

@@ -113,10 +113,20 @@ public:
     // ---- Objects -------------------------------------------------------------------------------
     /// A new active object at the root of the scene (or under `parent`), created at once.
     SceneObject& createObject(std::string name, Transform* parent = nullptr);
+    /// A new object of a template (under `parent`, a template object, or alone): never in the
+    /// scene, never woken; its components can be read and called. Content builds templates so.
+    SceneObject& createTemplate(std::string name, Transform* parent = nullptr);
     /// A deep copy of a template or of a live object: references inside it point into the copy,
     /// others stay shared; it keeps the original's active flag and is named "<name>(Clone)".
+    /// Without a parent it stands where the original stands in the world; under one it keeps the
+    /// original's local values, or its world pose when `keepWorldPose`. It wakes as a new object
+    /// once the whole copy is built and placed.
     SceneObject& instantiate(const SceneObject& original, Transform* parent = nullptr,
                              bool keepWorldPose = false);
+    /// Copies the children of `holder` as one copy (references between them point into the
+    /// copies), each under `parent` with its own name and local values, and wakes them once all
+    /// are placed. How a scene file's objects enter the scene.
+    std::vector<SceneObject*> instantiateChildren(const SceneObject& holder, Transform* parent = nullptr);
     /// The copy's component that corresponds to `component` of the original.
     template <class T>
     T& instantiate(const T& component, Transform* parent = nullptr) {
@@ -188,11 +198,69 @@ public:
     detail::ObjectRegistry& objects() const { return *objects_; }
     void* perWorldSlot(std::size_t index) const;
     void setPerWorldSlot(std::size_t index, void* value, void (*destroy)(void*));
+    /// The number of the frame running, or of the last one run between frames (-1 before any):
+    /// what waits and timers compare to, so that none fires in the frame that asked.
+    std::int64_t frameIndex() const { return inFrame_ ? frameCount_ : frameCount_ - 1; }
 
 private:
+    friend class SceneObject;
+    friend class Component;
+    friend class Transform;
+    struct State;
+    using Copies = std::vector<std::pair<const Object*, Object*>>;  // original to copy
+
+    // Frames (World.frame.cpp).
+    void beginFrame();
+    void runStarts();
+    void runUpdates(int phase);
+    void runTimers();
+    void runPosted();
+    void endFrame();
+    void freeDestroyed();
+    template <class F>
+    void guarded(const Object* where, F&& call);
+
+    // Activation and the life of components (World.life.cpp).
+    void refreshActivation(SceneObject& object);
+    void wake(SceneObject& object);
+    void sleep(SceneObject& object);
+    void attach(SceneObject& object, std::unique_ptr<Component> component, const TypeInfo& type);
+    void enableComponent(Component& component);
+    void disableComponent(Component& component);
+    void childrenChanged(SceneObject& object);
+    void parentChanged(SceneObject& object);
+    void reparent(Transform& child, Transform* parent);
+    void moveSibling(Transform& child, std::size_t index);
+    std::size_t rootIndex(const SceneObject& object) const;
+    void markTree(SceneObject& object, bool active, std::vector<SceneObject*>& changed);
+
+    // Objects (World.objects.cpp).
+    SceneObject& makeObject(std::string name, Transform* parent, bool isTemplate);
+    void index(SceneObject& object);
+    void unindex(SceneObject& object);
+    SceneObject& copyTree(const SceneObject& original, Transform* parent, Copies& copies);
+    SceneObject& copyOf(const SceneObject& original, Copies& copies);
+    void place(SceneObject& copy, const SceneObject& original, Transform* parent, bool keepWorldPose);
+    void destroyNow(Object& object);
+    void destroyObjectNow(SceneObject& root);
+    void doom(SceneObject& object, std::vector<SceneObject*>& doomed);
+    void bury(SceneObject& object);
+    void destroyComponentNow(Component& component);
+    void endComponents(SceneObject& object);
+    void endComponent(Component& component);
+    void detach(SceneObject& object);
+    void link(SceneObject& object, Transform* parent);
+    void runDeferredDestruction();
+
+    // Scenes and the application (World.scenes.cpp).
+    void unloadScene();
+    void finishSceneLoad();
+    void sendToComponents(void (*visit)(Component&));
+
     Platform platform_;
     std::unique_ptr<detail::ObjectRegistry> objects_;
     std::unique_ptr<detail::Scheduler> scheduler_;
+    std::unique_ptr<State> state_;
     std::unique_ptr<Content> content_;
     std::unique_ptr<Physics> physics_;
     std::vector<std::shared_ptr<WorldSystem>> systems_;
@@ -201,6 +269,7 @@ private:
         void (*destroy)(void*) = nullptr;
     };
     std::vector<PerWorldEntry> perWorld_;
+    std::vector<std::size_t> perWorldOrder_;  // in the order made, destroyed in reverse
     Random random_;
     GizmoSink* gizmos_ = nullptr;
     std::mutex postedMutex_;
@@ -217,6 +286,7 @@ private:
     bool drawRequested_ = false;
     bool isPlaying_ = true;
     bool isEditor_ = false;
+    bool inFrame_ = false;
     bool quit_ = false;
     bool quitRequested_ = false;
     int caughtFailures_ = 0;

@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+/// What the player asked for on the command line.
+struct CommandLine {
+    std::optional<std::pair<int, int>> size;  // --size WxH, in window units
+    std::string dataFolder;                   // --data-dir; empty: the XDG one
+    std::string contentFolder;                // --content; empty: found beside the program
+    /// --flag NAME=VALUE, in order; they override the build-time flags of the same name.
+    std::vector<std::pair<std::string, std::string>> flags;
+    /// Set when the program should stop at once with `exitCode`, after printing `message`.
+    std::optional<int> exitCode;
+    std::string message;
+
+    /// The flags as build-time arguments: "-NAME", "VALUE", ...
+    std::vector<std::string> flagArguments() const;
+};
+
+/// Reads the options; a bad one gives exit code 2 and a one-line message.
+CommandLine parseCommandLine(int argc, const char* const* argv);
+
+}  // namespace app

@@ -1,0 +1,229 @@
+#include "engine/assets/Content.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/assets/ContentState.hpp"
+#include "engine/platform/FileSystem.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
+
+namespace engine {
+
+namespace {
+
+[[noreturn]] void fail(std::string message) { throw ContentError({}, message); }
+
+}  // namespace
+
+// ---- The index and the files -------------------------------------------------------------------
+
+const detail::ContentIndex& Content::State::index() {
+    if (!indexed) scanned.scan(*world.platform().files, content.folder(), loaders);
+    indexed = true;
+    return scanned;
+}
+
+std::string Content::State::fileName(const std::string& relative) const {
+    return content.folder().empty() ? relative : content.folder() + "/" + relative;
+}
+
+const Node* Content::State::parsed(std::string_view path) {
+    const detail::ContentIndex::Entry* entry = index().find(path);
+    if (!entry || !entry->file.ends_with(".jsonc")) return nullptr;
+    auto found = files.find(path);
+    if (found == files.end()) {
+        Parsed parsedFile;
+        const std::string name = fileName(entry->file);
+        const auto bytes = world.platform().files->read(name);
+        try {
+            if (!bytes) throw ContentError({std::make_shared<const std::string>(name)}, "cannot be read");
+            parsedFile.node =
+                std::make_shared<const Node>(parseContent(*bytes, std::make_shared<const std::string>(name)));
+        } catch (const ContentError& error) {
+            parsedFile.failure.push_back(error);
+        }
+        found = files.emplace(std::string(path), std::move(parsedFile)).first;
+    }
+    if (!found->second.failure.empty()) throw ContentErrors(found->second.failure);
+    return found->second.node.get();
+}
+
+// ---- Building ----------------------------------------------------------------------------------
+
+detail::ObjectBuilder Content::State::builder(std::vector<ContentError>& errors) {
+    return detail::ObjectBuilder(
+        world,
+        [this, &errors](std::string_view path, const Node& at) { return findContent(path, at, errors); },
+        [this](std::string_view path) { return findInScene(path); }, errors);
+}
+
+Object* Content::State::findContent(std::string_view path, const Node& at,
+                                    std::vector<ContentError>& errors) {
+    try {
+        if (Object* found = content.resolve(path)) return found;
+        errors.emplace_back(at.place(), fmt::format("no template or asset \"{}\"", path));
+    } catch (const ContentErrors& failure) {
+        errors.insert(errors.end(), failure.errors().begin(), failure.errors().end());
+        errors.emplace_back(at.place(), fmt::format("\"{}\" cannot be used: it has errors", path));
+    } catch (const ContentError& failure) {
+        errors.push_back(failure);
+    }
+    return nullptr;
+}
+
+SceneObject* Content::State::findInScene(std::string_view path) const {
+    if (SceneObject* found = detail::findByPath(world.roots(), path)) return found;
+    return detail::findByPath(checkedScenes, path);
+}
+
+SceneObject& Content::State::buildTemplate(std::string_view path, Built& entry) {
+    std::vector<ContentError> errors;
+    detail::TemplateExpander expander([this](std::string_view file) { return parsed(file); }, errors);
+    const detail::ObjectSpec spec = expander.expandTemplate(path, nullptr, Node::text(std::string(path)));
+    if (!errors.empty()) throw ContentErrors(std::move(errors));
+    detail::ObjectBuilder objects = builder(errors);
+    entry.root = &objects.build(spec);
+    objects.resolveReferences();
+    if (errors.empty()) return *entry.root;
+    world.destroyImmediate(*entry.root);
+    entry.root = nullptr;
+    throw ContentErrors(std::move(errors));
+}
+
+std::vector<detail::ObjectSpec> Content::State::expandScene(const Node& file,
+                                                            std::vector<ContentError>& errors) {
+    detail::TemplateExpander expander([this](std::string_view path) { return parsed(path); }, errors);
+    std::vector<detail::ObjectSpec> specs;
+    for (const auto& [key, value] : file.members()) {
+        if (key != "scene")
+            errors.emplace_back(value.place(), fmt::format("a scene has no \"{}\"", key));
+        else if (!value.isArray())
+            errors.emplace_back(value.place(), "\"scene\" is a list of templates and objects");
+    }
+    const Node& entries = *file.find("scene");
+    for (const Node& entry : entries.items()) {
+        if (entry.isText()) {
+            specs.push_back(expander.expandTemplate(entry.asText(), nullptr, entry));
+        } else {
+            specs.push_back(expander.expandObject(entry));
+            specs.back().rootOf.push_back(*file.place().file);
+        }
+    }
+    return specs;
+}
+
+std::vector<SceneObject*> Content::State::buildScene(std::string_view path, Transform* parent) {
+    const Node* file = parsed(path);
+    if (!file || !file->isObject() || !file->find("scene")) fail(fmt::format("no scene \"{}\"", path));
+    std::vector<ContentError> errors;
+    const std::vector<detail::ObjectSpec> specs = expandScene(*file, errors);
+    if (!errors.empty()) throw ContentErrors(std::move(errors));
+    detail::ObjectBuilder objects = builder(errors);
+    for (const detail::ObjectSpec& spec : specs) objects.build(spec, parent);
+    objects.resolveReferences();
+    if (errors.empty()) return objects.roots();
+    for (SceneObject* root : objects.roots()) world.destroyImmediate(*root);
+    throw ContentErrors(std::move(errors));
+}
+
+// ---- Checking everything -----------------------------------------------------------------------
+
+bool Content::State::isScene(std::string_view path) {
+    const detail::ContentIndex::Entry* entry = index().find(path);
+    if (!entry || entry->kind != detail::ContentIndex::Kind::data) return false;
+    const Node* file = parsed(path);
+    return file->isObject() && file->find("scene");
+}
+
+void Content::State::load(std::string_view path) {
+    const detail::ContentIndex::Entry* entry = index().find(path);
+    if (entry->kind != detail::ContentIndex::Kind::data)
+        loadAsset(path);
+    else if (const Node* file = parsed(path); file->isObject() && file->find("type"))
+        loadAsset(path);
+    else if (!isScene(path))
+        content.templateAt(path);
+}
+
+std::vector<std::string> Content::State::check() {
+    std::vector<std::string> lines = index().clashes();
+    auto attempt = [&lines](auto&& load) {
+        try {
+            load();
+        } catch (const ContentErrors& failure) {
+            for (const ContentError& error : failure.errors()) lines.emplace_back(error.what());
+        } catch (const ContentError& failure) {
+            lines.emplace_back(failure.what());
+        }
+    };
+    const std::vector<std::string> paths = index().below("");
+    // Scenes first: templates checked alone find their "/" paths among the scenes' objects.
+    for (const std::string& path : paths) {
+        attempt([&] {
+            if (!isScene(path)) return;
+            const std::vector<SceneObject*> roots = buildScene(path, nullptr);
+            checkedScenes.insert(checkedScenes.end(), roots.begin(), roots.end());
+        });
+    }
+    for (const std::string& path : paths) attempt([&] { load(path); });
+    std::vector<std::string> unique;
+    for (std::string& line : lines)
+        if (std::ranges::find(unique, line) == unique.end()) unique.push_back(std::move(line));
+    return unique;
+}
+
+// ---- The public face -----------------------------------------------------------------------------
+
+Content::Content(World& world, std::string folder)
+    : world_(world), folder_(std::move(folder)), state_(std::make_unique<State>(*this, world)) {}
+
+Content::~Content() = default;
+
+bool Content::exists(std::string_view path) const {
+    return state_->assets.contains(path) || state_->index().find(path) || state_->index().isFolder(path);
+}
+
+std::vector<std::string> Content::list(std::string_view folder) const {
+    return state_->index().below(folder);
+}
+
+SceneObject& Content::templateAt(std::string_view path) {
+    State::Built& entry = state_->templates[std::string(path)];
+    if (entry.root) return *entry.root;
+    if (!entry.failure.empty()) throw ContentErrors(entry.failure);
+    try {
+        return state_->buildTemplate(path, entry);
+    } catch (const ContentErrors& failure) {
+        entry.failure = failure.errors();
+        throw;
+    }
+}
+
+Node Content::readNode(std::string_view path) const {
+    const Node* node = state_->parsed(path);
+    if (!node) fail(fmt::format("no content file \"{}\"", path));
+    return *node;
+}
+
+void Content::instantiateScene(std::string_view path) {
+    World::Scope scope(world_);
+    SceneObject& holder = world_.createTemplate(std::string(path));
+    try {
+        state_->buildScene(path, &holder.transform());
+    } catch (const ContentError&) {
+        world_.destroyImmediate(holder);
+        throw;
+    }
+    SceneObject& copy = world_.instantiate(holder);
+    const std::vector<Transform*> objects(copy.transform().children().begin(),
+                                          copy.transform().children().end());
+    for (Transform* object : objects) object->setParent(nullptr, false);
+    world_.destroyImmediate(copy);
+    world_.destroyImmediate(holder);
+}
+
+std::vector<std::string> Content::checkAll() { return state_->check(); }
+
+}  // namespace engine

@@ -1,0 +1,204 @@
+#include "engine/assets/ObjectBuilder.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/assets/Asset.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
+
+namespace engine::detail {
+
+namespace {
+constexpr std::string_view componentKeys[] = {"enabled"};
+}
+
+SceneObject* findByPath(std::span<SceneObject* const> roots, std::string_view path) {
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (SceneObject* root : roots) {
+        if (root->name() != first) continue;
+        if (slash == std::string_view::npos) return root;
+        if (Transform* found = root->transform().find(path.substr(slash + 1))) return &found->sceneObject();
+    }
+    return nullptr;
+}
+
+void ObjectBuilder::error(const Node& node, std::string message) {
+    errors_.emplace_back(node.place(), message);
+}
+
+SceneObject& ObjectBuilder::build(const ObjectSpec& spec, Transform* parent) {
+    SceneObject& root = buildObject(spec, parent);
+    roots_.push_back(&root);
+    return root;
+}
+
+SceneObject& ObjectBuilder::buildObject(const ObjectSpec& spec, Transform* parent) {
+    SceneObject& object = world_.createTemplate(spec.name(), parent);
+    fileRoots_[&object] = spec.rootOf;
+    applySettings(object, spec.settings);
+    for (const ComponentSpec& component : spec.components) addComponent(object, component);
+    for (const ObjectSpec& child : spec.children) buildObject(child, &object.transform());
+    return object;
+}
+
+void ObjectBuilder::applySettings(SceneObject& object, const Node& settings) {
+    for (const auto& [key, value] : settings.members()) {
+        if (key == "name") {
+            if (!value.isText()) error(value, "a name is a text");
+        } else if (key == "active") {
+            bool active = true;
+            FieldCodec<bool>::read(active, value, *this);
+            object.setActive(active);
+        } else if (key == "tag") {
+            std::string tag;
+            FieldCodec<std::string>::read(tag, value, *this);
+            object.setTag(std::move(tag));
+        } else if (key == "layer") {
+            readLayer(object, value);
+        } else {
+            Vector3 vector = key == "scale" ? Vector3{1, 1, 1} : Vector3{};
+            FieldCodec<Vector3>::read(vector, value, *this);
+            if (key == "position")
+                object.transform().setLocalPosition(vector);
+            else if (key == "rotation")
+                object.transform().setLocalEulerAngles(vector);
+            else
+                object.transform().setLocalScale(vector);
+        }
+    }
+}
+
+void ObjectBuilder::readLayer(SceneObject& object, const Node& node) {
+    if (node.isText()) {
+        const int layer = world_.physics().layerIndex(node.asText());
+        if (layer < 0)
+            error(node, fmt::format("unknown layer \"{}\"", node.asText()));
+        else
+            object.setLayer(layer);
+        return;
+    }
+    int layer = 0;
+    FieldCodec<int>::read(layer, node, *this);
+    if (layer < 0 || layer >= Physics::layerCount)
+        error(node, "a layer is a name or a number from 0 to 31");
+    else
+        object.setLayer(layer);
+}
+
+void ObjectBuilder::addComponent(SceneObject& object, const ComponentSpec& spec) {
+    const TypeInfo* type = TypeInfo::find(spec.type);
+    if (!type || type->category() != TypeInfo::Category::component) {
+        error(spec.fields, fmt::format("unknown component type \"{}\"", spec.type));
+        return;
+    }
+    if (!type->isConcrete()) {
+        error(spec.fields, fmt::format("{} cannot be added: it is abstract", spec.type));
+        return;
+    }
+    Component& component = object.addComponent(*type);
+    holder_ = &object;
+    readFields(*type, static_cast<Object*>(&component), spec.fields, *this, componentKeys);
+    if (const Node* enabled = spec.fields.find("enabled")) {
+        bool on = true;
+        FieldCodec<bool>::read(on, *enabled, *this);
+        component.setEnabled(on);
+    }
+    holder_ = nullptr;
+}
+
+void ObjectBuilder::readAsset(const TypeInfo& type, Asset& asset, const Node& node) {
+    static constexpr std::string_view assetKeys[] = {"type"};
+    readFields(type, static_cast<Object*>(&asset), node, *this, assetKeys);
+}
+
+void ObjectBuilder::resolveReference(const Node& node, std::string_view wanted,
+                                     std::function<bool(Object*)> assign) {
+    if (node.isNull()) {
+        assign(nullptr);
+        return;
+    }
+    if (!node.isText()) {
+        error(node, R"(expected a reference: "Child/Path", "/Root/Path", "@resource/path" or null)");
+        return;
+    }
+    pending_.push_back({node, std::string(wanted), std::move(assign), holder_});
+}
+
+void ObjectBuilder::resolveReferences() {
+    const std::vector<Pending> pending = std::move(pending_);
+    pending_.clear();
+    for (const Pending& reference : pending) resolve(reference);
+}
+
+void ObjectBuilder::resolve(const Pending& pending) {
+    const std::string& text = pending.node.asText();
+    const auto colon = text.rfind(':');
+    const auto slash = text.rfind('/');
+    const bool hasType = colon != std::string::npos && (slash == std::string::npos || colon > slash);
+    Object* named =
+        findObject(pending, hasType ? std::string_view(text).substr(0, colon) : std::string_view(text));
+    if (named && hasType)
+        named = findComponent(named, std::string_view(text).substr(colon + 1), pending.node);
+    if (named && !pending.assign(named))
+        error(pending.node, fmt::format("\"{}\" is not a {}", text, unqualifiedName(pending.wanted)));
+}
+
+Object* ObjectBuilder::findObject(const Pending& pending, std::string_view path) {
+    Object* found = nullptr;
+    if (path.starts_with('@')) {
+        found = findContent_(path.substr(1), pending.node);
+    } else if (path.starts_with('/')) {
+        found = findInBuild(path.substr(1));
+        if (!found && findInScene_) found = findInScene_(path.substr(1));
+        if (!found) error(pending.node, fmt::format("no object \"{}\" in the scene", path));
+    } else if (SceneObject* root = fileRoot(pending)) {
+        Transform* child = path == "." ? &root->transform() : root->transform().find(path);
+        if (child)
+            found = &child->sceneObject();
+        else
+            error(pending.node, fmt::format("no object \"{}\" under {}", path, root->name()));
+    } else {
+        error(
+            pending.node,
+            fmt::format("\"{}\" names an object of a template; here only \"@\" and \"/\" paths work", path));
+    }
+    return found;
+}
+
+SceneObject* ObjectBuilder::findInBuild(std::string_view path) const { return findByPath(roots_, path); }
+
+/// The nearest object, from the field's own upwards, that is the root of the file the reference
+/// was written in.
+SceneObject* ObjectBuilder::fileRoot(const Pending& pending) const {
+    const auto& file = pending.node.place().file;
+    if (!pending.holder || !file) return nullptr;
+    for (Transform* at = &pending.holder->transform(); at; at = at->parent()) {
+        const auto roots = fileRoots_.find(&at->sceneObject());
+        if (roots != fileRoots_.end() && std::ranges::find(roots->second, *file) != roots->second.end())
+            return &at->sceneObject();
+    }
+    return nullptr;
+}
+
+Object* ObjectBuilder::findComponent(Object* named, std::string_view typeName, const Node& node) {
+    const TypeInfo* type = TypeInfo::find(typeName);
+    auto* object = dynamic_cast<SceneObject*>(named);
+    if (!type || type->category() != TypeInfo::Category::component) {
+        error(node, fmt::format("unknown component type \"{}\"", typeName));
+    } else if (!object) {
+        error(node, fmt::format("\"{}\" is not an object with components", node.asText()));
+    } else {
+        for (Component* component : object->components())
+            if (type->describes(*component)) return component;
+        error(node, fmt::format("{} has no {}", object->name(), typeName));
+    }
+    return nullptr;
+}
+
+}  // namespace engine::detail

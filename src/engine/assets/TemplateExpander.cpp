@@ -1,0 +1,199 @@
+#include "engine/assets/TemplateExpander.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace engine::detail {
+
+namespace {
+
+constexpr std::string_view settingKeys[] = {"name",     "active",   "tag",  "layer",
+                                            "position", "rotation", "scale"};
+
+bool isSetting(std::string_view key) { return std::ranges::find(settingKeys, key) != std::end(settingKeys); }
+
+bool isIdentifier(std::string_view text) {
+    if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) return false;
+    return std::ranges::all_of(
+        text, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+std::string_view lastSegment(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+Node withoutParameters(const Node& root) {
+    std::vector<std::pair<std::string, Node>> members = root.members();
+    std::erase_if(members, [](const auto& member) { return member.first == "params"; });
+    return Node::object(std::move(members), root.place());
+}
+
+std::string describeChain(const std::vector<std::string>& chain, std::string_view path) {
+    const auto start = std::ranges::find(chain, path);
+    std::string text;
+    for (auto it = start; it != chain.end(); ++it) text += *it + " -> ";
+    return text + std::string(path);
+}
+
+}  // namespace
+
+std::string ObjectSpec::name() const {
+    const Node* name = setting("name");
+    return name && name->isText() ? name->asText() : std::string("Object");
+}
+
+void TemplateExpander::error(const Node& node, std::string message) {
+    errors_.emplace_back(node.place(), message);
+}
+
+ObjectSpec TemplateExpander::expandTemplate(std::string_view path, const Node* with, const Node& request) {
+    if (std::ranges::find(chain_, path) != chain_.end()) {
+        error(request, fmt::format("template \"{}\" extends itself: {}", path, describeChain(chain_, path)));
+        return {};
+    }
+    const Node* root = nullptr;
+    try {
+        root = read_(path);
+    } catch (const ContentErrors& failure) {
+        errors_.insert(errors_.end(), failure.errors().begin(), failure.errors().end());
+        return {};
+    }
+    if (!root) error(request, fmt::format("no template \"{}\"", path));
+    if (!root || !checkFileRoot(path, *root, request)) return {};
+    chain_.emplace_back(path);
+    ObjectSpec spec = expandObject(substitute(withoutParameters(*root), parameters(*root, with)));
+    chain_.pop_back();
+    if (!root->find("name"))
+        spec.settings.set("name", Node::text(std::string(lastSegment(path)), root->place()));
+    if (root->place().file) spec.rootOf.push_back(*root->place().file);
+    return spec;
+}
+
+bool TemplateExpander::checkFileRoot(std::string_view path, const Node& root, const Node& request) {
+    if (!root.isObject())
+        error(root, "a template is an object");
+    else if (root.find("type"))
+        error(request, fmt::format("\"{}\" is a data asset, not a template", path));
+    else if (root.find("scene"))
+        error(request, fmt::format("\"{}\" is a scene, not a template", path));
+    else
+        return true;
+    return false;
+}
+
+/// The template's declared parameters with their defaults, overridden by those given.
+std::vector<std::pair<std::string, Node>> TemplateExpander::parameters(const Node& root, const Node* with) {
+    std::vector<std::pair<std::string, Node>> result;
+    if (const Node* declared = root.find("params")) {
+        if (declared->isObject())
+            result = declared->members();
+        else
+            error(*declared, "\"params\" is an object of parameter names and their defaults");
+    }
+    if (!with) return result;
+    if (!with->isObject()) {
+        error(*with, "\"with\" is an object of parameter names and values");
+        return result;
+    }
+    for (const auto& [key, value] : with->members()) {
+        auto found = std::ranges::find(result, key, &std::pair<std::string, Node>::first);
+        if (found != result.end())
+            found->second = value;
+        else
+            error(value, fmt::format("the template has no parameter \"{}\"", key));
+    }
+    return result;
+}
+
+Node TemplateExpander::substitute(const Node& node,
+                                  const std::vector<std::pair<std::string, Node>>& parameters) {
+    if (node.isText()) return substituteText(node, parameters);
+    if (node.isArray()) {
+        std::vector<Node> items;
+        items.reserve(node.size());
+        for (const Node& item : node.items()) items.push_back(substitute(item, parameters));
+        return Node::array(std::move(items), node.place());
+    }
+    if (!node.isObject()) return node;
+    std::vector<std::pair<std::string, Node>> members;
+    members.reserve(node.members().size());
+    for (const auto& [key, value] : node.members()) members.emplace_back(key, substitute(value, parameters));
+    return Node::object(std::move(members), node.place());
+}
+
+/// "$name" as a whole text is the parameter's value; "$$" starts a text that begins with "$".
+Node TemplateExpander::substituteText(const Node& node,
+                                      const std::vector<std::pair<std::string, Node>>& parameters) {
+    const std::string& text = node.asText();
+    if (text.starts_with("$$")) return Node::text(text.substr(1), node.place());
+    if (!text.starts_with('$') || !isIdentifier(std::string_view(text).substr(1))) return node;
+    const auto found = std::ranges::find(parameters, text.substr(1), &std::pair<std::string, Node>::first);
+    if (found != parameters.end()) return found->second;
+    error(node, fmt::format("unknown parameter \"{}\"", text));
+    return node;
+}
+
+ObjectSpec TemplateExpander::expandObject(const Node& node) {
+    ObjectSpec spec;
+    if (!node.isObject()) {
+        error(node, "expected an object");
+        return spec;
+    }
+    if (const Node* base = node.find("extends")) {
+        if (base->isText())
+            spec = expandTemplate(base->asText(), node.find("with"), *base);
+        else
+            error(*base, "\"extends\" is the resource path of a template");
+    }
+    apply(spec, node);
+    return spec;
+}
+
+/// Lays the keys of an object node over a spec: settings replace, components of a class already
+/// there are merged field by field, children of a name already there are changed, others appended.
+void TemplateExpander::apply(ObjectSpec& spec, const Node& node) {
+    for (const auto& [key, value] : node.members()) {
+        if (isSetting(key))
+            spec.settings.set(key, value);
+        else if (key == "components" && value.isArray())
+            for (const Node& component : value.items()) applyComponent(spec, component);
+        else if (key == "children" && value.isArray())
+            for (const Node& child : value.items()) applyChild(spec, child);
+        else if (key == "components" || key == "children")
+            error(value, fmt::format("\"{}\" is a list", key));
+        else if (key == "with" && !node.find("extends"))
+            error(value, "\"with\" gives parameters to the template named by \"extends\"");
+        else if (key != "extends" && key != "with")
+            error(value,
+                  fmt::format("an object has no \"{}\"; it has name, active, tag, layer, position, rotation, "
+                              "scale, components, children, extends and with",
+                              key));
+    }
+}
+
+void TemplateExpander::applyComponent(ObjectSpec& spec, const Node& node) {
+    const Node* type = node.isObject() ? node.find("type") : nullptr;
+    if (!type || !type->isText()) {
+        error(node, R"(a component is an object with its "type" and its fields)");
+        return;
+    }
+    auto found = std::ranges::find(spec.components, type->asText(), &ComponentSpec::type);
+    if (found == spec.components.end())
+        found = spec.components.insert(found, ComponentSpec{type->asText(), Node::object({}, node.place())});
+    for (const auto& [key, value] : node.members())
+        if (key != "type") found->fields.set(key, value);
+}
+
+void TemplateExpander::applyChild(ObjectSpec& spec, const Node& node) {
+    const Node* name = node.isObject() ? node.find("name") : nullptr;
+    if (name && name->isText() && !node.find("extends")) {
+        auto found = std::ranges::find_if(
+            spec.children, [&](const ObjectSpec& child) { return child.name() == name->asText(); });
+        if (found != spec.children.end()) {
+            apply(*found, node);
+            return;
+        }
+    }
+    spec.children.push_back(expandObject(node));
+}
+
+}  // namespace engine::detail

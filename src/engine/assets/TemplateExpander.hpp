@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Node.hpp"
+
+namespace engine::detail {
+
+/// One component of an object as the files finally say it: its class and its fields, an
+/// extension's values over its base's.
+struct ComponentSpec {
+    std::string type;
+    Node fields;  // an object node; its place is where the component was first written
+};
+
+/// One object with everything its template chain says about it, ready to be built.
+struct ObjectSpec {
+    Node settings = Node::object({});  // name, active, tag, layer, position, rotation, scale
+    std::vector<ComponentSpec> components;
+    std::vector<ObjectSpec> children;
+    /// The files whose root this object is: relative references written in them start here.
+    std::vector<std::string> rootOf;
+
+    const Node* setting(std::string_view key) const { return settings.find(key); }
+    std::string name() const;
+};
+
+/// Turns template files into object specs: follows "extends", substitutes the parameters given
+/// "with" it, and lays an extension's components and children over its base's.
+class TemplateExpander {
+public:
+    /// `read` gives the parsed file of a resource path, null when there is none, or throws its
+    /// parse error.
+    using Reader = std::function<const Node*(std::string_view path)>;
+    TemplateExpander(Reader read, std::vector<ContentError>& errors)
+        : read_(std::move(read)), errors_(errors) {}
+
+    /// The template at `path`, given the parameters `with` (may be null), asked for at `request`.
+    ObjectSpec expandTemplate(std::string_view path, const Node* with, const Node& request);
+    /// An object written in a file that is not a template itself (an entry of a scene).
+    ObjectSpec expandObject(const Node& node);
+
+private:
+    void error(const Node& node, std::string message);
+    bool checkFileRoot(std::string_view path, const Node& root, const Node& request);
+    std::vector<std::pair<std::string, Node>> parameters(const Node& root, const Node* with);
+    Node substitute(const Node& node, const std::vector<std::pair<std::string, Node>>& parameters);
+    Node substituteText(const Node& node, const std::vector<std::pair<std::string, Node>>& parameters);
+    void apply(ObjectSpec& spec, const Node& node);
+    void applyComponent(ObjectSpec& spec, const Node& node);
+    void applyChild(ObjectSpec& spec, const Node& node);
+
+    Reader read_;
+    std::vector<ContentError>& errors_;
+    std::vector<std::string> chain_;  // the templates being expanded, outermost first
+};
+
+}  // namespace engine::detail

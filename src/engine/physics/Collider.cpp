@@ -1,0 +1,70 @@
+#include "engine/physics/Collider.hpp"
+
+#include "engine/physics/Physics.hpp"
+#include "engine/physics/Shape.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/scene/Type.hpp"
+
+namespace engine {
+
+ENGINE_REGISTER(Collider);
+ENGINE_REGISTER(BoxCollider);
+ENGINE_REGISTER(SphereCollider);
+ENGINE_REGISTER(MeshCollider);
+
+void Collider::describe(Type<Collider>& type) { type.field<&Collider::isTrigger>("isTrigger"); }
+
+void Collider::onEnable() { world().physics().add(*this); }
+void Collider::onDisable() { world().physics().remove(*this); }
+
+Bounds Collider::bounds() const { return shape().bounds(); }
+Vector3 Collider::closestPoint(Vector3 point) const { return engine::closestPoint(shape(), point); }
+
+void BoxCollider::describe(Type<BoxCollider>& type) {
+    type.field<&BoxCollider::center>("center").field<&BoxCollider::size>("size");
+}
+Shape BoxCollider::shape() const { return Shape::box(transform().localToWorld(), center, size); }
+
+void SphereCollider::describe(Type<SphereCollider>& type) {
+    type.field<&SphereCollider::center>("center").field<&SphereCollider::radius>("radius");
+}
+Shape SphereCollider::shape() const { return Shape::sphere(transform().localToWorld(), center, radius); }
+Vector3 SphereCollider::worldCenter() const { return transform().transformPoint(center); }
+float SphereCollider::worldRadius() const { return shape().radius; }
+
+void MeshCollider::describe(Type<MeshCollider>& type) { type.field<&MeshCollider::mesh>("mesh"); }
+Shape MeshCollider::shape() const {
+    const Mesh* m = mesh.get();
+    return Shape::around(transform().localToWorld(), m ? m->bounds() : Bounds{});
+}
+Vector3 MeshCollider::closestPoint(Vector3 point) const { return bounds().closestPoint(point); }
+
+// The ray goes into the mesh's own space unnormalised, so that its parameter stays the world
+// distance; a mirroring transform turns the faces round.
+std::optional<ShapeHit> raycast(const MeshCollider& collider, const Ray& ray, float maxDistance) {
+    const Mesh* mesh = collider.mesh.get();
+    if (!mesh) return std::nullopt;
+    const Matrix4x4& toWorld = collider.transform().localToWorld();
+    const Matrix4x4 toLocal = toWorld.inverse();
+    Ray local;
+    local.origin = toLocal.multiplyPoint3x4(ray.origin);
+    local.direction = toLocal.multiplyVector(ray.direction);
+    const bool mirrored = toWorld.determinant() < 0;
+    const std::vector<Vector3>& v = mesh->vertices();
+    const std::vector<std::uint32_t>& t = mesh->triangles();
+    std::optional<ShapeHit> nearest;
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        if (std::max({t[i], t[i + 1], t[i + 2]}) >= v.size()) continue;  // vertices replaced since
+        const Vector3 &a = v[t[i]], &b = v[t[i + (mirrored ? 2 : 1)]], &c = v[t[i + (mirrored ? 1 : 2)]];
+        const float within = nearest ? nearest->distance : maxDistance;
+        if (const auto d = raycastTriangle(local, a, b, c, within))
+            nearest = ShapeHit{*d, {}, Vector3::cross(b - a, c - a)};
+    }
+    if (!nearest) return std::nullopt;
+    nearest->point = ray.getPoint(nearest->distance);
+    nearest->normal = toLocal.transpose().multiplyVector(nearest->normal).normalized();
+    return nearest;
+}
+
+}  // namespace engine

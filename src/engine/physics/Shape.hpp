@@ -1,0 +1,51 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "engine/values/Bounds.hpp"
+#include "engine/values/Matrix4x4.hpp"
+#include "engine/values/Ray.hpp"
+#include "engine/values/Vector3.hpp"
+
+namespace engine {
+
+class MeshCollider;
+
+/// A collider's volume in world space, as one pass of contacts or one ray sees it.
+struct Shape {
+    enum class Kind : std::uint8_t { sphere, box, mesh };
+    Kind kind = Kind::sphere;
+    Vector3 center{};
+    float radius = 0;               // sphere
+    std::array<Vector3, 3> axes{};  // box: its unit axes
+    Vector3 half{};                 // box: half its size along each axis
+    Vector3 min{}, max{};           // the world box around it
+
+    static Shape sphere(const Matrix4x4& toWorld, Vector3 center, float radius);
+    static Shape box(const Matrix4x4& toWorld, Vector3 center, Vector3 size);
+    /// The world box around a local box, for volumes that only rays meet.
+    static Shape around(const Matrix4x4& toWorld, const Bounds& local);
+
+    Bounds bounds() const { return Bounds::fromMinMax(min, max); }
+    bool isFinite() const;
+};
+
+struct ShapeHit {
+    float distance;
+    Vector3 point, normal;
+};
+
+/// Whether two spheres or boxes overlap (touching is not overlapping).
+bool overlap(const Shape& a, const Shape& b);
+/// The nearest point of a sphere or box to `point`; the point itself when inside.
+Vector3 closestPoint(const Shape& shape, Vector3 point);
+/// The first crossing of the surface of a sphere or box within `maxDistance`. A ray that starts
+/// inside does not hit.
+std::optional<ShapeHit> raycast(const Shape& shape, const Ray& ray, float maxDistance);
+/// The first front face of a mesh collider's mesh within `maxDistance`.
+std::optional<ShapeHit> raycast(const MeshCollider& collider, const Ray& ray, float maxDistance);
+/// The first front face of a triangle (a, b, c faces along (b - a) x (c - a)) within `maxDistance`.
+std::optional<float> raycastTriangle(const Ray& ray, Vector3 a, Vector3 b, Vector3 c, float maxDistance);
+
+}  // namespace engine

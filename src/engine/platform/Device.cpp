@@ -1,0 +1,107 @@
+#include "engine/platform/Device.hpp"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <random>
+
+#include "engine/platform/FileSystem.hpp"
+#include "engine/platform/PlainText.hpp"
+
+namespace engine {
+
+namespace {
+
+struct LanguageCode {
+    std::string_view code;  // ISO 639-1, and the older codes some systems still report
+    std::string_view name;
+};
+
+constexpr LanguageCode languages[] = {
+    {"af", "Afrikaans"},     {"ar", "Arabic"},        {"eu", "Basque"},        {"be", "Belarusian"},
+    {"bg", "Bulgarian"},     {"ca", "Catalan"},       {"zh", "Chinese"},       {"cs", "Czech"},
+    {"da", "Danish"},        {"nl", "Dutch"},         {"en", "English"},       {"et", "Estonian"},
+    {"fo", "Faroese"},       {"fi", "Finnish"},       {"fr", "French"},        {"de", "German"},
+    {"el", "Greek"},         {"he", "Hebrew"},        {"iw", "Hebrew"},        {"hu", "Hungarian"},
+    {"is", "Icelandic"},     {"id", "Indonesian"},    {"in", "Indonesian"},    {"it", "Italian"},
+    {"ja", "Japanese"},      {"ko", "Korean"},        {"lv", "Latvian"},       {"lt", "Lithuanian"},
+    {"nb", "Norwegian"},     {"nn", "Norwegian"},     {"no", "Norwegian"},     {"pl", "Polish"},
+    {"pt", "Portuguese"},    {"ro", "Romanian"},      {"ru", "Russian"},       {"sh", "SerboCroatian"},
+    {"sr", "SerboCroatian"}, {"hr", "SerboCroatian"}, {"bs", "SerboCroatian"}, {"sk", "Slovak"},
+    {"sl", "Slovenian"},     {"es", "Spanish"},       {"sv", "Swedish"},       {"th", "Thai"},
+    {"tr", "Turkish"},       {"uk", "Ukrainian"},     {"vi", "Vietnamese"},
+};
+
+std::string_view chineseScript(std::string_view region) {
+    for (std::string_view traditional : {"TW", "HK", "MO", "Hant"}) {
+        if (region.starts_with(traditional)) return "ChineseTraditional";
+    }
+    return region.empty() ? "Chinese" : "ChineseSimplified";
+}
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string localeOfMessages() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (auto value = environment(name); !value.empty()) return value;
+    }
+    return "C";
+}
+
+std::string newIdentifier() {
+    std::random_device entropy;
+    std::string id;
+    for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", entropy());
+    return id;
+}
+
+bool isIdentifier(std::string_view text) {
+    return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+std::string installationIdentifier(FileSystem& files, const std::string& dataFolder) {
+    if (dataFolder.empty()) return newIdentifier();
+    const std::string path = dataFolder + "/.device-id";
+    if (auto stored = files.read(path); stored && isIdentifier(*stored)) return *stored;
+    std::string id = newIdentifier();
+    files.replace(path, id);
+    return id;
+}
+
+int megabytesOfMemory() {
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return DeviceInfo{}.systemMemoryMegabytes;
+    return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+}
+
+}  // namespace
+
+std::string languageOfLocale(std::string_view locale) {
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    if (locale.empty() || locale == "C" || locale == "POSIX") return "English";
+    const auto separator = locale.find_first_of("_-");
+    const std::string code = plain_text::lowerCased(locale.substr(0, separator));
+    const auto region =
+        separator == std::string_view::npos ? std::string_view{} : locale.substr(separator + 1);
+    if (code == "zh") return std::string(chineseScript(region));
+    const auto found = std::ranges::find(languages, std::string_view(code), &LanguageCode::code);
+    return std::string(found == std::end(languages) ? "Unknown" : found->name);
+}
+
+DeviceInfo readThisDevice(std::vector<std::string> arguments, FileSystem& files,
+                          const std::string& dataFolder) {
+    DeviceInfo device;
+    device.language = languageOfLocale(localeOfMessages());
+    device.systemMemoryMegabytes = megabytesOfMemory();
+    device.processorCount = static_cast<int>(std::max(sysconf(_SC_NPROCESSORS_ONLN), 1L));
+    device.uniqueIdentifier = installationIdentifier(files, dataFolder);
+    device.arguments = std::move(arguments);
+    return device;
+}
+
+}  // namespace engine

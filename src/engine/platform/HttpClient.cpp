@@ -1,0 +1,250 @@
+#include <curl/curl.h>
+
+#include <cctype>
+#include <map>
+#include <thread>
+
+#include "engine/platform/Clock.hpp"
+#include "engine/platform/PendingWebRequest.hpp"
+#include "engine/platform/PlainText.hpp"
+
+namespace engine {
+
+namespace {
+
+using plain_text::lowerCased;
+using plain_text::trimmed;
+
+/// One transfer on the worker thread: the easy handle and everything curl writes into.
+class Transfer {
+public:
+    explicit Transfer(std::shared_ptr<PendingWebRequest> request)
+        : request_(std::move(request)), handle_(curl_easy_init()) {
+        configure();
+    }
+    ~Transfer() {
+        curl_easy_cleanup(handle_);
+        curl_slist_free_all(headerList_);
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    CURL* handle() const { return handle_; }
+    const std::shared_ptr<PendingWebRequest>& request() const { return request_; }
+
+    WebResult resultOf(CURLcode code) {
+        if (code != CURLE_OK) return connectionFailure(errorText_[0] ? errorText_ : curl_easy_strerror(code));
+        curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &reply_.status);
+        return std::move(reply_);
+    }
+
+private:
+    template <typename T>
+    void option(CURLoption name, T value) {
+        curl_easy_setopt(handle_, name, value);
+    }
+
+    void configure() {
+        const WebRequestSpec& spec = request_->spec();
+        option(CURLOPT_URL, spec.url.c_str());
+        option(CURLOPT_PROTOCOLS_STR, "http,https");
+        option(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        option(CURLOPT_NOSIGNAL, 1L);
+        option(CURLOPT_SSL_VERIFYPEER, 1L);
+        option(CURLOPT_SSL_VERIFYHOST, 2L);
+        option(CURLOPT_ACCEPT_ENCODING, "");
+        option(CURLOPT_ERRORBUFFER, errorText_);
+        configureLimits(spec);
+        configureMethod(spec);
+        configureHeaders(spec);
+        configureReplies();
+    }
+
+    void configureLimits(const WebRequestSpec& spec) {
+        option(CURLOPT_FOLLOWLOCATION, spec.redirectLimit > 0 ? 1L : 0L);
+        option(CURLOPT_MAXREDIRS, static_cast<long>(std::max(spec.redirectLimit, 0)));
+        if (spec.timeoutSeconds > 0)
+            option(CURLOPT_TIMEOUT_MS, static_cast<long>(spec.timeoutSeconds * 1000));
+    }
+
+    void configureMethod(const WebRequestSpec& spec) {
+        static constexpr std::array<const char*, 4> names = {"GET", "POST", "PUT", "DELETE"};
+        if (spec.method == WebMethod::get) return;
+        if (spec.method != WebMethod::post)
+            option(CURLOPT_CUSTOMREQUEST, names.at(static_cast<int>(spec.method)));
+        if (spec.method == WebMethod::del && spec.body.empty() && spec.form.empty()) return;
+        const std::string payload = spec.form.empty() ? spec.body : formText(spec.form);
+        option(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(payload.size()));
+        option(CURLOPT_COPYPOSTFIELDS, payload.c_str());
+    }
+
+    std::string formText(const std::vector<std::pair<std::string, std::string>>& form) {
+        std::string text;
+        for (const auto& [name, value] : form) {
+            if (!text.empty()) text += '&';
+            text += escaped(name) + '=' + escaped(value);
+        }
+        return text;
+    }
+
+    std::string escaped(const std::string& text) {
+        char* escapedText = curl_easy_escape(handle_, text.data(), static_cast<int>(text.size()));
+        std::string out = escapedText ? escapedText : "";
+        curl_free(escapedText);
+        return out;
+    }
+
+    void configureHeaders(const WebRequestSpec& spec) {
+        for (const auto& [name, value] : spec.headers) {
+            // "Name;" is how curl is told to send a header with an empty value.
+            const auto line = value.empty() ? name + ";" : name + ": " + value;
+            headerList_ = curl_slist_append(headerList_, line.c_str());
+        }
+        option(CURLOPT_HTTPHEADER, headerList_);
+    }
+
+    void configureReplies() {
+        option(CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+        option(CURLOPT_WRITEDATA, this);
+        option(CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+        option(CURLOPT_HEADERDATA, this);
+        option(CURLOPT_NOPROGRESS, 0L);
+        option(CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+        option(CURLOPT_XFERINFODATA, this);
+    }
+
+    static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self) {
+        static_cast<Transfer*>(self)->reply_.body.append(data, size * count);
+        return size * count;
+    }
+
+    static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self) {
+        static_cast<Transfer*>(self)->addHeader(std::string_view(data, size * count));
+        return size * count;
+    }
+
+    static int onProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        if (total > 0) transfer.request_->setProgress(static_cast<float>(now) / static_cast<float>(total));
+        return transfer.request_->isAbandoned() ? 1 : 0;  // non-zero stops the transfer
+    }
+
+    void addHeader(std::string_view line) {
+        if (line.starts_with("HTTP/")) reply_.headers.clear();  // each redirect's reply starts afresh
+        const auto colon = line.find(':');
+        if (colon == std::string_view::npos) return;
+        auto& value = reply_.headers[lowerCased(trimmed(line.substr(0, colon)))];
+        value += std::string(value.empty() ? "" : ", ") + std::string(trimmed(line.substr(colon + 1)));
+    }
+
+    std::shared_ptr<PendingWebRequest> request_;
+    CURL* handle_;
+    curl_slist* headerList_ = nullptr;
+    WebResult reply_;
+    char errorText_[CURL_ERROR_SIZE] = {};
+};
+
+/// HTTP and HTTPS over one curl multi handle, served by one background thread.
+class HttpClient final : public WebClient {
+public:
+    explicit HttpClient(std::shared_ptr<const SystemClock> clock)
+        : clock_(std::move(clock)), multi_(curl_multi_init()), worker_([this] { serve(); }) {}
+
+    ~HttpClient() override {
+        stopping_ = true;
+        curl_multi_wakeup(multi_);
+        worker_.join();
+        curl_multi_cleanup(multi_);
+        replies_.deliver();  // the transfers cut short, as failures
+    }
+
+    std::shared_ptr<WebRequest> send(WebRequestSpec spec) override {
+        auto request = std::make_shared<PendingWebRequest>(std::move(spec));
+        if (auto answer = answerWithoutNetwork(request->spec(), *clock_)) {
+            replies_.add(request, std::move(*answer));
+            return request;
+        }
+        {
+            std::lock_guard lock(mutex_);
+            incoming_.push_back(request);
+        }
+        curl_multi_wakeup(multi_);
+        return request;
+    }
+
+    void poll() override { replies_.deliver(); }
+
+private:
+    void serve() {
+        while (!stopping_) {
+            adoptIncoming();
+            dropAbandoned();
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            collectFinished();
+            curl_multi_poll(multi_, nullptr, 0, pollMilliseconds, nullptr);
+        }
+        adoptIncoming();
+        while (!transfers_.empty())
+            finish(transfers_.begin()->first, connectionFailure("the client was closed"));
+    }
+
+    void adoptIncoming() {
+        std::vector<std::shared_ptr<PendingWebRequest>> incoming;
+        {
+            std::lock_guard lock(mutex_);
+            incoming.swap(incoming_);
+        }
+        for (auto& request : incoming) {
+            auto transfer = std::make_unique<Transfer>(std::move(request));
+            curl_multi_add_handle(multi_, transfer->handle());
+            transfers_.emplace(transfer->handle(), std::move(transfer));
+        }
+    }
+
+    void dropAbandoned() {
+        std::erase_if(transfers_, [this](const auto& entry) {
+            if (!entry.second->request()->isAbandoned()) return false;
+            curl_multi_remove_handle(multi_, entry.first);
+            return true;
+        });
+    }
+
+    void collectFinished() {
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            auto& transfer = *transfers_.at(message->easy_handle);
+            finish(message->easy_handle, transfer.resultOf(message->data.result));
+        }
+    }
+
+    void finish(CURL* handle, WebResult result) {
+        const auto found = transfers_.find(handle);
+        replies_.add(found->second->request(), std::move(result));
+        curl_multi_remove_handle(multi_, handle);
+        transfers_.erase(found);
+    }
+
+    // How long the worker sleeps with nothing to do before it looks for abandoned transfers.
+    static constexpr int pollMilliseconds = 50;
+
+    std::shared_ptr<const SystemClock> clock_;
+    CURLM* multi_;
+    WebReplies replies_;
+    std::mutex mutex_;
+    std::vector<std::shared_ptr<PendingWebRequest>> incoming_;
+    std::map<CURL*, std::unique_ptr<Transfer>> transfers_;  // the worker's own
+    std::atomic<bool> stopping_ = false;
+    std::thread worker_;  // last, so that everything above exists when it starts
+};
+
+}  // namespace
+
+std::shared_ptr<WebClient> makeHttpClient(std::shared_ptr<const SystemClock> clock) {
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    (void)initialised;
+    return std::make_shared<HttpClient>(std::move(clock));
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/assets/Asset.hpp"
+#include "engine/values/Bounds.hpp"
+#include "engine/values/Color.hpp"
+#include "engine/values/Matrix4x4.hpp"
+#include "engine/values/Vector2.hpp"
+#include "engine/values/Vector3.hpp"
+#include "engine/values/Vector4.hpp"
+
+namespace engine {
+
+template <class T>
+class Type;
+
+/// Triangles to draw: positions, normals, colours, two UV sets, tangents and indices. A triangle
+/// (a, b, c) faces along (b - a) x (c - a); only its front is drawn. Lists other than positions
+/// may be empty (normals then face nowhere, colours are white).
+class Mesh : public Asset {
+public:
+    const std::vector<Vector3>& vertices() const { return vertices_; }
+    const std::vector<Vector3>& normals() const { return normals_; }
+    const std::vector<Color>& colors() const { return colors_; }
+    const std::vector<Vector2>& uv() const { return uv_; }
+    const std::vector<Vector2>& uv2() const { return uv2_; }
+    const std::vector<Vector4>& tangents() const { return tangents_; }
+    const std::vector<std::uint32_t>& triangles() const { return triangles_; }
+
+    void setVertices(std::vector<Vector3> vertices);
+    void setNormals(std::vector<Vector3> normals);
+    void setColors(std::vector<Color> colors);
+    void setUv(std::vector<Vector2> uv);
+    void setUv2(std::vector<Vector2> uv);
+    void setTangents(std::vector<Vector4> tangents);
+    /// Three indices a triangle. Throws std::out_of_range for an index past the vertices.
+    void setTriangles(std::vector<std::uint32_t> triangles);
+    void clear();
+
+    /// Each vertex's normal: the normalised sum of the faces it belongs to, weighted by their area.
+    void recalculateNormals();
+    void recalculateBounds();
+    /// The box around the vertices in the mesh's own space, as last recalculated.
+    const Bounds& bounds() const { return bounds_; }
+
+    /// One mesh of several, each moved by its matrix: for baking models and static scenery.
+    struct Part {
+        const Mesh* mesh = nullptr;
+        Matrix4x4 transform = Matrix4x4::identity();
+    };
+    void combine(std::span<const Part> parts);
+
+    /// Moves on with every change, so the renderer knows when to upload again.
+    std::uint32_t version() const { return version_; }
+
+    static void describe(Type<Mesh>& type);
+
+private:
+    void changed() { ++version_; }
+    std::vector<Vector3> vertices_;
+    std::vector<Vector3> normals_;
+    std::vector<Color> colors_;
+    std::vector<Vector2> uv_;
+    std::vector<Vector2> uv2_;
+    std::vector<Vector4> tangents_;
+    std::vector<std::uint32_t> triangles_;
+    Bounds bounds_;
+    std::uint32_t version_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/render/RenderLoaders.hpp"
+
+#include <algorithm>
+
+#include "engine/assets/Content.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/ModelBaker.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/scene/World.hpp"
+
+namespace engine {
+
+namespace {
+std::shared_ptr<const std::string> fileName(const Content& content, const std::string& path,
+                                            std::string_view ending) {
+    return std::make_shared<const std::string>(content.folder() + "/" + path + std::string(ending));
+}
+
+float number(const Node& node) {
+    if (!node.isNumber()) throw ContentError(node.place(), "expected a number");
+    return static_cast<float>(node.asNumber());
+}
+
+Vector3 vector3(const Node& node) {
+    if (!node.isArray() || node.size() != 3) throw ContentError(node.place(), "expected [x, y, z]");
+    return Vector3(number(node[0]), number(node[1]), number(node[2]));
+}
+
+Color colour(const Node& node) {
+    if (node.isText())
+        if (const auto parsed = Color::fromHex(node.asText())) return *parsed;
+    if (node.isArray() && (node.size() == 3 || node.size() == 4))
+        return Color(number(node[0]), number(node[1]), number(node[2]),
+                     node.size() == 4 ? number(node[3]) : 1.0f);
+    throw ContentError(node.place(), "expected a colour: \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
+}
+
+template <class E, std::size_t N>
+E choice(const Node& node, const std::pair<const char*, E> (&names)[N]) {
+    for (const auto& [name, value] : names)
+        if (node.isText() && node.asText() == name) return value;
+    std::string known;
+    for (const auto& entry : names) known += std::string(known.empty() ? "" : ", ") + entry.first;
+    throw ContentError(node.place(), "expected one of: " + known);
+}
+
+void readMirror(const Node& node, ModelPart& part) {
+    std::vector<const Node*> axes;
+    if (node.isArray()) {
+        for (const Node& axis : node.items()) axes.push_back(&axis);
+    } else {
+        axes.push_back(&node);
+    }
+    for (const Node* axis : axes) {
+        const char which = choice(*axis, {std::pair{"x", 'x'}, {"y", 'y'}, {"z", 'z'}});
+        (which == 'x' ? part.mirrorX : which == 'y' ? part.mirrorY : part.mirrorZ) = true;
+    }
+}
+
+ModelPart readPart(const Node& node) {
+    if (!node.isObject()) throw ContentError(node.place(), "a part is an object with a \"shape\"");
+    ModelPart part;
+    for (const auto& [key, value] : node.members()) {
+        if (key == "shape")
+            part.shape = choice(value, {std::pair{"box", Primitive::box},
+                                        {"wedge", Primitive::wedge},
+                                        {"cylinder", Primitive::cylinder},
+                                        {"cone", Primitive::cone},
+                                        {"sphere", Primitive::sphere}});
+        else if (key == "size")
+            part.size = vector3(value);
+        else if (key == "position")
+            part.position = vector3(value);
+        else if (key == "rotation")
+            part.rotation = Quaternion::euler(vector3(value));
+        else if (key == "colour")
+            part.colour = colour(value);
+        else if (key == "segments")
+            part.segments = static_cast<int>(number(value));
+        else if (key == "rings")
+            part.rings = static_cast<int>(number(value));
+        else if (key == "mirror")
+            readMirror(value, part);
+        else
+            throw ContentError(value.place(), "a part has no \"" + key + "\"");
+    }
+    return part;
+}
+
+/// Models: { "parts": [{ "shape": "box", "size": [1, 1, 1], "colour": "#RRGGBB", ... }] }.
+class ModelLoader final : public AssetLoader {
+public:
+    std::vector<std::string> extensions() const override { return {".model.jsonc"}; }
+    std::unique_ptr<Asset> load(World& world, const std::string& path, const std::string& bytes) override {
+        const Node root = parseContent(bytes, fileName(world.content(), path, ".model.jsonc"));
+        const Node* parts = root.find("parts");
+        if (!parts || !parts->isArray()) throw ContentError(root.place(), "a model lists its \"parts\"");
+        ModelBaker baker;
+        for (const Node& part : parts->items()) baker.add(readPart(part));
+        auto mesh = std::make_unique<Mesh>();
+        baker.bakeInto(*mesh);
+        return mesh;
+    }
+};
+
+void readProperty(Material& material, const std::string& name, const Node& value) {
+    if (value.isNumber()) return material.setFloat(name, number(value));
+    if (value.isArray() && value.size() == 4 && value[0].isNumber())
+        return material.setVector(
+            name, Vector4{number(value[0]), number(value[1]), number(value[2]), number(value[3])});
+    material.setColor(name, colour(value));
+}
+
+/// Materials: { "shader": "lit", "blend": "opaque", "texture": "@pictures/x", "queue": 2000,
+/// "properties": { "_Color": "#FFFFFF", "_Saturation": 1, "_Light01": [0, 1, 0, 0] } }.
+class MaterialLoader final : public AssetLoader {
+public:
+    std::vector<std::string> extensions() const override { return {".material.jsonc"}; }
+    std::unique_ptr<Asset> load(World& world, const std::string& path, const std::string& bytes) override {
+        const Node root = parseContent(bytes, fileName(world.content(), path, ".material.jsonc"));
+        auto material = std::make_unique<Material>();
+        for (const auto& [key, value] : root.members()) {
+            if (key == "shader")
+                material->shader =
+                    choice(value, {std::pair{"lit", ShaderKind::lit}, {"unlit", ShaderKind::unlit}});
+            else if (key == "blend")
+                material->blend = choice(value, {std::pair{"opaque", BlendMode::opaque},
+                                                 {"transparent", BlendMode::transparent},
+                                                 {"additive", BlendMode::additive}});
+            else if (key == "queue")
+                material->renderQueue = static_cast<int>(number(value));
+            else if (key == "texture")
+                material->mainTexture = &picture(world, value);
+            else if (key == "properties")
+                for (const auto& [name, property] : value.members()) readProperty(*material, name, property);
+            else
+                throw ContentError(value.place(), "a material has no \"" + key + "\"");
+        }
+        return material;
+    }
+
+private:
+    static Texture& picture(World& world, const Node& value) {
+        if (!value.isText() || !value.asText().starts_with("@"))
+            throw ContentError(value.place(), "expected a picture, \"@path\"");
+        return world.content().asset<Texture>(value.asText().substr(1));
+    }
+};
+
+/// Pictures: PNG and JPEG files.
+class PictureLoader final : public AssetLoader {
+public:
+    std::vector<std::string> extensions() const override { return {".png", ".jpg", ".jpeg"}; }
+    std::unique_ptr<Asset> load(World& world, const std::string& path, const std::string& bytes) override {
+        std::optional<Image> image = decodeImage(bytes);
+        if (!image)
+            throw ContentError({fileName(world.content(), path, ""), 0, 0}, "not a PNG or JPEG picture");
+        return std::make_unique<Texture>(std::move(*image));
+    }
+};
+}  // namespace
+
+void addRenderLoaders(Content& content) {
+    content.addLoader(std::make_shared<ModelLoader>());
+    content.addLoader(std::make_shared<MaterialLoader>());
+    content.addLoader(std::make_shared<PictureLoader>());
+}
+
+}  // namespace engine

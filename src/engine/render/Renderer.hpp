@@ -1,0 +1,86 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Image.hpp"
+#include "engine/render/UIBatch.hpp"
+#include "engine/scene/World.hpp"
+
+namespace engine {
+
+class Camera;
+class Material;
+class Mesh;
+class Window;
+
+/// The soft drop shadows: a dark blob on the ground under every renderer that casts one.
+struct ShadowSettings {
+    bool enabled = true;
+    float groundHeight = 0;  // world y of the ground
+    float opacity = 0.35f;
+    float spread = 1.2f;  // the blob's radius over the object's half width
+};
+
+/// Counts of the last drawn frame, for tests and the developer overlay.
+struct RenderStatistics {
+    int drawCalls = 0;
+    int instances = 0;
+    int triangles = 0;
+    int culled = 0;
+};
+
+/// Draws the scene in the draw phase: every enabled camera in order of depth, into the screen or
+/// its render target, then the interface through `ui()`. Needs a current OpenGL ES 3.0 context.
+/// The frame is drawn into an off-screen picture of the screen's size times the capture
+/// multiplier, with the antialiasing asked for, and copied to the screen at the end of the frame.
+class Renderer : public WorldSystem {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    void draw() override;
+    void endFrame() override;
+
+    /// Draws one camera now, into its target (or the frame).
+    void renderCamera(Camera& camera);
+    UIBatch& ui() { return ui_; }
+
+    /// Asks for a picture of the next drawn frame, `multiplier` times the screen's size, handed over
+    /// at the end of that frame.
+    void captureScreenshot(std::function<void(Image)> done, int multiplier = 1);
+    /// Whether the last frame was drawn and waits to be shown.
+    bool hasFrameToPresent() const { return frameReady_; }
+    void framePresented() { frameReady_ = false; }
+
+    ShadowSettings shadows;
+    const RenderStatistics& statistics() const { return last_; }
+
+    // Internal to the renderer's parts.
+    struct Gpu;
+    Gpu& gpu() { return *gpu_; }
+    /// The frame's size over the screen's: above 1 while a larger capture is drawn.
+    int frameScale() const { return frameScale_; }
+
+private:
+    void beginFrame();
+    void drawCamera(Camera& camera, bool intoFrame);
+    void drawScene(const Camera& camera);
+    void collect(const Camera& camera, std::size_t& shadowFirst, std::size_t& shadowCount);
+    void drawOpaque(const float* viewProjection);
+    void drawTransparent(const Camera& camera, const float* viewProjection);
+    std::unique_ptr<Gpu> gpu_;
+    UIBatch ui_{*this};
+    struct Capture {
+        std::function<void(Image)> done;
+        int multiplier;
+    };
+    std::vector<Capture> captures_;
+    int frameScale_ = 1;
+    bool frameOpen_ = false;
+    bool frameReady_ = false;
+    RenderStatistics current_;
+    RenderStatistics last_;
+};
+
+}  // namespace engine

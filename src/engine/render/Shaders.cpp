@@ -1,0 +1,99 @@
+#include "engine/render/Shaders.hpp"
+
+namespace engine::shaders {
+
+const std::string_view litVertex = R"glsl(#version 300 es
+// Flat-shaded low-poly look: the mesh's own face normals, lit per vertex by a key and a fill
+// light. Models are baked with a vertex per face corner, so each face reads as one colour.
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iTint;
+
+uniform mat4 uViewProjection;
+uniform vec4 _Light01;   // towards the key light, w = 0
+uniform vec4 _Light02;   // towards the fill light
+uniform vec4 _Colour;    // key light colour
+uniform vec4 _ColourFill;
+uniform float _Saturation;
+uniform float _Brightness;
+uniform vec4 _Color;     // the material's tint
+uniform float _Ambient;
+
+out vec4 vColour;
+out vec2 vUv;
+
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
+    vec3 normal = normalize(mat3(model) * aNormal);
+    float key = max(dot(normal, normalize(_Light01.xyz)), 0.0);
+    float fill = max(dot(normal, normalize(_Light02.xyz)), 0.0);
+    vec3 light = vec3(_Ambient) + key * _Colour.rgb + fill * _ColourFill.rgb;
+    vec4 base = aColour * _Color * iTint;
+    vec3 lit = base.rgb * light;
+    float grey = dot(lit, vec3(0.299, 0.587, 0.114));
+    vColour = vec4(mix(vec3(grey), lit, _Saturation) * _Brightness, base.a);
+    vUv = aUv;
+}
+)glsl";
+
+const std::string_view litFragment = R"glsl(#version 300 es
+precision mediump float;
+in vec4 vColour;
+in vec2 vUv;
+uniform sampler2D _MainTex;
+uniform float _AlphaLevel;
+out vec4 fragColour;
+
+void main() {
+    vec4 colour = vColour * texture(_MainTex, vUv);
+    fragColour = vec4(colour.rgb, colour.a * _AlphaLevel);
+}
+)glsl";
+
+const std::string_view unlitVertex = R"glsl(#version 300 es
+// Sprites, particles, lines, shadows and widgets: vertex colour times a texture, no light.
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iTint;
+
+uniform mat4 uViewProjection;
+uniform vec4 _Color;
+
+out vec4 vColour;
+out vec2 vUv;
+
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
+    vColour = aColour * _Color * iTint;
+    vUv = aUv;
+}
+)glsl";
+
+const std::string_view unlitFragment = R"glsl(#version 300 es
+precision mediump float;
+in vec4 vColour;
+in vec2 vUv;
+uniform sampler2D _MainTex;
+uniform float _AlphaLevel;
+out vec4 fragColour;
+
+void main() {
+    vec4 colour = vColour * texture(_MainTex, vUv);
+    fragColour = vec4(colour.rgb, colour.a * _AlphaLevel);
+}
+)glsl";
+
+}  // namespace engine::shaders

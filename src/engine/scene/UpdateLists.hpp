@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Component;
+}
+
+namespace engine::detail {
+
+enum class UpdatePhase : std::uint8_t { fixed, normal, late };
+
+/// The components that run each update step, in flat lists by class order. A component joins when
+/// it starts or is enabled again, and leaves when disabled or destroyed; leaving only clears its
+/// stamp, and the lists drop such entries at the end of the frame.
+class UpdateLists {
+public:
+    void enroll(Component& component);
+    void withdraw(Component& component);
+
+    /// Calls `step` for each enrolled component of the phase, lower class orders first, and within
+    /// an order in the order they joined. Components that join or leave meanwhile are seen at once.
+    template <class Step>
+    void run(UpdatePhase phase, Step&& step);
+
+    /// Drops the entries of components that left. Not while running.
+    void compact();
+
+private:
+    struct Entry {
+        Component* component;
+        std::uint32_t stamp;
+    };
+    struct Bucket {
+        int order;
+        std::vector<Entry> entries;
+    };
+    using Buckets = std::vector<std::unique_ptr<Bucket>>;  // by order; buckets stay put when added
+
+    Bucket& bucket(UpdatePhase phase, int order);
+    Bucket* nextBucket(UpdatePhase phase, const Bucket* previous) const;
+    static bool isCurrent(const Entry& entry);
+
+    Buckets phases_[3];
+    std::uint32_t lastStamp_ = 0;
+    std::uint32_t departed_ = 0;
+};
+
+template <class Step>
+void UpdateLists::run(UpdatePhase phase, Step&& step) {
+    for (Bucket* bucket = nextBucket(phase, nullptr); bucket; bucket = nextBucket(phase, bucket)) {
+        for (std::size_t i = 0; i < bucket->entries.size(); ++i) {
+            const Entry entry = bucket->entries[i];
+            if (isCurrent(entry)) step(*entry.component);
+        }
+    }
+}
+
+}  // namespace engine::detail

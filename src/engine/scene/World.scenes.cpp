@@ -1,0 +1,77 @@
+// Scenes, and what the application tells the world.
+#include "engine/assets/Content.hpp"
+#include "engine/scene/WorldState.hpp"
+
+namespace engine {
+
+void World::loadScene(std::string_view path) {
+    const Scope scope(*this);
+    unloadScene();
+    sceneName_ = std::string(path);
+    sceneLoadTime_ = time_;
+    content_->instantiateScene(path);
+}
+
+SceneLoad World::loadSceneAsync(std::string_view path) {
+    SceneLoad load;
+    state_->pendingScene = State::PendingScene{std::string(path), load};
+    return load;
+}
+
+void World::unloadScene() {
+    auto roots = state_->objectLists.borrow();
+    roots->assign(objects_->roots().begin(), objects_->roots().end());
+    for (SceneObject* root : *roots)
+        if (root->isAlive() && !root->keepAcrossScenes_) destroyObjectNow(*root);
+}
+
+void World::finishSceneLoad() {
+    if (!state_->pendingScene) return;
+    const State::PendingScene pending = std::move(*state_->pendingScene);
+    state_->pendingScene.reset();
+    guarded(nullptr, [this, &pending] { loadScene(pending.path); });
+    *pending.load.done_ = true;
+}
+
+void World::sendToComponents(void (*visit)(Component&)) {
+    const Scope scope(*this);
+    auto components = state_->componentLists.borrow();
+    components->assign(objects_->components().begin(), objects_->components().end());
+    for (Component* component : *components)
+        if (component->isAlive() && component->enabledCalled_)
+            guarded(component, [visit, component] { visit(*component); });
+}
+
+void World::sendApplicationPause(bool paused) {
+    if (paused)
+        sendToComponents([](Component& c) { c.onApplicationPause(true); });
+    else
+        sendToComponents([](Component& c) { c.onApplicationPause(false); });
+    for (const auto& system : systems_)
+        guarded(nullptr, [&system, paused] { system->applicationPaused(paused); });
+}
+
+void World::sendApplicationFocus(bool focused) {
+    if (focused)
+        sendToComponents([](Component& c) { c.onApplicationFocus(true); });
+    else
+        sendToComponents([](Component& c) { c.onApplicationFocus(false); });
+}
+
+void World::quit() {
+    if (quit_) return;
+    const Scope scope(*this);
+    sendToComponents([](Component& c) { c.onApplicationQuit(); });
+    quit_ = true;
+    auto roots = state_->objectLists.borrow();
+    roots->assign(objects_->roots().begin(), objects_->roots().end());
+    for (SceneObject* root : *roots) destroyObjectNow(*root);
+    if (!inFrame_) freeDestroyed();
+}
+
+void World::drawGizmos() {
+    if (isPlaying_) return;
+    sendToComponents([](Component& c) { c.onDrawGizmos(); });
+}
+
+}  // namespace engine

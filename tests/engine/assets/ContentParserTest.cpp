@@ -1,0 +1,98 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/Node.hpp"
+
+namespace engine {
+namespace {
+
+const auto file = std::make_shared<const std::string>("content/test.jsonc");
+
+Node parse(std::string_view text) { return parseContent(text, file); }
+
+std::string placeOf(const Node& node) { return node.place().text(); }
+
+TEST(ContentParser, ReadsCommentsTrailingCommasAndPlaces) {
+    const Node root = parse(R"(// a heading comment
+{
+    "name": "Résumé", /* a comment
+    over two lines */ "count": 3,
+    "ratio": -2.5e1,
+    "flags": [true, false, null,],
+})");
+    ASSERT_TRUE(root.isObject());
+    EXPECT_EQ(placeOf(root), "content/test.jsonc:2:1");
+    ASSERT_EQ(root.members().size(), 4u);
+    EXPECT_EQ(root.members()[0].first, "name");
+    EXPECT_EQ(root.find("name")->asText(), "Résumé");
+    EXPECT_EQ(placeOf(*root.find("name")), "content/test.jsonc:3:13");
+    // Columns count characters: the "é"s are two bytes each but one column.
+    EXPECT_EQ(placeOf(*root.find("count")), "content/test.jsonc:4:32");
+    EXPECT_TRUE(root.find("count")->isInteger());
+    EXPECT_EQ(root.find("ratio")->asNumber(), -25.0);
+    EXPECT_FALSE(root.find("ratio")->isInteger());
+    const Node& flags = *root.find("flags");
+    ASSERT_EQ(flags.size(), 3u);
+    EXPECT_TRUE(flags[0].asBool());
+    EXPECT_TRUE(flags[1].isBool());
+    EXPECT_TRUE(flags[2].isNull());
+    EXPECT_EQ(placeOf(flags[2]), "content/test.jsonc:6:28");
+    EXPECT_EQ(root.find("missing"), nullptr);
+}
+
+TEST(ContentParser, DecodesEscapes) {
+    const Node text = parse(R"("a\"b\\c\/\n\t\u00e9\uD83D\uDE00")");
+    EXPECT_EQ(text.asText(), "a\"b\\c/\n\t\xC3\xA9\xF0\x9F\x98\x80");
+}
+
+TEST(ContentParser, RefusesBrokenTextAtItsPlace) {
+    struct Case {
+        const char* text;
+        const char* place;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "1:1", "expected a value"},
+        {"{\n  \"a\": 1\n  \"b\": 2 }", "3:3", "expected ',' or '}'"},
+        {"[1, 2", "1:6", "expected ',' or ']'"},
+        {"[1,, 2]", "1:4", "unexpected character"},
+        {"{ \"a\": yes }", "1:8", "unknown word"},
+        {"{ a: 1 }", "1:3", "expected a key"},
+        {"{ \"a\" 1 }", "1:7", "expected ':'"},
+        {"\"open", "1:6", "text is not closed"},
+        {"\"line\nbreak\"", "1:6", "line break"},
+        {"\"\\x\"", "1:3", "unknown escape"},
+        {"\"\\uD800x\"", "1:8", "low half"},
+        {"\"\\u12\"", "1:6", "four hex digits"},
+        {"1.", "1:3", "digit after '.'"},
+        {"1e999", "1:1", "out of range"},
+        {"{} {}", "1:4", "after the value"},
+        {"[1] /* never closed", "1:5", "comment is not closed"},
+        {"{ \"a\": 1, \"a\": 2 }", "1:11", "given twice"},
+    };
+    for (const Case& c : cases) {
+        try {
+            parse(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(fmt::format("{}:{}", error.place().line, error.place().column), c.place) << c.text;
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+            EXPECT_EQ(std::string(error.what()).rfind("content/test.jsonc:", 0), 0u) << error.what();
+        }
+    }
+}
+
+TEST(ContentParser, RefusesDeepNestingWithoutOverflowingTheStack) {
+    const std::string deep(200000, '[');
+    try {
+        parseContent(deep, file, 64);
+        FAIL();
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.place().column, 65);
+        EXPECT_NE(std::string(error.what()).find("deeper than 64"), std::string::npos);
+    }
+    EXPECT_EQ(parseContent(std::string(64, '[') + std::string(64, ']'), file, 64).size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine

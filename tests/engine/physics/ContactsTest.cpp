@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/scene/World.hpp"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Writes down the trigger steps its object hears, and may act on an entering.
+class Recorder : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::function<void(Collider&)> onEnter;
+    static void describe(Type<Recorder>&) {}
+
+    void onTriggerEnter(Collider& other) override {
+        note("enter", other);
+        if (onEnter) onEnter(other);
+    }
+    void onTriggerStay(Collider& other) override { note("stay", other); }
+    void onTriggerExit(Collider& other) override { note("exit", other); }
+
+private:
+    void note(const char* what, Collider& other) {
+        log->push_back(sceneObject().name() + " " + what + " " + other.sceneObject().name());
+    }
+};
+
+class Contacts : public testing::Test {
+protected:
+    World world{Platform::forTests()};
+    World::Scope scope{world};
+    std::vector<std::string> log;
+
+    template <class C = SphereCollider>
+    C& add(std::string name, Vector3 at) {
+        SceneObject& object = world.createObject(std::move(name));
+        object.transform().setPosition(at);
+        C& collider = object.addComponent<C>();
+        object.addComponent<Recorder>().log = &log;
+        return collider;
+    }
+    static Recorder& recorder(Collider& c) { return *c.getComponent<Recorder>(); }
+    static void moveTo(Collider& c, Vector3 at) { c.transform().setPosition(at); }
+
+    std::vector<std::string> step() {
+        log.clear();
+        world.step();
+        return log;
+    }
+};
+
+TEST_F(Contacts, EnterStayAndExitGoToBothSidesInTheOrderTheCollidersWereEnabled) {
+    auto& a = add("A", {0, 1, 0});
+    add<BoxCollider>("B", {5, 1, 0});
+    add("C", {5, 1, 0.6f});
+    EXPECT_THAT(step(), ElementsAre("B enter C", "C enter B"));
+    moveTo(a, {4.3f, 1, 0});
+    EXPECT_THAT(step(),
+                ElementsAre("A enter B", "B enter A", "A enter C", "C enter A", "B stay C", "C stay B"));
+    moveTo(a, {4.1f, 1, 0});
+    EXPECT_THAT(step(), ElementsAre("A stay B", "B stay A", "A exit C", "C exit A", "B stay C", "C stay B"));
+    moveTo(a, {0, 1, 0});
+    EXPECT_THAT(step(), ElementsAre("A exit B", "B exit A", "B stay C", "C stay B"));
+    EXPECT_EQ(world.physics().contactCount(), 1u);
+}
+
+TEST_F(Contacts, DisablingLeavesAndEnablingEntersAgain) {
+    add("A", {0, 1, 0});
+    auto& b = add("B", {0.5f, 1, 0});
+    step();
+    b.setEnabled(false);
+    EXPECT_THAT(step(), ElementsAre("A exit B"));
+    EXPECT_THAT(step(), IsEmpty());
+    b.setEnabled(true);
+    EXPECT_THAT(step(), ElementsAre("A enter B", "B enter A"));
+    b.sceneObject().setActive(false);
+    EXPECT_THAT(step(), ElementsAre("A exit B"));
+    b.sceneObject().setActive(true);
+    EXPECT_THAT(step(), ElementsAre("A enter B", "B enter A"));
+}
+
+TEST_F(Contacts, AColliderDisabledAndEnabledBetweenPassesIsANewParty) {
+    add("A", {0, 1, 0});
+    auto& b = add("B", {0.5f, 1, 0});
+    step();
+    b.setEnabled(false);
+    b.setEnabled(true);
+    EXPECT_THAT(step(), ElementsAre("A exit B", "A enter B", "B enter A"));
+}
+
+TEST_F(Contacts, ADestroyedColliderLeavesWithoutAWord) {
+    add("A", {0, 1, 0});
+    auto& b = add("B", {0.5f, 1, 0});
+    step();
+    world.destroy(b.sceneObject());
+    EXPECT_THAT(step(), ElementsAre("A stay B", "B stay A"));  // destroyed at the end of that frame
+    EXPECT_THAT(step(), IsEmpty());
+    EXPECT_EQ(world.physics().contactCount(), 0u);
+}
+
+TEST_F(Contacts, AHandlerMayDeactivateEitherSideWhileContactsArePending) {
+    auto& a = add("A", {0, 1, 0});
+    auto& b = add("B", {0.5f, 1, 0});
+    auto& c = add("C", {-0.5f, 1, 0});
+    auto& d = add("D", {0, 1, 0.5f});
+    recorder(a).onEnter = [&](Collider& other) {
+        if (&other == &b) c.sceneObject().setActive(false);
+    };
+    recorder(d).onEnter = [&](Collider&) { d.sceneObject().setActive(false); };
+    EXPECT_THAT(step(), ElementsAre("A enter B", "B enter A", "A enter D", "D enter A"));
+    EXPECT_THAT(step(), ElementsAre("A stay B", "B stay A", "A exit D"));
+}
+
+TEST_F(Contacts, OnlyLayersThatMeetAndPairsWithATriggerMakeContacts) {
+    Physics& physics = world.physics();
+    physics.setLayersMeet(8, 9, false);
+    auto& a = add("A", {0, 1, 0});
+    auto& b = add("B", {0.5f, 1, 0});
+    a.sceneObject().setLayer(8);
+    b.sceneObject().setLayer(9);
+    EXPECT_THAT(step(), IsEmpty());
+    b.sceneObject().setLayer(8);
+    EXPECT_THAT(step(), ElementsAre("A enter B", "B enter A"));
+    a.isTrigger = b.isTrigger = false;
+    EXPECT_THAT(step(), ElementsAre("A exit B", "B exit A"));
+    b.isTrigger = true;
+    a.sceneObject().addComponent<BoxCollider>();  // a second collider on A meets B, never A's own
+    EXPECT_THAT(step(), ElementsAre("A enter B", "B enter A", "B enter A", "A enter B"));
+}
+
+TEST_F(Contacts, TriggersFollowTheirTransformsScaleIncluded) {
+    SceneObject& parent = world.createObject("Parent");
+    auto& a = add("A", {0, 1, 0});
+    a.transform().setParent(&parent.transform(), false);
+    add<BoxCollider>("B", {3, 1, 0});
+    EXPECT_THAT(step(), IsEmpty());
+    parent.transform().setPosition({2.2f, 0, 0});
+    EXPECT_THAT(step(), ElementsAre("A enter B", "B enter A"));
+    parent.transform().setPosition({0, 0, 0});
+    parent.transform().setLocalScale({1, 1, 5.2f});  // the radius grows by the largest axis
+    EXPECT_THAT(step(), ElementsAre("A stay B", "B stay A"));
+}
+
+TEST_F(Contacts, AFailingHandlerIsCaughtAndTheRestOfTheObjectStillHears) {
+    auto& a = add("A", {0, 1, 0});
+    add("B", {0.5f, 1, 0});
+    recorder(a).onEnter = [](Collider&) { throw std::runtime_error("on purpose"); };
+    a.sceneObject().addComponent<Recorder>().log = &log;
+    EXPECT_THAT(step(), ElementsAre("A enter B", "A enter B", "B enter A"));
+    EXPECT_EQ(world.caughtFailures(), 1);
+}
+
+}  // namespace
+}  // namespace engine
+
+ENGINE_REGISTER(engine::Recorder);

@@ -1,0 +1,175 @@
+// What the renderer draws, read back through the off-screen driver. Each test checks the one
+// property that matters (which colour wins, what is left clear), never whole stored pictures.
+#include "engine/render/Material.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ModelBaker.hpp"
+#include "engine/render/RenderFixture.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/scene/Transform.hpp"
+
+using namespace engine;
+
+namespace {
+class PixelTest : public rendertest::PixelFixture {
+protected:
+    PixelTest() {
+        ModelPart part;
+        baker_.add(part);
+        baker_.bakeInto(cube_);
+        flat_.shader = ShaderKind::unlit;
+    }
+
+    /// An unlit cube of one colour: the colours read back exactly.
+    MeshRenderer& cube(Vector3 position, Color colour, float size = 1, int layer = 0) {
+        SceneObject& object = world().createObject("Cube");
+        object.transform().setPosition(position);
+        object.transform().setLocalScale({size, size, size});
+        object.setLayer(layer);
+        MeshRenderer& renderer = object.addComponent<MeshRenderer>();
+        renderer.mesh = &cube_;
+        renderer.sharedMaterial = &flat_;
+        renderer.material().setColor(colour);
+        renderer.castShadows = false;
+        return renderer;
+    }
+
+    Camera& looking(Color background, ClearMode clear = ClearMode::colour) {
+        Camera& cam = camera({0, 0, -10});
+        cam.backgroundColor = background;
+        cam.clearMode = clear;
+        return cam;
+    }
+
+    static bool near(Color32 actual, Color expected) {
+        const Color32 e(expected);
+        auto close = [](int a, int b) { return std::abs(a - b) <= 2; };
+        return close(actual.r, e.r) && close(actual.g, e.g) && close(actual.b, e.b) && close(actual.a, e.a);
+    }
+
+    ModelBaker baker_;
+    Mesh cube_;
+    Material flat_;
+};
+
+#define EXPECT_PIXEL(image, x, y, colour) \
+    EXPECT_TRUE(near(at(image, x, y), colour)) << "at " << x << ", " << y
+}  // namespace
+
+TEST_F(PixelTest, TheNearerSurfaceWinsWhateverTheDrawingOrder) {
+    looking(Color::black());
+    cube({0, 0, 2}, Color::red(), 2);
+    cube({0, 0, 0}, Color::green());
+    cube({0, 0, -1}, Color::blue(), 0.5f);
+    cube({0, 0, 4}, Color::white(), 3);
+    const Image frame = drawFrame();
+    EXPECT_PIXEL(frame, 80, 45, Color::blue());
+    EXPECT_PIXEL(frame, 80, 45 + 10, Color::green());
+    EXPECT_PIXEL(frame, 80, 45 + 18, Color::red());
+}
+
+TEST_F(PixelTest, OnlyTheFrontOfATriangleIsDrawn) {
+    const Camera& cam = looking(Color::black());
+    Mesh facing, away;
+    facing.setVertices({{-3, -3, 0}, {0, 3, 0}, {3, -3, 0}});  // (b - a) x (c - a) points at the camera
+    facing.setTriangles({0, 1, 2});
+    away.setVertices({{-3, -3, 0}, {3, -3, 0}, {0, 3, 0}});
+    away.setTriangles({0, 1, 2});
+    MeshRenderer& front = cube({-4, 0, 0}, Color::red());
+    front.mesh = &facing;
+    MeshRenderer& back = cube({4, 0, 0}, Color::green());
+    back.mesh = &away;
+    const Image frame = drawFrame();
+    const Vector3 leftCentre = cam.worldToScreenPoint({-4, -1, 0});
+    const Vector3 rightCentre = cam.worldToScreenPoint({4, -1, 0});
+    EXPECT_PIXEL(frame, static_cast<int>(leftCentre.x), static_cast<int>(leftCentre.y), Color::red());
+    EXPECT_PIXEL(frame, static_cast<int>(rightCentre.x), static_cast<int>(rightCentre.y), Color::black());
+}
+
+TEST_F(PixelTest, CamerasDrawInDepthOrderWithinTheirViewportsAndMasks) {
+    Camera& back = looking(Color::blue());
+    Camera& overlay = looking(Color::clear(), ClearMode::depthOnly);
+    overlay.depth = 1;
+    back.depth = 0;
+    overlay.rect = Rect(0.5f, 0, 0.5f, 1);  // the right half only
+    overlay.cullingMask = LayerMask{1u << 5};
+    back.cullingMask = LayerMask{1u << 0};
+    cube({0, 0, 0}, Color::red(), 100, 0);    // fills the back camera's view
+    cube({0, 0, 0}, Color::green(), 100, 5);  // and the overlay's
+    const Image frame = drawFrame();
+    EXPECT_PIXEL(frame, 20, 45, Color::red());
+    EXPECT_PIXEL(frame, 140, 45, Color::green());
+}
+
+TEST_F(PixelTest, ClearModesColourDepthOnlyAndNothing) {
+    Camera& first = looking(Color::blue());
+    first.rect = Rect(0, 0, 0.5f, 1);
+    Camera& second = looking(Color::red(), ClearMode::nothing);
+    second.depth = 1;
+    Camera& third = looking(Color::green(), ClearMode::colour);
+    third.depth = 2;
+    third.rect = Rect(0.5f, 0.5f, 0.5f, 0.5f);
+    const Image frame = drawFrame();
+    EXPECT_PIXEL(frame, 20, 20, Color::blue());  // kept by the camera that clears nothing
+    EXPECT_PIXEL(frame, 140, 80, Color::green());
+    EXPECT_PIXEL(frame, 140, 20, Color::black());  // no camera cleared it: the frame's own black
+}
+
+TEST_F(PixelTest, ARenderTargetIsTransparentWhereNothingIsDrawn) {
+    RenderTarget target(32, 32);
+    Camera& cam = looking(Color::clear());
+    cam.targetTexture = &target;
+    cube({0, 0, 0}, Color::red());
+    world().step(true);
+    const Image picture = target.readPixels();
+    EXPECT_EQ(picture.pixel(0, 0)[3], 0);
+    EXPECT_EQ(picture.pixel(31, 31)[3], 0);
+    const std::uint8_t* centre = picture.pixel(16, 16);
+    EXPECT_EQ(centre[0], 255);
+    EXPECT_EQ(centre[3], 255);
+}
+
+TEST_F(PixelTest, ADisabledCameraDrawsOnlyWhenAskedTo) {
+    RenderTarget target(16, 16);
+    Camera& cam = looking(Color::green());
+    cam.targetTexture = &target;
+    cam.setEnabled(false);
+    world().step(true);
+    EXPECT_EQ(target.readPixels().pixel(8, 8)[1], 0);
+    cam.render();
+    EXPECT_EQ(target.readPixels().pixel(8, 8)[1], 255);
+}
+
+TEST_F(PixelTest, EqualMeshesAreDrawnTogetherAndHiddenOnesAreCulled) {
+    looking(Color::black());
+    for (int i = 0; i < 10; ++i)
+        cube({static_cast<float>(i) - 5, 0, 0}, Color::red(), 0.5f).setMaterial(&flat_);
+    cube({0, 0, -50}, Color::red());  // behind the camera
+    drawFrame();
+    EXPECT_EQ(renderer().statistics().instances, 10);
+    EXPECT_EQ(renderer().statistics().drawCalls, 1);
+    EXPECT_EQ(renderer().statistics().culled, 1);
+}
+
+TEST_F(PixelTest, CapturesAreTakenAtAMultipleOfTheScreen) {
+    looking(Color::blue());
+    const Image double_ = drawFrame(2);
+    EXPECT_EQ(double_.width, 320);
+    EXPECT_EQ(double_.height, 180);
+    EXPECT_PIXEL(double_, 300, 170, Color::blue());
+}
+
+TEST_F(PixelTest, AntialiasingKeepsTheFrameAndSmoothsEdges) {
+    screen().antialiasing = 4;
+    looking(Color::black());
+    SceneObject& tilted = cube({0, 0, 0}, Color::white(), 3).sceneObject();
+    tilted.transform().setEulerAngles({0, 0, 30});
+    const Image frame = drawFrame();
+    EXPECT_PIXEL(frame, 80, 45, Color::white());
+    int partial = 0;
+    for (int x = 0; x < frame.width; ++x) {
+        const int grey = at(frame, x, 45 + 12).r;
+        partial += grey > 10 && grey < 245;
+    }
+    EXPECT_GT(partial, 0);  // some edge pixel is neither the cube nor the background
+}
