@@ -1,5 +1,6 @@
 #include "app/Program.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -40,7 +41,11 @@ void listenForStopSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-int fail(const std::string& line) {
+/// One line however many the cause holds: its first, and how many more there are.
+int fail(const std::string& cause) {
+    const auto lines = std::count(cause.begin(), cause.end(), '\n') + (cause.ends_with('\n') ? 0 : 1);
+    std::string line = cause.substr(0, cause.find('\n'));
+    if (lines > 1) line += " (and " + std::to_string(lines - 1) + " more)";
     std::fprintf(stderr, "zorbly: %s\n", line.c_str());
     return 1;
 }

@@ -93,14 +93,15 @@ Asset& Content::State::readRecord(std::string_view path, const Node& node) {
 }
 
 std::unique_ptr<Asset> Content::State::joinTexts(std::string_view folder) {
-    std::string joined;
+    std::string joined, previous;
     for (const std::string& path : index().inFolder(folder)) {
         const detail::ContentIndex::Entry& entry = *index().find(path);
         if (entry.kind != detail::ContentIndex::Kind::text) continue;
         const std::optional<std::string> bytes = world.platform().files->read(fileName(entry.file));
         if (!bytes) fail(fileName(entry.file), "cannot be read");
-        if (!joined.empty() && !joined.ends_with('\n')) joined += lineEndingOf(joined);
+        if (!joined.empty() && !joined.ends_with('\n')) joined += lineEndingOf(previous);
         joined += *bytes;
+        previous = *bytes;
     }
     auto text = std::make_unique<TextAsset>();
     text->setText(std::move(joined));

@@ -186,6 +186,7 @@ bool Content::exists(std::string_view path) const {
 }
 
 std::vector<std::string> Content::list(std::string_view folder) const {
+    while (folder.ends_with('/')) folder.remove_suffix(1);
     return state_->index().below(folder);
 }
 
@@ -216,14 +217,13 @@ void Content::instantiateScene(std::string_view path) {
         world_.destroyImmediate(holder);
         throw;
     }
-    SceneObject& copy = world_.instantiate(holder);
-    const std::vector<Transform*> objects(copy.transform().children().begin(),
-                                          copy.transform().children().end());
-    for (Transform* object : objects) object->setParent(nullptr, false);
-    world_.destroyImmediate(copy);
+    world_.instantiateChildren(holder);
     world_.destroyImmediate(holder);
 }
 
-std::vector<std::string> Content::checkAll() { return state_->check(); }
+std::vector<std::string> Content::checkAll() {
+    World::Scope scope(world_);
+    return state_->check();
+}
 
 }  // namespace engine

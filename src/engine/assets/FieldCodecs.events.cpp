@@ -36,30 +36,51 @@ bool splitCallText(const Node& node, WrittenCall& call, LoadContext& context) {
     return true;
 }
 
+bool refuse(const Node& node, std::string message, LoadContext& context) {
+    context.error(node, std::move(message));
+    return false;
+}
+
 bool readTextMember(const Node& value, std::string& out, LoadContext& context) {
     if (!detail::expectKind(value, Node::Kind::text, "a text", context)) return false;
     out = value.asText();
     return true;
 }
 
+bool readCallMember(std::string_view key, const Node& value, WrittenCall& call, LoadContext& context) {
+    if (key == "target")
+        call.target = value;
+    else if (key == "component")
+        return readTextMember(value, call.component, context);
+    else if (key == "operation")
+        return readTextMember(value, call.operation, context);
+    else if (key == "argument")
+        call.argument = &value;
+    else if (key == "useRaisedValue")
+        FieldCodec<bool>::read(call.useRaisedValue, value, context);
+    else
+        return refuse(
+            value,
+            fmt::format(
+                R"(a call has no "{}"; it has "target", "component", "operation", "argument" and "useRaisedValue")",
+                key),
+            context);
+    return true;
+}
+
 bool readCallObject(const Node& node, WrittenCall& call, LoadContext& context) {
     bool ok = true;
-    for (const auto& [key, value] : node.members()) {
-        if (key == "target")
-            call.target = value;
-        else if (key == "component")
-            ok = readTextMember(value, call.component, context) && ok;
-        else if (key == "operation")
-            ok = readTextMember(value, call.operation, context) && ok;
-        else if (key == "argument")
-            call.argument = &value;
-        else if (key == "useRaisedValue")
-            FieldCodec<bool>::read(call.useRaisedValue, value, context);
-        else
-            context.error(value, fmt::format("a call has no \"{}\"", key)), ok = false;
-    }
-    if (call.operation.empty()) context.error(node, "a call needs an \"operation\""), ok = false;
+    for (const auto& [key, value] : node.members()) ok = readCallMember(key, value, call, context) && ok;
+    if (call.operation.empty()) ok = refuse(node, "a call needs an \"operation\"", context);
     return ok;
+}
+
+bool readWrittenCall(const Node& node, WrittenCall& call, LoadContext& context) {
+    if (node.isText()) return splitCallText(node, call, context);
+    if (!detail::expectKind(node, Node::Kind::object, R"("target:Component.operation" or an object)",
+                            context))
+        return false;
+    return readCallObject(node, call, context);
 }
 
 /// The component class named by a call exists and has the operation, with the argument it takes.
@@ -109,12 +130,7 @@ void resolveTarget(EventCall& out, const WrittenCall& call, const Node& node, Lo
 
 void readCall(EventCall& out, const Node& node, LoadContext& context) {
     WrittenCall call;
-    const bool written = node.isText()
-                             ? splitCallText(node, call, context)
-                             : detail::expectKind(node, Node::Kind::object,
-                                                  R"("target:Component.operation" or an object)", context) &&
-                                   readCallObject(node, call, context);
-    if (!written || !checkOperation(node, call, context)) return;
+    if (!readWrittenCall(node, call, context) || !checkOperation(node, call, context)) return;
     out.component = call.component;
     out.operation = call.operation;
     out.takesRuntimeArgument = call.useRaisedValue;

@@ -7,9 +7,9 @@
 namespace engine {
 
 std::string SourcePlace::text() const {
-    const std::string name = file ? *file : std::string("<content>");
-    if (line <= 0) return name;
-    return fmt::format("{}:{}:{}", name, line, column);
+    if (!file) return "";
+    if (line <= 0) return *file;
+    return fmt::format("{}:{}:{}", *file, line, column);
 }
 
 const Node* Node::find(std::string_view key) const {
@@ -75,12 +75,12 @@ void Node::set(std::string key, Node value) {
 }
 
 ContentError::ContentError(const SourcePlace& place, const std::string& message)
-    : std::runtime_error(place.text() + ": " + message), place_(place) {}
+    : std::runtime_error(place.file ? place.text() + ": " + message : message), place_(place) {}
 
 namespace {
 
 std::string messageOf(const ContentError& error) {
-    const std::string prefix = error.place().text() + ": ";
+    const std::string prefix = error.place().file ? error.place().text() + ": " : "";
     const std::string what = error.what();
     return what.starts_with(prefix) ? what.substr(prefix.size()) : what;
 }

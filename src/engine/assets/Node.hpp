@@ -14,6 +14,7 @@ struct SourcePlace {
     std::shared_ptr<const std::string> file;
     int line = 0;
     int column = 0;
+    /// The file, and the line and column when known; empty for content made in code.
     std::string text() const;
 };
 
@@ -70,7 +71,7 @@ private:
     SourcePlace place_;
 };
 
-/// Thrown by the loaders for content that cannot be used; `what()` starts with the place.
+/// Thrown by the loaders for content that cannot be used; `what()` starts with the place, if any.
 class ContentError : public std::runtime_error {
 public:
     ContentError(const SourcePlace& place, const std::string& message);

@@ -48,30 +48,24 @@ SceneObject& ObjectBuilder::buildObject(const ObjectSpec& spec, Transform* paren
 }
 
 void ObjectBuilder::applySettings(SceneObject& object, const Node& settings) {
-    for (const auto& [key, value] : settings.members()) {
-        if (key == "name") {
-            if (!value.isText()) error(value, "a name is a text");
-        } else if (key == "active") {
-            bool active = true;
-            FieldCodec<bool>::read(active, value, *this);
-            object.setActive(active);
-        } else if (key == "tag") {
-            std::string tag;
-            FieldCodec<std::string>::read(tag, value, *this);
-            object.setTag(std::move(tag));
-        } else if (key == "layer") {
-            readLayer(object, value);
-        } else {
-            Vector3 vector = key == "scale" ? Vector3{1, 1, 1} : Vector3{};
-            FieldCodec<Vector3>::read(vector, value, *this);
-            if (key == "position")
-                object.transform().setLocalPosition(vector);
-            else if (key == "rotation")
-                object.transform().setLocalEulerAngles(vector);
-            else
-                object.transform().setLocalScale(vector);
-        }
-    }
+    for (const auto& [key, value] : settings.members()) applySetting(object, key, value);
+}
+
+void ObjectBuilder::applySetting(SceneObject& object, std::string_view key, const Node& value) {
+    if (key == "active")
+        object.setActive(read<bool>(value, true));
+    else if (key == "tag")
+        object.setTag(read<std::string>(value, "Untagged"));
+    else if (key == "layer")
+        readLayer(object, value);
+    else if (key == "position")
+        object.transform().setLocalPosition(read<Vector3>(value, {}));
+    else if (key == "rotation")
+        object.transform().setLocalEulerAngles(read<Vector3>(value, {}));
+    else if (key == "scale")
+        object.transform().setLocalScale(read<Vector3>(value, {1, 1, 1}));
+    else if (!value.isText())
+        error(value, "a name is a text");  // the name was given at creation
 }
 
 void ObjectBuilder::readLayer(SceneObject& object, const Node& node) {
@@ -83,8 +77,7 @@ void ObjectBuilder::readLayer(SceneObject& object, const Node& node) {
             object.setLayer(layer);
         return;
     }
-    int layer = 0;
-    FieldCodec<int>::read(layer, node, *this);
+    const int layer = read<int>(node, 0);
     if (layer < 0 || layer >= Physics::layerCount)
         error(node, "a layer is a name or a number from 0 to 31");
     else
@@ -104,11 +97,7 @@ void ObjectBuilder::addComponent(SceneObject& object, const ComponentSpec& spec)
     Component& component = object.addComponent(*type);
     holder_ = &object;
     readFields(*type, static_cast<Object*>(&component), spec.fields, *this, componentKeys);
-    if (const Node* enabled = spec.fields.find("enabled")) {
-        bool on = true;
-        FieldCodec<bool>::read(on, *enabled, *this);
-        component.setEnabled(on);
-    }
+    if (const Node* enabled = spec.fields.find("enabled")) component.setEnabled(read<bool>(*enabled, true));
     holder_ = nullptr;
 }
 

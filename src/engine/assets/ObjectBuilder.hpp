@@ -55,6 +55,12 @@ private:
     };
     SceneObject& buildObject(const ObjectSpec& spec, Transform* parent);
     void applySettings(SceneObject& object, const Node& settings);
+    void applySetting(SceneObject& object, std::string_view key, const Node& value);
+    template <class M>
+    M read(const Node& node, M fallback) {
+        FieldCodec<M>::read(fallback, node, *this);
+        return fallback;
+    }
     void readLayer(SceneObject& object, const Node& node);
     void addComponent(SceneObject& object, const ComponentSpec& spec);
     void resolve(const Pending& pending);

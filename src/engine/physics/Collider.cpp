@@ -41,7 +41,8 @@ Shape MeshCollider::shape() const {
 Vector3 MeshCollider::closestPoint(Vector3 point) const { return bounds().closestPoint(point); }
 
 // The ray goes into the mesh's own space unnormalised, so that its parameter stays the world
-// distance; a mirroring transform turns the faces round.
+// distance. Faces are told front from back there, so a mirrored mesh is hit from the side it
+// shows.
 std::optional<ShapeHit> raycast(const MeshCollider& collider, const Ray& ray, float maxDistance) {
     const Mesh* mesh = collider.mesh.get();
     if (!mesh) return std::nullopt;
@@ -50,13 +51,12 @@ std::optional<ShapeHit> raycast(const MeshCollider& collider, const Ray& ray, fl
     Ray local;
     local.origin = toLocal.multiplyPoint3x4(ray.origin);
     local.direction = toLocal.multiplyVector(ray.direction);
-    const bool mirrored = toWorld.determinant() < 0;
     const std::vector<Vector3>& v = mesh->vertices();
     const std::vector<std::uint32_t>& t = mesh->triangles();
     std::optional<ShapeHit> nearest;
     for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
         if (std::max({t[i], t[i + 1], t[i + 2]}) >= v.size()) continue;  // vertices replaced since
-        const Vector3 &a = v[t[i]], &b = v[t[i + (mirrored ? 2 : 1)]], &c = v[t[i + (mirrored ? 1 : 2)]];
+        const Vector3 &a = v[t[i]], &b = v[t[i + 1]], &c = v[t[i + 2]];
         const float within = nearest ? nearest->distance : maxDistance;
         if (const auto d = raycastTriangle(local, a, b, c, within))
             nearest = ShapeHit{*d, {}, Vector3::cross(b - a, c - a)};

@@ -39,6 +39,7 @@ protected:
 private:
     friend class Physics2D;
     void attach(b2Body& body, bool owned);
+    const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
     void detach();
 
     b2Body* body_ = nullptr;    // the body its fixtures are on

@@ -62,6 +62,7 @@ struct Physics2D::State : b2ContactListener {
     b2World simulation;
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> walls;
+    std::vector<Collider2D*> colliders;  // every enabled one
     std::vector<Event> events;
     std::vector<const b2Contact*> begun;
     std::vector<Heard> heard;
@@ -77,6 +78,7 @@ struct Physics2D::State : b2ContactListener {
     void record(Kind kind, b2Contact& contact);
     void recordStays();
     void pushPoses(float seconds);
+    static void applyMaterial(Collider2D& collider);
     void pullPoses();
     void send();
     void sendToSide(const Event& event, int side);
@@ -173,6 +175,19 @@ void applyMass(Rigidbody2D& rb, b2Body& body) {
     body.SetMassData(&data);
 }
 
+}  // namespace
+
+// A trigger switch or a new material takes effect at once; shapes only when next enabled.
+void Physics2D::State::applyMaterial(Collider2D& collider) {
+    for (b2Fixture* fixture : collider.fixtures()) {
+        if (fixture->IsSensor() != collider.isTrigger) fixture->SetSensor(collider.isTrigger);
+        fixture->SetFriction(std::max(collider.friction, 0.0f));
+        fixture->SetRestitution(std::max(collider.bounciness, 0.0f));
+    }
+}
+
+namespace {
+
 void applyFields(Rigidbody2D& rb, b2Body& body) {
     const auto orZero = [](float v) { return std::isfinite(v) ? v : 0.0f; };
     if (body.GetType() != typeOf(rb.bodyType)) body.SetType(typeOf(rb.bodyType));
@@ -201,6 +216,7 @@ void Physics2D::State::pushPoses(float seconds) {
         const Transform& t = wall->transform();
         if (t.version() != wall->synced_ && place(*wall->body_, t)) wall->synced_ = t.version();
     }
+    for (Collider2D* collider : colliders) applyMaterial(*collider);
 }
 
 void Physics2D::State::pullPoses() {
@@ -333,6 +349,7 @@ void Physics2D::add(Collider2D& collider) { add(collider, state_->nextId++); }
 // Onto the enabled body of its own object, or else a static body of its own.
 void Physics2D::add(Collider2D& collider, std::uint32_t id) {
     State& s = *state_;
+    if (collider.contactId_ == 0) s.colliders.push_back(&collider);
     collider.contactId_ = id;
     auto* rb = collider.getComponent<Rigidbody2D>();
     if (rb && rb->body_) {
@@ -352,6 +369,7 @@ void Physics2D::remove(Collider2D& collider) {
     State& s = *state_;
     if (collider.contactId_ == 0) return;
     if (collider.ownsBody_) std::erase(s.walls, &collider);
+    std::erase(s.colliders, &collider);
     Rigidbody2D* rb = collider.attachedRigidbody();
     collider.detach();
     collider.contactId_ = 0;

@@ -70,8 +70,8 @@ gles::Instance instanceOf(const Matrix4x4& model, Color tint) {
 }
 
 Renderer::Gpu::Gpu()
-    : lit(shaders::litVertex, shaders::litFragment),
-      unlit(shaders::unlitVertex, shaders::unlitFragment),
+    : lit(shaders::litVertex, shaders::fragment),
+      unlit(shaders::unlitVertex, shaders::fragment),
       blob(std::make_unique<Texture>(blobImage())),
       defaultLit(std::make_unique<Material>()),
       defaultUnlit(std::make_unique<Material>()) {

@@ -2,31 +2,35 @@
 
 namespace engine::shaders {
 
-const std::string_view litVertex = R"glsl(#version 300 es
-// Flat-shaded low-poly look: the mesh's own face normals, lit per vertex by a key and a fill
-// light. Models are baked with a vertex per face corner, so each face reads as one colour.
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColour;
-layout(location = 3) in vec2 aUv;
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
-layout(location = 8) in vec4 iTint;
+namespace {
+// What every vertex brings, and what each instance adds: its model matrix and a tint.
+#define ENGINE_VERTEX_INPUTS                    \
+    "#version 300 es\n"                         \
+    "layout(location = 0) in vec3 aPosition;\n" \
+    "layout(location = 1) in vec3 aNormal;\n"   \
+    "layout(location = 2) in vec4 aColour;\n"   \
+    "layout(location = 3) in vec2 aUv;\n"       \
+    "layout(location = 4) in vec4 iModel0;\n"   \
+    "layout(location = 5) in vec4 iModel1;\n"   \
+    "layout(location = 6) in vec4 iModel2;\n"   \
+    "layout(location = 7) in vec4 iModel3;\n"   \
+    "layout(location = 8) in vec4 iTint;\n"     \
+    "uniform mat4 uViewProjection;\n"           \
+    "uniform vec4 _Color;\n"                    \
+    "out vec4 vColour;\n"                       \
+    "out vec2 vUv;\n"
+}  // namespace
 
-uniform mat4 uViewProjection;
-uniform vec4 _Light01;   // towards the key light, w = 0
-uniform vec4 _Light02;   // towards the fill light
-uniform vec4 _Colour;    // key light colour
+// Flat-shaded low-poly look: the mesh's own face normals, lit per vertex by a key and a fill light.
+// Models are baked with a vertex per face corner, so each face reads as one colour.
+const std::string_view litVertex = ENGINE_VERTEX_INPUTS R"glsl(
+uniform vec4 _Light01;  // towards the key light, w = 0
+uniform vec4 _Light02;  // towards the fill light
+uniform vec4 _Colour;   // the key light's colour
 uniform vec4 _ColourFill;
 uniform float _Saturation;
 uniform float _Brightness;
-uniform vec4 _Color;     // the material's tint
 uniform float _Ambient;
-
-out vec4 vColour;
-out vec2 vUv;
 
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -43,37 +47,8 @@ void main() {
 }
 )glsl";
 
-const std::string_view litFragment = R"glsl(#version 300 es
-precision mediump float;
-in vec4 vColour;
-in vec2 vUv;
-uniform sampler2D _MainTex;
-uniform float _AlphaLevel;
-out vec4 fragColour;
-
-void main() {
-    vec4 colour = vColour * texture(_MainTex, vUv);
-    fragColour = vec4(colour.rgb, colour.a * _AlphaLevel);
-}
-)glsl";
-
-const std::string_view unlitVertex = R"glsl(#version 300 es
-// Sprites, particles, lines, shadows and widgets: vertex colour times a texture, no light.
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec4 aColour;
-layout(location = 3) in vec2 aUv;
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
-layout(location = 8) in vec4 iTint;
-
-uniform mat4 uViewProjection;
-uniform vec4 _Color;
-
-out vec4 vColour;
-out vec2 vUv;
-
+// Sprites, particles, lines, shadows and the interface: vertex colour times a texture, no light.
+const std::string_view unlitVertex = ENGINE_VERTEX_INPUTS R"glsl(
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
@@ -82,7 +57,9 @@ void main() {
 }
 )glsl";
 
-const std::string_view unlitFragment = R"glsl(#version 300 es
+#undef ENGINE_VERTEX_INPUTS
+
+const std::string_view fragment = R"glsl(#version 300 es
 precision mediump float;
 in vec4 vColour;
 in vec2 vUv;

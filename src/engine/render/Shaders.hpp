@@ -3,10 +3,10 @@
 
 namespace engine::shaders {
 
-// The two programs of the renderer, kept light: Mesa draws them in software where there is no GPU.
+// The renderer's programs share one fragment shader. They are kept light: Mesa draws them in
+// software where there is no GPU.
 extern const std::string_view litVertex;
-extern const std::string_view litFragment;
 extern const std::string_view unlitVertex;
-extern const std::string_view unlitFragment;
+extern const std::string_view fragment;
 
 }  // namespace engine::shaders

@@ -1,6 +1,5 @@
 #include "engine/render/Texture.hpp"
 
-#include "engine/render/gles/Device.hpp"
 #include "engine/render/gles/Framebuffer.hpp"
 #include "engine/render/gles/Texture.hpp"
 #include "engine/scene/PerWorld.hpp"
@@ -80,12 +79,8 @@ void RenderTarget::resize(int width, int height, int antialiasing) {
 
 void RenderTarget::create() {
     if (framebuffer_) return;
+    // A new framebuffer starts transparent, so a target is clear where nothing is drawn.
     framebuffer_ = std::make_unique<gles::Framebuffer>(width_, height_, antialiasing_);
-    // Transparent where nothing is drawn, from the first use on.
-    framebuffer_->bind();
-    const float clear[4] = {0, 0, 0, 0};
-    gles::Device().clear(true, true, clear);
-    framebuffer_->resolve();
 }
 
 void RenderTarget::release() { framebuffer_.reset(); }

@@ -1,0 +1,106 @@
+// The program itself, started as players start it, on SDL's off-screen driver.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+namespace fs = std::filesystem;
+
+/// A copy of the program with its output in a file, ended by the test.
+class Running {
+public:
+    explicit Running(std::vector<std::string> arguments, const fs::path& output) {
+        arguments.insert(arguments.begin(), ZORBLY_PROGRAM);
+        std::vector<char*> argv;
+        for (std::string& a : arguments) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        EXPECT_EQ(posix_spawn(&pid_, ZORBLY_PROGRAM, &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Running() {
+        if (pid_ > 0) finish(SIGKILL);
+    }
+    /// Sends `signal` (none: waits for it to end alone) and returns its exit code.
+    int finish(int signal = 0) {
+        if (signal) kill(pid_, signal);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+std::string read(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// Waits until `file` holds `text`, for a program that is starting.
+bool waitFor(const fs::path& file, const std::string& text) {
+    for (int i = 0; i < 200; ++i) {
+        if (read(file).find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest() : folder_(fs::temp_directory_path() / ("zorbly-program-" + std::to_string(getpid()))) {
+        fs::create_directories(folder_ / "data");
+    }
+    ~ProgramTest() override { fs::remove_all(folder_); }
+    fs::path folder_;
+    std::string data() const { return (folder_ / "data").string(); }
+};
+}  // namespace
+
+TEST_F(ProgramTest, TerminatingGoesThroughQuitAndKeepsTheWindowsPlace) {
+    Running game({"--data-dir", data(), "--size", "270x480"}, folder_ / "out.txt");
+    ASSERT_TRUE(waitFor(folder_ / "out.txt", "drawing with")) << read(folder_ / "out.txt");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(game.finish(SIGTERM), 0) << read(folder_ / "out.txt");
+    const std::string settings = read(folder_ / "data/.settings");
+    EXPECT_NE(settings.find("270"), std::string::npos) << settings;
+}
+
+TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndStops) {
+    Running first({"--data-dir", data()}, folder_ / "first.txt");
+    ASSERT_TRUE(waitFor(folder_ / "first.txt", "drawing with")) << read(folder_ / "first.txt");
+    Running second({"--data-dir", data()}, folder_ / "second.txt");
+    EXPECT_EQ(second.finish(), 1);
+    EXPECT_NE(read(folder_ / "second.txt").find("already running"), std::string::npos);
+    EXPECT_EQ(first.finish(SIGINT), 0);
+}
+
+TEST_F(ProgramTest, StartingFailuresAreOneLineAndNotZero) {
+    Running noContent({"--data-dir", data(), "--content", (folder_ / "nowhere").string()}, folder_ / "a.txt");
+    EXPECT_EQ(noContent.finish(), 1);
+    Running badOption({"--fly"}, folder_ / "b.txt");
+    EXPECT_EQ(badOption.finish(), 2);
+    for (const char* name : {"a.txt", "b.txt"}) {
+        const std::string text = read(folder_ / name);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        EXPECT_EQ(text.rfind("zorbly: ", 0), 0u) << text;
+    }
+}
