@@ -5,6 +5,7 @@
 
 #include "engine/input/ActionSet.hpp"
 #include "engine/scene/PerWorld.hpp"
+#include "engine/ui/events/UIInputModule.hpp"
 
 namespace engine {
 
@@ -63,6 +64,27 @@ void Input::beginFrame() {
     if (control_) control_->poll(events_);
     while (!events_.empty() && apply(events_.front())) events_.pop();
     for (ActionSet* set : sets_) set->update();
+    feedInterface();
+}
+
+/// Each event goes to the module found anew, since a handler may switch modules; a handler's
+/// failure is logged like any callback's and the rest still go.
+void Input::feedInterface() const {
+    auto send = [](auto&& call) {
+        ui::UIInputModule* module = ui::UIInputModule::current();
+        if (!module) return;
+        try {
+            call(*module);
+        } catch (...) {
+            World::current().reportFailure(module, std::current_exception());
+        }
+    };
+    for (const PointerInput& p : pointers_) {
+        if (p.kind == PointerInput::Kind::down) send([&p](auto& m) { m.pointerDown(p.pointer, p.position); });
+        if (p.kind == PointerInput::Kind::move) send([&p](auto& m) { m.pointerMove(p.pointer, p.position); });
+        if (p.kind == PointerInput::Kind::up) send([&p](auto& m) { m.pointerUp(p.pointer, p.position); });
+    }
+    if (wheel_ != Vector2{}) send([this](auto& m) { m.scroll(mousePosition_, wheel_); });
 }
 
 void Input::applicationPaused(bool paused) {
@@ -120,7 +142,7 @@ bool Input::applyMouseButton(const InputEvent& event) {
     if (!(event.down ? state.press() : state.release())) return false;
     mouseOrTouchUsed_ = mouseOrTouchUsed_ || event.down;
     if (event.code == static_cast<int>(MouseButton::left) && state.changed())
-        pointers_.push_back({event.down ? PointerEvent::Kind::down : PointerEvent::Kind::up, mousePointer,
+        pointers_.push_back({event.down ? PointerInput::Kind::down : PointerInput::Kind::up, mousePointer,
                              mousePosition_});
     return true;
 }
@@ -128,7 +150,7 @@ bool Input::applyMouseButton(const InputEvent& event) {
 void Input::applyMouseMoved(const InputEvent& event) {
     mousePosition_ = event.position;
     mouseDelta_ += event.delta;
-    pointers_.push_back({PointerEvent::Kind::move, mousePointer, mousePosition_});
+    pointers_.push_back({PointerInput::Kind::move, mousePointer, mousePosition_});
 }
 
 bool Input::applyTouch(const InputEvent& event) {
@@ -139,7 +161,7 @@ bool Input::applyTouch(const InputEvent& event) {
         if (touch) return touch->phase != TouchPhase::ended && touch->phase != TouchPhase::cancelled;
         touches_.push_back({event.device, TouchPhase::began, event.position, {}});
         mouseOrTouchUsed_ = true;
-        pointers_.push_back({PointerEvent::Kind::down, event.device, event.position});
+        pointers_.push_back({PointerInput::Kind::down, event.device, event.position});
         return true;
     }
     if (!touch) return true;
@@ -147,7 +169,7 @@ bool Input::applyTouch(const InputEvent& event) {
     touch->delta += event.position - touch->position;
     touch->position = event.position;
     if (touch->phase != TouchPhase::began) touch->phase = ending ? phase : TouchPhase::moved;
-    pointers_.push_back({ending ? PointerEvent::Kind::up : PointerEvent::Kind::move, event.device, event.position});
+    pointers_.push_back({ending ? PointerInput::Kind::up : PointerInput::Kind::move, event.device, event.position});
     return true;
 }
 
@@ -199,7 +221,7 @@ bool Input::releaseAll() {
     }
     for (Touch& touch : touches_) {
         touch.phase = TouchPhase::cancelled;
-        pointers_.push_back({PointerEvent::Kind::up, touch.finger, touch.position});
+        pointers_.push_back({PointerInput::Kind::up, touch.finger, touch.position});
     }
     return true;
 }

@@ -50,7 +50,8 @@ struct InputDevice {
 };
 
 /// What the interface hears of pointers: the mouse's left button (pointer -1) and each finger.
-struct PointerEvent {
+/// Input hands them, and the wheel, to the scene's interface input module at the start of each frame.
+struct PointerInput {
     enum class Kind : std::uint8_t { down, move, up };
     Kind kind = Kind::move;
     int pointer = -1;
@@ -114,7 +115,7 @@ public:
 
     // ---- Touches and pointers ---------------------------------------------------------------------
     std::span<const Touch> touches() const { return touches_; }
-    std::span<const PointerEvent> pointerEvents() const { return pointers_; }
+    std::span<const PointerInput> pointerInputs() const { return pointers_; }
     bool multiTouch() const { return multiTouch_; }
     void setMultiTouch(bool enabled) { multiTouch_ = enabled; }
 
@@ -140,6 +141,7 @@ private:
     static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
     static std::size_t index(MouseButton button) { return static_cast<std::size_t>(button); }
     void startFrame();
+    void feedInterface() const;
     bool apply(const InputEvent& event);
     bool applyKey(const InputEvent& event);
     bool applyMouseButton(const InputEvent& event);
@@ -159,7 +161,7 @@ private:
     std::array<ButtonState, mouseButtonCount> mouse_{};
     Vector2 mousePosition_, mouseDelta_, wheel_;
     std::vector<Touch> touches_;
-    std::vector<PointerEvent> pointers_;
+    std::vector<PointerInput> pointers_;
     std::vector<Pad> pads_;
     int activePad_ = -1;
     std::string typed_;

@@ -96,19 +96,19 @@ TEST_F(InputFixture, LosingFocusReleasesEverythingHeld) {
 }
 
 TEST_F(InputFixture, TouchesAndTheMouseReachTheInterfaceAsPointers) {
-    using Kind = engine::PointerEvent::Kind;
+    using Kind = engine::PointerInput::Kind;
     events().mouseMoved({5, 6}, {1, 1});
     events().mouseButton(MouseButton::left, true);
     events().touch(0, TouchPhase::began, {100, 200});
     events().touch(0, TouchPhase::ended, {100, 200});
     step();
     std::vector<std::pair<Kind, int>> seen;
-    for (const engine::PointerEvent& e : input().pointerEvents()) seen.emplace_back(e.kind, e.pointer);
+    for (const engine::PointerInput& e : input().pointerInputs()) seen.emplace_back(e.kind, e.pointer);
     EXPECT_EQ(seen, (std::vector<std::pair<Kind, int>>{{Kind::move, -1}, {Kind::down, -1}, {Kind::down, 0}}));
     EXPECT_EQ(input().touches()[0].phase, TouchPhase::began);
     step();
-    ASSERT_EQ(input().pointerEvents().size(), 1u);
-    EXPECT_EQ(input().pointerEvents()[0].kind, Kind::up);
+    ASSERT_EQ(input().pointerInputs().size(), 1u);
+    EXPECT_EQ(input().pointerInputs()[0].kind, Kind::up);
     EXPECT_EQ(input().touches()[0].phase, TouchPhase::ended);
     EXPECT_EQ(input().mousePosition(), (Vector2{5, 6}));
     events().mouseMoved({-40, 3000}, {-45, 2994});  // outside the window
