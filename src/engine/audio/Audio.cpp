@@ -71,7 +71,8 @@ float Audio::time(VoiceHandle handle) const {
 }
 
 int Audio::playingCount() const {
-    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [this](const Voice& v) { return sounding(v); }));
+    return static_cast<int>(
+        std::count_if(voices_.begin(), voices_.end(), [this](const Voice& v) { return sounding(v); }));
 }
 
 void Audio::stopAll() {

@@ -64,8 +64,8 @@ private:
         std::uint64_t clip = 0;  // its serial; 0 when free
         float length = 0;
         VoiceSettings settings;
-        double position = 0;  // seconds into the clip at `since`
-        double since = 0;     // unscaled game time
+        double position = 0;      // seconds into the clip at `since`
+        double since = 0;         // unscaled game time
         std::uint64_t order = 0;  // when it started, for stealing the oldest
     };
     const Voice* live(VoiceHandle handle) const;

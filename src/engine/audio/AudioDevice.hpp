@@ -36,6 +36,7 @@ std::unique_ptr<AudioDevice> silentAudioDevice(int voices = defaultVoiceCount);
 /// The system's sound output; the silent device, with a line in the log, when there is none.
 std::unique_ptr<AudioDevice> openAudioDevice(Log& log, int voices = defaultVoiceCount);
 /// A loopback device, or none where the library has no loopback.
-std::unique_ptr<LoopbackAudioDevice> openLoopbackAudio(int sampleRate = 44100, int voices = defaultVoiceCount);
+std::unique_ptr<LoopbackAudioDevice> openLoopbackAudio(int sampleRate = 44100,
+                                                       int voices = defaultVoiceCount);
 
 }  // namespace engine

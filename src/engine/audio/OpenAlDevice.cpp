@@ -80,11 +80,12 @@ private:
         auto [entry, added] = buffers_.try_emplace(clip.serial(), 0);
         if (!added) return entry->second;
         std::vector<ALshort> pcm(clip.samples().size());
-        std::transform(clip.samples().begin(), clip.samples().end(), pcm.begin(),
-                       [](float s) { return static_cast<ALshort>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767)); });
+        std::transform(clip.samples().begin(), clip.samples().end(), pcm.begin(), [](float s) {
+            return static_cast<ALshort>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767));
+        });
         alGenBuffers(1, &entry->second);
-        alBufferData(entry->second, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(ALshort)),
-                     clip.sampleRate());
+        alBufferData(entry->second, AL_FORMAT_MONO16, pcm.data(),
+                     static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), clip.sampleRate());
         return entry->second;
     }
 
@@ -97,7 +98,8 @@ private:
 template <class Base>
 class OpenAlDevice : public Base {
 public:
-    OpenAlDevice(ALCdevice* device, const ALCint* attributes, int voices) : core_(device, attributes, voices) {}
+    OpenAlDevice(ALCdevice* device, const ALCint* attributes, int voices)
+        : core_(device, attributes, voices) {}
     bool ok() const { return core_.ok(); }
     int voiceCount() const override { return core_.count(); }
     void start(int voice, const AudioClip& clip, bool loop) override { core_.start(voice, clip, loop); }
@@ -153,13 +155,23 @@ std::unique_ptr<AudioDevice> openAudioDevice(Log& log, int voices) {
 
 std::unique_ptr<LoopbackAudioDevice> openLoopbackAudio(int sampleRate, int voices) {
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
-    auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto render =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     ALCdevice* device = openLoopback ? openLoopback(nullptr) : nullptr;
     if (!device || !render) return nullptr;
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, sampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
-                                 ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 sampleRate,
+                                 ALC_OUTPUT_LIMITER_SOFT,
+                                 ALC_TRUE,
+                                 ALC_HRTF_SOFT,
+                                 ALC_FALSE,
+                                 0};
     auto loopback = std::make_unique<Loopback>(device, attributes, voices, sampleRate, render);
     return loopback->ok() ? std::move(loopback) : nullptr;
 }

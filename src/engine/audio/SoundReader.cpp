@@ -15,7 +15,8 @@ float number(const Node& node, float low = -1e9f, float high = 1e9f) {
     if (!node.isNumber()) throw ContentError(node.place(), "expected a number");
     const auto value = static_cast<float>(node.asNumber());
     if (!(value >= low && value <= high))
-        throw ContentError(node.place(), "expected a number from " + std::to_string(low) + " to " + std::to_string(high));
+        throw ContentError(node.place(),
+                           "expected a number from " + std::to_string(low) + " to " + std::to_string(high));
     return value;
 }
 
@@ -40,24 +41,27 @@ void readMembers(const Node& node, const char* what,
     if (!node.isObject()) throw ContentError(node.place(), std::string("expected ") + what);
     for (const auto& [key, value] : node.members()) {
         auto reader = readers.find(key);
-        if (reader == readers.end()) throw ContentError(value.place(), std::string(what) + " has no \"" + key + "\"");
+        if (reader == readers.end())
+            throw ContentError(value.place(), std::string(what) + " has no \"" + key + "\"");
         reader->second(value);
     }
 }
 
 Envelope readEnvelope(const Node& node) {
     Envelope e;
-    readMembers(node, "an envelope", {{"attack", [&](const Node& v) { e.attack = number(v, 0, 60); }},
-                                      {"decay", [&](const Node& v) { e.decay = number(v, 0, 60); }},
-                                      {"sustain", [&](const Node& v) { e.sustain = number(v, 0, 1); }},
-                                      {"release", [&](const Node& v) { e.release = number(v, 0, 60); }}});
+    readMembers(node, "an envelope",
+                {{"attack", [&](const Node& v) { e.attack = number(v, 0, 60); }},
+                 {"decay", [&](const Node& v) { e.decay = number(v, 0, 60); }},
+                 {"sustain", [&](const Node& v) { e.sustain = number(v, 0, 1); }},
+                 {"release", [&](const Node& v) { e.release = number(v, 0, 60); }}});
     return e;
 }
 
 SoundFilter readFilter(const Node& node) {
     SoundFilter f;
     readMembers(node, "a filter",
-                {{"type", [&](const Node& v) {
+                {{"type",
+                  [&](const Node& v) {
                       f.kind = choice(v, {std::pair{"lowpass", SoundFilter::Kind::lowPass},
                                           {"highpass", SoundFilter::Kind::highPass}});
                   }},
@@ -68,26 +72,30 @@ SoundFilter readFilter(const Node& node) {
 
 /// Reads the members of one layer into `layer`; an instrument is a layer without its note.
 void readLayer(const Node& node, SoundLayer& layer) {
-    readMembers(node, "a layer",
-                {{"wave", [&](const Node& v) {
-                      layer.wave = choice(v, {std::pair{"sine", Wave::sine}, {"square", Wave::square},
-                                              {"saw", Wave::saw}, {"triangle", Wave::triangle},
-                                              {"noise", Wave::noise}});
-                  }},
-                 {"frequency", [&](const Node& v) { layer.frequency = frequency(v); }},
-                 {"to", [&](const Node& v) { layer.frequencyTo = frequency(v); }},
-                 {"sweep", [&](const Node& v) { layer.sweep = number(v, 0, 60); }},
-                 {"duty", [&](const Node& v) { layer.duty = number(v, 0.01f, 0.99f); }},
-                 {"start", [&](const Node& v) { layer.start = number(v, 0, 600); }},
-                 {"length", [&](const Node& v) { layer.length = number(v, 0.001f, 600); }},
-                 {"volume", [&](const Node& v) { layer.volume = number(v, 0, 4); }},
-                 {"envelope", [&](const Node& v) { layer.envelope = readEnvelope(v); }},
-                 {"filter", [&](const Node& v) { layer.filter = readFilter(v); }},
-                 {"seed", [&](const Node& v) { layer.seed = static_cast<std::uint32_t>(number(v, 0, 4e9f)); }}});
+    readMembers(
+        node, "a layer",
+        {{"wave",
+          [&](const Node& v) {
+              layer.wave = choice(v, {std::pair{"sine", Wave::sine},
+                                      {"square", Wave::square},
+                                      {"saw", Wave::saw},
+                                      {"triangle", Wave::triangle},
+                                      {"noise", Wave::noise}});
+          }},
+         {"frequency", [&](const Node& v) { layer.frequency = frequency(v); }},
+         {"to", [&](const Node& v) { layer.frequencyTo = frequency(v); }},
+         {"sweep", [&](const Node& v) { layer.sweep = number(v, 0, 60); }},
+         {"duty", [&](const Node& v) { layer.duty = number(v, 0.01f, 0.99f); }},
+         {"start", [&](const Node& v) { layer.start = number(v, 0, 600); }},
+         {"length", [&](const Node& v) { layer.length = number(v, 0.001f, 600); }},
+         {"volume", [&](const Node& v) { layer.volume = number(v, 0, 4); }},
+         {"envelope", [&](const Node& v) { layer.envelope = readEnvelope(v); }},
+         {"filter", [&](const Node& v) { layer.filter = readFilter(v); }},
+         {"seed", [&](const Node& v) { layer.seed = static_cast<std::uint32_t>(number(v, 0, 4e9f)); }}});
 }
 
 struct Music {
-    float tempo = 120;      // beats a minute
+    float tempo = 120;  // beats a minute
     float stepsPerBeat = 4;
     std::map<std::string, SoundLayer> instruments;
 };
@@ -142,7 +150,8 @@ class SoundLoader final : public AssetLoader {
 public:
     std::vector<std::string> extensions() const override { return {".sound.jsonc"}; }
     std::unique_ptr<Asset> load(World& world, const std::string& path, const std::string& bytes) override {
-        const auto file = std::make_shared<const std::string>(world.content().folder() + "/" + path + ".sound.jsonc");
+        const auto file =
+            std::make_shared<const std::string>(world.content().folder() + "/" + path + ".sound.jsonc");
         const SoundRecipe recipe = readSoundRecipe(parseContent(bytes, file));
         return std::make_unique<AudioClip>(renderSound(recipe), soundSampleRate, recipe.loopLength > 0);
     }
@@ -167,8 +176,10 @@ SoundRecipe readSoundRecipe(const Node& root) {
     if (layers && !layers->isArray()) throw ContentError(layers->place(), "expected a list of layers");
     if (layers)
         for (const Node& node : layers->items()) readLayer(node, recipe.layers.emplace_back());
-    if (!loop) recipe.loopLength = 0;
-    else if (recipe.loopLength == 0) recipe.loopLength = recipeLength(recipe);
+    if (!loop)
+        recipe.loopLength = 0;
+    else if (recipe.loopLength == 0)
+        recipe.loopLength = recipeLength(recipe);
     return recipe;
 }
 

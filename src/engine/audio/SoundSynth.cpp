@@ -40,11 +40,16 @@ struct Oscillator {
         if (phase >= 1) phase -= std::floor(phase), held = noise.next();
         const auto p = static_cast<float>(phase);
         switch (layer.wave) {
-            case Wave::sine: return static_cast<float>(std::sin(twoPi * phase));
-            case Wave::square: return p < layer.duty ? 1.0f : -1.0f;
-            case Wave::saw: return 2 * p - 1;
-            case Wave::triangle: return 1 - 4 * std::abs(p - 0.5f);
-            case Wave::noise: return held;
+            case Wave::sine:
+                return static_cast<float>(std::sin(twoPi * phase));
+            case Wave::square:
+                return p < layer.duty ? 1.0f : -1.0f;
+            case Wave::saw:
+                return 2 * p - 1;
+            case Wave::triangle:
+                return 1 - 4 * std::abs(p - 0.5f);
+            case Wave::noise:
+                return held;
         }
         return 0;
     }
@@ -73,7 +78,8 @@ void renderLayer(const SoundLayer& layer, std::vector<float>& out, bool wraps) {
     Filter filter{layer.filter};
     const float sweep = layer.sweep > 0 ? layer.sweep : layer.length;
     const auto first = static_cast<std::size_t>(std::lround(layer.start * soundSampleRate));
-    const auto count = static_cast<std::size_t>(std::lround((layer.length + layer.envelope.release) * soundSampleRate));
+    const auto count =
+        static_cast<std::size_t>(std::lround((layer.length + layer.envelope.release) * soundSampleRate));
     for (std::size_t n = 0; n < count; ++n) {
         const float t = static_cast<float>(n) / soundSampleRate;
         const float x = oscillator.sample(glide(layer.frequency, layer.frequencyTo, t / sweep));
@@ -108,8 +114,10 @@ std::optional<float> noteFrequency(std::string_view name) {
     if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return std::nullopt;
     int semitone = semitones[name[0] - 'A'];
     std::size_t at = 1;
-    if (name[at] == '#') ++semitone, ++at;
-    else if (name[at] == 'b') --semitone, ++at;
+    if (name[at] == '#')
+        ++semitone, ++at;
+    else if (name[at] == 'b')
+        --semitone, ++at;
     if (at + 1 != name.size() || name[at] < '0' || name[at] > '9') return std::nullopt;
     const int midi = 12 * (name[at] - '0' + 1) + semitone;
     return static_cast<float>(440.0 * std::pow(2.0, (midi - 69) / 12.0));

@@ -27,12 +27,12 @@ struct SoundFilter {
 /// One oscillator playing one note: where it starts, how long it is held, how its pitch sweeps.
 struct SoundLayer {
     Wave wave = Wave::sine;
-    float frequency = 440;   // Hz
-    float frequencyTo = 0;   // Hz; 0: no sweep
-    float sweep = 0;         // seconds the sweep takes; 0: the whole note
-    float duty = 0.5f;       // of a square wave
-    float start = 0;         // seconds
-    float length = 0.1f;     // seconds held, before the release
+    float frequency = 440;  // Hz
+    float frequencyTo = 0;  // Hz; 0: no sweep
+    float sweep = 0;        // seconds the sweep takes; 0: the whole note
+    float duty = 0.5f;      // of a square wave
+    float start = 0;        // seconds
+    float length = 0.1f;    // seconds held, before the release
     float volume = 1;
     Envelope envelope;
     SoundFilter filter;

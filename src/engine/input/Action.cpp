@@ -41,11 +41,14 @@ float mouseMotion(const Input& input, MouseDirection direction) {
 
 float bindingValue(const Input& input, const Binding& binding) {
     switch (binding.source) {
-        case Binding::Source::key: return input.key(binding.key()) ? 1.0f : 0.0f;
-        case Binding::Source::pad: return anyPad(input, static_cast<PadControl>(binding.code));
+        case Binding::Source::key:
+            return input.key(binding.key()) ? 1.0f : 0.0f;
+        case Binding::Source::pad:
+            return anyPad(input, static_cast<PadControl>(binding.code));
         case Binding::Source::mouseButton:
             return input.mouseButton(static_cast<MouseButton>(binding.code)) ? 1.0f : 0.0f;
-        case Binding::Source::mouseMotion: return mouseMotion(input, static_cast<MouseDirection>(binding.code));
+        case Binding::Source::mouseMotion:
+            return mouseMotion(input, static_cast<MouseDirection>(binding.code));
     }
     return 0;
 }

@@ -18,7 +18,8 @@ ActionSet::~ActionSet() {
 
 Action& ActionSet::add(std::string name) { return actions_.emplace_back(std::move(name)); }
 
-TwoAxisAction& ActionSet::addTwoAxis(std::string name, Action& left, Action& right, Action& down, Action& up) {
+TwoAxisAction& ActionSet::addTwoAxis(std::string name, Action& left, Action& right, Action& down,
+                                     Action& up) {
     return twoAxis_.emplace_back(std::move(name), left, right, down, up);
 }
 
@@ -27,7 +28,8 @@ TwoAxisAction& ActionSet::addStick(std::string name, bool rightStick) {
 }
 
 Action* ActionSet::find(std::string_view name) {
-    auto found = std::find_if(actions_.begin(), actions_.end(), [name](const Action& a) { return a.name() == name; });
+    auto found =
+        std::find_if(actions_.begin(), actions_.end(), [name](const Action& a) { return a.name() == name; });
     return found == actions_.end() ? nullptr : &*found;
 }
 
@@ -64,12 +66,15 @@ void ActionSet::stopListening() {
 void ActionSet::listen() {
     std::vector<Binding> candidates;
     for (int key = 1; key < keyCount; ++key)
-        if (eitherSideOf(Key(key)) != Key(key) && input_->keyDown(Key(key))) candidates.push_back(Binding::of(Key(key)));
+        if (eitherSideOf(Key(key)) != Key(key) && input_->keyDown(Key(key)))
+            candidates.push_back(Binding::of(Key(key)));
     for (const Pad& pad : input_->pads())
         for (int button = 0; button < padButtonCount; ++button)
-            if (pad.buttons[std::size_t(button)].pressed) candidates.push_back(Binding::of(PadControl(button)));
+            if (pad.buttons[std::size_t(button)].pressed)
+                candidates.push_back(Binding::of(PadControl(button)));
     for (int button = 0; button < mouseButtonCount; ++button)
-        if (input_->mouseButtonDown(MouseButton(button))) candidates.push_back(Binding::of(MouseButton(button)));
+        if (input_->mouseButtonDown(MouseButton(button)))
+            candidates.push_back(Binding::of(MouseButton(button)));
     for (const Binding& candidate : candidates)
         if (offer(candidate)) return;
 }
@@ -84,8 +89,10 @@ bool ActionSet::offer(const Binding& candidate) {
         return &other != &action && other.hasBinding(candidate);
     });
     std::optional<BindingRejection> rejection;
-    if (!same && action.hasBinding(candidate)) rejection = BindingRejection::alreadyOnAction;
-    else if (!allowDuplicates && elsewhere) rejection = BindingRejection::usedInSet;
+    if (!same && action.hasBinding(candidate))
+        rejection = BindingRejection::alreadyOnAction;
+    else if (!allowDuplicates && elsewhere)
+        rejection = BindingRejection::usedInSet;
     if (rejection) {
         if (auto rejected = listener_.rejected) rejected(candidate, *rejection);
         return changed();
@@ -94,8 +101,10 @@ bool ActionSet::offer(const Binding& candidate) {
     if (changed()) return true;
     const BindingListener done = std::move(listener_);
     stopListening();
-    if (done.replacing) action.replaceBinding(*done.replacing, candidate);
-    else action.addBinding(candidate);
+    if (done.replacing)
+        action.replaceBinding(*done.replacing, candidate);
+    else
+        action.addBinding(candidate);
     action.settle(*input_);
     if (done.added) done.added(candidate);
     return true;

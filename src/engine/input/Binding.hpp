@@ -8,11 +8,31 @@ namespace engine {
 
 /// A gamepad control as a button: the buttons, the triggers and each direction of each stick.
 enum class PadControl : std::uint8_t {
-    face1, face2, face3, face4, leftBumper, rightBumper, start, menu, options,
-    leftStickButton, rightStickButton, dpadLeft, dpadRight, dpadUp, dpadDown,
-    leftTrigger, rightTrigger,
-    leftStickLeft, leftStickRight, leftStickUp, leftStickDown,
-    rightStickLeft, rightStickRight, rightStickUp, rightStickDown,
+    face1,
+    face2,
+    face3,
+    face4,
+    leftBumper,
+    rightBumper,
+    start,
+    menu,
+    options,
+    leftStickButton,
+    rightStickButton,
+    dpadLeft,
+    dpadRight,
+    dpadUp,
+    dpadDown,
+    leftTrigger,
+    rightTrigger,
+    leftStickLeft,
+    leftStickRight,
+    leftStickUp,
+    leftStickDown,
+    rightStickLeft,
+    rightStickRight,
+    rightStickUp,
+    rightStickDown,
 };
 
 enum class MouseDirection : std::uint8_t { left, right, up, down };

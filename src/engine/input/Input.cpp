@@ -22,7 +22,8 @@ void follow(ButtonState& both, bool held) {
 }  // namespace
 
 std::string_view styleName(DeviceStyle style) {
-    constexpr std::string_view names[] = {"Keyboard", "Mouse", "Xbox 360", "Xbox One", "PlayStation", "Gamepad"};
+    constexpr std::string_view names[] = {"Keyboard", "Mouse",       "Xbox 360",
+                                          "Xbox One", "PlayStation", "Gamepad"};
     return names[static_cast<std::size_t>(style)];
 }
 
@@ -110,17 +111,33 @@ void Input::startFrame() {
 bool Input::apply(const InputEvent& event) {
     using Kind = InputEvent::Kind;
     switch (event.kind) {
-        case Kind::key: return applyKey(event);
-        case Kind::mouseButton: return applyMouseButton(event);
-        case Kind::touch: return applyTouch(event);
-        case Kind::padButton: return applyPadButton(event);
-        case Kind::padRemoved: return removePad(event.device);
-        case Kind::focusLost: return releaseAll();
-        case Kind::mouseMoved: applyMouseMoved(event); break;
-        case Kind::padAdded: addPad(event); break;
-        case Kind::padAxis: applyPadAxis(event); break;
-        case Kind::wheel: wheel_ += event.position, mouseOrTouchUsed_ = true; break;
-        case Kind::text: typed_ += event.text; break;
+        case Kind::key:
+            return applyKey(event);
+        case Kind::mouseButton:
+            return applyMouseButton(event);
+        case Kind::touch:
+            return applyTouch(event);
+        case Kind::padButton:
+            return applyPadButton(event);
+        case Kind::padRemoved:
+            return removePad(event.device);
+        case Kind::focusLost:
+            return releaseAll();
+        case Kind::mouseMoved:
+            applyMouseMoved(event);
+            break;
+        case Kind::padAdded:
+            addPad(event);
+            break;
+        case Kind::padAxis:
+            applyPadAxis(event);
+            break;
+        case Kind::wheel:
+            wheel_ += event.position, mouseOrTouchUsed_ = true;
+            break;
+        case Kind::text:
+            typed_ += event.text;
+            break;
     }
     return true;
 }
@@ -142,8 +159,8 @@ bool Input::applyMouseButton(const InputEvent& event) {
     if (!(event.down ? state.press() : state.release())) return false;
     mouseOrTouchUsed_ = mouseOrTouchUsed_ || event.down;
     if (event.code == static_cast<int>(MouseButton::left) && state.changed())
-        pointers_.push_back({event.down ? PointerInput::Kind::down : PointerInput::Kind::up, mousePointer,
-                             mousePosition_});
+        pointers_.push_back(
+            {event.down ? PointerInput::Kind::down : PointerInput::Kind::up, mousePointer, mousePosition_});
     return true;
 }
 
@@ -169,7 +186,8 @@ bool Input::applyTouch(const InputEvent& event) {
     touch->delta += event.position - touch->position;
     touch->position = event.position;
     if (touch->phase != TouchPhase::began) touch->phase = ending ? phase : TouchPhase::moved;
-    pointers_.push_back({ending ? PointerInput::Kind::up : PointerInput::Kind::move, event.device, event.position});
+    pointers_.push_back(
+        {ending ? PointerInput::Kind::up : PointerInput::Kind::move, event.device, event.position});
     return true;
 }
 
@@ -208,7 +226,8 @@ void Input::applyPadAxis(const InputEvent& event) {
 
 bool Input::releaseAll() {
     auto conflicts = [](const auto& buttons) {
-        return std::any_of(buttons.begin(), buttons.end(), [](const ButtonState& b) { return b.held && b.changed(); });
+        return std::any_of(buttons.begin(), buttons.end(),
+                           [](const ButtonState& b) { return b.held && b.changed(); });
     };
     if (conflicts(keys_) || conflicts(mouse_)) return false;
     for (Pad& pad : pads_)
@@ -232,7 +251,8 @@ Pad* Input::findPad(int id) {
 }
 
 Touch* Input::findTouch(int finger) {
-    auto found = std::find_if(touches_.begin(), touches_.end(), [finger](const Touch& t) { return t.finger == finger; });
+    auto found = std::find_if(touches_.begin(), touches_.end(),
+                              [finger](const Touch& t) { return t.finger == finger; });
     return found == touches_.end() ? nullptr : &*found;
 }
 

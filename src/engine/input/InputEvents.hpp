@@ -14,8 +14,21 @@ inline constexpr int mouseButtonCount = 5;
 /// The buttons of a gamepad by their place in the standard layout: face buttons 1 to 4 are
 /// bottom, right, left and top.
 enum class PadButton : std::uint8_t {
-    face1, face2, face3, face4, leftBumper, rightBumper, start, menu, options,
-    leftStick, rightStick, dpadLeft, dpadRight, dpadUp, dpadDown,
+    face1,
+    face2,
+    face3,
+    face4,
+    leftBumper,
+    rightBumper,
+    start,
+    menu,
+    options,
+    leftStick,
+    rightStick,
+    dpadLeft,
+    dpadRight,
+    dpadUp,
+    dpadDown,
 };
 inline constexpr int padButtonCount = 15;
 
@@ -34,7 +47,17 @@ enum class TouchPhase : std::uint8_t { began, moved, stationary, ended, cancelle
 /// bottom left, and may lie outside the window.
 struct InputEvent {
     enum class Kind : std::uint8_t {
-        key, mouseMoved, mouseButton, wheel, touch, padAdded, padRemoved, padButton, padAxis, focusLost, text,
+        key,
+        mouseMoved,
+        mouseButton,
+        wheel,
+        touch,
+        padAdded,
+        padRemoved,
+        padButton,
+        padAxis,
+        focusLost,
+        text,
     };
     Kind kind = Kind::key;
     int code = 0;       // the key, button, axis, touch phase or device style
@@ -62,7 +85,8 @@ public:
         push({.kind = InputEvent::Kind::touch, .code = int(phase), .device = finger, .position = position});
     }
     void padAdded(int pad, std::string name, DeviceStyle style) {
-        push({.kind = InputEvent::Kind::padAdded, .code = int(style), .device = pad, .text = std::move(name)});
+        push(
+            {.kind = InputEvent::Kind::padAdded, .code = int(style), .device = pad, .text = std::move(name)});
     }
     void padRemoved(int pad) { push({.kind = InputEvent::Kind::padRemoved, .device = pad}); }
     void padButton(int pad, PadButton button, bool down) {

@@ -45,7 +45,8 @@ std::optional<ui::MoveDirection> UIActionFeed::move() {
 std::optional<ui::MoveDirection> UIActionFeed::heldDirection() const {
     if (!moveAction) return std::nullopt;
     const Vector2 v = moveAction->value();
-    if (std::abs(v.x) == std::abs(v.y) || std::max(std::abs(v.x), std::abs(v.y)) < moveThreshold) return std::nullopt;
+    if (std::abs(v.x) == std::abs(v.y) || std::max(std::abs(v.x), std::abs(v.y)) < moveThreshold)
+        return std::nullopt;
     if (std::abs(v.x) > std::abs(v.y)) return v.x < 0 ? ui::MoveDirection::left : ui::MoveDirection::right;
     return v.y > 0 ? ui::MoveDirection::up : ui::MoveDirection::down;
 }

@@ -26,7 +26,9 @@ protected:
         engine::addAudioLoaders(world().content());
     }
     engine::Audio& audio() { return engine::Audio::current(); }
-    const engine::AudioClip& clip(const char* path) { return world().content().asset<engine::AudioClip>(path); }
+    const engine::AudioClip& clip(const char* path) {
+        return world().content().asset<engine::AudioClip>(path);
+    }
     /// The next `seconds` of the mix, left and right interleaved.
     std::vector<float> render(float seconds) {
         std::vector<float> out(2 * std::size_t(seconds * rate));
@@ -37,7 +39,8 @@ protected:
     static float level(const std::vector<float>& mix, int channel, float from, float to) {
         double sum = 0;
         const auto first = std::size_t(from * rate), last = std::size_t(to * rate);
-        for (std::size_t i = first; i < last; ++i) sum += double(mix[2 * i + std::size_t(channel)]) * mix[2 * i + std::size_t(channel)];
+        for (std::size_t i = first; i < last; ++i)
+            sum += double(mix[2 * i + std::size_t(channel)]) * mix[2 * i + std::size_t(channel)];
         return float(std::sqrt(sum / double(last - first)));
     }
     engine::LoopbackAudioDevice* loopback = nullptr;
@@ -78,7 +81,8 @@ TEST_F(Mix, AClipSoundsForItsLengthThenStops) {
 
 TEST_F(Mix, ManyLoudSoundsAtOnceNeverClip) {
     const auto loud = std::make_unique<engine::AudioClip>(
-        engine::renderSound({{{.wave = engine::Wave::square, .frequency = 110, .length = 0.5f}}, 1.0f}), rate);
+        engine::renderSound({{{.wave = engine::Wave::square, .frequency = 110, .length = 0.5f}}, 1.0f}),
+        rate);
     audio().maxPerClip = engine::defaultVoiceCount;
     for (int i = 0; i < engine::defaultVoiceCount; ++i) audio().play(*loud, {});
     const std::vector<float> mix = render(0.5f);

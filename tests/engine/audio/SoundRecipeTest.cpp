@@ -13,7 +13,8 @@ namespace audio_tests {
 namespace {
 
 engine::SoundRecipe recipe(std::string_view text) {
-    return engine::readSoundRecipe(engine::parseContent(text, std::make_shared<const std::string>("test.sound.jsonc")));
+    return engine::readSoundRecipe(
+        engine::parseContent(text, std::make_shared<const std::string>("test.sound.jsonc")));
 }
 
 float peakOf(const std::vector<float>& samples) {
@@ -27,7 +28,8 @@ TEST(NoteNames, GiveEqualTemperedFrequencies) {
     EXPECT_NEAR(*engine::noteFrequency("C4"), 261.6256f, 1e-3f);
     EXPECT_NEAR(*engine::noteFrequency("C#5"), *engine::noteFrequency("Db5"), 1e-3f);
     EXPECT_NEAR(*engine::noteFrequency("A3"), 220.0f, 1e-3f);
-    for (const char* bad : {"", "H4", "A", "A44", "a4", "C##4"}) EXPECT_FALSE(engine::noteFrequency(bad)) << bad;
+    for (const char* bad : {"", "H4", "A", "A44", "a4", "C##4"})
+        EXPECT_FALSE(engine::noteFrequency(bad)) << bad;
 }
 
 TEST(SoundRecipes, KnowTheirLengthAndRenderToTheirPeak) {
@@ -48,12 +50,13 @@ TEST(SoundRecipes, EveryWaveSoundsAndAFilterTakesTheEdgeOff) {
         return sum;
     };
     for (const char* wave : {"sine", "square", "saw", "triangle", "noise"}) {
-        const std::string layer = std::string(R"({ "layers": [{ "wave": ")") + wave + R"(", "length": 0.1 }] })";
+        const std::string layer =
+            std::string(R"({ "layers": [{ "wave": ")") + wave + R"(", "length": 0.1 }] })";
         EXPECT_NEAR(peakOf(engine::renderSound(recipe(layer))), 0.7f, 1e-6f) << wave;
     }
     const auto plain = engine::renderSound(recipe(R"({ "layers": [{ "wave": "saw", "length": 0.2 }] })"));
-    const auto soft = engine::renderSound(
-        recipe(R"({ "layers": [{ "wave": "saw", "length": 0.2, "filter": { "type": "lowpass", "cutoff": 500 } }] })"));
+    const auto soft = engine::renderSound(recipe(
+        R"({ "layers": [{ "wave": "saw", "length": 0.2, "filter": { "type": "lowpass", "cutoff": 500 } }] })"));
     EXPECT_LT(energyAbove(soft), energyAbove(plain) / 4);
 }
 
@@ -78,8 +81,10 @@ TEST(SoundRecipes, MistakesAreReportedWithTheirPlace) {
         {R"({ "layers": [{ "frequency": "Z9" }] })", "expected a note"},
         {R"({ "layers": [{ "length": -1 }] })", "expected a number from"},
         {R"({ "peak": 0.5 })", "either \"layers\" or \"tracks\""},
-        {R"({ "instruments": {}, "tracks": [{ "instrument": "harp", "notes": "C4" }] })", "no such instrument"},
-        {R"({ "instruments": { "a": {} }, "tracks": [{ "instrument": "a", "notes": "C4 x" }] })", "\"x\" is no note"},
+        {R"({ "instruments": {}, "tracks": [{ "instrument": "harp", "notes": "C4" }] })",
+         "no such instrument"},
+        {R"({ "instruments": { "a": {} }, "tracks": [{ "instrument": "a", "notes": "C4 x" }] })",
+         "\"x\" is no note"},
     };
     for (const auto& [text, message] : cases) {
         try {

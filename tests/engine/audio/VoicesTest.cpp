@@ -12,7 +12,8 @@ using engine::VoiceHandle;
 using engine::VoiceSettings;
 
 std::unique_ptr<engine::AudioClip> clipOf(float seconds) {
-    return std::make_unique<engine::AudioClip>(std::vector<float>(std::size_t(seconds * 44100), 0.25f), 44100);
+    return std::make_unique<engine::AudioClip>(std::vector<float>(std::size_t(seconds * 44100), 0.25f),
+                                               44100);
 }
 
 class Voices : public testing_support::WorldFixture {

@@ -24,16 +24,20 @@ protected:
             action.addBinding(Binding::of(key));
             return action;
         };
-        engine::Action& left = make("Fly Left", Key::LeftArrow, PadControl::leftStickLeft, PadControl::dpadLeft);
-        engine::Action& right = make("Fly Right", Key::RightArrow, PadControl::leftStickRight, PadControl::dpadRight);
-        engine::Action& down = make("Fly Down", Key::DownArrow, PadControl::leftStickDown, PadControl::dpadDown);
+        engine::Action& left =
+            make("Fly Left", Key::LeftArrow, PadControl::leftStickLeft, PadControl::dpadLeft);
+        engine::Action& right =
+            make("Fly Right", Key::RightArrow, PadControl::leftStickRight, PadControl::dpadRight);
+        engine::Action& down =
+            make("Fly Down", Key::DownArrow, PadControl::leftStickDown, PadControl::dpadDown);
         engine::Action& up = make("Fly Up", Key::UpArrow, PadControl::leftStickUp, PadControl::dpadUp);
         fly = &set.addTwoAxis("Fly", left, right, down, up);
         fire = &set.add("Fire");
         fire->addBinding(Binding::of(PadControl::face1));
         fire->addBinding(Binding::of(PadControl::rightTrigger));
         fire->addBinding(Binding::of(Key::Space));
-        for (MouseDirection d : {MouseDirection::left, MouseDirection::right, MouseDirection::up, MouseDirection::down})
+        for (MouseDirection d :
+             {MouseDirection::left, MouseDirection::right, MouseDirection::up, MouseDirection::down})
             set.add("Mouse").addBinding(Binding::of(d));
         events().padAdded(1, "Pad", engine::DeviceStyle::xboxOne);
         step();
@@ -87,15 +91,40 @@ TEST_F(Actions, LastInputKindFollowsWhatThePlayerUsed) {
     using E = engine::InputEvents;
     const std::vector<Case> cases = {
         {"key", [](E& e) { e.key(Key::Space, true), e.key(Key::Space, false); }, InputKind::key},
-        {"mouse motion", [](E& e) { e.mouseMoved({50, 50}, {30, 0}); }, InputKind::mouse},
+        {"mouse motion",
+         [](E& e) {
+             e.mouseMoved({50, 50}, {30, 0});
+         },
+         InputKind::mouse},
         {"pad button", [](E& e) { e.padButton(1, engine::PadButton::face1, true); }, InputKind::pad},
-        {"mouse motion while a pad button is held", [](E& e) { e.mouseMoved({60, 50}, {10, 0}); }, InputKind::pad},
-        {"touch while a pad button is held", [](E& e) { e.touch(0, engine::TouchPhase::began, {1, 1}); }, InputKind::mouse},
-        {"stick", [](E& e) { e.padButton(1, engine::PadButton::face1, false), e.padAxis(1, engine::PadAxis::leftX, 1); }, InputKind::pad},
-        {"mouse motion while the stick is held", [](E& e) { e.mouseMoved({70, 50}, {10, 0}); }, InputKind::pad},
-        {"mouse motion once the stick is back", [](E& e) { e.padAxis(1, engine::PadAxis::leftX, 0), e.mouseMoved({80, 50}, {10, 0}); }, InputKind::mouse},
+        {"mouse motion while a pad button is held",
+         [](E& e) {
+             e.mouseMoved({60, 50}, {10, 0});
+         },
+         InputKind::pad},
+        {"touch while a pad button is held",
+         [](E& e) {
+             e.touch(0, engine::TouchPhase::began, {1, 1});
+         },
+         InputKind::mouse},
+        {"stick",
+         [](E& e) {
+             e.padButton(1, engine::PadButton::face1, false), e.padAxis(1, engine::PadAxis::leftX, 1);
+         },
+         InputKind::pad},
+        {"mouse motion while the stick is held",
+         [](E& e) {
+             e.mouseMoved({70, 50}, {10, 0});
+         },
+         InputKind::pad},
+        {"mouse motion once the stick is back",
+         [](E& e) {
+             e.padAxis(1, engine::PadAxis::leftX, 0), e.mouseMoved({80, 50}, {10, 0});
+         },
+         InputKind::mouse},
         {"a key held", [](E& e) { e.key(Key::LeftArrow, true); }, InputKind::key},
-        {"mouse button while a key is held", [](E& e) { e.mouseButton(engine::MouseButton::left, true); }, InputKind::mouse},
+        {"mouse button while a key is held", [](E& e) { e.mouseButton(engine::MouseButton::left, true); },
+         InputKind::mouse},
     };
     for (const Case& c : cases) {
         const std::uint64_t tick = set.inputTick();
@@ -117,7 +146,9 @@ protected:
             return b.isKey() && b.key() != Key::Escape;
         };
         listener.added = [this](const Binding& b) { heard.push_back("added " + b.name()); };
-        listener.rejected = [this](const Binding& b, engine::BindingRejection) { heard.push_back("rejected " + b.name()); };
+        listener.rejected = [this](const Binding& b, engine::BindingRejection) {
+            heard.push_back("rejected " + b.name());
+        };
         set.listenForBinding(*fire, std::move(listener));
     }
     std::vector<std::string> heard;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.hpp"
-#include "engine/platform/StoredSettings.hpp"
 #include "engine/input/InputFixture.hpp"
+#include "engine/platform/StoredSettings.hpp"
 
 namespace input_tests {
 namespace {
@@ -21,7 +21,9 @@ struct Edges {
 
 class Keys : public InputFixture {
 protected:
-    Edges space() { return {input().keyDown(Key::Space), input().key(Key::Space), input().keyUp(Key::Space)}; }
+    Edges space() {
+        return {input().keyDown(Key::Space), input().key(Key::Space), input().keyUp(Key::Space)};
+    }
 };
 
 TEST_F(Keys, APressAndReleaseBetweenTwoFramesAreSeenInTurn) {

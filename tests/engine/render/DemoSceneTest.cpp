@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/assets/Content.hpp"
+#include "engine/audio/AudioLoaders.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderFixture.hpp"
@@ -17,6 +18,7 @@ class DemoSceneTest : public rendertest::PixelFixture {
 protected:
     DemoSceneTest() {
         addRenderLoaders(world().content());
+        addAudioLoaders(world().content());
         world().loadScene("engine/demo/scene");
     }
 
