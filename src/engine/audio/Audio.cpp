@@ -99,26 +99,37 @@ double Audio::positionOf(const Voice& voice) const {
 /// A free voice; else the oldest of the clip's own when it has its fill; else the least
 /// important, oldest voice, if it matters no more than the new sound. -1 when none may be taken.
 int Audio::pick(const AudioClip& clip, int priority) const {
-    int free = -1, sameClip = -1, sameCount = 0, victim = -1;
-    for (int i = 0; i < static_cast<int>(voices_.size()); ++i) {
-        const Voice& v = voices_[static_cast<std::size_t>(i)];
-        if (!sounding(v)) {
-            if (free < 0) free = i;
-            continue;
-        }
-        if (v.clip == clip.serial() && (sameClip < 0 || v.order < voices_[std::size_t(sameClip)].order))
-            sameClip = i, ++sameCount;
-        else if (v.clip == clip.serial())
-            ++sameCount;
-        const Voice* worst = victim < 0 ? nullptr : &voices_[static_cast<std::size_t>(victim)];
-        if (!worst || v.settings.priority > worst->settings.priority ||
-            (v.settings.priority == worst->settings.priority && v.order < worst->order))
-            victim = i;
+    const auto own = [&clip](const Voice& v) { return v.clip == clip.serial(); };
+    const auto sooner = [](const Voice& a, const Voice& b) { return a.order < b.order; };
+    const auto lessImportant = [](const Voice& a, const Voice& b) {
+        return a.settings.priority != b.settings.priority ? a.settings.priority > b.settings.priority
+                                                          : a.order < b.order;
+    };
+    const int oldestOwn = best(own, sooner);
+    if (oldestOwn >= 0 && clipVoices(clip) >= maxPerClip) return oldestOwn;
+    for (std::size_t i = 0; i < voices_.size(); ++i)
+        if (!sounding(voices_[i])) return static_cast<int>(i);
+    const int victim = best([](const Voice&) { return true; }, lessImportant);
+    return victim >= 0 && voices_[static_cast<std::size_t>(victim)].settings.priority >= priority ? victim
+                                                                                                  : -1;
+}
+
+/// The sounding voice that passes `test` and comes first by `before`, or -1.
+template <class Test, class Before>
+int Audio::best(Test test, Before before) const {
+    int found = -1;
+    for (std::size_t i = 0; i < voices_.size(); ++i) {
+        const Voice& v = voices_[i];
+        if (sounding(v) && test(v) && (found < 0 || before(v, voices_[static_cast<std::size_t>(found)])))
+            found = static_cast<int>(i);
     }
-    if (sameCount >= maxPerClip) return sameClip;
-    if (free >= 0) return free;
-    if (victim >= 0 && voices_[static_cast<std::size_t>(victim)].settings.priority >= priority) return victim;
-    return -1;
+    return found;
+}
+
+int Audio::clipVoices(const AudioClip& clip) const {
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [&](const Voice& v) {
+        return sounding(v) && v.clip == clip.serial();
+    }));
 }
 
 void Audio::push(int index) {

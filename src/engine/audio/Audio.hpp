@@ -73,6 +73,9 @@ private:
     double now() const;
     double positionOf(const Voice& voice) const;
     int pick(const AudioClip& clip, int priority) const;
+    template <class Test, class Before>
+    int best(Test test, Before before) const;
+    int clipVoices(const AudioClip& clip) const;
     void push(int index);
 
     World* world_ = nullptr;

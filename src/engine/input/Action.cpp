@@ -18,17 +18,17 @@ float stickDirection(const Input& input, const Pad& pad, int direction) {
     return positive(along[direction % 4]);
 }
 
-float padValue(const Input& input, const Pad& pad, PadControl control) {
-    const int code = static_cast<int>(control);
+float padValue(const Input& input, const Pad& pad, int code) {
     if (code < padButtonCount) return pad.buttons[static_cast<std::size_t>(code)].held ? 1.0f : 0.0f;
+    const auto control = static_cast<PadControl>(code);
     if (control == PadControl::leftTrigger) return input.trigger(pad, false);
     if (control == PadControl::rightTrigger) return input.trigger(pad, true);
     return stickDirection(input, pad, code - static_cast<int>(PadControl::leftStickLeft));
 }
 
-float anyPad(const Input& input, PadControl control) {
+float anyPad(const Input& input, int code) {
     float best = 0;
-    for (const Pad& pad : input.pads()) best = std::max(best, padValue(input, pad, control));
+    for (const Pad& pad : input.pads()) best = std::max(best, padValue(input, pad, code));
     return best;
 }
 
@@ -44,7 +44,7 @@ float bindingValue(const Input& input, const Binding& binding) {
         case Binding::Source::key:
             return input.key(binding.key()) ? 1.0f : 0.0f;
         case Binding::Source::pad:
-            return anyPad(input, static_cast<PadControl>(binding.code));
+            return anyPad(input, binding.code);
         case Binding::Source::mouseButton:
             return input.mouseButton(static_cast<MouseButton>(binding.code)) ? 1.0f : 0.0f;
         case Binding::Source::mouseMotion:

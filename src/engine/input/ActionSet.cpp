@@ -71,7 +71,7 @@ void ActionSet::listen() {
     for (const Pad& pad : input_->pads())
         for (int button = 0; button < padButtonCount; ++button)
             if (pad.buttons[std::size_t(button)].pressed)
-                candidates.push_back(Binding::of(PadControl(button)));
+                candidates.push_back(Binding::of(PadButton(button)));
     for (int button = 0; button < mouseButtonCount; ++button)
         if (input_->mouseButtonDown(MouseButton(button)))
             candidates.push_back(Binding::of(MouseButton(button)));
@@ -83,22 +83,29 @@ void ActionSet::listen() {
 bool ActionSet::offer(const Binding& candidate) {
     const std::uint64_t generation = listenGeneration_;
     auto changed = [&] { return listenGeneration_ != generation; };
-    Action& action = *listening_;
-    const bool same = listener_.replacing == candidate;
-    const bool elsewhere = std::any_of(actions_.begin(), actions_.end(), [&](const Action& other) {
-        return &other != &action && other.hasBinding(candidate);
-    });
-    std::optional<BindingRejection> rejection;
-    if (!same && action.hasBinding(candidate))
-        rejection = BindingRejection::alreadyOnAction;
-    else if (!allowDuplicates && elsewhere)
-        rejection = BindingRejection::usedInSet;
-    if (rejection) {
+    if (const auto rejection = rejectionOf(candidate)) {
         if (auto rejected = listener_.rejected) rejected(candidate, *rejection);
         return changed();
     }
     if (auto found = listener_.found; found && !found(candidate)) return changed();
-    if (changed()) return true;
+    if (!changed()) accept(candidate);
+    return true;
+}
+
+std::optional<BindingRejection> ActionSet::rejectionOf(const Binding& candidate) const {
+    const Action& action = *listening_;
+    if (listener_.replacing != candidate && action.hasBinding(candidate))
+        return BindingRejection::alreadyOnAction;
+    const bool elsewhere = std::any_of(actions_.begin(), actions_.end(), [&](const Action& other) {
+        return &other != &action && other.hasBinding(candidate);
+    });
+    if (!allowDuplicates && elsewhere) return BindingRejection::usedInSet;
+    return std::nullopt;
+}
+
+/// Puts the binding in place and ends listening; the new binding shows no edge in this frame.
+void ActionSet::accept(const Binding& candidate) {
+    Action& action = *listening_;
     const BindingListener done = std::move(listener_);
     stopListening();
     if (done.replacing)
@@ -107,7 +114,6 @@ bool ActionSet::offer(const Binding& candidate) {
         action.addBinding(candidate);
     action.settle(*input_);
     if (done.added) done.added(candidate);
-    return true;
 }
 
 }  // namespace engine

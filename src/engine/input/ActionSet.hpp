@@ -62,6 +62,8 @@ private:
     void noteKinds(unsigned kinds);
     void listen();
     bool offer(const Binding& candidate);
+    std::optional<BindingRejection> rejectionOf(const Binding& candidate) const;
+    void accept(const Binding& candidate);
 
     Input* input_ = nullptr;
     std::deque<Action> actions_;

@@ -6,10 +6,10 @@ namespace engine {
 
 namespace {
 constexpr std::array<const char*, 25> padNames = {
-    "face1",          "face2",       "face3",         "face4",           "leftBumper",       "rightBumper",
-    "start",          "menu",        "options",       "leftStickButton", "rightStickButton", "dpadLeft",
-    "dpadRight",      "dpadUp",      "dpadDown",      "leftTrigger",     "rightTrigger",     "leftStickLeft",
-    "leftStickRight", "leftStickUp", "leftStickDown", "rightStickLeft",  "rightStickRight",  "rightStickUp",
+    "face1",          "face2",       "face3",         "face4",          "leftBumper",      "rightBumper",
+    "start",          "menu",        "options",       "leftStick",      "rightStick",      "dpadLeft",
+    "dpadRight",      "dpadUp",      "dpadDown",      "leftTrigger",    "rightTrigger",    "leftStickLeft",
+    "leftStickRight", "leftStickUp", "leftStickDown", "rightStickLeft", "rightStickRight", "rightStickUp",
     "rightStickDown",
 };
 constexpr std::array<const char*, 5> buttonNames = {"mouseLeft", "mouseRight", "mouseMiddle", "mouseBack",

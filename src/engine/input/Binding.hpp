@@ -6,24 +6,10 @@
 
 namespace engine {
 
-/// A gamepad control as a button: the buttons, the triggers and each direction of each stick.
+/// A gamepad's analogue controls as buttons: the triggers and each direction of each stick. They
+/// follow the buttons, so that one number names any control of a pad.
 enum class PadControl : std::uint8_t {
-    face1,
-    face2,
-    face3,
-    face4,
-    leftBumper,
-    rightBumper,
-    start,
-    menu,
-    options,
-    leftStickButton,
-    rightStickButton,
-    dpadLeft,
-    dpadRight,
-    dpadUp,
-    dpadDown,
-    leftTrigger,
+    leftTrigger = padButtonCount,
     rightTrigger,
     leftStickLeft,
     leftStickRight,
@@ -47,6 +33,7 @@ struct Binding {
     int code = 0;
 
     static Binding of(Key key) { return {Source::key, static_cast<int>(key)}; }
+    static Binding of(PadButton button) { return {Source::pad, static_cast<int>(button)}; }
     static Binding of(PadControl control) { return {Source::pad, static_cast<int>(control)}; }
     static Binding of(MouseButton button) { return {Source::mouseButton, static_cast<int>(button)}; }
     static Binding of(MouseDirection direction) { return {Source::mouseMotion, static_cast<int>(direction)}; }

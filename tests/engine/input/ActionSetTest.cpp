@@ -10,6 +10,7 @@ using engine::Binding;
 using engine::InputKind;
 using engine::Key;
 using engine::MouseDirection;
+using engine::PadButton;
 using engine::PadControl;
 using engine::Vector2;
 
@@ -17,7 +18,7 @@ using engine::Vector2;
 class Actions : public InputFixture {
 protected:
     Actions() {
-        auto make = [this](const char* name, Key key, PadControl stick, PadControl dpad) -> engine::Action& {
+        auto make = [this](const char* name, Key key, PadControl stick, PadButton dpad) -> engine::Action& {
             engine::Action& action = set.add(name);
             action.addBinding(Binding::of(stick));
             action.addBinding(Binding::of(dpad));
@@ -25,15 +26,15 @@ protected:
             return action;
         };
         engine::Action& left =
-            make("Fly Left", Key::LeftArrow, PadControl::leftStickLeft, PadControl::dpadLeft);
+            make("Fly Left", Key::LeftArrow, PadControl::leftStickLeft, PadButton::dpadLeft);
         engine::Action& right =
-            make("Fly Right", Key::RightArrow, PadControl::leftStickRight, PadControl::dpadRight);
+            make("Fly Right", Key::RightArrow, PadControl::leftStickRight, PadButton::dpadRight);
         engine::Action& down =
-            make("Fly Down", Key::DownArrow, PadControl::leftStickDown, PadControl::dpadDown);
-        engine::Action& up = make("Fly Up", Key::UpArrow, PadControl::leftStickUp, PadControl::dpadUp);
+            make("Fly Down", Key::DownArrow, PadControl::leftStickDown, PadButton::dpadDown);
+        engine::Action& up = make("Fly Up", Key::UpArrow, PadControl::leftStickUp, PadButton::dpadUp);
         fly = &set.addTwoAxis("Fly", left, right, down, up);
         fire = &set.add("Fire");
-        fire->addBinding(Binding::of(PadControl::face1));
+        fire->addBinding(Binding::of(PadButton::face1));
         fire->addBinding(Binding::of(PadControl::rightTrigger));
         fire->addBinding(Binding::of(Key::Space));
         for (MouseDirection d :
@@ -51,12 +52,12 @@ TEST_F(Actions, AnyBindingDrivesTheActionWithBothEdges) {
     events().key(Key::Space, true);
     step();
     EXPECT_TRUE(fire->wasPressed() && fire->isHeld());
-    events().padButton(1, engine::PadButton::face1, true);
+    events().padButton(1, PadButton::face1, true);
     events().key(Key::Space, false);
     step();
     EXPECT_TRUE(fire->isHeld());
     EXPECT_FALSE(fire->wasPressed() || fire->wasReleased());
-    events().padButton(1, engine::PadButton::face1, false);
+    events().padButton(1, PadButton::face1, false);
     step();
     EXPECT_TRUE(fire->wasReleased());
     events().padAxis(1, engine::PadAxis::rightTrigger, 0.55f);
@@ -96,7 +97,7 @@ TEST_F(Actions, LastInputKindFollowsWhatThePlayerUsed) {
              e.mouseMoved({50, 50}, {30, 0});
          },
          InputKind::mouse},
-        {"pad button", [](E& e) { e.padButton(1, engine::PadButton::face1, true); }, InputKind::pad},
+        {"pad button", [](E& e) { e.padButton(1, PadButton::face1, true); }, InputKind::pad},
         {"mouse motion while a pad button is held",
          [](E& e) {
              e.mouseMoved({60, 50}, {10, 0});
@@ -108,9 +109,7 @@ TEST_F(Actions, LastInputKindFollowsWhatThePlayerUsed) {
          },
          InputKind::mouse},
         {"stick",
-         [](E& e) {
-             e.padButton(1, engine::PadButton::face1, false), e.padAxis(1, engine::PadAxis::leftX, 1);
-         },
+         [](E& e) { e.padButton(1, PadButton::face1, false), e.padAxis(1, engine::PadAxis::leftX, 1); },
          InputKind::pad},
         {"mouse motion while the stick is held",
          [](E& e) {
