@@ -176,6 +176,7 @@ bool Input::applyTouch(const InputEvent& event) {
     const bool ending = phase == TouchPhase::ended || phase == TouchPhase::cancelled;
     if (phase == TouchPhase::began) {
         if (touch) return touch->phase != TouchPhase::ended && touch->phase != TouchPhase::cancelled;
+        if (!multiTouch_ && !touches_.empty()) return true;  // one finger at a time
         touches_.push_back({event.device, TouchPhase::began, event.position, {}});
         mouseOrTouchUsed_ = true;
         pointers_.push_back({PointerInput::Kind::down, event.device, event.position});

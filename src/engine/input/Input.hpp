@@ -116,6 +116,7 @@ public:
     // ---- Touches and pointers ---------------------------------------------------------------------
     std::span<const Touch> touches() const { return touches_; }
     std::span<const PointerInput> pointerInputs() const { return pointers_; }
+    /// When off, a finger that touches while another is down is ignored until it lifts.
     bool multiTouch() const { return multiTouch_; }
     void setMultiTouch(bool enabled) { multiTouch_ = enabled; }
 

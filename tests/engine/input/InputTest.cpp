@@ -113,6 +113,12 @@ TEST_F(InputFixture, TouchesAndTheMouseReachTheInterfaceAsPointers) {
     EXPECT_EQ(input().pointerInputs()[0].kind, Kind::up);
     EXPECT_EQ(input().touches()[0].phase, TouchPhase::ended);
     EXPECT_EQ(input().mousePosition(), (Vector2{5, 6}));
+    input().setMultiTouch(false);
+    events().touch(1, TouchPhase::began, {1, 1});
+    events().touch(2, TouchPhase::began, {2, 2});
+    step();
+    ASSERT_EQ(input().touches().size(), 1u);
+    EXPECT_EQ(input().touches()[0].finger, 1);
     events().mouseMoved({-40, 3000}, {-45, 2994});  // outside the window
     step();
     EXPECT_EQ(input().mousePosition(), (Vector2{-40, 3000}));
