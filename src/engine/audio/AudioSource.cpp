@@ -19,25 +19,13 @@ void AudioSource::describe(Type<AudioSource>& type) {
         .operation<&AudioSource::stop>("stop");
 }
 
-void AudioSource::setVolume(float volume) {
-    volume_ = volume;
-    changed();
-}
+void AudioSource::setVolume(float volume) { assign(volume_, volume); }
 
-void AudioSource::setPitch(float pitch) {
-    pitch_ = pitch;
-    changed();
-}
+void AudioSource::setPitch(float pitch) { assign(pitch_, pitch); }
 
-void AudioSource::setPan(float pan) {
-    pan_ = pan;
-    changed();
-}
+void AudioSource::setPan(float pan) { assign(pan_, pan); }
 
-void AudioSource::setLoop(bool loop) {
-    loop_ = loop;
-    changed();
-}
+void AudioSource::setLoop(bool loop) { assign(loop_, loop); }
 
 void AudioSource::play() {
     Audio& audio = Audio::current();
@@ -78,6 +66,10 @@ VoiceSettings AudioSource::settings(float volumeScale) const {
     return {std::max(volume_, 0.0f) * volumeScale, pitch_, pan_, loop_, group, priority};
 }
 
-void AudioSource::changed() { Audio::current().change(voice_, settings()); }
+template <class T>
+void AudioSource::assign(T& field, T value) {
+    field = value;
+    Audio::current().change(voice_, settings());
+}
 
 }  // namespace engine

@@ -46,7 +46,9 @@ public:
 
 private:
     VoiceSettings settings(float volumeScale = 1) const;
-    void changed();
+    /// Sets a setting and carries it to the voice that plays.
+    template <class T>
+    void assign(T& field, T value);
 
     Ref<AudioClip> clip_;
     float volume_ = 1;
