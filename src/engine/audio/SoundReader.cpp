@@ -100,38 +100,47 @@ struct Music {
     std::map<std::string, SoundLayer> instruments;
 };
 
-/// One track: a note, "." to hold the note before for one more step, "-" for a step of rest;
-/// "|" marks bars for the reader and is skipped.
-float readTrack(const Node& node, const Music& music, SoundRecipe& recipe) {
-    const Node* instrument = node.find("instrument");
-    const Node* notes = node.find("notes");
-    if (!instrument || !notes || !notes->isText())
-        throw ContentError(node.place(), "a track has an \"instrument\" and its \"notes\"");
+/// The track's instrument, at the track's volume.
+SoundLayer instrumentOf(const Node& track, const Music& music) {
+    const Node* instrument = track.find("instrument");
+    if (!instrument) throw ContentError(track.place(), "a track has an \"instrument\" and its \"notes\"");
     auto found = music.instruments.find(instrument->isText() ? instrument->asText() : "");
     if (found == music.instruments.end()) throw ContentError(instrument->place(), "no such instrument");
-    const float step = 60.0f / music.tempo / music.stepsPerBeat;
-    const float volume = node.find("volume") ? number(*node.find("volume"), 0, 4) : 1.0f;
-    std::istringstream tokens(notes->asText());
+    SoundLayer layer = found->second;
+    if (const Node* volume = track.find("volume")) layer.volume *= number(*volume, 0, 4);
+    return layer;
+}
+
+/// Adds a layer for each note of `notes`, played by `instrument`; returns the steps it counts.
+int playNotes(const Node& notes, const SoundLayer& instrument, float step, SoundRecipe& recipe) {
+    std::istringstream tokens(notes.asText());
     int steps = 0;
     std::optional<std::size_t> sounding;  // the layer of the note that is held
     for (std::string token; tokens >> token;) {
         if (token == "|") continue;
-        if (token == ".") {
-            if (sounding) recipe.layers[*sounding].length += step;
-        } else if (token == "-") {
-            sounding.reset();
-        } else {
+        if (token == "." && sounding) recipe.layers[*sounding].length += step;
+        if (token == "-") sounding.reset();
+        if (token != "." && token != "-") {
             const auto hz = noteFrequency(token);
-            if (!hz) throw ContentError(notes->place(), "\"" + token + "\" is no note, \".\" or \"-\"");
-            SoundLayer layer = found->second;
+            if (!hz) throw ContentError(notes.place(), "\"" + token + "\" is no note, \".\" or \"-\"");
+            SoundLayer& layer = recipe.layers.emplace_back(instrument);
             layer.frequency = *hz, layer.start = float(steps) * step, layer.length = step;
-            layer.volume *= volume;
-            recipe.layers.push_back(layer);
             sounding = recipe.layers.size() - 1;
         }
         ++steps;
     }
-    return float(steps) * step;
+    return steps;
+}
+
+/// One track: a note, "." to hold the note before for one more step, "-" for a step of rest;
+/// "|" marks bars for the reader and is skipped. Returns its length in seconds.
+float readTrack(const Node& node, const Music& music, SoundRecipe& recipe) {
+    const SoundLayer instrument = instrumentOf(node, music);
+    const Node* notes = node.find("notes");
+    if (!notes || !notes->isText())
+        throw ContentError(node.place(), "a track has an \"instrument\" and its \"notes\"");
+    const float step = 60.0f / music.tempo / music.stepsPerBeat;
+    return float(playNotes(*notes, instrument, step, recipe)) * step;
 }
 
 void readMusic(const Node& root, const Node& tracks, SoundRecipe& recipe) {
