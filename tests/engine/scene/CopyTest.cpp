@@ -15,7 +15,8 @@ struct CopyLink {
     std::vector<Ref<engine::Component>> helpers;
     int weight = 0;
     static void describe(engine::Type<CopyLink>& type) {
-        type.field<&CopyLink::target>("target").field<&CopyLink::helpers>("helpers").field<&CopyLink::weight>("weight");
+        type.field<&CopyLink::target>("target").field<&CopyLink::helpers>("helpers").field<&CopyLink::weight>(
+            "weight");
     }
 };
 
@@ -98,7 +99,8 @@ TEST_F(Copies, ReferencesInsideTheTreePointIntoTheCopyAndOthersStayShared) {
     EXPECT_EQ(wiring.link.weight, 7);
     EXPECT_EQ(wiring.links[0].target.get(), &copy);
     EXPECT_TRUE(wiring.links[1].target.isNone());
-    EXPECT_THAT(wiring.list, ElementsAre(Ref<SceneObject>(&copiedChild), Ref<SceneObject>(), Ref<SceneObject>(other)));
+    EXPECT_THAT(wiring.list,
+                ElementsAre(Ref<SceneObject>(&copiedChild), Ref<SceneObject>(), Ref<SceneObject>(other)));
     EXPECT_EQ(copiedProbe.partner.get(), &copy);
     EXPECT_EQ(wiring.undescribed, 0) << "only described fields are copied";
     EXPECT_TRUE(copiedChild.transform().localPosition() == engine::Vector3(1, 2, 3));
@@ -131,7 +133,8 @@ TEST_F(Copies, ACopyStandsWhereTheOriginalStandsOrKeepsItsLocalValuesUnderAParen
     EXPECT_TRUE(world().instantiate(source).transform().position() == engine::Vector3(10, 5, 0));
     SceneObject& place = world().createObject("place");
     place.transform().setLocalPosition({0, 0, 7});
-    EXPECT_TRUE(world().instantiate(source, &place.transform()).transform().position() == engine::Vector3(0, 5, 7));
+    EXPECT_TRUE(world().instantiate(source, &place.transform()).transform().position() ==
+                engine::Vector3(0, 5, 7));
     SceneObject& kept = world().instantiate(source, &place.transform(), true);
     EXPECT_TRUE(kept.transform().position() == engine::Vector3(10, 5, 0));
     EXPECT_EQ(place.transform().childCount(), 2u);

@@ -45,8 +45,10 @@ class Messages : public testing_support::WorldFixture {
 protected:
     SceneObject& speaker(const std::string& name, engine::Transform* parent = nullptr, bool loud = false) {
         SceneObject& object = world().createObject(name, parent);
-        if (loud) object.addComponent<LoudMessageSpeaker>();
-        else object.addComponent<MessageSpeaker>();
+        if (loud)
+            object.addComponent<LoudMessageSpeaker>();
+        else
+            object.addComponent<MessageSpeaker>();
         return object;
     }
 };
@@ -107,7 +109,8 @@ TEST_F(Messages, AWiredEventCallsItsTargetsInOrderThenItsLiveListeners) {
     event.calls().push_back({&second, "LoudMessageSpeaker", "shout", 3.0f});
     event.calls().push_back({&first, "", "hearNumber", {}, true});
     event.calls().push_back({&gone, "", "greet"});
-    event.addListener(&owner, [](const Value& v) { journal().lines.push_back("listener " + std::to_string(v.asInt())); });
+    event.addListener(
+        &owner, [](const Value& v) { journal().lines.push_back("listener " + std::to_string(v.asInt())); });
     event.addListener(&gone, [](const Value&) { journal().lines.push_back("gone listener"); });
     world().destroyImmediate(gone);
     event.raise(5);

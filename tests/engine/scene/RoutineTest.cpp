@@ -14,7 +14,9 @@ using ::testing::ElementsAre;
 /// Hosts the routines under test; each writes "tag@frame" when it gets somewhere.
 class Runner : public engine::Component {
 public:
-    void note(const std::string& tag) { journal().lines.push_back(tag + "@" + std::to_string(world().frameCount())); }
+    void note(const std::string& tag) {
+        journal().lines.push_back(tag + "@" + std::to_string(world().frameCount()));
+    }
 
     Routine frames(int count, std::string tag) {
         for (int i = 0; i < count; ++i) co_await engine::nextFrame();
@@ -103,7 +105,8 @@ TEST_F(Routines, TheFirstStepRunsInsideTheStartAndNextFrameNeverInTheSameFrame) 
 }
 
 TEST_F(Routines, WaitsOfGameTimeCountWholeFramesWithATolerance) {
-    const std::pair<double, int> table[] = {{1.0 / 12, 5}, {0.1, 6}, {0, 1}, {-1, 1}, {1.0 / 60, 1}, {0.5, 30}};
+    const std::pair<double, int> table[] = {{1.0 / 12, 5}, {0.1, 6},      {0, 1},
+                                            {-1, 1},       {1.0 / 60, 1}, {0.5, 30}};
     for (const auto& [seconds, frames] : table) {
         journal().lines.clear();
         Runner& r = runner();
@@ -127,7 +130,8 @@ TEST_F(Routines, RoutinesDueTogetherResumeInTheOrderTheyWereScheduled) {
     r.startRoutine(r.after(0.045, "asked second"));
     r.startRoutine(r.frames(3, "counted frames"));
     step(3);
-    EXPECT_THAT(journal().lines, ElementsAre("asked first, waits longer@2", "asked second@2", "counted frames@2"));
+    EXPECT_THAT(journal().lines,
+                ElementsAre("asked first, waits longer@2", "asked second@2", "counted frames@2"));
 }
 
 TEST_F(Routines, AStoppedTimeScaleHoldsWaitsOfGameTimeButNotOfFrames) {
@@ -156,7 +160,8 @@ TEST_F(Routines, StopByHandleByNameAndAllEndThemForGood) {
     r.stopAllRoutines();
     journal().lines.clear();
     step(2);
-    EXPECT_THAT(journal().lines, ElementsAre("neighbour@0", "neighbour@1")) << "stop all is for one component";
+    EXPECT_THAT(journal().lines, ElementsAre("neighbour@0", "neighbour@1"))
+        << "stop all is for one component";
 }
 
 TEST_F(Routines, StopAllFromInsideLetsTheStepFinishAndSparesLaterStarts) {
@@ -164,8 +169,8 @@ TEST_F(Routines, StopAllFromInsideLetsTheStepFinishAndSparesLaterStarts) {
     r.startRoutine(r.ticking("earlier"));
     r.startRoutine(r.stoppingAll("stopper"));
     step(2);
-    EXPECT_THAT(journal().lines, ElementsAre("earlier@0", "stopper@0", "survivor@0", "stopper ends its step@0",
-                                             "survivor@0", "survivor@1"));
+    EXPECT_THAT(journal().lines, ElementsAre("earlier@0", "stopper@0", "survivor@0",
+                                             "stopper ends its step@0", "survivor@0", "survivor@1"));
 }
 
 TEST_F(Routines, DeactivatingOrDestroyingTheHostEndsThemAndAnInactiveHostStartsNone) {

@@ -47,7 +47,8 @@ TEST(TypeNames, DropNamespacesFromSourceAndMangledNames) {
         {typeid(TypedLeaf).name(), "TypedLeaf"},
         {"engine::Ref<game::Beacon>", "Ref<game::Beacon>"},
     };
-    for (const auto& [given, expected] : table) EXPECT_EQ(engine::detail::unqualifiedName(given), expected) << given;
+    for (const auto& [given, expected] : table)
+        EXPECT_EQ(engine::detail::unqualifiedName(given), expected) << given;
 }
 
 TEST(TypeRegistry, FindsClassesByNameAndTypeAndInheritsFromTheNearestRegisteredBase) {
