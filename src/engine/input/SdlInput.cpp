@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -164,6 +165,7 @@ private:
     }
     void mouseMotion(const SDL_MouseMotionEvent& motion);
     void finger(const SDL_TouchFingerEvent& finger, TouchPhase phase);
+    int freeFingerNumber() const;
     void padAdded(int joystickIndex);
     void padRemoved(SDL_JoystickID id);
     void padAxis(const SDL_ControllerAxisEvent& axis);
@@ -247,16 +249,21 @@ void SdlInput::Bridge::poll(InputEvents& events) {
 }
 
 void SdlInput::Bridge::finger(const SDL_TouchFingerEvent& finger, TouchPhase phase) {
-    auto [entry, added] = fingers_.try_emplace(finger.fingerId, 0);
-    if (added) {
-        int id = 0;
-        for (const auto& [other, number] : fingers_) id = std::max(id, number + 1);
-        entry->second = id;
-    }
+    auto entry = fingers_.find(finger.fingerId);
+    if (entry == fingers_.end()) entry = fingers_.emplace(finger.fingerId, freeFingerNumber()).first;
     const Vector2 position{finger.x * float(window_.drawableWidth()),
                            (1 - finger.y) * float(window_.drawableHeight())};
     events_.touch(entry->second, phase, position);
     if (phase == TouchPhase::ended) fingers_.erase(entry);
+}
+
+/// Fingers are numbered from 0 as they touch, each taking the lowest number free.
+int SdlInput::Bridge::freeFingerNumber() const {
+    int number = 0;
+    while (
+        std::any_of(fingers_.begin(), fingers_.end(), [number](const auto& f) { return f.second == number; }))
+        ++number;
+    return number;
 }
 
 void SdlInput::Bridge::padAdded(int joystickIndex) {
