@@ -1,4 +1,6 @@
 // Scenes, and what the application tells the world.
+#include <algorithm>
+
 #include "engine/assets/Content.hpp"
 #include "engine/scene/WorldState.hpp"
 
@@ -49,6 +51,7 @@ void World::sendApplicationPause(bool paused) {
         sendToComponents([](Component& c) { c.onApplicationPause(false); });
     for (const auto& system : systems_)
         guarded(nullptr, [&system, paused] { system->applicationPaused(paused); });
+    if (paused) flushSettings();
 }
 
 void World::sendApplicationFocus(bool focused) {
@@ -56,6 +59,13 @@ void World::sendApplicationFocus(bool focused) {
         sendToComponents([](Component& c) { c.onApplicationFocus(true); });
     else
         sendToComponents([](Component& c) { c.onApplicationFocus(false); });
+    if (!focused) flushSettings();
+}
+
+void World::flushSettings() {
+    // Stored settings are written at the latest when the player may be leaving.
+    if (platform_.settings && !platform_.settings->flush())
+        log().warning("[SETTINGS] could not write the stored settings; they stay pending");
 }
 
 void World::quit() {
@@ -63,10 +73,20 @@ void World::quit() {
     const Scope scope(*this);
     sendToComponents([](Component& c) { c.onApplicationQuit(); });
     quit_ = true;
-    auto roots = state_->objectLists.borrow();
-    roots->assign(objects_->roots().begin(), objects_->roots().end());
-    for (SceneObject* root : *roots) destroyObjectNow(*root);
+    flushSettings();
+    destroyEverything();
     if (!inFrame_) freeDestroyed();
+}
+
+void World::destroyEverything() {
+    // Callbacks of the destruction may make new objects: they go too.
+    for (;;) {
+        const auto roots = objects_->roots();
+        const auto next =
+            std::find_if(roots.begin(), roots.end(), [](const SceneObject* o) { return !o->dying_; });
+        if (next == roots.end()) break;
+        destroyObjectNow(**next);
+    }
 }
 
 void World::drawGizmos() {

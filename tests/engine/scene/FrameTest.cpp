@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include "support/AllocationCounter.hpp"
 #include "engine/scene/Probe.hpp"
+#include "support/AllocationCounter.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace scene_tests {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/AllocationCounter.hpp"
 #include "engine/scene/Probe.hpp"
+#include "support/AllocationCounter.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace scene_tests {
