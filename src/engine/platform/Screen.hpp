@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/platform/DisplayModes.hpp"
+#include "engine/values/Rect.hpp"
 
 namespace engine {
 
@@ -21,6 +23,9 @@ struct Screen {
     int targetFrameRate = -1;  // 0 or less: as the display
     int vSyncCount = 1;
     int antialiasing = 0;  // samples per pixel: 0, 2, 4 or 8
+    /// The part clear of notches and rounded corners, in pixels from the bottom left; none for
+    /// the whole screen.
+    std::optional<Rect> safeArea;
 
     /// Asks for a new window size and full-screen state; without a window it only records them.
     void setResolution(int newWidth, int newHeight, bool newFullScreen);

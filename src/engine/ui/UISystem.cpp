@@ -1,0 +1,116 @@
+#include "engine/ui/UISystem.hpp"
+
+#include <algorithm>
+
+#include "engine/render/Camera.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectMask.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/layout/LayoutInterfaces.hpp"
+
+namespace engine::ui {
+
+UISystem& UISystem::of(World& world) {
+    if (UISystem* system = world.system<UISystem>()) return *system;
+    auto made = std::make_shared<UISystem>();
+    world.addSystem(made);
+    return *made;
+}
+
+void UISystem::endFrame() { layout(); }
+
+void UISystem::draw() {
+    layout();
+    Renderer* renderer = World::current().system<Renderer>();
+    if (!renderer) return;
+    for (Canvas* canvas : rootCanvases()) drawCanvas(renderer->ui(), *canvas);
+    renderer->ui().flush();
+    renderer->ui().setClip(std::nullopt);
+}
+
+std::vector<Canvas*> UISystem::rootCanvases() const {
+    std::vector<Canvas*> all, roots;
+    World::current().findObjectsOfType(all);
+    for (Canvas* canvas : all)
+        if (canvas->enabled() && canvas->isRootCanvas()) roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        const bool aScreen = a->renderMode == RenderMode::screenSpace,
+                   bScreen = b->renderMode == RenderMode::screenSpace;
+        return aScreen != bScreen ? bScreen : a->sortingOrder < b->sortingOrder;
+    });
+    return roots;
+}
+
+void UISystem::collect(SceneObject& root, std::vector<SceneObject*>& out) {
+    if (!root.isActiveInHierarchy()) return;
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) collect(child->sceneObject(), out);
+}
+
+void UISystem::layout() {
+    for (Canvas* canvas : rootCanvases()) layout(*canvas);
+}
+
+namespace {
+template <class T, class F>
+void eachPart(const SceneObject& object, F f) {
+    for (Component* c : object.components())
+        if (auto* part = dynamic_cast<T*>(c); part && c->enabled()) f(*part);
+}
+}  // namespace
+
+// Across before up, since a text's height depends on its width: for each axis the wished sizes
+// are gathered children first, then set parents first.
+void UISystem::layout(Canvas& canvas) {
+    objects_.clear();
+    collect(canvas.sceneObject(), objects_);
+    for (int axis = 0; axis < 2; ++axis) {
+        for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
+            eachPart<LayoutInput>(**it, [axis](LayoutInput& input) { input.calculateLayoutInput(axis); });
+        for (SceneObject* object : objects_)
+            eachPart<LayoutController>(*object, [axis](LayoutController& c) { c.setLayout(axis); });
+    }
+    for (SceneObject* object : objects_)
+        if (const RectTransform* rect = object->getComponent<RectTransform>()) rect->sync();
+}
+
+void UISystem::drawCanvas(UIBatch& batch, Canvas& canvas) {
+    if (canvas.renderMode == RenderMode::worldSpace) {
+        const Camera* camera = canvas.camera();
+        if (!camera || !camera->cullingMask.contains(canvas.sceneObject().layer())) return;
+        batch.begin(camera->viewProjectionMatrix() * canvas.transform().localToWorld());
+    } else {
+        batch.beginScreen();
+    }
+    objects_.clear();
+    collect(canvas.sceneObject(), objects_);
+    for (const SceneObject* object : objects_) drawObject(batch, *object, canvas);
+}
+
+void UISystem::drawObject(UIBatch& batch, const SceneObject& object, const Canvas& canvas) {
+    const Graphic* graphic = object.getComponent<Graphic>();
+    if (!graphic || !graphic->enabled()) return;
+    const float alpha = CanvasGroup::alphaAt(object);
+    if (alpha <= 0) return;
+    graphic->build(mesh_);
+    if (mesh_.indices.empty()) return;
+    // Screen canvases draw in world units, which are pixels; world ones in the canvas's own plane.
+    const bool screen = canvas.renderMode == RenderMode::screenSpace;
+    const Matrix4x4 toDrawn = screen ? object.transform().localToWorld()
+                                     : canvas.transform().worldToLocal() * object.transform().localToWorld();
+    vertices_.clear();
+    for (const UIVertex& v : mesh_.vertices) {
+        const Vector3 p = toDrawn.multiplyPoint3x4({v.position.x, v.position.y, 0});
+        Color32 colour = v.colour;
+        colour.a = static_cast<std::uint8_t>(colour.a * std::clamp(alpha, 0.0f, 1.0f) + 0.5f);
+        vertices_.push_back({{p.x, p.y}, colour, v.uv});
+    }
+    batch.setClip(RectMask::clipAbove(object));
+    batch.add(mesh_.texture, vertices_, mesh_.indices);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,71 @@
+#pragma once
+#include <vector>
+
+#include "engine/scene/Component.hpp"
+#include "engine/ui/events/EventHandlers.hpp"
+
+namespace engine {
+template <class T>
+class Type;
+}
+
+namespace engine::ui {
+
+class EventSystem;
+
+/// Turns pointer and navigation input into interface events. The input system feeds it: pointer
+/// down, move and up by pointer id in screen pixels from the bottom left (the mouse is -1, fingers
+/// count from 0), wheel scrolls, and navigation steps, submit and cancel.
+///
+/// Down, enter and exit go to the topmost graphic that takes hits and bubble to the nearest
+/// handler; drag and up go to the object that took the press, wherever the pointer is; a click
+/// needs the press and the release on one object. A finger enters when it touches and exits when
+/// it lifts; the mouse hovers.
+class UIInputModule : public Component {
+public:
+    /// Set while other code moves the selection itself: navigation steps are then left to it.
+    bool externalNavigation = false;
+
+    /// The scene's active input module, or none.
+    static UIInputModule* current();
+
+    void pointerDown(int pointerId, Vector2 screenPoint);
+    void pointerMove(int pointerId, Vector2 screenPoint);
+    void pointerUp(int pointerId, Vector2 screenPoint);
+    void scroll(Vector2 screenPoint, Vector2 delta);
+    void navigate(MoveDirection direction);
+    void submit();
+    void cancel();
+
+    bool allowMouseInput() const { return allowMouseInput_; }
+    /// Switched off, every pointer first gets its up (with no click) and its exit, and pointer
+    /// input is ignored until it is switched on again.
+    void setAllowMouseInput(bool allow);
+    /// Ends every pointer's press, drag and hover, as a switch-off does.
+    void clearPointerSelection();
+
+    /// The state of a pointer that is down or hovering, or none.
+    const PointerEvent* pointer(int pointerId) const;
+
+    void onDisable() override { clearPointerSelection(); }
+
+    static void describe(Type<UIInputModule>& type);
+
+private:
+    EventSystem* eventSystem() const;
+    PointerEvent& state(int pointerId);
+    void keep(const PointerEvent& event, int clears);
+    void forget(int pointerId);
+    SceneObject* hitAt(Vector2 screenPoint) const;
+    void hover(PointerEvent& event, SceneObject* over);
+    void press(PointerEvent& event, SceneObject* over);
+    void dragTo(PointerEvent& event);
+    void release(PointerEvent& event, SceneObject* over);
+    void end(PointerEvent& event);
+
+    bool allowMouseInput_ = true;
+    std::vector<PointerEvent> pointers_;
+    int clears_ = 0;
+};
+
+}  // namespace engine::ui

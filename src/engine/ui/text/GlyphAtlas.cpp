@@ -1,0 +1,105 @@
+#include "engine/ui/text/GlyphAtlas.hpp"
+
+#include <algorithm>
+
+#include "engine/render/Texture.hpp"
+#include "engine/scene/PerWorld.hpp"
+#include "engine/ui/text/FontFace.hpp"
+
+namespace engine::ui {
+
+namespace {
+constexpr int firstSize = 512;
+constexpr int largestSize = 2048;
+constexpr int padding = 1;
+
+struct AtlasHolder {
+    std::unique_ptr<GlyphAtlas> atlas;
+};
+const PerWorld<AtlasHolder> atlases;
+
+std::uint64_t keyOf(const FontFace& face, std::uint32_t glyph, int pixelSize) {
+    return (static_cast<std::uint64_t>(face.id()) << 44) | (static_cast<std::uint64_t>(pixelSize) << 32) |
+           glyph;
+}
+}  // namespace
+
+GlyphAtlas::GlyphAtlas() : texture_(std::make_unique<Texture>()) { reset(firstSize, firstSize); }
+GlyphAtlas::~GlyphAtlas() = default;
+
+GlyphAtlas& GlyphAtlas::current() {
+    AtlasHolder& holder = atlases.get();
+    if (!holder.atlas) holder.atlas = std::make_unique<GlyphAtlas>();
+    return *holder.atlas;
+}
+
+void GlyphAtlas::reset(int width, int height) {
+    image_ = Image(width, height);
+    for (std::size_t i = 0; i < image_.rgba.size(); i += 4)
+        image_.rgba[i] = image_.rgba[i + 1] = image_.rgba[i + 2] = 255;
+    entries_.clear();
+    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    dirty_ = true;
+}
+
+/// Room on the current shelf, or on a new one below it.
+bool GlyphAtlas::reserve(int width, int height, Entry& entry) {
+    if (shelfX_ + width + padding > image_.width) {
+        shelfY_ += shelfHeight_ + padding;
+        shelfX_ = shelfHeight_ = 0;
+    }
+    if (shelfY_ + height + padding > image_.height || width + padding > image_.width) return false;
+    entry.x = shelfX_ + padding;
+    entry.y = shelfY_ + padding;
+    shelfX_ += width + padding;
+    shelfHeight_ = std::max(shelfHeight_, height);
+    return true;
+}
+
+// Twice as high, the glyphs kept where they are; past the largest size, empty again.
+void GlyphAtlas::grow() {
+    if (image_.height >= largestSize) {
+        reset(image_.width, image_.height);
+        ++resets_;
+        return;
+    }
+    Image taller(image_.width, image_.height * 2);
+    for (std::size_t i = 0; i < taller.rgba.size(); i += 4)
+        taller.rgba[i] = taller.rgba[i + 1] = taller.rgba[i + 2] = 255;
+    std::copy(image_.rgba.begin(), image_.rgba.end(), taller.rgba.begin());
+    image_ = std::move(taller);
+    dirty_ = true;
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::glyph(const FontFace& face, std::uint32_t glyph, int pixelSize) {
+    const std::uint64_t key = keyOf(face, glyph, pixelSize);
+    if (auto known = entries_.find(key); known != entries_.end()) return known->second;
+    const GlyphBitmap bitmap = face.render(glyph, pixelSize);
+    Entry entry{0, 0, bitmap.width, bitmap.height, bitmap.left, bitmap.top};
+    if (bitmap.width + 2 * padding > image_.width || bitmap.height + 2 * padding > largestSize)
+        return entries_.emplace(key, Entry{}).first->second;  // never fits: drawn as nothing
+    while (!reserve(bitmap.width, bitmap.height, entry)) grow();
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x)
+            image_.pixel(entry.x + x, entry.y + y)[3] =
+                bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width + x];
+    dirty_ = true;
+    return entries_.emplace(key, entry).first->second;
+}
+
+Rect GlyphAtlas::uv(const Entry& entry) const {
+    const auto w = static_cast<float>(image_.width), h = static_cast<float>(image_.height);
+    return Rect::minMaxRect(
+        static_cast<float>(entry.x) / w, 1 - static_cast<float>(entry.y + entry.height) / h,
+        static_cast<float>(entry.x + entry.width) / w, 1 - static_cast<float>(entry.y) / h);
+}
+
+const Texture& GlyphAtlas::texture() {
+    if (dirty_) {
+        texture_->setImage(image_);
+        dirty_ = false;
+    }
+    return *texture_;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,172 @@
+#include "engine/ui/text/RightToLeft.hpp"
+
+#include <unicode/ubidi.h>
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/ushape.h>
+#include <unicode/ustring.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/ui/text/Utf8.hpp"
+
+namespace engine::ui {
+
+namespace {
+std::u16string toUtf16(std::u32string_view text) {
+    std::u16string out;
+    for (char32_t c : text) {
+        if (c >= 0x10000) {
+            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+    }
+    return out;
+}
+
+std::u32string fromUtf16(std::u16string_view text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) {
+            out += static_cast<char32_t>(0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+const UChar* icu(const std::u16string& text) { return reinterpret_cast<const UChar*>(text.data()); }
+UChar* icu(std::u16string& text) { return reinterpret_cast<UChar*>(text.data()); }
+int32_t length(const std::u16string& text) { return static_cast<int32_t>(text.size()); }
+
+/// Arabic shaping of UTF-16 text with the given options; the text unchanged when ICU refuses.
+std::u16string shaped(const std::u16string& text, uint32_t options) {
+    UErrorCode error = U_ZERO_ERROR;
+    const int32_t needed = u_shapeArabic(icu(text), length(text), nullptr, 0, options, &error);
+    if (error != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(error)) return text;
+    std::u16string out(static_cast<std::size_t>(needed), u'\0');
+    error = U_ZERO_ERROR;
+    u_shapeArabic(icu(text), length(text), icu(out), needed, options, &error);
+    return U_FAILURE(error) ? text : out;
+}
+
+bool isLamAlef(char32_t c) { return c >= 0xFEF5 && c <= 0xFEFC; }
+bool isArabicLetterBlock(char32_t c) {
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF);
+}
+bool isPresentationForm(char32_t c) { return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF); }
+
+struct BidiDeleter {
+    void operator()(UBiDi* bidi) const { ubidi_close(bidi); }
+};
+}  // namespace
+
+bool hasRightToLeft(std::u32string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char32_t c) {
+        const UCharDirection d = u_charDirection(static_cast<UChar32>(c));
+        return (d == U_RIGHT_TO_LEFT || d == U_RIGHT_TO_LEFT_ARABIC) && !isPresentationForm(c);
+    });
+}
+
+std::u32string shapeArabicLetters(std::u32string_view logical, std::vector<std::size_t>& sources) {
+    sources.clear();
+    if (std::none_of(logical.begin(), logical.end(), isArabicLetterBlock)) {
+        for (std::size_t i = 0; i < logical.size(); ++i) sources.push_back(i);
+        return std::u32string(logical);
+    }
+    const std::u32string out =
+        fromUtf16(shaped(toUtf16(logical), U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL));
+    for (std::size_t i = 0, from = 0; i < out.size(); ++i) {
+        sources.push_back(std::min(from, logical.size() - 1));
+        from += isLamAlef(out[i]) && !isLamAlef(logical[std::min(from, logical.size() - 1)]) ? 2 : 1;
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> bidiLevels(std::u32string_view paragraph) {
+    std::vector<std::uint8_t> levels(paragraph.size(), 0);
+    const bool any = std::any_of(paragraph.begin(), paragraph.end(), [](char32_t c) {
+        const UCharDirection d = u_charDirection(static_cast<UChar32>(c));
+        return d == U_RIGHT_TO_LEFT || d == U_RIGHT_TO_LEFT_ARABIC;
+    });
+    if (!any) return levels;
+    const std::u16string text = toUtf16(paragraph);
+    UErrorCode error = U_ZERO_ERROR;
+    std::unique_ptr<UBiDi, BidiDeleter> bidi(ubidi_openSized(length(text), 0, &error));
+    ubidi_setPara(bidi.get(), icu(text), length(text), UBIDI_DEFAULT_LTR, nullptr, &error);
+    if (U_FAILURE(error)) return levels;
+    for (std::size_t i = 0, unit = 0; i < paragraph.size(); ++i) {
+        levels[i] = ubidi_getLevelAt(bidi.get(), static_cast<int32_t>(unit));
+        unit += paragraph[i] >= 0x10000 ? 2 : 1;
+    }
+    return levels;
+}
+
+// Reverses, from the highest level down to the lowest odd one, every run at that level or above.
+std::vector<std::size_t> visualOrder(std::span<const std::uint8_t> levels) {
+    std::vector<std::size_t> order(levels.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    if (levels.empty()) return order;
+    const std::uint8_t highest = *std::max_element(levels.begin(), levels.end());
+    std::uint8_t lowestOdd = 255;
+    for (std::uint8_t level : levels)
+        if (level % 2 == 1) lowestOdd = std::min(lowestOdd, level);
+    for (int level = highest; level >= lowestOdd && level > 0; --level) {
+        for (std::size_t start = 0; start < order.size();) {
+            if (levels[order[start]] < level) {
+                ++start;
+                continue;
+            }
+            std::size_t end = start;
+            while (end < order.size() && levels[order[end]] >= level) ++end;
+            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(start),
+                         order.begin() + static_cast<std::ptrdiff_t>(end));
+            start = end;
+        }
+    }
+    return order;
+}
+
+char32_t mirroredCharacter(char32_t character) {
+    return static_cast<char32_t>(u_charMirror(static_cast<UChar32>(character)));
+}
+
+std::vector<bool> lineBreakOpportunities(std::u32string_view text) {
+    std::vector<bool> breaks(text.size(), false);
+    const std::u16string units = toUtf16(text);
+    std::vector<std::size_t> charAt(units.size() + 1, text.size());
+    for (std::size_t i = 0, unit = 0; i < text.size(); ++i) {
+        charAt[unit] = i;
+        unit += text[i] >= 0x10000 ? 2 : 1;
+    }
+    UErrorCode error = U_ZERO_ERROR;
+    UBreakIterator* lines = ubrk_open(UBRK_LINE, "", icu(units), length(units), &error);
+    if (U_FAILURE(error)) return breaks;
+    for (int32_t at = ubrk_first(lines); at != UBRK_DONE; at = ubrk_next(lines))
+        if (static_cast<std::size_t>(at) < units.size()) breaks[charAt[static_cast<std::size_t>(at)]] = true;
+    ubrk_close(lines);
+    return breaks;
+}
+
+std::string shapeRightToLeft(std::string_view logical) {
+    const std::u16string text =
+        shaped(toUtf16(toUtf32(logical)), U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL |
+                                              U_SHAPE_DIGITS_EN2AN | U_SHAPE_DIGIT_TYPE_AN);
+    UErrorCode error = U_ZERO_ERROR;
+    std::unique_ptr<UBiDi, BidiDeleter> bidi(ubidi_openSized(length(text), 0, &error));
+    ubidi_setPara(bidi.get(), icu(text), length(text), UBIDI_RTL, nullptr, &error);
+    std::u16string visual(text.size(), u'\0');
+    ubidi_writeReordered(bidi.get(), icu(visual), length(visual), 0, &error);  // no mirroring
+    if (U_FAILURE(error)) return std::string(logical);
+    std::string out;
+    for (char32_t c : fromUtf16(visual)) appendUtf8(out, c);
+    return out;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,59 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/input/InputFixture.hpp"
+#include "engine/input/SdlInput.hpp"
+#include "engine/render/OffscreenWindow.hpp"
+
+namespace input_tests {
+namespace {
+
+using engine::Key;
+using engine::Vector2;
+
+/// SDL events pushed into a hidden window reach input as the player's would.
+class WindowInput : public InputFixture {
+protected:
+    void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    void key(SDL_Keycode code, bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.keysym.sym = code;
+        push(event);
+    }
+    void deliver() {
+        window.pollEvents();
+        step();
+    }
+    engine::Window& window = rendertest::offscreenWindow();
+    engine::SdlInput bridge{window, input()};
+};
+
+TEST_F(WindowInput, KeysMouseAndFingersArriveInScreenPixelsFromTheBottomLeft) {
+    key(SDLK_a, true);
+    key(SDLK_LSHIFT, true);
+    key(SDLK_KP_5, true);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 10, motion.motion.y = 20, motion.motion.xrel = 3, motion.motion.yrel = 4;
+    push(motion);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 77, finger.tfinger.x = 0.5f, finger.tfinger.y = 0.25f;
+    push(finger);
+    deliver();
+    EXPECT_TRUE(input().keyDown(Key::A) && input().key(Key::Shift) && input().key(Key::Pad5));
+    const float scale = float(window.drawableWidth()) / float(window.width());
+    const float height = float(window.drawableHeight());
+    EXPECT_EQ(input().mousePosition(), (Vector2{10 * scale, height - 20 * scale}));
+    EXPECT_EQ(input().mouseDelta(), (Vector2{3 * scale, -4 * scale}));
+    ASSERT_EQ(input().touches().size(), 1u);
+    EXPECT_EQ(input().touches()[0].finger, 0);
+    EXPECT_EQ(input().touches()[0].position, (Vector2{0.5f * float(window.drawableWidth()), 0.75f * height}));
+    key(SDLK_a, false);
+    deliver();
+    EXPECT_TRUE(input().keyUp(Key::A));
+}
+
+}  // namespace
+}  // namespace input_tests
