@@ -177,11 +177,15 @@ private:
         out_.size.y = total;
     }
 
-    /// The glyphs of a line, left to right as they show.
+    /// The glyphs of a line, left to right as they show. Spaces at its logical end take no room,
+    /// on whichever side they would show.
     void emit(const PendingLine& line, float x, float baseline) {
         std::vector<std::uint8_t> levels;
         for (const Item& item : line.items) levels.push_back(item.level);
+        std::size_t shown = line.items.size();
+        while (shown > 0 && line.items[shown - 1].space) --shown;
         for (std::size_t index : visualOrder(levels)) {
+            if (index >= shown) continue;
             const Item& item = line.items[index];
             if (!item.space && item.choice.face)
                 out_.glyphs.push_back({item.choice.face,
