@@ -1,9 +1,14 @@
-# zorbly_layer(NAME DIR [DEPENDS ...] [LIBS ...])
+# zorbly_layer(NAME DIRS dirs... [SOURCES extra...] [DEPENDS layers...] [LIBS libraries...])
 # Every layer is an object library, so that classes which register themselves are never dropped by
-# the linker, and a static "<name>" target that carries its objects and usage requirements.
+# the linker. Objects of an object library reach only the targets that link it directly, so a
+# program links a layer with zorbly_link_layers, which links the whole chain below it.
 function(zorbly_layer name)
-    cmake_parse_arguments(ARG "" "DIR" "DEPENDS;LIBS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    cmake_parse_arguments(ARG "" "" "DIRS;SOURCES;DEPENDS;LIBS" ${ARGN})
+    set(sources ${ARG_SOURCES})
+    foreach(dir ${ARG_DIRS})
+        file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+        list(APPEND sources ${dir_sources})
+    endforeach()
     if(NOT sources)
         # A layer that has no sources yet still links.
         set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
@@ -13,6 +18,24 @@ function(zorbly_layer name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} ${ARG_LIBS})
     target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/engine/Precompiled.hpp)
+    set(chain ${name})
+    foreach(dependency ${ARG_DEPENDS})
+        get_property(below GLOBAL PROPERTY ZORBLY_CHAIN_${dependency})
+        list(APPEND chain ${below})
+    endforeach()
+    list(REMOVE_DUPLICATES chain)
+    set_property(GLOBAL PROPERTY ZORBLY_CHAIN_${name} ${chain})
+endfunction()
+
+# zorbly_link_layers(TARGET layers...): links the objects of the layers and of all below them.
+function(zorbly_link_layers target)
+    set(chain)
+    foreach(layer ${ARGN})
+        get_property(below GLOBAL PROPERTY ZORBLY_CHAIN_${layer})
+        list(APPEND chain ${below})
+    endforeach()
+    list(REMOVE_DUPLICATES chain)
+    target_link_libraries(${target} PRIVATE ${chain})
 endfunction()
 
 # zorbly_tests(NAME DIRS dirs... LAYERS layers...): one test program per layer's test folders.
@@ -27,7 +50,8 @@ function(zorbly_tests name)
         return()
     endif()
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARG_LAYERS} test_support GTest::gtest GTest::gmock)
+    zorbly_link_layers(${name} ${ARG_LAYERS})
+    target_link_libraries(${name} PRIVATE test_support GTest::gtest GTest::gmock)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_precompile_headers(${name} REUSE_FROM test_support)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)

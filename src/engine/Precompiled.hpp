@@ -1,5 +1,6 @@
 #pragma once
 // Standard headers that nearly every translation unit uses, compiled once per target.
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,4 +16,3 @@
 #include <utility>
 #include <variant>
 #include <vector>
-#include <fmt/format.h>

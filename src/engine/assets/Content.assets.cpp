@@ -30,17 +30,7 @@ Asset* Content::State::loadAsset(std::string_view path) {
     if (const auto failed = assetFailures.find(path); failed != assetFailures.end())
         throw ContentErrors(failed->second);
     try {
-        const detail::ContentIndex::Entry* entry = index().find(path);
-        if (entry && entry->kind == detail::ContentIndex::Kind::data) {
-            const Node* file = parsed(path);
-            return file->isObject() && file->find("type") ? &readRecord(path, *file) : nullptr;
-        }
-        std::unique_ptr<Asset> made = entry                    ? makeAsset(path, *entry)
-                                      : index().isFolder(path) ? joinTexts(path)
-                                                               : nullptr;
-        Asset* asset = made.get();
-        if (asset) content.add(std::string(path), std::move(made));
-        return asset;
+        return loadNewAsset(path);
     } catch (const ContentErrors& failure) {
         assetFailures[std::string(path)] = failure.errors();
         throw;
@@ -48,6 +38,20 @@ Asset* Content::State::loadAsset(std::string_view path) {
         assetFailures[std::string(path)] = {failure};
         throw;
     }
+}
+
+Asset* Content::State::loadNewAsset(std::string_view path) {
+    const detail::ContentIndex::Entry* entry = index().find(path);
+    if (entry && entry->kind == detail::ContentIndex::Kind::data) {
+        const Node* file = parsed(path);
+        return file->isObject() && file->find("type") ? &readRecord(path, *file) : nullptr;
+    }
+    std::unique_ptr<Asset> made = entry                    ? makeAsset(path, *entry)
+                                  : index().isFolder(path) ? joinTexts(path)
+                                                           : nullptr;
+    Asset* asset = made.get();
+    if (asset) content.add(std::string(path), std::move(made));
+    return asset;
 }
 
 std::unique_ptr<Asset> Content::State::makeAsset(std::string_view path,

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/ContentState.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/platform/FileSystem.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
@@ -33,21 +34,22 @@ const Node* Content::State::parsed(std::string_view path) {
     const detail::ContentIndex::Entry* entry = index().find(path);
     if (!entry || !entry->file.ends_with(".jsonc")) return nullptr;
     auto found = files.find(path);
-    if (found == files.end()) {
-        Parsed parsedFile;
-        const std::string name = fileName(entry->file);
-        const auto bytes = world.platform().files->read(name);
-        try {
-            if (!bytes) throw ContentError({std::make_shared<const std::string>(name)}, "cannot be read");
-            parsedFile.node =
-                std::make_shared<const Node>(parseContent(*bytes, std::make_shared<const std::string>(name)));
-        } catch (const ContentError& error) {
-            parsedFile.failure.push_back(error);
-        }
-        found = files.emplace(std::string(path), std::move(parsedFile)).first;
-    }
+    if (found == files.end()) found = files.emplace(std::string(path), parse(*entry)).first;
     if (!found->second.failure.empty()) throw ContentErrors(found->second.failure);
     return found->second.node.get();
+}
+
+Content::State::Parsed Content::State::parse(const detail::ContentIndex::Entry& entry) const {
+    const auto name = std::make_shared<const std::string>(fileName(entry.file));
+    Parsed result;
+    try {
+        const std::optional<std::string> bytes = world.platform().files->read(*name);
+        if (!bytes) throw ContentError({name}, "cannot be read");
+        result.node = std::make_shared<const Node>(parseContent(*bytes, name));
+    } catch (const ContentError& error) {
+        result.failure.push_back(error);
+    }
+    return result;
 }
 
 // ---- Building ----------------------------------------------------------------------------------
@@ -143,35 +145,49 @@ void Content::State::load(std::string_view path) {
         loadAsset(path);
     else if (const Node* file = parsed(path); file->isObject() && file->find("type"))
         loadAsset(path);
-    else if (!isScene(path))
+    else if (!isScene(path) && !readByCode.contains(path))
         content.templateAt(path);
 }
 
-std::vector<std::string> Content::State::check() {
-    std::vector<std::string> lines = index().clashes();
-    auto attempt = [&lines](auto&& load) {
-        try {
-            load();
-        } catch (const ContentErrors& failure) {
-            for (const ContentError& error : failure.errors()) lines.emplace_back(error.what());
-        } catch (const ContentError& failure) {
-            lines.emplace_back(failure.what());
-        }
-    };
-    const std::vector<std::string> paths = index().below("");
-    // Scenes first: templates checked alone find their "/" paths among the scenes' objects.
-    for (const std::string& path : paths) {
-        attempt([&] {
-            if (!isScene(path)) return;
-            const std::vector<SceneObject*> roots = buildScene(path, nullptr);
-            checkedScenes.insert(checkedScenes.end(), roots.begin(), roots.end());
-        });
+namespace {
+
+/// Runs a load and adds the errors it throws, one line each.
+template <class Load>
+void collectErrors(std::vector<std::string>& lines, Load&& load) {
+    try {
+        load();
+    } catch (const ContentErrors& failure) {
+        for (const ContentError& error : failure.errors()) lines.emplace_back(error.what());
+    } catch (const ContentError& failure) {
+        lines.emplace_back(failure.what());
     }
-    for (const std::string& path : paths) attempt([&] { load(path); });
+}
+
+// A base template's faults are found again through each template that extends it.
+std::vector<std::string> withoutRepeats(std::vector<std::string> lines) {
     std::vector<std::string> unique;
     for (std::string& line : lines)
         if (std::ranges::find(unique, line) == unique.end()) unique.push_back(std::move(line));
     return unique;
+}
+
+}  // namespace
+
+std::vector<std::string> Content::State::check() {
+    std::vector<std::string> lines = index().clashes();
+    // The engine's own data files are read by their readers, which check them, and left alone here.
+    collectErrors(lines, [&] { world.physics().layerIndex(""); });
+    const std::vector<std::string> paths = index().below("");
+    // Scenes first: templates checked alone find their "/" paths among the scenes' objects.
+    for (const std::string& path : paths) collectErrors(lines, [&] { checkScene(path); });
+    for (const std::string& path : paths) collectErrors(lines, [&] { load(path); });
+    return withoutRepeats(std::move(lines));
+}
+
+void Content::State::checkScene(std::string_view path) {
+    if (!isScene(path)) return;
+    const std::vector<SceneObject*> roots = buildScene(path, nullptr);
+    checkedScenes.insert(checkedScenes.end(), roots.begin(), roots.end());
 }
 
 // ---- The public face -----------------------------------------------------------------------------
@@ -205,6 +221,7 @@ SceneObject& Content::templateAt(std::string_view path) {
 Node Content::readNode(std::string_view path) const {
     const Node* node = state_->parsed(path);
     if (!node) fail(fmt::format("no content file \"{}\"", path));
+    state_->readByCode.emplace(path);
     return *node;
 }
 

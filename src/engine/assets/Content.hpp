@@ -58,7 +58,8 @@ public:
     /// Builds the objects of a scene file into the world's scene.
     void instantiateScene(std::string_view path);
 
-    /// Reads a content file as nodes, with its file name for messages.
+    /// Reads a .jsonc file as plain data, with its places for messages. The reader checks what it
+    /// reads; checkAll leaves files read so alone, as they are no templates.
     Node readNode(std::string_view path) const;
 
     /// Loads every template, scene and asset, and returns every error found, each with its file and

@@ -105,19 +105,23 @@ private:
         advance();
         skipSpace();
         while (peek() != '}') {
-            if (peek() != '"') fail("expected a key in quotes or '}'");
-            const SourcePlace keyPlace = here();
-            std::string key = string();
-            for (const auto& member : members)
-                if (member.first == key) throw ContentError(keyPlace, "key \"" + key + "\" is given twice");
-            skipSpace();
-            expect(':', "':' after the key");
-            skipSpace();
-            members.emplace_back(std::move(key), value(depth));
+            member(members, depth);
             if (!separator('}')) break;
         }
         expect('}', "',' or '}'");
         return Node::object(std::move(members), place);
+    }
+
+    void member(std::vector<std::pair<std::string, Node>>& members, int depth) {
+        if (peek() != '"') fail("expected a key in quotes or '}'");
+        const SourcePlace keyPlace = here();
+        std::string key = string();
+        for (const auto& member : members)
+            if (member.first == key) throw ContentError(keyPlace, "key \"" + key + "\" is given twice");
+        skipSpace();
+        expect(':', "':' after the key");
+        skipSpace();
+        members.emplace_back(std::move(key), value(depth));
     }
 
     Node array(int depth) {

@@ -104,27 +104,29 @@ void readNamed(E& out, std::span<const EnumName> names, const Node& node, LoadCo
     out = static_cast<E>(value);
 }
 
+/// The keys of a curve written as an object, whose wrap modes it sets; null when it has none.
+const Node* readCurveObject(AnimationCurve& curve, const Node& node, LoadContext& context) {
+    const Node* keys = nullptr;
+    for (const auto& [key, value] : node.members()) {
+        if (key == "keys")
+            keys = &value;
+        else if (key == "preWrap")
+            readNamed(curve.preWrapMode, wrapNames, value, context);
+        else if (key == "postWrap")
+            readNamed(curve.postWrapMode, wrapNames, value, context);
+        else
+            context.error(
+                value, fmt::format(R"(a curve has no "{}"; it has "keys", "preWrap" and "postWrap")", key));
+    }
+    if (!keys) context.error(node, R"(a curve needs its "keys")");
+    return keys;
+}
+
 }  // namespace
 
 void FieldCodec<AnimationCurve>::read(AnimationCurve& out, const Node& node, LoadContext& context) {
     AnimationCurve curve;
-    const Node* keys = &node;
-    if (node.isObject()) {
-        keys = nullptr;
-        for (const auto& [key, value] : node.members()) {
-            if (key == "keys")
-                keys = &value;
-            else if (key == "preWrap")
-                readNamed(curve.preWrapMode, wrapNames, value, context);
-            else if (key == "postWrap")
-                readNamed(curve.postWrapMode, wrapNames, value, context);
-            else
-                context.error(
-                    value,
-                    fmt::format(R"(a curve has no "{}"; it has "keys", "preWrap" and "postWrap")", key));
-        }
-        if (!keys) context.error(node, R"(a curve needs its "keys")");
-    }
+    const Node* keys = node.isObject() ? readCurveObject(curve, node, context) : &node;
     if (!keys || !expectKind(*keys, Node::Kind::array, "a list of keys", context)) return;
     for (const Node& key : keys->items()) readKey(curve, key, context);
     out = std::move(curve);
@@ -152,40 +154,52 @@ void readTimed(const Node& node, LoadContext& context, Read readValue) {
     }
 }
 
+struct GradientKeys {
+    std::vector<GradientColorKey> colours;
+    std::vector<GradientAlphaKey> alphas;
+    Gradient::Mode mode = Gradient::Mode::blend;
+};
+
+/// Colour keys; with `withAlphas` their colours' alphas are the alpha keys too.
+void readColourKeys(const Node& node, GradientKeys& keys, bool withAlphas, LoadContext& context) {
+    readTimed(node, context, [&](float time, const Node& value) {
+        Color colour = Color::white();
+        FieldCodec<Color>::read(colour, value, context);
+        keys.colours.push_back({colour, time});
+        if (withAlphas) keys.alphas.push_back({colour.a, time});
+    });
+}
+
+void readAlphaKeys(const Node& node, GradientKeys& keys, LoadContext& context) {
+    readTimed(node, context, [&](float time, const Node& value) {
+        float alpha = 1;
+        if (readFloat(value, alpha, context)) keys.alphas.push_back({alpha, time});
+    });
+}
+
+void readGradientObject(const Node& node, GradientKeys& keys, LoadContext& context) {
+    for (const auto& [key, value] : node.members()) {
+        if (key == "colours")
+            readColourKeys(value, keys, false, context);
+        else if (key == "alphas")
+            readAlphaKeys(value, keys, context);
+        else if (key == "mode")
+            readNamed(keys.mode, gradientModes, value, context);
+        else
+            context.error(
+                value, fmt::format(R"(a gradient has no "{}"; it has "colours", "alphas" and "mode")", key));
+    }
+}
+
 }  // namespace
 
 void FieldCodec<Gradient>::read(Gradient& out, const Node& node, LoadContext& context) {
-    std::vector<GradientColorKey> colours;
-    std::vector<GradientAlphaKey> alphas;
-    const bool alphaFromColours = node.isArray();
-    auto readColour = [&](float time, const Node& value) {
-        Color colour = Color::white();
-        FieldCodec<Color>::read(colour, value, context);
-        colours.push_back({colour, time});
-        if (alphaFromColours) alphas.push_back({colour.a, time});
-    };
-    auto readAlpha = [&](float time, const Node& value) {
-        float alpha = 1;
-        if (readFloat(value, alpha, context)) alphas.push_back({alpha, time});
-    };
-    Gradient::Mode mode = Gradient::Mode::blend;
-    if (alphaFromColours)
-        readTimed(node, context, readColour);
-    else if (expectKind(node, Node::Kind::object, "a list of [time, colour] keys or an object", context)) {
-        for (const auto& [key, value] : node.members()) {
-            if (key == "colours")
-                readTimed(value, context, readColour);
-            else if (key == "alphas")
-                readTimed(value, context, readAlpha);
-            else if (key == "mode")
-                readNamed(mode, gradientModes, value, context);
-            else
-                context.error(
-                    value,
-                    fmt::format(R"(a gradient has no "{}"; it has "colours", "alphas" and "mode")", key));
-        }
-    }
-    out = Gradient(std::move(colours), std::move(alphas), mode);
+    GradientKeys keys;
+    if (node.isArray())
+        readColourKeys(node, keys, true, context);
+    else if (expectKind(node, Node::Kind::object, "a list of [time, colour] keys or an object", context))
+        readGradientObject(node, keys, context);
+    out = Gradient(std::move(keys.colours), std::move(keys.alphas), keys.mode);
 }
 Value FieldCodec<Gradient>::get(const Gradient&) { return {}; }
 bool FieldCodec<Gradient>::set(Gradient&, const Value&) { return false; }

@@ -139,25 +139,24 @@ void ObjectBuilder::resolve(const Pending& pending) {
 }
 
 Object* ObjectBuilder::findObject(const Pending& pending, std::string_view path) {
-    Object* found = nullptr;
-    if (path.starts_with('@')) {
-        found = findContent_(path.substr(1), pending.node);
-    } else if (path.starts_with('/')) {
-        found = findInBuild(path.substr(1));
-        if (!found && findInScene_) found = findInScene_(path.substr(1));
-        if (!found) error(pending.node, fmt::format("no object \"{}\" in the scene", path));
-    } else if (SceneObject* root = fileRoot(pending)) {
-        Transform* child = path == "." ? &root->transform() : root->transform().find(path);
-        if (child)
-            found = &child->sceneObject();
-        else
-            error(pending.node, fmt::format("no object \"{}\" under {}", path, root->name()));
-    } else {
-        error(
-            pending.node,
-            fmt::format("\"{}\" names an object of a template; here only \"@\" and \"/\" paths work", path));
-    }
+    if (path.starts_with('@')) return findContent_(path.substr(1), pending.node);
+    if (!path.starts_with('/')) return findRelative(pending, path);
+    SceneObject* found = findInBuild(path.substr(1));
+    if (!found && findInScene_) found = findInScene_(path.substr(1));
+    if (!found) error(pending.node, fmt::format("no object \"{}\" in the scene", path));
     return found;
+}
+
+Object* ObjectBuilder::findRelative(const Pending& pending, std::string_view path) {
+    SceneObject* root = fileRoot(pending);
+    if (!root) {
+        error(pending.node,
+              fmt::format(R"("{}" names an object of a template; here only "@" and "/" paths work)", path));
+        return nullptr;
+    }
+    Transform* found = path == "." ? &root->transform() : root->transform().find(path);
+    if (!found) error(pending.node, fmt::format("no object \"{}\" under {}", path, root->name()));
+    return found ? &found->sceneObject() : nullptr;
 }
 
 SceneObject* ObjectBuilder::findInBuild(std::string_view path) const { return findByPath(roots_, path); }

@@ -65,6 +65,7 @@ private:
     void addComponent(SceneObject& object, const ComponentSpec& spec);
     void resolve(const Pending& pending);
     Object* findObject(const Pending& pending, std::string_view path);
+    Object* findRelative(const Pending& pending, std::string_view path);
     SceneObject* findInBuild(std::string_view path) const;
     SceneObject* fileRoot(const Pending& pending) const;
     Object* findComponent(Object* named, std::string_view typeName, const Node& node);

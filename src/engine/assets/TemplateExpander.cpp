@@ -46,19 +46,8 @@ void TemplateExpander::error(const Node& node, std::string message) {
 }
 
 ObjectSpec TemplateExpander::expandTemplate(std::string_view path, const Node* with, const Node& request) {
-    if (std::ranges::find(chain_, path) != chain_.end()) {
-        error(request, fmt::format("template \"{}\" extends itself: {}", path, describeChain(chain_, path)));
-        return {};
-    }
-    const Node* root = nullptr;
-    try {
-        root = read_(path);
-    } catch (const ContentErrors& failure) {
-        errors_.insert(errors_.end(), failure.errors().begin(), failure.errors().end());
-        return {};
-    }
-    if (!root) error(request, fmt::format("no template \"{}\"", path));
-    if (!root || !checkFileRoot(path, *root, request)) return {};
+    const Node* root = readTemplate(path, request);
+    if (!root) return {};
     chain_.emplace_back(path);
     ObjectSpec spec = expandObject(substitute(withoutParameters(*root), parameters(*root, with)));
     chain_.pop_back();
@@ -66,6 +55,23 @@ ObjectSpec TemplateExpander::expandTemplate(std::string_view path, const Node* w
         spec.settings.set("name", Node::text(std::string(lastSegment(path)), root->place()));
     if (root->place().file) spec.rootOf.push_back(*root->place().file);
     return spec;
+}
+
+/// The file of a template asked for at `request`; null, with the fault reported, when it cannot be one.
+const Node* TemplateExpander::readTemplate(std::string_view path, const Node& request) {
+    if (std::ranges::find(chain_, path) != chain_.end()) {
+        error(request, fmt::format("template \"{}\" extends itself: {}", path, describeChain(chain_, path)));
+        return nullptr;
+    }
+    const Node* root = nullptr;
+    try {
+        root = read_(path);
+    } catch (const ContentErrors& failure) {
+        errors_.insert(errors_.end(), failure.errors().begin(), failure.errors().end());
+        return nullptr;
+    }
+    if (!root) error(request, fmt::format("no template \"{}\"", path));
+    return root && checkFileRoot(path, *root, request) ? root : nullptr;
 }
 
 bool TemplateExpander::checkFileRoot(std::string_view path, const Node& root, const Node& request) {
@@ -81,31 +87,32 @@ bool TemplateExpander::checkFileRoot(std::string_view path, const Node& root, co
 }
 
 /// The template's declared parameters with their defaults, overridden by those given.
-std::vector<std::pair<std::string, Node>> TemplateExpander::parameters(const Node& root, const Node* with) {
-    std::vector<std::pair<std::string, Node>> result;
+Parameters TemplateExpander::parameters(const Node& root, const Node* with) {
+    Parameters result;
     if (const Node* declared = root.find("params")) {
         if (declared->isObject())
             result = declared->members();
         else
             error(*declared, "\"params\" is an object of parameter names and their defaults");
     }
-    if (!with) return result;
-    if (!with->isObject()) {
+    if (with && !with->isObject())
         error(*with, "\"with\" is an object of parameter names and values");
-        return result;
-    }
-    for (const auto& [key, value] : with->members()) {
-        auto found = std::ranges::find(result, key, &std::pair<std::string, Node>::first);
-        if (found != result.end())
+    else if (with)
+        giveArguments(result, *with);
+    return result;
+}
+
+void TemplateExpander::giveArguments(Parameters& parameters, const Node& with) {
+    for (const auto& [key, value] : with.members()) {
+        auto found = std::ranges::find(parameters, key, &Parameters::value_type::first);
+        if (found != parameters.end())
             found->second = value;
         else
             error(value, fmt::format("the template has no parameter \"{}\"", key));
     }
-    return result;
 }
 
-Node TemplateExpander::substitute(const Node& node,
-                                  const std::vector<std::pair<std::string, Node>>& parameters) {
+Node TemplateExpander::substitute(const Node& node, const Parameters& parameters) {
     if (node.isText()) return substituteText(node, parameters);
     if (node.isArray()) {
         std::vector<Node> items;
@@ -121,12 +128,11 @@ Node TemplateExpander::substitute(const Node& node,
 }
 
 /// "$name" as a whole text is the parameter's value; "$$" starts a text that begins with "$".
-Node TemplateExpander::substituteText(const Node& node,
-                                      const std::vector<std::pair<std::string, Node>>& parameters) {
+Node TemplateExpander::substituteText(const Node& node, const Parameters& parameters) {
     const std::string& text = node.asText();
     if (text.starts_with("$$")) return Node::text(text.substr(1), node.place());
     if (!text.starts_with('$') || !isIdentifier(std::string_view(text).substr(1))) return node;
-    const auto found = std::ranges::find(parameters, text.substr(1), &std::pair<std::string, Node>::first);
+    const auto found = std::ranges::find(parameters, text.substr(1), &Parameters::value_type::first);
     if (found != parameters.end()) return found->second;
     error(node, fmt::format("unknown parameter \"{}\"", text));
     return node;

@@ -27,6 +27,9 @@ struct ObjectSpec {
     std::string name() const;
 };
 
+/// A template's parameters and their values, in the order declared.
+using Parameters = std::vector<std::pair<std::string, Node>>;
+
 /// Turns template files into object specs: follows "extends", substitutes the parameters given
 /// "with" it, and lays an extension's components and children over its base's.
 class TemplateExpander {
@@ -44,10 +47,12 @@ public:
 
 private:
     void error(const Node& node, std::string message);
+    const Node* readTemplate(std::string_view path, const Node& request);
     bool checkFileRoot(std::string_view path, const Node& root, const Node& request);
-    std::vector<std::pair<std::string, Node>> parameters(const Node& root, const Node* with);
-    Node substitute(const Node& node, const std::vector<std::pair<std::string, Node>>& parameters);
-    Node substituteText(const Node& node, const std::vector<std::pair<std::string, Node>>& parameters);
+    Parameters parameters(const Node& root, const Node* with);
+    void giveArguments(Parameters& parameters, const Node& with);
+    Node substitute(const Node& node, const Parameters& parameters);
+    Node substituteText(const Node& node, const Parameters& parameters);
     void apply(ObjectSpec& spec, const Node& node);
     void applyComponent(ObjectSpec& spec, const Node& node);
     void applyChild(ObjectSpec& spec, const Node& node);

@@ -162,19 +162,24 @@ public:
         auto request = std::make_shared<PendingWebRequest>(std::move(spec));
         if (auto answer = answerWithoutNetwork(request->spec(), *clock_)) {
             replies_.add(request, std::move(*answer));
-            return request;
+        } else {
+            hand(request);
         }
-        {
-            std::lock_guard lock(mutex_);
-            incoming_.push_back(request);
-        }
-        curl_multi_wakeup(multi_);
         return request;
     }
 
     void poll() override { replies_.deliver(); }
 
 private:
+    // Passes a request to the worker thread.
+    void hand(std::shared_ptr<PendingWebRequest> request) {
+        {
+            std::lock_guard lock(mutex_);
+            incoming_.push_back(std::move(request));
+        }
+        curl_multi_wakeup(multi_);
+    }
+
     void serve() {
         while (!stopping_) {
             adoptIncoming();

@@ -16,42 +16,22 @@ namespace {
 constexpr std::string_view header = "zorbly settings 1";
 constexpr std::string_view footer = "end";
 
+// Each character that may not appear as it is, and the letter that follows a backslash for it.
+using Escape = std::pair<char, char>;
+constexpr std::array<Escape, 4> escapes = {{{'\\', '\\'}, {'\t', 't'}, {'\n', 'n'}, {'\r', 'r'}}};
+
 std::string escaped(std::string_view text) {
     std::string out;
     for (char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += c;
-        }
+        const auto found = std::ranges::find(escapes, c, &Escape::first);
+        out += found == escapes.end() ? std::string(1, c) : std::string{'\\', found->second};
     }
     return out;
 }
 
 std::optional<char> unescapedChar(char code) {
-    switch (code) {
-        case '\\':
-            return '\\';
-        case 't':
-            return '\t';
-        case 'n':
-            return '\n';
-        case 'r':
-            return '\r';
-        default:
-            return std::nullopt;
-    }
+    const auto found = std::ranges::find(escapes, code, &Escape::second);
+    return found == escapes.end() ? std::nullopt : std::optional(found->first);
 }
 
 std::optional<std::string> unescaped(std::string_view text) {

@@ -86,13 +86,13 @@ struct PlainCodec {
 };
 }  // namespace detail
 
-#define ENGINE_PLAIN_CODEC(M, kindName)                                    \
-    template <>                                                            \
-    struct FieldCodec<M> : detail::PlainCodec<M> {                         \
-        static void read(M& out, const Node& node, LoadContext& context);  \
-        static Value get(const M& value);                                  \
-        static bool set(M& value, const Value& from);                      \
-        static constexpr std::string_view kind() { return kindName; }      \
+#define ENGINE_PLAIN_CODEC(M, kindName)                                   \
+    template <>                                                           \
+    struct FieldCodec<M> : detail::PlainCodec<M> {                        \
+        static void read(M& out, const Node& node, LoadContext& context); \
+        static Value get(const M& value);                                 \
+        static bool set(M& value, const Value& from);                     \
+        static constexpr std::string_view kind() { return kindName; }     \
     }
 
 ENGINE_PLAIN_CODEC(bool, "bool");
@@ -115,14 +115,14 @@ ENGINE_PLAIN_CODEC(LayerMask, "layerMask");
 #undef ENGINE_PLAIN_CODEC
 
 // These two may hold references, which a copy points into the copied tree.
-#define ENGINE_REFERRING_CODEC(M, kindName)                                \
-    template <>                                                            \
-    struct FieldCodec<M> {                                                 \
-        static void read(M& out, const Node& node, LoadContext& context);  \
-        static void remap(M& value, const CopyContext& context);           \
-        static Value get(const M& value);                                  \
-        static bool set(M& value, const Value& from);                      \
-        static constexpr std::string_view kind() { return kindName; }      \
+#define ENGINE_REFERRING_CODEC(M, kindName)                               \
+    template <>                                                           \
+    struct FieldCodec<M> {                                                \
+        static void read(M& out, const Node& node, LoadContext& context); \
+        static void remap(M& value, const CopyContext& context);          \
+        static Value get(const M& value);                                 \
+        static bool set(M& value, const Value& from);                     \
+        static constexpr std::string_view kind() { return kindName; }     \
     }
 
 ENGINE_REFERRING_CODEC(Value, "value");
@@ -133,14 +133,18 @@ ENGINE_REFERRING_CODEC(EventList, "event");  // a list of calls, each "/Path:Com
 void readEnumeration(int& out, std::span<const EnumName> names, const Node& node, LoadContext& context);
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { enumNames(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    enumNames(e);
+};
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : detail::PlainCodec<E> {
     static void read(E& out, const Node& node, LoadContext& context) {
         int value = static_cast<int>(out);
-        if constexpr (NamedEnum<E>) readEnumeration(value, enumNames(E{}), node, context);
-        else readEnumeration(value, {}, node, context);
+        if constexpr (NamedEnum<E>)
+            readEnumeration(value, enumNames(E{}), node, context);
+        else
+            readEnumeration(value, {}, node, context);
         out = static_cast<E>(value);
     }
     static Value get(const E& value) { return static_cast<int>(value); }
@@ -182,7 +186,7 @@ struct FieldCodec<std::vector<X>> {
 
 /// A nested record: a struct with a static `describe(Type<R>&)`, read field by field.
 template <class R>
-    requires requires(Type<R>& type) { R::describe(type); }
+requires requires(Type<R>& type) { R::describe(type); }
 struct FieldCodec<R> {
     static void read(R& out, const Node& node, LoadContext& context);
     static void remap(R& value, const CopyContext& context);

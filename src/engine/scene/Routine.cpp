@@ -153,8 +153,9 @@ RoutineState& stateOf(Routine::Handle handle) {
 RoutineState& RoutineTable::allocate() {
     RoutineStorage& storage = routineStorage();
     if (storage.freeIds.empty()) {
-        storage.states.emplace_back().id = static_cast<std::uint32_t>(storage.states.size() - 1);
-        storage.freeIds.push_back(storage.states.back().id);
+        const auto id = static_cast<std::uint32_t>(storage.states.size());
+        storage.states.emplace_back().id = id;
+        storage.freeIds.push_back(id);
     }
     RoutineState& state = storage.states[storage.freeIds.back()];
     storage.freeIds.pop_back();

@@ -23,6 +23,13 @@ TEST_F(Assets, RecordsAreSharedAndMayNameEachOther) {
     EXPECT_THROW(content().text("waves/first"), ContentError);
     EXPECT_THROW(content().asset<ProbeWave>("waves/none"), ContentError);
     EXPECT_THROW(content().templateAt("waves/first"), ContentError);
+
+    auto made = std::make_unique<ProbeWave>();  // content made in code joins the rest
+    made->count = 9;
+    content().add("generated/extra", std::move(made));
+    EXPECT_TRUE(content().exists("generated/extra"));
+    EXPECT_EQ(content().asset<ProbeWave>("generated/extra").name(), "extra");
+    EXPECT_EQ(content().asset<ProbeWave>("generated/extra").count, 9);
 }
 
 TEST_F(Assets, TextsKeepTheirLineEndingsAndFoldersJoinInNameOrder) {

@@ -91,8 +91,11 @@ TEST_F(ContentErrorsTest, CheckAllReportsEveryFaultOfEveryFile) {
     write("bad/two.jsonc", "{ \"name\": ");
     write("bad/three.jsonc", R"({ "type": "ProbeWave", "count": "many" })");
     write("bad/four.jsonc", R"({ "scene": ["bad/none"] })");
+    write("physics/layers.jsonc", R"({ "layers": ["Default"], "meet": {} })");  // read by its own reader
+    write("tables/rows.jsonc", R"({ "rows": [] })");
     write("clash.jsonc", "{}");
     write("clash.txt", "text");
+    content().readNode("tables/rows");  // code reads it as plain data
     const std::vector<std::string> errors = content().checkAll();
     const std::vector<std::string> expected = {
         "clash.jsonc and clash.txt are both the content \"clash\"",

@@ -44,9 +44,12 @@ protected:
 };
 
 TEST_F(Templates, BuildsAnObjectTreeThatNeverWakes) {
+    write("physics/layers.jsonc", R"({ "layers": ["Default", "ui", "enemies"], "meet": {} })");
     write("enemies/drone.jsonc", R"({
         "tag": "Enemy", "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2], "active": false,
-        "components": [{ "type": "ProbeLabel", "text": "drone", "enabled": false }],
+        "layer": "enemies",
+        "components": [{ "type": "ProbeLabel", "text": "drone", "enabled": false },
+                       { "type": "ProbeLinks", "mask": ["Default", "enemies"] }],
         "children": [{ "name": "Body" }, { "components": [] }],
     })");
     SceneObject& drone = content().templateAt("enemies/drone");
@@ -55,6 +58,8 @@ TEST_F(Templates, BuildsAnObjectTreeThatNeverWakes) {
     EXPECT_EQ(drone.name(), "drone");  // named after its file
     EXPECT_EQ(drone.tag(), "Enemy");
     EXPECT_FALSE(drone.isActive());
+    EXPECT_EQ(drone.layer(), 2);
+    EXPECT_EQ(drone.getComponent<ProbeLinks>()->mask.bits, 0b101u);
     EXPECT_EQ(drone.transform().localPosition(), Vector3(1, 2, 3));
     EXPECT_EQ(drone.transform().localRotation(), Quaternion::euler(0, 90, 0));
     EXPECT_EQ(drone.transform().localScale(), Vector3(2, 2, 2));

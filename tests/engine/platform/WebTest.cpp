@@ -24,6 +24,15 @@ namespace {
 using namespace std::chrono_literals;
 using namespace std::string_literals;
 
+// Binds the server to a free port of 127.0.0.1 and serves on `thread` until it is stopped.
+int serve(httplib::Server& server, std::thread& thread) {
+    const int port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([&server] { server.listen_after_bind(); });
+    // A stop that comes before the server runs is lost, and the join would wait for ever.
+    while (!server.is_running()) std::this_thread::sleep_for(1ms);
+    return port;
+}
+
 /// What the loopback server was sent last.
 struct Received {
     std::string method;
@@ -68,8 +77,7 @@ public:
             released_.wait_for(lock, 3s, [this] { return release_; });
             response.set_content("late", "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        port_ = serve(server_, thread_);
     }
 
     ~LoopbackServer() {
@@ -308,8 +316,8 @@ TEST_F(HttpClientTest, RefusesAServerWhoseCertificateNobodyVouchesFor) {
         answered = true;
         response.set_content("secret", "text/plain");
     });
-    const int port = secure.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { secure.listen_after_bind(); });
+    std::thread serving;
+    const int port = serve(secure, serving);
 
     const auto result = send({.url = fmt::format("https://127.0.0.1:{}/", port)});
     secure.stop();

@@ -1,0 +1,223 @@
+#include "config/LocalizationController.hpp"
+
+#include "config/ConfigurationController.hpp"
+#include "config/EnvironmentController.hpp"
+#include "config/SceneSingleton.hpp"
+#include "config/TextHelpers.hpp"
+#include "engine/scene/World.hpp"
+#include "foundation/events/NotificationServer.hpp"
+#include "foundation/json/GenericsJSONParser.hpp"
+#include "foundation/logging/VDebug.hpp"
+
+namespace zorbly {
+
+ENGINE_REGISTER(LocalizationController);
+
+namespace {
+engine::PerWorld<engine::Ref<LocalizationController>> sharedInstance;
+
+constexpr std::string_view savedLanguage = "VANTOR_PLAYER_LANGUAGE";
+constexpr std::string_view desktopSuffix = "__desktop";
+constexpr std::string_view lineSeparator = "\n";
+
+std::string_view nameOf(Language language) { return factsOf(language).name; }
+
+std::optional<std::string> nonEmpty(std::optional<std::string> text) {
+    return text && !text->empty() ? text : std::nullopt;
+}
+
+std::optional<std::string> lookUp(const LocalizationController::Table& table, std::string_view lowerKey) {
+    auto found = table.find(std::string(lowerKey));
+    return found == table.end() ? std::nullopt : found->second;
+}
+}  // namespace
+
+void JSONForLanguage::describe(engine::Type<JSONForLanguage>& type) {
+    type.field<&JSONForLanguage::language>("language")
+        .field<&JSONForLanguage::jsonFile>("jsonFile", engine::required);
+}
+
+void LocalizationController::describe(engine::Type<LocalizationController>& type) {
+    type.field<&LocalizationController::englishJSON>("englishJSON", engine::required)
+        .field<&LocalizationController::jsonFiles>("jsonFiles")
+        .field<&LocalizationController::supportedLanguages>("supportedLanguages")
+        .field<&LocalizationController::configID>("configID");
+}
+
+LocalizationController* LocalizationController::instance() { return sceneSingleton(sharedInstance, ""); }
+
+void LocalizationController::loadConfiguration() {
+    engine::StoredSettings& settings = *engine::World::current().platform().settings;
+    std::string previous = settings.getString(std::string(savedLanguage));
+    Tarnwick::VDebug::LogYellow("[LOCALIZATION] try load previousLanguage (" + previous + ")");
+    if (!previous.empty()) {
+        auto saved = systemLanguageFromString(previous);
+        if (saved && languageIsSupported(*saved)) return setLanguage(*saved);
+        Tarnwick::VDebug::LogError("[LOCALIZATION] Previous language no longer supported");
+    }
+    Language device = systemLanguageFromString(engine::World::current().platform().device.language)
+                          .value_or(Language::Unknown);
+    if (device == Language::Chinese) device = Language::ChineseSimplified;
+    Tarnwick::VDebug::LogYellow("[LOCALIZATION] try load language again " + std::string(nameOf(device)));
+    if (!languageIsSupported(device))
+        device = supportedLanguages.empty() ? Language::English : supportedLanguages.front();
+    setLanguage(device);
+}
+
+void LocalizationController::setLanguage(Language language) {
+    Tarnwick::VDebug::LogPink("SET LANGUAGE: " + std::string(nameOf(language)));
+    currentLanguage = language;
+    engine::World::current().platform().settings->setString(std::string(savedLanguage),
+                                                            std::string(nameOf(language)));
+    loadLanguage(language, currentLanguageDictionary);
+    fontDirection = language == Language::Arabic ? LocalizedLanguageDirection::RightToLeft
+                                                 : LocalizedLanguageDirection::LeftToRight;
+}
+
+void LocalizationController::userRequestLanguageChange(Language language) {
+    setLanguage(language);
+    checkForPatch();
+}
+
+void LocalizationController::checkForPatch() {
+    builtTables_.clear();
+    std::vector<std::string> lines = patchLines();
+    if (lines.size() >= 2) patchLanguage(lines, currentLanguage, currentLanguageDictionary);
+}
+
+std::vector<std::string> LocalizationController::patchLines() const {
+    ConfigurationController* configuration = ConfigurationController::instance();
+    return configuration ? *configuration->scriptWithName("languagePatch") : std::vector<std::string>{};
+}
+
+void LocalizationController::loadLanguage(Language language, Table& table) {
+    if (!languageIsSupported(language)) return Tarnwick::VDebug::LogError("Language not supported!");
+    table.clear();
+    const engine::TextAsset* source = tableSource(language);
+    Tarnwick::JsonValue decoded = Tarnwick::GenericsJSONParser::JsonDecode(source ? source->text() : "{}");
+    for (const auto& [name, value] : decoded.asObject()) {
+        bool isText = value.kind() == Tarnwick::JsonValue::Kind::text;
+        table.insert_or_assign(text::lowered(name), isText ? std::optional(value.asText()) : std::nullopt);
+    }
+    Tarnwick::NotificationServer::instance().postNotification("LanguageDidChange");
+}
+
+const engine::TextAsset* LocalizationController::tableSource(Language language) const {
+    if (language == Language::English) return englishJSON.get();
+    auto file = std::ranges::find(jsonFiles, language, &JSONForLanguage::language);
+    if (file != jsonFiles.end() && file->jsonFile) return file->jsonFile.get();
+    Tarnwick::VDebug::LogYellow("CANNOT FIND A FILE FOR LANGUAGE: " + std::string(nameOf(language)));
+    Tarnwick::VDebug::LogYellow("FALLING BACK TO ENGLISH");
+    return englishJSON.get();
+}
+
+void LocalizationController::patchLanguage(const std::vector<std::string>& lines, Language language,
+                                           Table& table) {
+    if (!languageIsSupported(language)) return Tarnwick::VDebug::LogError("Language not supported!");
+    std::vector<std::string> header = text::split(lines.front(), "\t");
+    auto column = std::find_if(header.begin() + 1, header.end(), [&](const std::string& cell) {
+        return text::equalsIgnoringCase(cell, nameOf(language));
+    });
+    if (column == header.end()) {
+        Tarnwick::VDebug::LogGreen("CANNOT FIND LANGUAGE! " + std::string(nameOf(language)));
+        column = std::find_if(header.begin() + 1, header.end(), [](const std::string& cell) {
+            return text::equalsIgnoringCase(cell, "english");
+        });
+        if (column == header.end()) return;
+    }
+    const auto index = static_cast<std::size_t>(column - header.begin());
+    for (const std::string& line : lines) {
+        std::vector<std::string> cells = text::split(line, "\t");
+        if (line.empty() || cells.size() <= index) continue;
+        table.insert_or_assign(text::lowered(cells[0]), cells[index]);
+    }
+}
+
+const LocalizationController::Table& LocalizationController::tableIn(Language language) {
+    // Built tables are kept, but every lookup still tells the language's observers, as a fresh
+    // load would.
+    auto built = builtTables_.find(language);
+    if (built != builtTables_.end()) {
+        Tarnwick::NotificationServer::instance().postNotification("LanguageDidChange");
+        return built->second;
+    }
+    static const Table none;
+    Table table;
+    loadLanguage(language, table);
+    std::vector<std::string> lines = patchLines();
+    if (lines.size() >= 2) patchLanguage(lines, language, table);
+    if (!languageIsSupported(language)) return none;
+    return builtTables_[language] = std::move(table);
+}
+
+std::string LocalizationController::stringForKey(std::string_view key) {
+    auto found = stringForLowercaseKey(text::lowered(key));
+    if (!found) return {};
+    LocalizationController* self = instance();
+    if (self && self->currentLanguage == Language::Arabic) {
+        std::string plain = text::replaceAll(*found, "<br>", lineSeparator);
+        return text::replaceAll(text::replaceAll(plain, "<goldopen>", ""), "<goldclose>", "");
+    }
+    return text::replaceAll(*found, "<br>", lineSeparator);
+}
+
+std::optional<std::string> LocalizationController::stringForLowercaseKey(std::string_view lowerKey) {
+    LocalizationController* self = instance();
+    if (!self) return std::nullopt;
+    if (EnvironmentController::isPCversion() && !lowerKey.ends_with(desktopSuffix))
+        if (auto desktop =
+                nonEmpty(stringForLowercaseKey(std::string(lowerKey) + std::string(desktopSuffix))))
+            return desktop;
+    auto found = self->currentLanguageDictionary.find(std::string(lowerKey));
+    if (found != self->currentLanguageDictionary.end()) return found->second;
+    if (EnvironmentController::boolForKey("developmentBuild")) return std::nullopt;
+    return stringForKeyInLanguage(lowerKey, Language::English);
+}
+
+std::optional<std::string> LocalizationController::stringForKeyInLanguage(std::string_view key,
+                                                                          Language language) {
+    LocalizationController* self = instance();
+    if (!self) return std::nullopt;
+    std::string lowerKey = text::lowered(key);
+    if (EnvironmentController::isPCversion() && !lowerKey.ends_with(desktopSuffix))
+        if (auto desktop = nonEmpty(stringForKeyInLanguage(lowerKey + std::string(desktopSuffix), language)))
+            return desktop;
+    return lookUp(self->tableIn(language), lowerKey);
+}
+
+LocalizedLanguageDirection LocalizationController::layoutDirection() {
+    LocalizationController* self = instance();
+    return self ? self->fontDirection : LocalizedLanguageDirection::LeftToRight;
+}
+
+bool LocalizationController::languageIsSupported(Language language) const {
+    return std::ranges::find(supportedLanguages, language) != supportedLanguages.end();
+}
+
+std::optional<Language> LocalizationController::systemLanguageFromString(std::string_view name) {
+    for (const LanguageFacts& facts : allLanguages())
+        if (facts.name == name) return facts.language;
+    return std::nullopt;
+}
+
+std::string_view LocalizationController::languageCodeForSystemLanguage(Language language) {
+    return factsOf(language).code;
+}
+
+std::optional<std::string_view> LocalizationController::googleLangCode(Language language) {
+    std::string_view locale = factsOf(language).storeLocale;
+    if (!locale.empty()) return locale;
+    Tarnwick::VDebug::Log("LOOKING FOR: " + std::string(nameOf(language)));
+    return std::nullopt;
+}
+
+std::string_view LocalizationController::CultureForSystemLanguage(Language language) {
+    return factsOf(language).culture;
+}
+
+std::string_view LocalizationController::CultureForCurrentLanguage() {
+    LocalizationController* self = instance();
+    return CultureForSystemLanguage(self ? self->currentLanguage : Language::English);
+}
+
+}  // namespace zorbly

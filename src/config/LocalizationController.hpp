@@ -1,0 +1,83 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "config/Language.hpp"
+#include "engine/assets/Asset.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/Type.hpp"
+
+namespace zorbly {
+
+enum class LocalizedLanguageDirection : std::int32_t { RightToLeft = 0, LeftToRight = 1 };
+
+/// A language's table of texts, as the scene lists it.
+struct JSONForLanguage {
+    Language language = Language::English;
+    engine::Ref<engine::TextAsset> jsonFile;
+
+    static void describe(engine::Type<JSONForLanguage>& type);
+};
+
+/// Turns text keys into the player's language: picks the language at boot, loads its table of
+/// texts, overlays the configuration's "languagePatch", and answers lookups with an English
+/// fallback. Right-to-left text is shaped where it is drawn, so lookups give it in reading order.
+class LocalizationController : public engine::Component {
+public:
+    /// Keys lower-cased; none for a value that is not a text.
+    using Table = std::unordered_map<std::string, std::optional<std::string>>;
+
+    engine::Ref<engine::TextAsset> englishJSON;
+    std::vector<JSONForLanguage> jsonFiles;
+    /// The first is the fallback language.
+    std::vector<Language> supportedLanguages{Language::English};
+    std::string configID = "config";
+
+    Language currentLanguage = Language::Afrikaans;
+    Table currentLanguageDictionary;
+    LocalizedLanguageDirection fontDirection = LocalizedLanguageDirection::LeftToRight;
+
+    static void describe(engine::Type<LocalizationController>& type);
+
+    /// The scene's controller, or none.
+    static LocalizationController* instance();
+
+    /// The boot choice: the saved language, else the device's, else the first supported one.
+    void loadConfiguration();
+    std::string configurationName() const { return "localization"; }
+
+    /// The key's text in the current language with its markup converted; empty when there is none.
+    static std::string stringForKey(std::string_view key);
+    static std::optional<std::string> stringForLowercaseKey(std::string_view lowerKey);
+    /// The key's text in the given language, without falling back to English.
+    static std::optional<std::string> stringForKeyInLanguage(std::string_view key, Language language);
+
+    void setLanguage(Language language);
+    void userRequestLanguageChange(Language language);
+    /// Overlays "languagePatch" on the current table when it has a header and a row.
+    void checkForPatch();
+    static LocalizedLanguageDirection layoutDirection();
+    bool languageIsSupported(Language language) const;
+
+    static std::optional<Language> systemLanguageFromString(std::string_view name);
+    static std::string_view languageCodeForSystemLanguage(Language language);
+    /// The store listing's locale; none (logged) for a language without one.
+    static std::optional<std::string_view> googleLangCode(Language language);
+    static std::string_view CultureForSystemLanguage(Language language);
+    static std::string_view CultureForCurrentLanguage();
+
+private:
+    void loadLanguage(Language language, Table& table);
+    const engine::TextAsset* tableSource(Language language) const;
+    void patchLanguage(const std::vector<std::string>& lines, Language language, Table& table);
+    const Table& tableIn(Language language);
+    std::vector<std::string> patchLines() const;
+    /// Tables built for other languages, kept until the patch or the language changes.
+    std::map<Language, Table> builtTables_;
+};
+
+}  // namespace zorbly

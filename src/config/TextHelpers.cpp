@@ -1,0 +1,56 @@
+#include "config/TextHelpers.hpp"
+
+namespace zorbly::text {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0;;) {
+        std::size_t found = text.find(from, at);
+        if (from.empty() || found == std::string_view::npos) return result.append(text.substr(at));
+        result.append(text.substr(at, found - at)).append(to);
+        at = found + from.size();
+    }
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    for (std::size_t at = 0;;) {
+        std::size_t found = separator.empty() ? std::string_view::npos : text.find(separator, at);
+        if (found == std::string_view::npos) {
+            pieces.emplace_back(text.substr(at));
+            return pieces;
+        }
+        pieces.emplace_back(text.substr(at, found - at));
+        at = found + separator.size();
+    }
+}
+
+std::string join(const std::vector<std::string>& pieces, std::string_view separator) {
+    std::string joined;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0) joined.append(separator);
+        joined.append(pieces[i]);
+    }
+    return joined;
+}
+
+std::size_t CaseInsensitiveHash::operator()(std::string_view text) const {
+    std::size_t hash = 14695981039346656037ull;  // FNV-1a over the lower-cased bytes
+    for (char c : text) hash = (hash ^ static_cast<unsigned char>(lower(c))) * 1099511628211ull;
+    return hash;
+}
+
+}  // namespace zorbly::text

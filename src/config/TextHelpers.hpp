@@ -1,0 +1,42 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/text/AsciiCase.hpp"
+
+namespace zorbly::text {
+
+// Names, keys and command lines compare in ASCII case.
+using Tarnwick::AsciiCase::equalsIgnoringCase;
+using Tarnwick::AsciiCase::lower;
+using Tarnwick::AsciiCase::lowered;
+
+bool isBlank(char c);
+std::string_view trim(std::string_view text);
+bool contains(std::string_view text, std::string_view part);
+/// Every occurrence of `from` replaced by `to`, left to right.
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// Pieces between every `separator`, empty ones kept.
+std::vector<std::string> split(std::string_view text, std::string_view separator);
+std::string join(const std::vector<std::string>& pieces, std::string_view separator);
+
+/// Hash and equality for maps whose keys compare without regard to (ASCII) case, looked up by
+/// `std::string_view` without building a key.
+struct CaseInsensitiveHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const;
+};
+struct CaseInsensitiveEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return equalsIgnoringCase(a, b); }
+};
+/// Hash for maps of exact keys looked up by `std::string_view`.
+struct ExactHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+}  // namespace zorbly::text

@@ -1,0 +1,145 @@
+#include "foundation/events/NotificationServer.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/scene/World.hpp"
+#include "foundation/logging/VDebug.hpp"
+#include "foundation/text/AsciiCase.hpp"
+
+namespace Tarnwick {
+
+Notification::Notification(engine::Ref<engine::Object> owner, ObjectAction act, SimpleAction simple)
+    : theObject_(owner),
+      hadOwner_(owner.get() != nullptr),
+      theAction_(std::move(act)),
+      theSimpleAction_(std::move(simple)) {}
+
+void Notification::send(const engine::Value& notificationObject) const {
+    if (theAction_) theAction_(notificationObject);
+    if (theSimpleAction_) theSimpleAction_();
+}
+
+/// A name lower-cased in a fixed buffer, so that looking it up allocates nothing; only names
+/// longer than any the game uses fall back to the heap.
+class NotificationServer::LowerName {
+public:
+    explicit LowerName(std::string_view name) {
+        if (name.size() > fixed_.size())
+            long_ = AsciiCase::lowered(name);
+        else
+            std::transform(name.begin(), name.end(), fixed_.begin(), AsciiCase::lower);
+        view_ = name.size() > fixed_.size() ? std::string_view(long_)
+                                            : std::string_view(fixed_.data(), name.size());
+    }
+    std::string_view view() const { return view_; }
+
+private:
+    std::array<char, 96> fixed_;
+    std::string long_;
+    std::string_view view_;
+};
+
+namespace {
+
+const engine::PerWorld<NotificationServer> hub;
+
+bool isPlaying() { return engine::World::current().isPlaying(); }
+
+}  // namespace
+
+NotificationServer& NotificationServer::instance() { return hub.get(); }
+
+void NotificationServer::addObserver(const engine::Ref<engine::Object>& owner,
+                                     std::string_view notificationMessage,
+                                     SimpleAction simpleNotificationAction) {
+    addObserver(owner, notificationMessage, nullptr, std::move(simpleNotificationAction));
+}
+
+void NotificationServer::addObserver(const engine::Ref<engine::Object>& owner,
+                                     std::string_view notificationMessage, ObjectAction notificationAction) {
+    addObserver(owner, notificationMessage, std::move(notificationAction), nullptr);
+}
+
+void NotificationServer::addObserver(const engine::Ref<engine::Object>& owner,
+                                     std::string_view notificationMessage, ObjectAction notificationAction,
+                                     SimpleAction simpleNotificationAction) {
+    if (!isPlaying()) return;
+    LowerName name(notificationMessage);
+    auto entry = std::make_shared<const Notification>(owner, std::move(notificationAction),
+                                                      std::move(simpleNotificationAction));
+    if (List* list = find(name.view()))
+        list->push_back(std::move(entry));
+    else
+        notifications_.emplace(std::string(name.view()), List{std::move(entry)});
+}
+
+void NotificationServer::removeObserver(const engine::Ref<engine::Object>& obj,
+                                        std::string_view notificationMessage) {
+    if (!isPlaying()) return;
+    LowerName name(notificationMessage);
+    if (List* list = find(name.view())) {
+        std::erase_if(*list, [&obj](const Entry& entry) { return entry->theObject() == obj; });
+    }
+}
+
+void NotificationServer::postNotification(std::string_view notificationMessage,
+                                          const engine::Value& notificationObject) {
+    LowerName name(notificationMessage);
+    const List* observers = find(name.view());
+    if (!observers) return;
+    post(*observers, notificationObject);
+    ExecuteNotificationQueue();
+}
+
+// The snapshot of this depth is reused from post to post, so copying the list allocates nothing
+// once it has grown; it is emptied afterwards so that it keeps no removed observer alive.
+void NotificationServer::post(const List& observers, const engine::Value& notificationObject) {
+    if (snapshots_.size() <= depth_) snapshots_.emplace_back();
+    List& snapshot = snapshots_[depth_];
+    snapshot.assign(observers.begin(), observers.end());
+    struct Leave {
+        NotificationServer& hub;
+        List& snapshot;
+        ~Leave() {
+            snapshot.clear();
+            --hub.depth_;
+        }
+    } leave{*this, snapshot};
+    ++depth_;
+    for (const Entry& entry : snapshot)
+        if (!entry->ownerIsGone()) entry->send(notificationObject);
+}
+
+void NotificationServer::AddToThreadSafeNotificationQueue(std::string notification) {
+    threadSafeNotificationQueue_.push_back(std::move(notification));
+}
+
+void NotificationServer::ExecuteNotificationQueue() {
+    if (threadSafeNotificationQueue_.empty()) return;
+    std::string name = std::move(threadSafeNotificationQueue_.front());
+    threadSafeNotificationQueue_.pop_front();
+    postNotification(name);
+}
+
+void NotificationServer::clearAllNotifications() { notifications_.clear(); }
+
+void NotificationServer::dumpListForNotification(std::string_view notificationMessage) {
+    LowerName name(notificationMessage);
+    const List* list = find(name.view());
+    if (!list) return;
+    for (const Entry& entry : List(*list)) {
+        const engine::Object* owner = entry->theObject().get();
+        VDebug::LogPink(
+            fmt::format("############### {} {}", owner ? owner->name() : "null", notificationMessage));
+    }
+}
+
+NotificationServer::List* NotificationServer::find(std::string_view lowerName) {
+    auto found = notifications_.find(lowerName);
+    return found == notifications_.end() ? nullptr : &found->second;
+}
+
+}  // namespace Tarnwick

@@ -1,0 +1,122 @@
+#include "config/LocalizationController.hpp"
+
+#include <gtest/gtest.h>
+
+#include "config/EnvironmentController.hpp"
+#include "config/ScriptFixture.hpp"
+#include "foundation/events/NotificationServer.hpp"
+
+namespace zorbly {
+namespace {
+
+using L = Language;
+using Env = EnvironmentController;
+
+engine::Platform deviceIn(std::string language) {
+    engine::Platform platform = engine::Platform::forTests();
+    platform.device.language = std::move(language);
+    return platform;
+}
+
+class LocalizationControllerTest : public testing::ScriptFixture {
+protected:
+    explicit LocalizationControllerTest(engine::Platform platform = deviceIn("German"))
+        : ScriptFixture(std::move(platform)) {
+        localization.englishJSON = &textAsset(R"({"Title": "ZORBLY", "play": "PLAY", "only english": "Hello",
+            "lines": "one<br>two", "coins": "<goldopen><1><goldclose> coins",
+            "shop__desktop": "STORE", "shop": "SHOP", "quit__desktop": "", "quit": "QUIT", "number": 5})");
+        localization.jsonFiles = {{L::French, &textAsset(R"({"title": "ZORBLI", "play": "JOUER"})")},
+                                  {L::Arabic, &textAsset(R"({"coins": "<goldopen><1><goldclose> ar"})")}};
+        localization.supportedLanguages = {L::English, L::French, L::Arabic, L::ChineseSimplified};
+        configure("::bootstrap\necho\n");
+    }
+    LocalizationController& localization =
+        world.createObject("Localization").addComponent<LocalizationController>();
+    std::string saved() const { return world.platform().settings->getString("VANTOR_PLAYER_LANGUAGE"); }
+};
+
+TEST_F(LocalizationControllerTest, ABootWithoutASavedChoiceTakesTheFirstSupportedLanguage) {
+    localization.loadConfiguration();
+    EXPECT_EQ(localization.currentLanguage, L::English);
+    EXPECT_EQ(saved(), "English");
+}
+
+TEST_F(LocalizationControllerTest, ASavedSupportedLanguageWins) {
+    world.platform().settings->setString("VANTOR_PLAYER_LANGUAGE", "French");
+    localization.loadConfiguration();
+    EXPECT_EQ(LocalizationController::stringForKey("TITLE"), "ZORBLI");
+    world.platform().settings->setString("VANTOR_PLAYER_LANGUAGE", "Klingon");
+    localization.loadConfiguration();
+    EXPECT_EQ(countLogged("[LOCALIZATION] Previous language no longer supported"), 1);
+    EXPECT_EQ(saved(), "English");
+}
+
+class ChineseDeviceTest : public LocalizationControllerTest {
+protected:
+    ChineseDeviceTest() : LocalizationControllerTest(deviceIn("Chinese")) {}
+};
+
+TEST_F(ChineseDeviceTest, ChineseIsTakenAsSimplifiedChinese) {
+    localization.loadConfiguration();
+    EXPECT_EQ(localization.currentLanguage, L::ChineseSimplified);
+    EXPECT_EQ(saved(), "ChineseSimplified");
+    EXPECT_EQ(countLogged("CANNOT FIND A FILE FOR LANGUAGE: ChineseSimplified"), 1);
+    EXPECT_EQ(LocalizationController::stringForKey("play"), "PLAY");
+}
+
+TEST_F(LocalizationControllerTest, MissingTextsFallBackToEnglishOutsideDevelopmentBuilds) {
+    localization.setLanguage(L::French);
+    int changes = 0;
+    Tarnwick::NotificationServer::instance().addObserver(&localization, "LanguageDidChange",
+                                                         [&] { ++changes; });
+    EXPECT_EQ(LocalizationController::stringForKey("Only English"), "Hello");
+    EXPECT_EQ(LocalizationController::stringForKeyInLanguage("play", L::English), "PLAY");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(LocalizationController::stringForKey("number"), "");
+    Env::addEnvironmentValueForKey("1", "developmentBuild");
+    EXPECT_EQ(LocalizationController::stringForKey("only english"), "");
+    EXPECT_EQ(LocalizationController::stringForKey("lines"), "");
+}
+
+TEST_F(LocalizationControllerTest, DesktopEditionsPreferTheirOwnNonEmptyVariant) {
+    localization.setLanguage(L::English);
+    EXPECT_EQ(LocalizationController::stringForKey("shop"), "SHOP");
+    Env::addEnvironmentValueForKey("steam", "marketplaceForLinking");
+    EXPECT_EQ(LocalizationController::stringForKey("shop"), "STORE");
+    EXPECT_EQ(LocalizationController::stringForKey("quit"), "QUIT");
+}
+
+TEST_F(LocalizationControllerTest, ConvertsMarkup) {
+    localization.setLanguage(L::English);
+    EXPECT_EQ(LocalizationController::stringForKey("lines"), "one\ntwo");
+    EXPECT_EQ(LocalizationController::layoutDirection(), LocalizedLanguageDirection::LeftToRight);
+    localization.setLanguage(L::Arabic);
+    EXPECT_EQ(LocalizationController::stringForKey("coins"), "<1> ar");
+    EXPECT_EQ(LocalizationController::layoutDirection(), LocalizedLanguageDirection::RightToLeft);
+}
+
+TEST_F(LocalizationControllerTest, ThePatchReplacesTextsInTheLanguagesColumn) {
+    configure("::languagePatch\nkey\tENGLISH\tfrench\nPlay\tGO\tALLEZ\nNew\tNEW\t\n");
+    localization.userRequestLanguageChange(L::French);
+    EXPECT_EQ(LocalizationController::stringForKey("play"), "ALLEZ");
+    EXPECT_EQ(LocalizationController::stringForKey("new"), "");
+    EXPECT_EQ(saved(), "French");
+    localization.userRequestLanguageChange(L::Arabic);
+    EXPECT_EQ(countLogged("CANNOT FIND LANGUAGE! Arabic"), 1);
+    EXPECT_EQ(LocalizationController::stringForKey("play"), "GO");
+    configure("::languagePatch\nkey\tenglish\n");
+    localization.userRequestLanguageChange(L::English);
+    EXPECT_EQ(LocalizationController::stringForKey("play"), "PLAY");
+}
+
+TEST_F(LocalizationControllerTest, NamesLanguagesAndTheirCodes) {
+    EXPECT_EQ(LocalizationController::systemLanguageFromString("SerboCroatian"), L::SerboCroatian);
+    EXPECT_EQ(LocalizationController::languageCodeForSystemLanguage(L::Portuguese), "PT-BR");
+    EXPECT_EQ(LocalizationController::googleLangCode(L::Norwegian), "no-NO");
+    EXPECT_EQ(LocalizationController::googleLangCode(L::Basque), std::nullopt);
+    EXPECT_EQ(countLogged("LOOKING FOR: Basque"), 1);
+    EXPECT_EQ(LocalizationController::CultureForSystemLanguage(L::Spanish), "es-MX");
+}
+
+}  // namespace
+}  // namespace zorbly
