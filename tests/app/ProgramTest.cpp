@@ -1,4 +1,5 @@
 // The program itself, started as players start it, on SDL's off-screen driver.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -19,7 +20,8 @@ namespace fs = std::filesystem;
 /// A copy of the program with its output in a file, ended by the test.
 class Running {
 public:
-    explicit Running(std::vector<std::string> arguments, const fs::path& output) {
+    /// With `display` false, it starts with no display at all and no driver asked for.
+    Running(std::vector<std::string> arguments, const fs::path& output, bool display = true) {
         arguments.insert(arguments.begin(), ZORBLY_PROGRAM);
         std::vector<char*> argv;
         for (std::string& a : arguments) argv.push_back(a.data());
@@ -28,8 +30,18 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        EXPECT_EQ(posix_spawn(&pid_, ZORBLY_PROGRAM, &actions, nullptr, argv.data(), environ), 0);
+        std::vector<std::string> variables;
+        for (char** v = environ; *v; ++v) {
+            const std::string_view variable(*v);
+            const bool shown = variable.starts_with("DISPLAY=") || variable.starts_with("WAYLAND_DISPLAY=") ||
+                               variable.starts_with("SDL_VIDEODRIVER=");
+            if (!shown) variables.emplace_back(variable);
+        }
+        if (display) variables.emplace_back("SDL_VIDEODRIVER=offscreen");
+        std::vector<char*> envp;
+        for (std::string& v : variables) envp.push_back(v.data());
+        envp.push_back(nullptr);
+        EXPECT_EQ(posix_spawn(&pid_, ZORBLY_PROGRAM, &actions, nullptr, argv.data(), envp.data()), 0);
         posix_spawn_file_actions_destroy(&actions);
     }
     ~Running() {
@@ -103,4 +115,9 @@ TEST_F(ProgramTest, StartingFailuresAreOneLineAndNotZero) {
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
         EXPECT_EQ(text.rfind("zorbly: ", 0), 0u) << text;
     }
+    // With no display SDL would fall back on a driver that shows nothing; the program refuses it.
+    Running noDisplay({"--data-dir", data()}, folder_ / "c.txt", false);
+    EXPECT_EQ(noDisplay.finish(), 1);
+    EXPECT_NE(read(folder_ / "c.txt").find("zorbly: no display"), std::string::npos)
+        << read(folder_ / "c.txt");
 }

@@ -6,9 +6,10 @@
 namespace engine {
 
 /// Finds the pairs of boxes on the play plane (x and z) that overlap and whose layers meet, from a
-/// uniform grid rebuilt on every pass. Buckets are kept per cell and per layer, so a layer that
-/// does not meet itself (a swarm of bullets) costs nothing against itself. Boxes far larger than
-/// a cell are tested against all others instead. Nothing is allocated once the buffers are warm.
+/// uniform grid rebuilt on every pass. Only boxes that some layer looks for go into the grid, each
+/// in the cell of its lower corner and per layer, and a box looks only into the layers it meets:
+/// a swarm of bullets that do not meet each other is never put in the grid at all. Boxes far
+/// larger than a cell are tested against all others instead. Nothing is allocated once warm.
 class BroadPhase {
 public:
     struct Box {
@@ -26,27 +27,29 @@ public:
     float cellSize() const { return cell_; }
 
 private:
-    struct Range {
+    enum class Kind : std::uint8_t { skipped, looking, gridded, large };
+    struct Cells {
         int x0, z0, x1, z1;
     };
-    void chooseGrid(const std::vector<Box>& boxes);
     void mapLayers(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets);
-    void fillBuckets(const std::vector<Box>& boxes);
-    void pairsInGrid(const std::vector<Box>& boxes, std::vector<Pair>& out) const;
+    void chooseGrid(const std::vector<Box>& boxes);
+    void fillGrid(const std::vector<Box>& boxes);
+    void lookInGrid(const std::vector<Box>& boxes, std::uint32_t i, std::vector<Pair>& out) const;
     void pairsOfLarge(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets,
                       std::vector<Pair>& out) const;
-    void pairsInCell(const std::vector<Box>& boxes, std::uint32_t i, int x, int z,
-                     std::vector<Pair>& out) const;
-    Range rangeOf(const Box& box) const;
     int cellX(float x) const;
     int cellZ(float z) const;
-    std::size_t bucket(int x, int z, int slot) const;
+    std::size_t bucket(int slot, int x, int z) const {
+        return (static_cast<std::size_t>(slot) * rows_ + z) * columns_ + x;
+    }
 
     float cell_ = 1, inverseCell_ = 1, originX_ = 0, originZ_ = 0;
     int columns_ = 0, rows_ = 0, slots_ = 0;
-    std::array<int, 32> slotOfLayer_{};
-    std::array<std::uint32_t, 32> slotsMet_{};  // per slot: the slots it looks into (bit per slot)
-    std::vector<std::uint8_t> kind_;            // per box: 0 skipped, 1 in the grid, 2 large
+    std::uint32_t wanted_ = 0;                    // layers that some layer looks for
+    std::array<int, 32> slotOfLayer_{};           // a slot in the grid per wanted layer
+    std::array<std::uint32_t, 32> looks_{};       // per layer: the wanted layers at or above it that it meets
+    std::array<float, 32> widest_{}, deepest_{};  // per slot: the largest box size in the grid
+    std::vector<Kind> kind_;
     std::vector<std::uint32_t> large_;
     std::vector<std::uint32_t> starts_;   // per bucket, then one past the end
     std::vector<std::uint32_t> members_;  // box indices by bucket

@@ -29,7 +29,14 @@ Shape BoxCollider::shape() const { return Shape::box(transform().localToWorld(),
 void SphereCollider::describe(Type<SphereCollider>& type) {
     type.field<&SphereCollider::center>("center").field<&SphereCollider::radius>("radius");
 }
-Shape SphereCollider::shape() const { return Shape::sphere(transform().localToWorld(), center, radius); }
+// From the world position and scale, which a root object has without building its matrix.
+Shape SphereCollider::shape() const {
+    const Transform& t = transform();
+    const Vector3 scale = t.lossyScale();
+    const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    return Shape::sphere(center == Vector3::zero() ? t.position() : t.transformPoint(center),
+                         std::abs(radius) * largest);
+}
 Vector3 SphereCollider::worldCenter() const { return transform().transformPoint(center); }
 float SphereCollider::worldRadius() const { return shape().radius; }
 

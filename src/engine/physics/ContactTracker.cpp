@@ -13,28 +13,38 @@ std::uint64_t keyOf(std::uint32_t low, std::uint32_t high) { return std::uint64_
 std::uint32_t idOf(std::uint64_t key, int side) {
     return static_cast<std::uint32_t>(side == 0 ? key >> 32 : key);
 }
+
+// Stays are sent only to classes that declare them: a swarm of contacts calls nobody in vain.
+struct StayListeners {};
+bool hearsStays(const Component& component) {
+    const TypeInfo* type = component.type();
+    return !type || type->hearsTriggerStay();
+}
 }  // namespace
 
 void ContactTracker::found(Party a, Party b) {
     if (a.id > b.id) std::swap(a, b);
-    found_.push_back({keyOf(a.id, b.id), Ref<Collider>(a.collider), Ref<Collider>(b.collider)});
+    found_.push_back({keyOf(a.id, b.id), a.collider, b.collider});
 }
 
 // The standing contacts and those found are merged in key order; each event is sent as it comes.
 void ContactTracker::endPass(World& world) {
     world_ = &world;
-    std::sort(found_.begin(), found_.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+    const bool staysHeard = !world.componentsMatching(typeid(StayListeners), &hearsStays).empty();
+    std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
     next_.clear();
-    auto old = standing_.begin(), fresh = found_.begin();
+    auto old = standing_.begin();
+    auto fresh = found_.begin();
     while (old != standing_.end() || fresh != found_.end()) {
         if (fresh == found_.end() || (old != standing_.end() && old->key < fresh->key)) {
             send(Event::exit, *old++);
         } else if (old == standing_.end() || fresh->key < old->key) {
-            send(Event::enter, *fresh);
-            if (fresh->heard) next_.push_back(*fresh);
+            Contact contact{fresh->key, fresh->a, fresh->b};
+            send(Event::enter, contact);
+            if (contact.heard) next_.push_back(contact);
             ++fresh;
         } else {
-            send(Event::stay, *old);
+            if (staysHeard) send(Event::stay, *old);
             next_.push_back(*old++);
             ++fresh;
         }
@@ -72,7 +82,7 @@ void ContactTracker::deliver(Event event, const Contact& contact, int side, Coll
     receivers_.assign(object.components().begin(), object.components().end());
     for (const Ref<Component>& receiver : receivers_) {
         Component* component = receiver.get();
-        if (!component) continue;
+        if (!component || (event == Event::stay && !hearsStays(*component))) continue;
         if (!object.isActiveInHierarchy() || !live(contact, side)) break;
         if (event != Event::exit && !live(contact, 1 - side)) break;
         try {

@@ -31,8 +31,12 @@ public:
 
 private:
     enum class Event : std::uint8_t { enter, stay, exit };
-    struct Contact {
+    struct Found {
         std::uint64_t key;  // lower registration number in the high half
+        Collider *a, *b;
+    };
+    struct Contact {
+        std::uint64_t key;
         Ref<Collider> a, b;
         std::uint8_t heard = 0;  // bit 0: a's side heard the entering, bit 1: b's
     };
@@ -41,7 +45,8 @@ private:
     bool live(const Contact& contact, int side) const;
     void deliver(Event event, const Contact& contact, int side, Collider& other);
 
-    std::vector<Contact> standing_, found_, next_;
+    std::vector<Contact> standing_, next_;
+    std::vector<Found> found_;
     std::vector<Ref<Component>> receivers_;
     World* world_ = nullptr;
 };

@@ -18,6 +18,9 @@ namespace {
 struct Entry {
     Collider* collider;
     std::uint32_t id;
+    // Read from the collider and its object on each pass, so that pairs are tested from here.
+    const SceneObject* object = nullptr;
+    bool trigger = false;
     Shape shape;
 };
 
@@ -49,11 +52,16 @@ struct Physics::State {
 };
 
 // The table is read from content on first need, so that a world without content has the default.
+// A broken table is reported once, with its place, and the default stands.
 LayerTable& Physics::State::table() {
     if (!layersLoaded) {
         layersLoaded = true;
-        Content& content = world.content();
-        if (content.exists("physics/layers")) layers.load(content.readNode("physics/layers"));
+        try {
+            Content& content = world.content();
+            if (content.exists("physics/layers")) layers.load(content.readNode("physics/layers"));
+        } catch (const ContentError&) {
+            world.reportFailure(nullptr, std::current_exception());
+        }
     }
     return layers;
 }
@@ -107,7 +115,14 @@ void Physics::State::findContacts() {
     contacts.beginPass();
     boxes.clear();
     boxEntries.clear();
-    for (std::uint32_t i = 0; i < entries.size(); ++i) addBox(i);
+    for (std::uint32_t i = 0; i < entries.size(); ++i) {
+        // The colliders and their objects lie all over memory: ask for those a few entries on early.
+        if (i + 8 < entries.size()) {
+            __builtin_prefetch(entries[i + 8].collider);
+            if (entries[i + 8].object) __builtin_prefetch(entries[i + 8].object);
+        }
+        addBox(i);
+    }
     broadPhase.findPairs(boxes, table().meetMasks(), pairs);
     for (const BroadPhase::Pair& pair : pairs)
         testPair(entries[boxEntries[pair.first]], entries[boxEntries[pair.second]]);
@@ -116,7 +131,9 @@ void Physics::State::findContacts() {
 void Physics::State::addBox(std::uint32_t index) {
     Entry& entry = entries[index];
     entry.shape = entry.collider->shape();
-    const int layer = entry.collider->sceneObject().layer();
+    entry.object = &entry.collider->sceneObject();
+    entry.trigger = entry.collider->isTrigger;
+    const int layer = entry.object->layer();
     if (entry.shape.kind == Shape::Kind::mesh || !entry.shape.isFinite() || !inRange(layer)) return;
     boxes.push_back({entry.shape.min.x, entry.shape.min.z, entry.shape.max.x, entry.shape.max.z, layer});
     boxEntries.push_back(index);
@@ -124,8 +141,7 @@ void Physics::State::addBox(std::uint32_t index) {
 
 // Colliders of one object never meet each other, and two solid ones make no trigger contact.
 void Physics::State::testPair(const Entry& a, const Entry& b) {
-    if (!a.collider->isTrigger && !b.collider->isTrigger) return;
-    if (&a.collider->sceneObject() == &b.collider->sceneObject()) return;
+    if ((!a.trigger && !b.trigger) || a.object == b.object) return;
     if (overlap(a.shape, b.shape)) contacts.found({a.collider, a.id}, {b.collider, b.id});
 }
 

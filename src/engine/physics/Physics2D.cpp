@@ -123,16 +123,9 @@ void Physics2D::State::recordStays() {
 
 Physics2D::Physics2D(World& world) : state_(std::make_unique<State>(world)) {}
 
-Physics2D::~Physics2D() {
-    // Bodies die with the simulation; the components keep no pointer into it.
-    for (Rigidbody2D* body : state_->bodies) body->body_ = nullptr;
-    for (b2Body* b = state_->simulation.GetBodyList(); b; b = b->GetNext())
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            colliderOf(f)->body_ = nullptr;
-            colliderOf(f)->fixtures_.clear();
-        }
-    state_->simulation.SetContactListener(nullptr);
-}
+// The world frees its objects before its systems, without their disabling steps: the bodies and
+// colliders are gone by now, and the simulation goes with everything in it, untouched.
+Physics2D::~Physics2D() { state_->simulation.SetContactListener(nullptr); }
 
 Vector2 Physics2D::gravity() const { return pixels(state_->simulation.GetGravity()); }
 void Physics2D::setGravity(Vector2 g) { state_->simulation.SetGravity(metres(g)); }

@@ -95,10 +95,14 @@ std::optional<ShapeHit> raycastSphere(const Shape& sphere, const Ray& ray, float
 }  // namespace
 
 Shape Shape::sphere(const Matrix4x4& toWorld, Vector3 center, float radius) {
+    return sphere(toWorld.multiplyPoint3x4(center), std::abs(radius) * largestScale(toWorld));
+}
+
+Shape Shape::sphere(Vector3 worldCenter, float worldRadius) {
     Shape s;
     s.kind = Kind::sphere;
-    s.center = toWorld.multiplyPoint3x4(center);
-    s.radius = std::abs(radius) * largestScale(toWorld);
+    s.center = worldCenter;
+    s.radius = worldRadius;
     const V r{s.radius, s.radius, s.radius};
     s.min = s.center - r, s.max = s.center + r;
     return s;

@@ -23,6 +23,7 @@ struct Shape {
     Vector3 min{}, max{};           // the world box around it
 
     static Shape sphere(const Matrix4x4& toWorld, Vector3 center, float radius);
+    static Shape sphere(Vector3 worldCenter, float worldRadius);
     static Shape box(const Matrix4x4& toWorld, Vector3 center, Vector3 size);
     /// The world box around a local box, for volumes that only rays meet.
     static Shape around(const Matrix4x4& toWorld, const Bounds& local);

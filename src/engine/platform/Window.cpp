@@ -33,6 +33,14 @@ DisplayMode openingSize(const WindowPlacement& placement) {
     return fitPortrait(usable.w, usable.h);
 }
 
+/// SDL falls back on drivers that show nothing when there is no display; those count only when
+/// asked for by name (tests and screenshots ask for "offscreen").
+bool showsNothingUnasked() {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked);
+}
+
 Uint32 windowFlags(const WindowOptions& options) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.placement.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -72,6 +80,9 @@ Window::Window(const WindowOptions& options) : handles_(std::make_unique<Handles
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(std::string("no display: ") + SDL_GetError());
     handles_->videoStarted = true;
+    if (showsNothingUnasked())
+        throw WindowError(
+            "no display: set DISPLAY or WAYLAND_DISPLAY (SDL_VIDEODRIVER=offscreen draws without one)");
     requestGlesContext();
     const DisplayMode size = openingSize(options.placement);
     handles_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

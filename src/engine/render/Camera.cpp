@@ -180,11 +180,15 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;
-    World::current().findObjectsOfType(cameras);
-    std::erase_if(cameras, [](Camera* c) { return !c->isActiveAndEnabled(); });
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    allCameras(cameras);
     return cameras;
+}
+
+void Camera::allCameras(std::vector<Camera*>& out) {
+    out.clear();
+    World::current().findObjectsOfType(out);
+    std::erase_if(out, [](Camera* c) { return !c->isActiveAndEnabled(); });
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 }
 
 }  // namespace engine

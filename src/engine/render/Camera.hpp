@@ -82,6 +82,8 @@ public:
     static Camera* main();
     /// Every enabled camera of the scene, in drawing order.
     static std::vector<Camera*> allCameras();
+    /// The same into a list the caller keeps, which allocates nothing once it has grown.
+    static void allCameras(std::vector<Camera*>& out);
 
     static void describe(Type<Camera>& type);
 

@@ -103,11 +103,19 @@ void ModelBaker::add(const ModelPart& part) {
 void ModelBaker::addCopy(const ModelPart& part, Vector3 mirror) {
     const Matrix4x4 place =
         Matrix4x4::scale(mirror) * Matrix4x4::trs(part.position, part.rotation, part.size);
-    const Vector3 centre = place.multiplyPoint3x4(Vector3{});
-    for (Polygon face : facesOf(part)) {
-        for (Vector3& corner : face) corner = place.multiplyPoint3x4(corner);
-        addFace(face, centre, part.colour);
-    }
+    std::vector<Polygon> faces = facesOf(part);
+    // The mean of every corner lies strictly inside a convex shape, even where a face's plane passes
+    // through the shape's centre (a wedge's slope).
+    Vector3 inside;
+    std::size_t corners = 0;
+    for (Polygon& face : faces)
+        for (Vector3& corner : face) {
+            corner = place.multiplyPoint3x4(corner);
+            inside += corner;
+            ++corners;
+        }
+    inside /= static_cast<float>(corners);
+    for (const Polygon& face : faces) addFace(face, inside, part.colour);
 }
 
 void ModelBaker::addFace(const std::vector<Vector3>& corners, Vector3 centre, Color colour) {

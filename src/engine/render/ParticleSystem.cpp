@@ -231,6 +231,10 @@ void ParticleSystem::build(TriangleList& out, const Camera& camera) {
     }
 }
 
+const TextureSource* ParticleSystem::texture() const {
+    return particleTexture ? particleTexture.get() : &Texture::softDot();
+}
+
 Bounds ParticleSystem::bounds() const {
     Bounds box(transform().position(), Vector3{});
     float largest = 0;

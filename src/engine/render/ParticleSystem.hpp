@@ -96,7 +96,8 @@ public:
     void start() override;
     void update() override;
     void build(TriangleList& out, const Camera& camera) override;
-    const TextureSource* texture() const override { return particleTexture.get(); }
+    /// Its picture, or a soft round dot.
+    const TextureSource* texture() const override;
     Bounds bounds() const override;
 
     static void describe(Type<ParticleSystem>& type);

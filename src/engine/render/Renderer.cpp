@@ -26,8 +26,8 @@ Vector4 direction(Vector3 v) { return Vector4{v.x, v.y, v.z, 0}; }
 Vector4 colour(Color c) { return Vector4{c.r, c.g, c.b, c.a}; }
 
 /// The scene's key and fill lights, where it has them.
-void readLights(LightRig& rig) {
-    std::vector<Light*> lights;
+void readLights(LightRig& rig, std::vector<Light*>& lights) {
+    lights.clear();
     World::current().findObjectsOfType(lights);
     bool keySeen = false, fillSeen = false;
     for (Light* light : lights) {
@@ -73,13 +73,14 @@ void Renderer::beginFrame() {
 
 void Renderer::draw() {
     beginFrame();
-    readLights(gpu_->lights);
-    for (Camera* camera : Camera::allCameras()) drawCamera(*camera, true);
+    readLights(gpu_->lights, gpu_->sceneLights);
+    Camera::allCameras(gpu_->cameras);
+    for (Camera* camera : gpu_->cameras) drawCamera(*camera, true);
     gpu_->frame->bind();
 }
 
 void Renderer::renderCamera(Camera& camera) {
-    readLights(gpu_->lights);
+    readLights(gpu_->lights, gpu_->sceneLights);
     drawCamera(camera, frameOpen_);
     if (frameOpen_) gpu_->frame->bind();
 }

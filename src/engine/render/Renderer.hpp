@@ -14,11 +14,12 @@ class Material;
 class Mesh;
 class Window;
 
-/// The soft drop shadows: a dark blob on the ground under every renderer that casts one.
+/// The soft drop shadows: a dark blob on the ground, cast by the key light, from every renderer that
+/// casts one.
 struct ShadowSettings {
     bool enabled = true;
     float groundHeight = 0;  // world y of the ground
-    float opacity = 0.35f;
+    float opacity = 0.32f;
     float spread = 1.2f;  // the blob's radius over the object's half width
 };
 

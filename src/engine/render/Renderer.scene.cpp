@@ -38,10 +38,14 @@ bool farToNear(const DrawItem& a, const DrawItem& b) {
     return a.distance > b.distance;
 }
 
-/// The blob under a renderer: on the ground, as wide as the object.
-Matrix4x4 blobUnder(const Bounds& bounds, const ShadowSettings& shadows) {
+/// The blob a renderer drops on the ground: where the key light casts its centre, as wide as the
+/// object. A light from near the horizon would throw it far away, so it then falls straight down.
+Matrix4x4 blobUnder(const Bounds& bounds, const ShadowSettings& shadows, Vector4 towardsKey) {
     const float radius = std::max(bounds.extents.x, bounds.extents.z) * shadows.spread;
-    const Vector3 at(bounds.center.x, shadows.groundHeight + 0.01f, bounds.center.z);
+    const float height = bounds.center.y - shadows.groundHeight;
+    Vector3 at(bounds.center.x, shadows.groundHeight + 0.01f, bounds.center.z);
+    const Vector3 light = Vector3(towardsKey.x, towardsKey.y, towardsKey.z).normalized();
+    if (light.y > 0.3f) at += Vector3(-light.x, 0, -light.z) * (height / light.y);
     return Matrix4x4::trs(at, Quaternion::identity(), Vector3(radius, 1, radius));
 }
 }  // namespace
@@ -58,7 +62,7 @@ void Renderer::drawScene(const Camera& camera) {
     if (shadowCount > 0) {
         gpu.device.setCull(gles::Cull::none);
         gpu.device.setDepth(true, false);
-        gpu.apply(*gpu.defaultUnlit, viewProjection.m.data(), gpu.blob.get());
+        gpu.apply(*gpu.defaultUnlit, viewProjection.m.data(), &Texture::softDot());
         gpu.unitQuad.draw(0, 6, gpu.instances.buffer(), shadowFirst, shadowCount);
         ++current_.drawCalls;
     }
@@ -94,7 +98,7 @@ void Renderer::collect(const Camera& camera, std::size_t& shadowFirst, std::size
                       distanceAlong(camera, bounds.center)};
         (material->blend == BlendMode::opaque ? gpu.opaque : gpu.transparent).push_back(item);
         if (renderer->castShadows && shadows.enabled && bounds.min().y >= shadows.groundHeight - 0.01f)
-            blobs.push_back(blobUnder(bounds, shadows));
+            blobs.push_back(blobUnder(bounds, shadows, gpu.lights.key));
         gpu.instanceData.push_back(instanceOf(renderer->transform().localToWorld(), Color(1, 1, 1, 1)));
         (material->blend == BlendMode::opaque ? gpu.opaque : gpu.transparent).back().instance =
             gpu.instanceData.size() - 1;

@@ -14,20 +14,6 @@ namespace engine {
 
 namespace {
 constexpr float defaultAmbient = 0.42f;
-constexpr int blobSize = 64;
-
-/// A soft round shadow: dark at the centre, fading to nothing at the rim.
-Image blobImage() {
-    Image image(blobSize, blobSize);
-    for (int y = 0; y < blobSize; ++y)
-        for (int x = 0; x < blobSize; ++x) {
-            const float dx = (x + 0.5f) / blobSize * 2 - 1, dy = (y + 0.5f) / blobSize * 2 - 1;
-            const float r = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
-            const float fade = 1 - r * r * (3 - 2 * r);
-            image.pixel(x, y)[3] = static_cast<std::uint8_t>(std::lround(fade * 255));
-        }
-    return image;
-}
 
 std::uint8_t byte(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
@@ -72,7 +58,6 @@ gles::Instance instanceOf(const Matrix4x4& model, Color tint) {
 Renderer::Gpu::Gpu()
     : lit(shaders::litVertex, shaders::fragment),
       unlit(shaders::unlitVertex, shaders::fragment),
-      blob(std::make_unique<Texture>(blobImage())),
       defaultLit(std::make_unique<Material>()),
       defaultUnlit(std::make_unique<Material>()) {
     const gles::Instance plain = instanceOf(Matrix4x4::identity(), Color(1, 1, 1, 1));

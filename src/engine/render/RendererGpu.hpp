@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Camera;
+class Light;
 class MeshRenderer;
 class Texture;
 
@@ -53,7 +55,6 @@ struct Renderer::Gpu {
     gles::Geometry built;           // this camera's sprites, lines and particles
     gles::Geometry uiGeometry;
     gles::Geometry unitQuad;  // a square of 2 on the xz plane, facing up, for the blobs
-    std::unique_ptr<Texture> blob;
     std::unique_ptr<Material> defaultLit;
     std::unique_ptr<Material> defaultUnlit;
     std::unique_ptr<gles::Framebuffer> frame;
@@ -61,6 +62,8 @@ struct Renderer::Gpu {
     LightRig lights;
 
     // Scratch lists, kept to spare allocations frame after frame.
+    std::vector<Camera*> cameras;
+    std::vector<Light*> sceneLights;
     std::vector<MeshRenderer*> meshRenderers;
     std::vector<DynamicRenderer*> dynamicRenderers;
     std::vector<DrawItem> opaque;

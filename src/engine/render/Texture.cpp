@@ -1,5 +1,8 @@
 #include "engine/render/Texture.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/gles/Framebuffer.hpp"
 #include "engine/render/gles/Texture.hpp"
 #include "engine/scene/PerWorld.hpp"
@@ -17,10 +20,29 @@ Image whitePixel() {
     return image;
 }
 
-struct WhiteTexture {
-    std::unique_ptr<Texture> texture;
+constexpr int dotSize = 64;
+
+Image softDotImage() {
+    Image image(dotSize, dotSize);
+    for (int y = 0; y < dotSize; ++y)
+        for (int x = 0; x < dotSize; ++x) {
+            const float dx = (x + 0.5f) / dotSize * 2 - 1, dy = (y + 0.5f) / dotSize * 2 - 1;
+            // Solid to half the radius, then a smooth fall to nothing at the rim.
+            const float r = std::clamp(std::sqrt(dx * dx + dy * dy) * 2 - 1, 0.0f, 1.0f);
+            const float fade = 1 - r * r * (3 - 2 * r);
+            std::uint8_t* texel = image.pixel(x, y);
+            texel[0] = texel[1] = texel[2] = 255;
+            texel[3] = static_cast<std::uint8_t>(std::lround(fade * 255));
+        }
+    return image;
+}
+
+/// The pictures every world makes once, on first use.
+struct BuiltInTextures {
+    std::unique_ptr<Texture> white;
+    std::unique_ptr<Texture> softDot;
 };
-const PerWorld<WhiteTexture> whiteTextures;
+const PerWorld<BuiltInTextures> builtIn;
 }  // namespace
 
 void Texture::describe(Type<Texture>& type) {
@@ -58,9 +80,15 @@ const gles::Texture* Texture::gpuTexture() const {
 }
 
 Texture& Texture::white() {
-    auto& holder = whiteTextures.get();
-    if (!holder.texture) holder.texture = std::make_unique<Texture>(whitePixel());
-    return *holder.texture;
+    auto& textures = builtIn.get();
+    if (!textures.white) textures.white = std::make_unique<Texture>(whitePixel());
+    return *textures.white;
+}
+
+Texture& Texture::softDot() {
+    auto& textures = builtIn.get();
+    if (!textures.softDot) textures.softDot = std::make_unique<Texture>(softDotImage());
+    return *textures.softDot;
 }
 
 void RenderTarget::describe(Type<RenderTarget>&) {}

@@ -45,6 +45,9 @@ public:
 
     /// A 1x1 white picture, for drawing untextured.
     static Texture& white();
+    /// A soft round white dot fading to nothing at its rim: shadows tint it dark, particles take it
+    /// when they have no picture of their own.
+    static Texture& softDot();
 
     static void describe(Type<Texture>& type);
 

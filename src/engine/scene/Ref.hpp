@@ -29,8 +29,7 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(U* target) {
+    requires std::is_convertible_v<U*, T*> Ref(U* target) {
         if (target) {
             pointer_ = target;
             slot_ = target->slot();
@@ -38,8 +37,7 @@ public:
         }
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     /// The target, or null when there is none.
     T* get() const { return ObjectTable::isLive(slot_, generation_) ? pointer_ : nullptr; }

@@ -8,15 +8,7 @@
 
 namespace engine {
 
-namespace {
-
-void deliver(Component& component, std::string_view operation, const Value& argument) {
-    if (!component.isAlive() || !component.type()) return;
-    if (const OperationInfo* found = component.type()->findOperation(operation))
-        found->invoke(component, argument);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 SceneObject::SceneObject(std::string name) { setName(std::move(name)); }
 
@@ -63,15 +55,19 @@ Component& SceneObject::addComponent(const TypeInfo& type) {
 }
 
 void SceneObject::attach(std::unique_ptr<Component> component, const TypeInfo& type) {
-    if (!isAlive() || dying_)
-        throw std::logic_error(fmt::format("{} is destroyed: no component can be added", name()));
+    if (!isAlive()) throw std::logic_error(fmt::format("{} is destroyed: no component can be added", name()));
     world().attach(*this, std::move(component), type);
 }
 
 void SceneObject::sendMessage(std::string_view operation, const Value& argument) {
     auto components = world().state_->componentLists.borrow();
     components->assign(components_.begin(), components_.end());
-    for (Component* component : *components) deliver(*component, operation, argument);
+    for (Component* component : *components) {
+        // A component whose destruction has begun hears no more.
+        if (!component->isAlive() || component->dying_ || !component->type_) continue;
+        if (const OperationInfo* found = component->type_->findOperation(operation))
+            found->invoke(*component, argument);
+    }
 }
 
 void SceneObject::broadcastMessage(std::string_view operation, const Value& argument) {

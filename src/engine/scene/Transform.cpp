@@ -100,16 +100,7 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
     if (parent == parent_) return;
     if (parent && (parent == this || parent->isChildOf(*this)))
         throw std::invalid_argument("an object cannot be put under itself or its descendants");
-    const Vector3 worldPosition = position();
-    const Quaternion worldRotation = rotation();
-    const Vector3 worldScale = lossyScale();
-    if (keepWorldPose) {
-        localPosition_ = parent ? parent->inverseTransformPoint(worldPosition) : worldPosition;
-        localRotation_ = parent ? Quaternion::inverse(parent->rotation()) * worldRotation : worldRotation;
-        const Vector3 above = parent ? parent->lossyScale() : Vector3::one();
-        localScale_ = {safeDivide(worldScale.x, above.x), safeDivide(worldScale.y, above.y),
-                       safeDivide(worldScale.z, above.z)};
-    }
+    if (keepWorldPose) takeWorldPose(position(), rotation(), lossyScale(), parent);
     owner_->world().reparent(*this, parent);
 }
 
@@ -145,6 +136,13 @@ Transform& Transform::root() {
     Transform* top = this;
     while (top->parent_) top = top->parent_;
     return *top;
+}
+
+void Transform::takeWorldPose(Vector3 position, Quaternion rotation, Vector3 scale, const Transform* parent) {
+    localPosition_ = parent ? parent->inverseTransformPoint(position) : position;
+    localRotation_ = parent ? Quaternion::inverse(parent->rotation()) * rotation : rotation;
+    const Vector3 above = parent ? parent->lossyScale() : Vector3::one();
+    localScale_ = {safeDivide(scale.x, above.x), safeDivide(scale.y, above.y), safeDivide(scale.z, above.z)};
 }
 
 void Transform::markDirty() {

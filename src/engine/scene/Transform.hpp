@@ -78,6 +78,8 @@ private:
     friend class SceneObject;
     friend class World;
     void markDirty();
+    /// Sets the local values that give this world pose under `parent` (none: the world itself).
+    void takeWorldPose(Vector3 position, Quaternion rotation, Vector3 scale, const Transform* parent);
     SceneObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -106,6 +106,8 @@ public:
     bool hasFixedUpdate() const { return hasFixedUpdate_; }
     bool hasUpdate() const { return hasUpdate_; }
     bool hasLateUpdate() const { return hasLateUpdate_; }
+    /// Declares onTriggerStay: contacts spare the others that call every frame.
+    bool hearsTriggerStay() const { return hearsTriggerStay_; }
 
     /// The registered class of that name (its name without namespaces), or none.
     static const TypeInfo* find(std::string_view name);
@@ -130,6 +132,7 @@ private:
     bool hasFixedUpdate_ = false;
     bool hasUpdate_ = false;
     bool hasLateUpdate_ = false;
+    bool hearsTriggerStay_ = false;
     mutable bool finalized_ = false;
     mutable const TypeInfo* base_ = nullptr;
     mutable std::vector<const FieldInfo*> allFields_;

@@ -3,14 +3,17 @@
 
 namespace engine {
 
+class Collider;
 class Component;
 
 namespace detail {
 
 template <class T>
 T& described(void* owner) {
-    if constexpr (std::is_base_of_v<Object, T>) return *static_cast<T*>(static_cast<Object*>(owner));
-    else return *static_cast<T*>(owner);
+    if constexpr (std::is_base_of_v<Object, T>)
+        return *static_cast<T*>(static_cast<Object*>(owner));
+    else
+        return *static_cast<T*>(owner);
 }
 template <class T>
 const T& described(const void* owner) {
@@ -46,13 +49,20 @@ private:
 template <class A>
 std::decay_t<A> argumentAs(const Value& value) {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, Value>) return value;
-    else if constexpr (std::is_same_v<D, bool>) return value.asBool();
-    else if constexpr (std::is_same_v<D, int>) return value.asInt();
-    else if constexpr (std::is_same_v<D, float>) return value.asFloat();
-    else if constexpr (std::is_same_v<D, std::string>) return value.asText();
-    else if constexpr (std::is_same_v<D, Color>) return value.asColor();
-    else return value.template asRef<typename D::Target>();
+    if constexpr (std::is_same_v<D, Value>)
+        return value;
+    else if constexpr (std::is_same_v<D, bool>)
+        return value.asBool();
+    else if constexpr (std::is_same_v<D, int>)
+        return value.asInt();
+    else if constexpr (std::is_same_v<D, float>)
+        return value.asFloat();
+    else if constexpr (std::is_same_v<D, std::string>)
+        return value.asText();
+    else if constexpr (std::is_same_v<D, Color>)
+        return value.asColor();
+    else
+        return value.template asRef<typename D::Target>();
 }
 
 template <class T, auto Function, class Signature = decltype(Function)>
@@ -79,6 +89,9 @@ template <class T>
 constexpr bool declaresUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
 template <class T>
 constexpr bool declaresLateUpdate = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
+template <class T>
+constexpr bool declaresTriggerStay =
+    !std::is_same_v<decltype(&T::onTriggerStay), void (Component::*)(Collider&)>;
 
 }  // namespace detail
 
@@ -93,6 +106,7 @@ const TypeInfo& Type<T>::info() {
             info.hasFixedUpdate_ = detail::declaresFixedUpdate<T>;
             info.hasUpdate_ = detail::declaresUpdate<T>;
             info.hasLateUpdate_ = detail::declaresLateUpdate<T>;
+            info.hearsTriggerStay_ = detail::declaresTriggerStay<T>;
         } else if constexpr (std::is_base_of_v<Object, T>) {
             info.category_ = TypeInfo::Category::asset;
         }
@@ -100,7 +114,9 @@ const TypeInfo& Type<T>::info() {
             if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
                 info.create_ = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
             }
-            info.isInstance_ = [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; };
+            info.isInstance_ = [](const Object& object) {
+                return dynamic_cast<const T*>(&object) != nullptr;
+            };
         }
         if constexpr (Described<T>) {
             Type<T> builder(info);

@@ -28,11 +28,9 @@ public:
     Value(const char* v) : data_(std::string(v)) {}
     Value(Color v) : data_(v) {}
     template <class T>
-        requires std::is_base_of_v<Object, T>
-    Value(const Ref<T>& v) : data_(Ref<Object>(v.get())) {}
+    requires std::is_base_of_v<Object, T> Value(const Ref<T>& v) : data_(Ref<Object>(v.get())) {}
     template <class T>
-        requires std::is_base_of_v<Object, T>
-    Value(T* v) : data_(Ref<Object>(v)) {}
+    requires std::is_base_of_v<Object, T> Value(T* v) : data_(Ref<Object>(v)) {}
     Value(std::shared_ptr<const Record> v) : data_(std::move(v)) {}
 
     Kind kind() const { return static_cast<Kind>(data_.index()); }
@@ -63,7 +61,8 @@ private:
         auto* v = std::get_if<T>(&data_);
         return v ? *v : fallback;
     }
-    std::variant<std::monostate, bool, int, float, std::string, Color, Ref<Object>, std::shared_ptr<const Record>>
+    std::variant<std::monostate, bool, int, float, std::string, Color, Ref<Object>,
+                 std::shared_ptr<const Record>>
         data_;
 };
 

@@ -58,7 +58,9 @@ World::World(Platform platform)
 
 World::~World() {
     Scope scope(*this);
-    // A silent end: no callbacks. Routine frames go first, as they may point at objects.
+    // The scene ends as in a quit, without the quit message: every component is disabled and
+    // destroyed, so that systems hear of it. Then the routine frames go, as they may point at objects.
+    if (!std::exchange(quit_, true)) destroyEverything();
     scheduler_.reset();
     objects_.reset();
     physics_.reset();

@@ -58,6 +58,7 @@ public:
     explicit World(Platform platform);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
+    /// Disables and destroys every object as `quit` does, without sending quit.
     ~World();
 
     /// The world being stepped or entered on this thread. Throws when there is none.
@@ -142,7 +143,9 @@ public:
 
     std::span<SceneObject* const> roots() const;
     /// Every live (non-template) component that passes `test`, in the order they were added; a cache
-    /// per `type` that is built on first use and kept up to date. Behind `findObjectOfType`.
+    /// per `type` that is built on first use and kept up to date. Behind `findObjectOfType`. The
+    /// span holds until the next component is added or destroyed: copy it to walk it through
+    /// callbacks.
     std::span<Component* const> componentsMatching(const std::type_info& type,
                                                    bool (*test)(const Component&)) const;
 
@@ -239,6 +242,8 @@ private:
     void index(SceneObject& object);
     void unindex(SceneObject& object);
     SceneObject& copyTree(const SceneObject& original, Transform* parent, Copies& copies);
+    static void copyLocalValues(Transform& to, const Transform& from);
+    Component& copyComponent(const Component& original, SceneObject& onto);
     SceneObject& copyOf(const SceneObject& original, Copies& copies);
     void place(SceneObject& copy, const SceneObject& original, Transform* parent, bool keepWorldPose);
     void destroyNow(Object& object);
@@ -254,6 +259,7 @@ private:
 
     // Scenes and the application (World.scenes.cpp).
     void unloadScene();
+    void destroyEverything();
     void finishSceneLoad();
     void sendToComponents(void (*visit)(Component&));
 

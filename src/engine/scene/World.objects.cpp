@@ -141,39 +141,38 @@ SceneObject& World::copyTree(const SceneObject& original, Transform* parent, Cop
     SceneObject& copy = objects_->adopt(std::move(made));
     index(copy);
     copies.emplace_back(&original, &copy);
-    Transform& to = copy.transform_;
-    const Transform& from = original.transform_;
-    to.localPosition_ = from.localPosition_;
-    to.localRotation_ = from.localRotation_;
-    to.localScale_ = from.localScale_;
-    to.parent_ = parent;
-    if (parent) parent->children_.push_back(&to);
-    for (const Component* component : original.components_) {
-        if (!component->isAlive()) continue;
-        std::unique_ptr<Object> made = component->type_->create();
-        auto* copied = dynamic_cast<Component*>(made.get());
-        if (!copied) throw std::logic_error(fmt::format("{} cannot be copied", component->type_->name()));
-        made.release();
-        copied->enabled_ = component->enabled_;
-        attach(copy, std::unique_ptr<Component>(copied), *component->type_);
-        copies.emplace_back(component, copied);
-    }
-    for (const Transform* child : from.children_) copyTree(*child->owner_, &to, copies);
+    copyLocalValues(copy.transform_, original.transform_);
+    copy.transform_.parent_ = parent;
+    if (parent) parent->children_.push_back(&copy.transform_);
+    for (const Component* component : original.components_)
+        if (component->isAlive()) copies.emplace_back(component, &copyComponent(*component, copy));
+    for (const Transform* child : original.transform_.children_)
+        copyTree(*child->owner_, &copy.transform_, copies);
     return copy;
 }
 
+void World::copyLocalValues(Transform& to, const Transform& from) {
+    to.localPosition_ = from.localPosition_;
+    to.localRotation_ = from.localRotation_;
+    to.localScale_ = from.localScale_;
+}
+
+// A new component of the same class, its fields still unset: they are copied once the whole
+// tree exists.
+Component& World::copyComponent(const Component& original, SceneObject& onto) {
+    std::unique_ptr<Object> made = original.type_->create();
+    auto* copy = dynamic_cast<Component*>(made.get());
+    if (!copy) throw std::logic_error(fmt::format("{} cannot be copied", original.type_->name()));
+    made.release();
+    copy->enabled_ = original.enabled_;
+    attach(onto, std::unique_ptr<Component>(copy), *original.type_);
+    return *copy;
+}
+
 void World::place(SceneObject& copy, const SceneObject& original, Transform* parent, bool keepWorldPose) {
-    Transform& to = copy.transform_;
-    if (!parent || keepWorldPose) {
-        const Transform& from = original.transform_;
-        to.localPosition_ = parent ? parent->inverseTransformPoint(from.position()) : from.position();
-        to.localRotation_ =
-            parent ? Quaternion::inverse(parent->rotation()) * from.rotation() : from.rotation();
-        const Vector3 scale = from.lossyScale();
-        const Vector3 above = parent ? parent->lossyScale() : Vector3::one();
-        to.localScale_ = {above.x == 0 ? 0 : scale.x / above.x, above.y == 0 ? 0 : scale.y / above.y,
-                          above.z == 0 ? 0 : scale.z / above.z};
-    }
+    const Transform& from = original.transform_;
+    if (!parent || keepWorldPose)
+        copy.transform_.takeWorldPose(from.position(), from.rotation(), from.lossyScale(), parent);
     link(copy, parent);
 }
 
@@ -242,6 +241,9 @@ void World::doom(SceneObject& object, std::vector<SceneObject*>& doomed) {
 }
 
 void World::bury(SceneObject& object) {
+    // Components added by the callbacks of its destruction never woke; they go with it.
+    for (Component* component : object.components_)
+        if (component->isAlive() && !component->dying_) endComponent(*component);
     ObjectTable::release(object.slot_);
     unindex(object);
     Transform* parent = object.transform_.parent_;

@@ -1,4 +1,6 @@
 // Scenes, and what the application tells the world.
+#include <algorithm>
+
 #include "engine/assets/Content.hpp"
 #include "engine/scene/WorldState.hpp"
 
@@ -63,10 +65,19 @@ void World::quit() {
     const Scope scope(*this);
     sendToComponents([](Component& c) { c.onApplicationQuit(); });
     quit_ = true;
-    auto roots = state_->objectLists.borrow();
-    roots->assign(objects_->roots().begin(), objects_->roots().end());
-    for (SceneObject* root : *roots) destroyObjectNow(*root);
+    destroyEverything();
     if (!inFrame_) freeDestroyed();
+}
+
+void World::destroyEverything() {
+    // Callbacks of the destruction may make new objects: they go too.
+    for (;;) {
+        const auto roots = objects_->roots();
+        const auto next =
+            std::find_if(roots.begin(), roots.end(), [](const SceneObject* o) { return !o->dying_; });
+        if (next == roots.end()) break;
+        destroyObjectNow(**next);
+    }
 }
 
 void World::drawGizmos() {

@@ -3,9 +3,12 @@
 
 #include <functional>
 
+#include "engine/assets/Content.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/scene/World.hpp"
+#include "support/AllocationCounter.hpp"
+#include "support/WorldFixture.hpp"
 
 namespace engine {
 namespace {
@@ -33,15 +36,13 @@ private:
     }
 };
 
-class Contacts : public testing::Test {
+class Contacts : public testing_support::WorldFixture {
 protected:
-    World world{Platform::forTests()};
-    World::Scope scope{world};
     std::vector<std::string> log;
 
     template <class C = SphereCollider>
     C& add(std::string name, Vector3 at) {
-        SceneObject& object = world.createObject(std::move(name));
+        SceneObject& object = world().createObject(std::move(name));
         object.transform().setPosition(at);
         C& collider = object.addComponent<C>();
         object.addComponent<Recorder>().log = &log;
@@ -50,9 +51,9 @@ protected:
     static Recorder& recorder(Collider& c) { return *c.getComponent<Recorder>(); }
     static void moveTo(Collider& c, Vector3 at) { c.transform().setPosition(at); }
 
-    std::vector<std::string> step() {
+    std::vector<std::string> frame() {
         log.clear();
-        world.step();
+        step();
         return log;
     }
 };
@@ -61,49 +62,49 @@ TEST_F(Contacts, EnterStayAndExitGoToBothSidesInTheOrderTheCollidersWereEnabled)
     auto& a = add("A", {0, 1, 0});
     add<BoxCollider>("B", {5, 1, 0});
     add("C", {5, 1, 0.6f});
-    EXPECT_THAT(step(), ElementsAre("B enter C", "C enter B"));
+    EXPECT_THAT(frame(), ElementsAre("B enter C", "C enter B"));
     moveTo(a, {4.3f, 1, 0});
-    EXPECT_THAT(step(),
+    EXPECT_THAT(frame(),
                 ElementsAre("A enter B", "B enter A", "A enter C", "C enter A", "B stay C", "C stay B"));
     moveTo(a, {4.1f, 1, 0});
-    EXPECT_THAT(step(), ElementsAre("A stay B", "B stay A", "A exit C", "C exit A", "B stay C", "C stay B"));
+    EXPECT_THAT(frame(), ElementsAre("A stay B", "B stay A", "A exit C", "C exit A", "B stay C", "C stay B"));
     moveTo(a, {0, 1, 0});
-    EXPECT_THAT(step(), ElementsAre("A exit B", "B exit A", "B stay C", "C stay B"));
-    EXPECT_EQ(world.physics().contactCount(), 1u);
+    EXPECT_THAT(frame(), ElementsAre("A exit B", "B exit A", "B stay C", "C stay B"));
+    EXPECT_EQ(world().physics().contactCount(), 1u);
 }
 
 TEST_F(Contacts, DisablingLeavesAndEnablingEntersAgain) {
     add("A", {0, 1, 0});
     auto& b = add("B", {0.5f, 1, 0});
-    step();
+    frame();
     b.setEnabled(false);
-    EXPECT_THAT(step(), ElementsAre("A exit B"));
-    EXPECT_THAT(step(), IsEmpty());
+    EXPECT_THAT(frame(), ElementsAre("A exit B"));
+    EXPECT_THAT(frame(), IsEmpty());
     b.setEnabled(true);
-    EXPECT_THAT(step(), ElementsAre("A enter B", "B enter A"));
+    EXPECT_THAT(frame(), ElementsAre("A enter B", "B enter A"));
     b.sceneObject().setActive(false);
-    EXPECT_THAT(step(), ElementsAre("A exit B"));
+    EXPECT_THAT(frame(), ElementsAre("A exit B"));
     b.sceneObject().setActive(true);
-    EXPECT_THAT(step(), ElementsAre("A enter B", "B enter A"));
+    EXPECT_THAT(frame(), ElementsAre("A enter B", "B enter A"));
 }
 
 TEST_F(Contacts, AColliderDisabledAndEnabledBetweenPassesIsANewParty) {
     add("A", {0, 1, 0});
     auto& b = add("B", {0.5f, 1, 0});
-    step();
+    frame();
     b.setEnabled(false);
     b.setEnabled(true);
-    EXPECT_THAT(step(), ElementsAre("A exit B", "A enter B", "B enter A"));
+    EXPECT_THAT(frame(), ElementsAre("A exit B", "A enter B", "B enter A"));
 }
 
 TEST_F(Contacts, ADestroyedColliderLeavesWithoutAWord) {
     add("A", {0, 1, 0});
     auto& b = add("B", {0.5f, 1, 0});
-    step();
-    world.destroy(b.sceneObject());
-    EXPECT_THAT(step(), ElementsAre("A stay B", "B stay A"));  // destroyed at the end of that frame
-    EXPECT_THAT(step(), IsEmpty());
-    EXPECT_EQ(world.physics().contactCount(), 0u);
+    frame();
+    world().destroy(b.sceneObject());
+    EXPECT_THAT(frame(), ElementsAre("A stay B", "B stay A"));  // destroyed at the end of that frame
+    EXPECT_THAT(frame(), IsEmpty());
+    EXPECT_EQ(world().physics().contactCount(), 0u);
 }
 
 TEST_F(Contacts, AHandlerMayDeactivateEitherSideWhileContactsArePending) {
@@ -115,38 +116,39 @@ TEST_F(Contacts, AHandlerMayDeactivateEitherSideWhileContactsArePending) {
         if (&other == &b) c.sceneObject().setActive(false);
     };
     recorder(d).onEnter = [&](Collider&) { d.sceneObject().setActive(false); };
-    EXPECT_THAT(step(), ElementsAre("A enter B", "B enter A", "A enter D", "D enter A"));
-    EXPECT_THAT(step(), ElementsAre("A stay B", "B stay A", "A exit D"));
+    EXPECT_THAT(frame(), ElementsAre("A enter B", "B enter A", "A enter D", "D enter A"));
+    EXPECT_THAT(frame(), ElementsAre("A stay B", "B stay A", "A exit D"));
 }
 
 TEST_F(Contacts, OnlyLayersThatMeetAndPairsWithATriggerMakeContacts) {
-    Physics& physics = world.physics();
+    Physics& physics = world().physics();
+    physics.setLayersMeet(8, 8, true);
     physics.setLayersMeet(8, 9, false);
     auto& a = add("A", {0, 1, 0});
     auto& b = add("B", {0.5f, 1, 0});
     a.sceneObject().setLayer(8);
     b.sceneObject().setLayer(9);
-    EXPECT_THAT(step(), IsEmpty());
+    EXPECT_THAT(frame(), IsEmpty());
     b.sceneObject().setLayer(8);
-    EXPECT_THAT(step(), ElementsAre("A enter B", "B enter A"));
+    EXPECT_THAT(frame(), ElementsAre("A enter B", "B enter A"));
     a.isTrigger = b.isTrigger = false;
-    EXPECT_THAT(step(), ElementsAre("A exit B", "B exit A"));
+    EXPECT_THAT(frame(), ElementsAre("A exit B", "B exit A"));
     b.isTrigger = true;
     a.sceneObject().addComponent<BoxCollider>();  // a second collider on A meets B, never A's own
-    EXPECT_THAT(step(), ElementsAre("A enter B", "B enter A", "B enter A", "A enter B"));
+    EXPECT_THAT(frame(), ElementsAre("A enter B", "B enter A", "B enter A", "A enter B"));
 }
 
 TEST_F(Contacts, TriggersFollowTheirTransformsScaleIncluded) {
-    SceneObject& parent = world.createObject("Parent");
+    SceneObject& parent = world().createObject("Parent");
     auto& a = add("A", {0, 1, 0});
     a.transform().setParent(&parent.transform(), false);
     add<BoxCollider>("B", {3, 1, 0});
-    EXPECT_THAT(step(), IsEmpty());
+    EXPECT_THAT(frame(), IsEmpty());
     parent.transform().setPosition({2.2f, 0, 0});
-    EXPECT_THAT(step(), ElementsAre("A enter B", "B enter A"));
+    EXPECT_THAT(frame(), ElementsAre("A enter B", "B enter A"));
     parent.transform().setPosition({0, 0, 0});
     parent.transform().setLocalScale({1, 1, 5.2f});  // the radius grows by the largest axis
-    EXPECT_THAT(step(), ElementsAre("A stay B", "B stay A"));
+    EXPECT_THAT(frame(), ElementsAre("A stay B", "B stay A"));
 }
 
 TEST_F(Contacts, AFailingHandlerIsCaughtAndTheRestOfTheObjectStillHears) {
@@ -154,11 +156,72 @@ TEST_F(Contacts, AFailingHandlerIsCaughtAndTheRestOfTheObjectStillHears) {
     add("B", {0.5f, 1, 0});
     recorder(a).onEnter = [](Collider&) { throw std::runtime_error("on purpose"); };
     a.sceneObject().addComponent<Recorder>().log = &log;
-    EXPECT_THAT(step(), ElementsAre("A enter B", "A enter B", "B enter A"));
-    EXPECT_EQ(world.caughtFailures(), 1);
+    expectFailures(1);
+    EXPECT_THAT(frame(), ElementsAre("A enter B", "A enter B", "B enter A"));
 }
 
 }  // namespace
 }  // namespace engine
 
 ENGINE_REGISTER(engine::Recorder);
+
+namespace engine {
+namespace {
+
+using GameLayers = testing_support::WorldFixture;
+using WarmContacts = testing_support::WorldFixture;
+
+/// Counts the enterings its object hears.
+class EntryCount : public Component {
+public:
+    int entries = 0;
+    static void describe(Type<EntryCount>&) {}
+    void onTriggerEnter(Collider&) override { ++entries; }
+};
+
+// Spheres sweep back and forth through boxes, so contacts begin and end on every pass; once the
+// pattern has run once, running it again allocates nothing.
+TEST_F(WarmContacts, AllocateNothing) {
+    std::vector<SphereCollider*> spheres;
+    for (int i = 0; i < 200; ++i) {
+        SceneObject& box = world().createObject("Box");
+        box.transform().setPosition({static_cast<float>(i % 20) * 2, 1, static_cast<float>(i / 20) * 2});
+        box.addComponent<BoxCollider>();
+        SceneObject& sphere = world().createObject("Sphere");
+        spheres.push_back(&sphere.addComponent<SphereCollider>());
+        sphere.addComponent<EntryCount>();
+    }
+    const auto sweep = [&] {
+        for (int frame = 0; frame < 40; ++frame) {
+            for (std::size_t i = 0; i < spheres.size(); ++i) {
+                const float x = static_cast<float>(i % 20) * 2 + static_cast<float>(frame % 20) * 0.1f - 1;
+                spheres[i]->transform().setPosition({x, 1, static_cast<float>(i / 20) * 2});
+            }
+            step();
+        }
+    };
+    sweep();
+    const int entered = spheres[0]->getComponent<EntryCount>()->entries;
+    const testing_support::AllocationCounter allocations;
+    sweep();
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_GT(spheres[0]->getComponent<EntryCount>()->entries, entered);
+}
+
+// The game's own table: bullets never meet bullets of their side, so nothing checks who fired.
+TEST_F(GameLayers, AreReadFromContent) {
+    Physics& physics = world().physics();
+    if (!world().content().exists("physics/layers")) GTEST_SKIP() << "run without the game's content";
+    const int player = physics.layerIndex("player"), enemyBullet = physics.layerIndex("enemyBullet");
+    const int playerBullet = physics.layerIndex("playerBullet");
+    ASSERT_GE(player, 0);
+    EXPECT_TRUE(physics.layersMeet(player, enemyBullet));
+    EXPECT_FALSE(physics.layersMeet(playerBullet, playerBullet));
+    EXPECT_FALSE(physics.layersMeet(player, playerBullet));
+    EXPECT_EQ(physics.maskOf({"playerInput", "nothing"}).bits, 1u << physics.layerIndex("playerInput"));
+}
+
+}  // namespace
+}  // namespace engine
+
+ENGINE_REGISTER(engine::EntryCount);

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/World.hpp"
+#include "support/WorldFixture.hpp"
 
 namespace engine {
 namespace {
@@ -39,17 +40,15 @@ private:
     }
 };
 
-class Bodies2D : public testing::Test {
+class Bodies2D : public testing_support::WorldFixture {
 protected:
-    World world{Platform::forTests()};
-    World::Scope scope{world};
     std::vector<std::string> log;
 
-    Bodies2D() { world.physics().bodies2D().setGravity({0, -1000}); }
+    Bodies2D() { world().physics().bodies2D().setGravity({0, -1000}); }
 
     template <class C>
     C& add(std::string name, Vector2 at) {
-        SceneObject& object = world.createObject(std::move(name));
+        SceneObject& object = world().createObject(std::move(name));
         object.transform().setPosition({at.x, at.y, 5});
         object.addComponent<Listener2D>().log = &log;
         return object.addComponent<C>();
@@ -65,9 +64,7 @@ protected:
         box.size = {1000, 20};
         return box;
     }
-    void run(int frames) {
-        for (int i = 0; i < frames; ++i) world.step();
-    }
+    void run(int frames) { step(frames); }
 };
 
 TEST_F(Bodies2D, ADynamicBodyFallsInPixelsAndMovesItsTransform) {
@@ -160,7 +157,6 @@ TEST_F(Bodies2D, TriggersSenseWithoutPushingAndMayDisableEitherSide) {
     run(40);
     EXPECT_THAT(log, ElementsAre("Catcher enter Ball", "Catcher exit Ball"))
         << "the ball left before it heard";
-    EXPECT_EQ(world.caughtFailures(), 0);
 }
 
 TEST_F(Bodies2D, ABodyDisabledLeavesItsCollidersAsWalls) {

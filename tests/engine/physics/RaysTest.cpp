@@ -4,20 +4,19 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/scene/World.hpp"
+#include "support/WorldFixture.hpp"
 
 namespace engine {
 namespace {
 
-class Rays : public testing::Test {
+class Rays : public testing_support::WorldFixture {
 protected:
-    World world{Platform::forTests()};
-    World::Scope scope{world};
-    Physics& physics = world.physics();
+    Physics& physics = world().physics();
     static constexpr LayerMask everything{~0u};
 
     template <class C = BoxCollider>
     C& add(std::string name, Vector3 at, int layer = 0) {
-        SceneObject& object = world.createObject(std::move(name));
+        SceneObject& object = world().createObject(std::move(name));
         object.transform().setPosition(at);
         object.setLayer(layer);
         return object.addComponent<C>();
@@ -128,8 +127,8 @@ TEST_F(Rays, MeshCollidersMakeNoContacts) {
     auto& floor = add<MeshCollider>("Floor", {0, 0, 0});
     floor.mesh = mesh.get();
     add<SphereCollider>("Ball", {0, 0, 0});
-    world.step();
-    world.step();
+    world().step();
+    world().step();
     EXPECT_EQ(physics.contactCount(), 0u);
     std::vector<Collider*> found;
     physics.overlapSphere({0, 0, 0}, 1, everything, found);

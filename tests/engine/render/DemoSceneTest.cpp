@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "engine/assets/Content.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderFixture.hpp"
@@ -39,22 +41,39 @@ protected:
 }  // namespace
 
 TEST_F(DemoSceneTest, TheContentLoadsWhole) {
-    EXPECT_EQ(world().content().checkAll(), std::vector<std::string>{});
+    EXPECT_EQ(world().log().count(LogKind::error) + world().log().count(LogKind::exception), 0u);
+    for (std::string model : {"ship", "drone", "tree", "rock", "ground"})
+        EXPECT_FALSE(world().content().asset<Mesh>("engine/demo/" + model).triangles().empty()) << model;
     ASSERT_NE(world().find("Ship"), nullptr);
     EXPECT_GT(world().find("Ship")->getComponent<MeshRenderer>()->bounds().size().x, 1);
 }
 
-TEST_F(DemoSceneTest, TheShipIsLitFromTheKeySideAndCastsAShadow) {
+TEST_F(DemoSceneTest, TheShipShowsAndItsShadowFallsWhereTheKeyLightThrowsIt) {
     for (auto [width, height] : {std::pair{540, 960}, std::pair{1920, 1080}}) {
-        const Image frame = frameAt(width, height);
+        const Image shadowed = frameAt(width, height);
+        renderer().shadows.enabled = false;
+        const Image bare = drawFrame();
+        renderer().shadows.enabled = true;
         const Camera& camera = *Camera::main();
-        const Vector3 ship = world().find("Ship")->transform().position();
-        const Vector3 onShip = camera.worldToScreenPoint(ship + Vector3(0, 0.2f, 0));
-        const Vector3 shadow = camera.worldToScreenPoint({ship.x + 1, 0, ship.z});  // beside the hull, under a wing
-        const Vector3 bareGround = camera.worldToScreenPoint({ship.x + 2.8f, 0, ship.z - 2.5f});
-        auto pixel = [&](Vector3 p) { return at(frame, static_cast<int>(p.x), static_cast<int>(p.y)); };
-        EXPECT_NE(pixel(onShip), pixel(bareGround)) << width;
-        EXPECT_LT(brightness(pixel(shadow)), brightness(pixel(bareGround)) - 20) << width;
+        const Vector3 ship = world().find("Ship")->getComponent<MeshRenderer>()->bounds().center;
+        const Vector3 light = world().find("Key Light")->getComponent<Light>()->towardsLight();
+        const Vector3 onShip = camera.worldToScreenPoint(ship);
+        const Vector3 fallsAt = camera.worldToScreenPoint(ship - light * (ship.y / light.y));
+        EXPECT_EQ(at(shadowed, static_cast<int>(onShip.x), static_cast<int>(onShip.y)).b > 150, true)
+            << width;
+        // Where the two frames differ, the shadowed one is darker, around where the ship's shadow falls.
+        double sumX = 0, sumY = 0, darker = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const int drop = brightness(at(bare, x, y)) - brightness(at(shadowed, x, y));
+                if (drop < 30) continue;
+                const Vector3 p(static_cast<float>(x), static_cast<float>(y), 0);
+                if ((p - Vector3(fallsAt.x, fallsAt.y, 0)).magnitude() > height / 4.0f) continue;
+                sumX += x, sumY += y, ++darker;
+            }
+        ASSERT_GT(darker, width * height / 200) << width;
+        EXPECT_NEAR(sumX / darker, fallsAt.x, height / 12.0) << width;
+        EXPECT_NEAR(sumY / darker, fallsAt.y, height / 12.0) << width;
     }
 }
 

@@ -63,11 +63,19 @@ TEST_F(MeshTest, EveryBakedFaceLooksOutwardsMirroredOrNot) {
         const auto& v = mesh.vertices();
         const auto& t = mesh.triangles();
         ASSERT_FALSE(t.empty());
+        // The centre of mass of each copy (x > 0 and its mirror image): every face looks away from it.
+        Vector3 centres[2];
+        float counts[2] = {};
+        for (const Vector3& p : v) {
+            centres[p.x > 0] += p;
+            ++counts[p.x > 0];
+        }
+        for (int side = 0; side < 2; ++side) centres[side] /= counts[side];
         for (std::size_t i = 0; i < t.size(); i += 3) {
             const Vector3 a = v[t[i]], b = v[t[i + 1]], c = v[t[i + 2]];
             const Vector3 facing = Vector3::cross(b - a, c - a);
-            const Vector3 centre((a.x + b.x + c.x) / 3 > 0 ? 2.0f : -2.0f, 0, 0);  // which copy it belongs to
-            EXPECT_GT(Vector3::dot(facing, (a + b + c) / 3 - centre), 0) << static_cast<int>(shape);
+            const Vector3 centre = centres[(a + b + c).x > 0];
+            EXPECT_GT(Vector3::dot(facing, (a + b + c) / 3 - centre), 1e-4f) << static_cast<int>(shape);
             EXPECT_GT(Vector3::dot(mesh.normals()[t[i]], facing),
                       0);  // flat: the corner's normal is the face's
         }

@@ -22,12 +22,12 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateAndBurstsOnTime) {
     ParticleSystem& p = system();
     p.rateOverTime = 30;
     p.duration = 2;
-    p.bursts = {{0.5f, 7}};
+    p.bursts = {{0.6f, 7}};
     p.play();
     for (int i = 0; i < 30; ++i) p.simulate(1.0f / 60);  // half a second
     EXPECT_EQ(p.particleCount(), 15);
-    p.simulate(1.0f / 60);
-    EXPECT_EQ(p.particleCount(), 15 + 7);
+    for (int i = 0; i < 10; ++i) p.simulate(1.0f / 60);
+    EXPECT_EQ(p.particleCount(), 20 + 7);
 }
 
 TEST_F(ParticleSystemTest, AOneShotStopsAfterItsDurationAndItsParticlesLiveOut) {

@@ -58,14 +58,15 @@ protected:
 
 TEST_F(PixelTest, TheNearerSurfaceWinsWhateverTheDrawingOrder) {
     looking(Color::black());
-    cube({0, 0, 2}, Color::red(), 2);
-    cube({0, 0, 0}, Color::green());
-    cube({0, 0, -1}, Color::blue(), 0.5f);
-    cube({0, 0, 4}, Color::white(), 3);
+    // Seen from z = -10: red spans 31 pixels up from the centre, green 19 and blue 5.
+    cube({0, 0, 4}, Color::red(), 8);
+    cube({0, 0, 0}, Color::green(), 4);
+    cube({0, 0, -2}, Color::blue(), 1);
+    cube({0, 0, 9}, Color::white(), 3);  // wholly behind red
     const Image frame = drawFrame();
     EXPECT_PIXEL(frame, 80, 45, Color::blue());
-    EXPECT_PIXEL(frame, 80, 45 + 10, Color::green());
-    EXPECT_PIXEL(frame, 80, 45 + 18, Color::red());
+    EXPECT_PIXEL(frame, 80, 45 + 12, Color::green());
+    EXPECT_PIXEL(frame, 80, 45 + 25, Color::red());
 }
 
 TEST_F(PixelTest, OnlyTheFrontOfATriangleIsDrawn) {
@@ -94,11 +95,12 @@ TEST_F(PixelTest, CamerasDrawInDepthOrderWithinTheirViewportsAndMasks) {
     overlay.rect = Rect(0.5f, 0, 0.5f, 1);  // the right half only
     overlay.cullingMask = LayerMask{1u << 5};
     back.cullingMask = LayerMask{1u << 0};
-    cube({0, 0, 0}, Color::red(), 100, 0);    // fills the back camera's view
-    cube({0, 0, 0}, Color::green(), 100, 5);  // and the overlay's
+    cube({0, 0, 10}, Color::red(), 10, 0);    // seen by the back camera
+    cube({0, 0, 10}, Color::green(), 10, 5);  // in the same place, seen by the overlay
     const Image frame = drawFrame();
-    EXPECT_PIXEL(frame, 20, 45, Color::red());
-    EXPECT_PIXEL(frame, 140, 45, Color::green());
+    EXPECT_PIXEL(frame, 70, 45, Color::red());
+    EXPECT_PIXEL(frame, 100, 45, Color::green());  // over the red that the back camera drew there
+    EXPECT_PIXEL(frame, 5, 45, Color::blue());
 }
 
 TEST_F(PixelTest, ClearModesColourDepthOnlyAndNothing) {

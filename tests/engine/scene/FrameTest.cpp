@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include "engine/scene/AllocationCount.hpp"
 #include "engine/scene/Probe.hpp"
+#include "support/AllocationCounter.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace scene_tests {
@@ -136,7 +136,7 @@ TEST_F(Frames, AllocateNothingOnceWarm) {
     for (int i = 0; i < 200; ++i) world().createObject("mover").addComponent<Mover>();
     Blinker& blinker = world().createObject("blinker").addComponent<Blinker>();
     step(30);
-    const AllocationCount allocations;
+    const testing_support::AllocationCounter allocations;
     step(60);
     EXPECT_EQ(allocations.count(), 0u);
     EXPECT_GT(blinker.blinks, 20);

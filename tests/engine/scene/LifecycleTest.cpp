@@ -137,6 +137,15 @@ TEST_F(Lifecycle, DestroyAtTheEndOfTheFrameLeavesTheObjectUsableUntilThen) {
     EXPECT_EQ(parent.transform().childCount(), 0u);
 }
 
+TEST_F(Lifecycle, ADelayedDestroyWaitsForItsGameTime) {
+    Probe& probe = probeOn(world(), "a");
+    world().destroy(probe.sceneObject(), 0.05);
+    step(2);
+    EXPECT_EQ(journal().count("a:onDestroy"), 0u);
+    step();
+    EXPECT_EQ(journal().count("a:onDestroy"), 1u);
+}
+
 TEST_F(Lifecycle, DestroyingAComponentAloneLeavesItsObject) {
     Probe& probe = probeOn(world(), "a");
     SceneObject& object = probe.sceneObject();

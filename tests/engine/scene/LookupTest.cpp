@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/AllocationCount.hpp"
 #include "engine/scene/Probe.hpp"
+#include "support/AllocationCounter.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace scene_tests {
@@ -108,7 +108,7 @@ TEST_F(Lookups, AllocateNothingOnceWarm) {
         return hits + static_cast<int>(found.size());
     };
     EXPECT_EQ(lookUp(), 6);
-    const AllocationCount allocations;
+    const testing_support::AllocationCounter allocations;
     EXPECT_EQ(lookUp(), 6);
     EXPECT_EQ(allocations.count(), 0u);
 }
