@@ -10,6 +10,9 @@
 #include "app/InstanceLock.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/assets/Node.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/SdlInput.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/Window.hpp"
@@ -69,6 +72,10 @@ int play(engine::Platform platform, const CommandLine& line) {
     engine::World world(std::move(platform));
     engine::World::Scope scope(world);
     engine::addRenderLoaders(world.content());
+    auto input = std::make_shared<engine::Input>();
+    world.addSystem(input);
+    const engine::SdlInput windowInput(window, *input);
+    engine::startAudio(world);
     world.addSystem(std::make_shared<engine::Renderer>());
     engine::FrameLoop loop(world, window);
     world.log().info("drawing with " + engine::gles::Device::describe());

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/assets/Content.hpp"
+#include "engine/audio/AudioLoaders.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -19,6 +20,7 @@ class DemoSceneTest : public rendertest::PixelFixture {
 protected:
     DemoSceneTest() {
         addRenderLoaders(world().content());
+        addAudioLoaders(world().content());
         world().loadScene("engine/demo/scene");
     }
 

@@ -1,0 +1,188 @@
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "engine/assets/Content.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioLoaders.hpp"
+#include "engine/audio/SoundSynth.hpp"
+#include "engine/scene/World.hpp"
+
+namespace engine {
+
+namespace {
+float number(const Node& node, float low = -1e9f, float high = 1e9f) {
+    if (!node.isNumber()) throw ContentError(node.place(), "expected a number");
+    const auto value = static_cast<float>(node.asNumber());
+    if (!(value >= low && value <= high))
+        throw ContentError(node.place(),
+                           "expected a number from " + std::to_string(low) + " to " + std::to_string(high));
+    return value;
+}
+
+float frequency(const Node& node) {
+    if (node.isText())
+        if (const auto hz = noteFrequency(node.asText())) return *hz;
+    if (node.isText()) throw ContentError(node.place(), "expected a note such as \"A4\", \"C#5\" or \"Eb2\"");
+    return number(node, 1, 20000);
+}
+
+template <class E, std::size_t N>
+E choice(const Node& node, const std::pair<const char*, E> (&names)[N]) {
+    for (const auto& [name, value] : names)
+        if (node.isText() && node.asText() == name) return value;
+    std::string known;
+    for (const auto& entry : names) known += std::string(known.empty() ? "" : ", ") + entry.first;
+    throw ContentError(node.place(), "expected one of: " + known);
+}
+
+void readMembers(const Node& node, const char* what,
+                 const std::map<std::string, std::function<void(const Node&)>>& readers) {
+    if (!node.isObject()) throw ContentError(node.place(), std::string("expected ") + what);
+    for (const auto& [key, value] : node.members()) {
+        auto reader = readers.find(key);
+        if (reader == readers.end())
+            throw ContentError(value.place(), std::string(what) + " has no \"" + key + "\"");
+        reader->second(value);
+    }
+}
+
+Envelope readEnvelope(const Node& node) {
+    Envelope e;
+    readMembers(node, "an envelope",
+                {{"attack", [&](const Node& v) { e.attack = number(v, 0, 60); }},
+                 {"decay", [&](const Node& v) { e.decay = number(v, 0, 60); }},
+                 {"sustain", [&](const Node& v) { e.sustain = number(v, 0, 1); }},
+                 {"release", [&](const Node& v) { e.release = number(v, 0, 60); }}});
+    return e;
+}
+
+SoundFilter readFilter(const Node& node) {
+    SoundFilter f;
+    readMembers(node, "a filter",
+                {{"type",
+                  [&](const Node& v) {
+                      f.kind = choice(v, {std::pair{"lowpass", SoundFilter::Kind::lowPass},
+                                          {"highpass", SoundFilter::Kind::highPass}});
+                  }},
+                 {"cutoff", [&](const Node& v) { f.cutoff = number(v, 1, 20000); }},
+                 {"to", [&](const Node& v) { f.cutoffTo = number(v, 1, 20000); }}});
+    return f;
+}
+
+/// Reads the members of one layer into `layer`; an instrument is a layer without its note.
+void readLayer(const Node& node, SoundLayer& layer) {
+    readMembers(
+        node, "a layer",
+        {{"wave",
+          [&](const Node& v) {
+              layer.wave = choice(v, {std::pair{"sine", Wave::sine},
+                                      {"square", Wave::square},
+                                      {"saw", Wave::saw},
+                                      {"triangle", Wave::triangle},
+                                      {"noise", Wave::noise}});
+          }},
+         {"frequency", [&](const Node& v) { layer.frequency = frequency(v); }},
+         {"to", [&](const Node& v) { layer.frequencyTo = frequency(v); }},
+         {"sweep", [&](const Node& v) { layer.sweep = number(v, 0, 60); }},
+         {"duty", [&](const Node& v) { layer.duty = number(v, 0.01f, 0.99f); }},
+         {"start", [&](const Node& v) { layer.start = number(v, 0, 600); }},
+         {"length", [&](const Node& v) { layer.length = number(v, 0.001f, 600); }},
+         {"volume", [&](const Node& v) { layer.volume = number(v, 0, 4); }},
+         {"envelope", [&](const Node& v) { layer.envelope = readEnvelope(v); }},
+         {"filter", [&](const Node& v) { layer.filter = readFilter(v); }},
+         {"seed", [&](const Node& v) { layer.seed = static_cast<std::uint32_t>(number(v, 0, 4e9f)); }}});
+}
+
+struct Music {
+    float tempo = 120;  // beats a minute
+    float stepsPerBeat = 4;
+    std::map<std::string, SoundLayer> instruments;
+};
+
+/// One track: a note, "." to hold the note before for one more step, "-" for a step of rest;
+/// "|" marks bars for the reader and is skipped.
+float readTrack(const Node& node, const Music& music, SoundRecipe& recipe) {
+    const Node* instrument = node.find("instrument");
+    const Node* notes = node.find("notes");
+    if (!instrument || !notes || !notes->isText())
+        throw ContentError(node.place(), "a track has an \"instrument\" and its \"notes\"");
+    auto found = music.instruments.find(instrument->isText() ? instrument->asText() : "");
+    if (found == music.instruments.end()) throw ContentError(instrument->place(), "no such instrument");
+    const float step = 60.0f / music.tempo / music.stepsPerBeat;
+    const float volume = node.find("volume") ? number(*node.find("volume"), 0, 4) : 1.0f;
+    std::istringstream tokens(notes->asText());
+    int steps = 0;
+    std::optional<std::size_t> sounding;  // the layer of the note that is held
+    for (std::string token; tokens >> token;) {
+        if (token == "|") continue;
+        if (token == ".") {
+            if (sounding) recipe.layers[*sounding].length += step;
+        } else if (token == "-") {
+            sounding.reset();
+        } else {
+            const auto hz = noteFrequency(token);
+            if (!hz) throw ContentError(notes->place(), "\"" + token + "\" is no note, \".\" or \"-\"");
+            SoundLayer layer = found->second;
+            layer.frequency = *hz, layer.start = float(steps) * step, layer.length = step;
+            layer.volume *= volume;
+            recipe.layers.push_back(layer);
+            sounding = recipe.layers.size() - 1;
+        }
+        ++steps;
+    }
+    return float(steps) * step;
+}
+
+void readMusic(const Node& root, const Node& tracks, SoundRecipe& recipe) {
+    Music music;
+    if (const Node* tempo = root.find("tempo")) music.tempo = number(*tempo, 10, 1000);
+    if (const Node* steps = root.find("stepsPerBeat")) music.stepsPerBeat = number(*steps, 1, 64);
+    if (const Node* instruments = root.find("instruments"); instruments && instruments->isObject())
+        for (const auto& [name, layer] : instruments->members()) readLayer(layer, music.instruments[name]);
+    if (!tracks.isArray()) throw ContentError(tracks.place(), "expected a list of tracks");
+    float length = 0;
+    for (const Node& track : tracks.items()) length = std::max(length, readTrack(track, music, recipe));
+    recipe.loopLength = length;
+}
+
+class SoundLoader final : public AssetLoader {
+public:
+    std::vector<std::string> extensions() const override { return {".sound.jsonc"}; }
+    std::unique_ptr<Asset> load(World& world, const std::string& path, const std::string& bytes) override {
+        const auto file =
+            std::make_shared<const std::string>(world.content().folder() + "/" + path + ".sound.jsonc");
+        const SoundRecipe recipe = readSoundRecipe(parseContent(bytes, file));
+        return std::make_unique<AudioClip>(renderSound(recipe), soundSampleRate, recipe.loopLength > 0);
+    }
+};
+}  // namespace
+
+SoundRecipe readSoundRecipe(const Node& root) {
+    SoundRecipe recipe;
+    bool loop = false;
+    const Node* layers = nullptr;
+    const Node* tracks = nullptr;
+    readMembers(root, "a sound",
+                {{"layers", [&](const Node& v) { layers = &v; }},
+                 {"tracks", [&](const Node& v) { tracks = &v; }},
+                 {"peak", [&](const Node& v) { recipe.peak = number(v, 0, 1); }},
+                 {"loop", [&](const Node& v) { loop = v.isBool() && v.asBool(); }},
+                 {"tempo", [](const Node&) {}},
+                 {"stepsPerBeat", [](const Node&) {}},
+                 {"instruments", [](const Node&) {}}});
+    if (!layers == !tracks) throw ContentError(root.place(), "a sound has either \"layers\" or \"tracks\"");
+    if (tracks) readMusic(root, *tracks, recipe);
+    if (layers && !layers->isArray()) throw ContentError(layers->place(), "expected a list of layers");
+    if (layers)
+        for (const Node& node : layers->items()) readLayer(node, recipe.layers.emplace_back());
+    if (!loop)
+        recipe.loopLength = 0;
+    else if (recipe.loopLength == 0)
+        recipe.loopLength = recipeLength(recipe);
+    return recipe;
+}
+
+void addAudioLoaders(Content& content) { content.addLoader(std::make_shared<SoundLoader>()); }
+
+}  // namespace engine
