@@ -81,8 +81,7 @@ bool Selectable::isInteractable() const {
 }
 
 void Selectable::setInteractable(bool value) {
-    interactable = value;
-    if (!value && isSelected()) EventSystem::current()->setSelected(nullptr);
+    interactable = value;  // a selected control stays selected, for navigation to move on from
     showState(false);
 }
 
