@@ -66,8 +66,16 @@ void shutDown(engine::World& world, const engine::FrameLoop& loop, const engine:
     world.platform().settings->flush();
 }
 
+/// The window lives as long as the process: closing the last one unloads the GL driver, which loses
+/// track of memory it keeps, and the system takes the window down at exit anyway.
+engine::Window& openWindow(const CommandLine& line, const engine::StoredSettings& settings) {
+    static engine::Window* window = nullptr;
+    window = new engine::Window(windowOptions(line, settings));
+    return *window;
+}
+
 int play(engine::Platform platform, const CommandLine& line) {
-    engine::Window window(windowOptions(line, *platform.settings));
+    engine::Window& window = openWindow(line, *platform.settings);
     platform.device.graphicsDeviceName = engine::gles::Device::rendererName();
     engine::World world(std::move(platform));
     engine::World::Scope scope(world);

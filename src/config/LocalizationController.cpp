@@ -133,6 +133,11 @@ void LocalizationController::patchLanguage(const std::vector<std::string>& lines
     }
 }
 
+const LocalizationController::Table& LocalizationController::noTable() {
+    static const Table none;
+    return none;
+}
+
 const LocalizationController::Table& LocalizationController::tableIn(Language language) {
     // Built tables are kept, but every lookup still tells the language's observers, as a fresh
     // load would.
@@ -141,13 +146,12 @@ const LocalizationController::Table& LocalizationController::tableIn(Language la
         Tarnwick::NotificationServer::instance().postNotification("LanguageDidChange");
         return built->second;
     }
-    static const Table none;
     Table table;
     loadLanguage(language, table);
     std::vector<std::string> lines = patchLines();
     if (lines.size() >= 2) patchLanguage(lines, language, table);
-    if (!languageIsSupported(language)) return none;
-    return builtTables_[language] = std::move(table);
+    if (!languageIsSupported(language)) return noTable();
+    return builtTables_.insert_or_assign(language, std::move(table)).first->second;
 }
 
 std::string LocalizationController::stringForKey(std::string_view key) {

@@ -75,6 +75,7 @@ private:
     const engine::TextAsset* tableSource(Language language) const;
     void patchLanguage(const std::vector<std::string>& lines, Language language, Table& table);
     const Table& tableIn(Language language);
+    static const Table& noTable();
     std::vector<std::string> patchLines() const;
     /// Tables built for other languages, kept until the patch or the language changes.
     std::map<Language, Table> builtTables_;

@@ -18,6 +18,12 @@ extern char** environ;
 namespace {
 namespace fs = std::filesystem;
 
+std::string suppressions(const fs::path& folder) {
+    const fs::path file = folder / "driver-leaks.supp";
+    std::ofstream(file) << "leak:swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa\nleak:libgallium\n";
+    return file.string();
+}
+
 /// A copy of the program with its output in a file, ended by the test.
 class Running {
 public:
@@ -39,6 +45,8 @@ public:
             if (!shown) variables.emplace_back(variable);
         }
         if (display) variables.emplace_back("SDL_VIDEODRIVER=offscreen");
+        // A sanitized build checks the program for leaks at exit; the GL driver's own are excused.
+        variables.emplace_back("LSAN_OPTIONS=suppressions=" + suppressions(output.parent_path()));
         std::vector<char*> envp;
         for (std::string& v : variables) envp.push_back(v.data());
         envp.push_back(nullptr);

@@ -66,12 +66,12 @@ void WindowPlacement::store(StoredSettings& settings) const {
 struct Window::Handles {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    bool videoStarted = false;
 
+    // SDL's video stays up once started: quitting it unloads the GL driver, which loses track of
+    // memory it keeps for the process, and a later window would load it all again.
     ~Handles() {
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
-        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
 
@@ -79,7 +79,6 @@ Window::Window(const WindowOptions& options) : handles_(std::make_unique<Handles
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(std::string("no display: ") + SDL_GetError());
-    handles_->videoStarted = true;
     if (showsNothingUnasked())
         throw WindowError(
             "no display: set DISPLAY or WAYLAND_DISPLAY (SDL_VIDEODRIVER=offscreen draws without one)");

@@ -260,6 +260,7 @@ private:
     // Scenes and the application (World.scenes.cpp).
     void unloadScene();
     void destroyEverything();
+    void flushSettings();
     void finishSceneLoad();
     void sendToComponents(void (*visit)(Component&));
 

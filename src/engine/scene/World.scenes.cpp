@@ -51,6 +51,7 @@ void World::sendApplicationPause(bool paused) {
         sendToComponents([](Component& c) { c.onApplicationPause(false); });
     for (const auto& system : systems_)
         guarded(nullptr, [&system, paused] { system->applicationPaused(paused); });
+    if (paused) flushSettings();
 }
 
 void World::sendApplicationFocus(bool focused) {
@@ -58,6 +59,13 @@ void World::sendApplicationFocus(bool focused) {
         sendToComponents([](Component& c) { c.onApplicationFocus(true); });
     else
         sendToComponents([](Component& c) { c.onApplicationFocus(false); });
+    if (!focused) flushSettings();
+}
+
+void World::flushSettings() {
+    // Stored settings are written at the latest when the player may be leaving.
+    if (platform_.settings && !platform_.settings->flush())
+        log().warning("[SETTINGS] could not write the stored settings; they stay pending");
 }
 
 void World::quit() {
@@ -65,6 +73,7 @@ void World::quit() {
     const Scope scope(*this);
     sendToComponents([](Component& c) { c.onApplicationQuit(); });
     quit_ = true;
+    flushSettings();
     destroyEverything();
     if (!inFrame_) freeDestroyed();
 }

@@ -46,7 +46,7 @@ std::optional<std::string> special(T value) {
 std::string exponentForm(const Digits& d) {
     std::string out = d.negative ? "-" : "";
     out += d.digits[0];
-    if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+    if (d.digits.size() > 1) out.append(".").append(d.digits, 1);
     int magnitude = std::abs(d.exponent);
     out += d.exponent < 0 ? "E-" : "E+";
     if (magnitude < 10) out += '0';
@@ -55,12 +55,15 @@ std::string exponentForm(const Digits& d) {
 
 std::string pointForm(const Digits& d) {
     std::string out = d.negative ? "-" : "";
-    if (d.exponent < 0) return out + "0." + std::string(static_cast<size_t>(-d.exponent - 1), '0') + d.digits;
+    if (d.exponent < 0) {
+        out.append("0.").append(static_cast<size_t>(-d.exponent - 1), '0');
+        return out.append(d.digits);
+    }
     size_t whole = static_cast<size_t>(d.exponent) + 1;
     std::string digits = d.digits;
     if (digits.size() < whole) digits.resize(whole, '0');
     out += digits.substr(0, whole);
-    if (digits.size() > whole) out += "." + digits.substr(whole);
+    if (digits.size() > whole) out.append(".").append(digits, whole);
     return out;
 }
 

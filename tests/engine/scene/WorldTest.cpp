@@ -134,3 +134,32 @@ TEST_F(Scenes, ALoadedSceneWakesInOrderAndTheNextReplacesItButForKeptObjects) {
 
 }  // namespace
 }  // namespace scene_tests
+
+namespace scene_tests {
+namespace {
+
+// Stored settings reach the disk when the player may be leaving: focus lost, paused, quit.
+TEST(WorldSettings, AreWrittenOnFocusLossPauseAndQuit) {
+    using Leaving = void (*)(World&);
+    const Leaving ways[] = {
+        [](World& w) { w.sendApplicationFocus(false); },
+        [](World& w) { w.sendApplicationPause(true); },
+        [](World& w) { w.quit(); },
+    };
+    for (Leaving leave : ways) {
+        engine::Platform platform = engine::Platform::forTests();
+        const std::string file = platform.dataFolder + "/.settings";
+        platform.settings = std::make_shared<engine::StoredSettings>(platform.files, file, platform.log);
+        World world(platform);
+        platform.settings->setInt("volume", 7);
+        EXPECT_FALSE(platform.files->exists(file));
+        leave(world);
+        EXPECT_TRUE(platform.files->exists(file));
+        EXPECT_FALSE(platform.settings->hasPendingChanges());
+        engine::StoredSettings reread(platform.files, file, platform.log);
+        EXPECT_EQ(reread.getInt("volume"), 7);
+    }
+}
+
+}  // namespace
+}  // namespace scene_tests

@@ -1,0 +1,44 @@
+#include "economy/PlayerStore.hpp"
+
+#include "engine/scene/PerWorld.hpp"
+#include "engine/values/NumberText.hpp"
+#include "foundation/text/AsciiCase.hpp"
+#include "math/MathfExtensions.hpp"
+
+namespace zorbly {
+
+namespace {
+const engine::PerWorld<std::shared_ptr<PlayerStore>> installed;
+}
+
+float PlayerStore::floatForKey(std::string_view key, float fallback) const {
+    const std::optional<std::string> text = stringForKey(key);
+    return text ? Tarnwick::MathfExtensions::parseFloat(*text) : fallback;
+}
+
+void PlayerStore::setFloatForKey(std::string_view key, float value) {
+    setStringForKey(key, engine::text::formatFloat(value));
+}
+
+bool PlayerStore::boolForKey(std::string_view key) const {
+    return Tarnwick::MathfExtensions::parseBool(stringForKey(key));
+}
+
+PlayerStore& PlayerStore::current() {
+    std::shared_ptr<PlayerStore>& store = *installed;
+    if (!store) store = std::make_shared<MapPlayerStore>();
+    return *store;
+}
+
+void PlayerStore::install(std::shared_ptr<PlayerStore> store) { *installed = std::move(store); }
+
+std::optional<std::string> MapPlayerStore::stringForKey(std::string_view key) const {
+    const auto found = values_.find(Tarnwick::AsciiCase::lowered(key));
+    return found == values_.end() ? std::nullopt : std::optional(found->second);
+}
+
+void MapPlayerStore::setStringForKey(std::string_view key, std::string value) {
+    values_[Tarnwick::AsciiCase::lowered(key)] = std::move(value);
+}
+
+}  // namespace zorbly
