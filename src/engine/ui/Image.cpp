@@ -136,35 +136,30 @@ Vector2 edgePoint(Rect area, float angle) {
     const float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e30f;
     return area.center() + d * std::min(tx, ty);
 }
-
-UIVertex cornerOf(Rect area, Vector2 p, Color32 colour) {
-    return {p, colour, {(p.x - area.x) / area.width, (p.y - area.y) / area.height}};
-}
 }  // namespace
 
 /// A fan from the centre over the swept share of a turn, split at the corners so that every
-/// triangle lies along one edge.
+/// triangle lies along one edge. Angles are measured in the picture's square, so the share of the
+/// area drawn is the fill amount whatever the rectangle's shape.
 void Image::filledRadial(UIMesh& mesh, Rect area) const {
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
     if (amount <= 0 || area.width <= 0 || area.height <= 0) return;
     const float start = (std::clamp(fillOrigin, 0, 3) - 1) * pi / 2;  // bottom, right, top, left
     const float sweep = amount * 2 * pi * (fillClockwise ? -1.0f : 1.0f);
-    const float cornerAngle = std::atan2(area.height, area.width);
     std::vector<float> angles{start};
     for (int k = -8; k <= 8; ++k) {
-        for (const float corner : {cornerAngle, pi - cornerAngle}) {
-            const float a = corner + static_cast<float>(k) * pi;
-            if ((a - start) / sweep > 0 && (a - start) / sweep < 1) angles.push_back(a);
-        }
+        const float corner = pi / 4 + static_cast<float>(k) * pi / 2;
+        if ((corner - start) / sweep > 0 && (corner - start) / sweep < 1) angles.push_back(corner);
     }
     std::sort(angles.begin() + 1, angles.end(),
               [&](float a, float b) { return (a - start) / sweep < (b - start) / sweep; });
     angles.push_back(start + sweep);
     const Color32 colour = drawnColour();
-    const UIVertex centre = cornerOf(area, area.center(), colour);
+    auto corner = [&](Vector2 uv) { return UIVertex{area.position() + uv * area.size(), colour, uv}; };
+    const Rect square(0, 0, 1, 1);
     for (std::size_t i = 0; i + 1 < angles.size(); ++i)
-        mesh.triangle(centre, cornerOf(area, edgePoint(area, angles[i]), colour),
-                      cornerOf(area, edgePoint(area, angles[i + 1]), colour));
+        mesh.triangle(corner({0.5f, 0.5f}), corner(edgePoint(square, angles[i])),
+                      corner(edgePoint(square, angles[i + 1])));
 }
 
 }  // namespace engine::ui

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/DebugOverlay.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -28,6 +29,7 @@ void UISystem::draw() {
     Renderer* renderer = World::current().system<Renderer>();
     if (!renderer) return;
     for (Canvas* canvas : rootCanvases()) drawCanvas(renderer->ui(), *canvas);
+    DebugOverlay::current().draw(renderer->ui());
     renderer->ui().flush();
     renderer->ui().setClip(std::nullopt);
 }

@@ -102,6 +102,20 @@ TEST_F(TextLayoutTest, ArabicIsJoinedAndDrawnRightToLeft) {
     EXPECT_EQ(mixed.glyphs[2].source, 3u + 8u);  // the last Arabic letter comes first after "Go "
 }
 
+TEST_F(TextLayoutTest, WrappedRightToLeftLinesEndAtTheRightEdgeWhenAlignedThere) {
+    const std::string sentence = arabic + " " + arabic + " " + arabic + " " + arabic;
+    const float width = lay(arabic + " " + arabic, 0).size.x + 1;
+    const TextLayout layout = lay(sentence, width, 32, TextAnchor::upperRight);
+    ASSERT_EQ(layout.lines.size(), 2u);
+    for (const TextLine& line : layout.lines) {
+        float right = 0;
+        for (const PlacedGlyph& g : layout.glyphs)
+            if (g.origin.y < line.top && g.origin.y > line.top - line.height)
+                right = std::max(right, g.origin.x + g.face->advance(g.glyph) * g.size);
+        EXPECT_NEAR(right, width, 0.01f);  // no space of the line's end pushes it over the edge
+    }
+}
+
 TEST_F(TextLayoutTest, TheShaperGivesDisplayOrderForALeftToRightRenderer) {
     EXPECT_EQ(shapeRightToLeft("<br>"), ">br<");
     const std::string shaped = shapeRightToLeft(arabic + " <1>");

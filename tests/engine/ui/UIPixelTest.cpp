@@ -2,6 +2,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/DebugOverlay.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/MeshEffects.hpp"
 #include "engine/ui/RectMask.hpp"
@@ -12,6 +13,15 @@ using namespace engine;
 using namespace engine::ui;
 
 namespace {
+/// A developer tool that shows one label every frame.
+class LabelTool : public Component {
+public:
+    void update() override {
+        DebugOverlay::current().begin();
+        DebugOverlay::current().label("HELLO");
+    }
+};
+
 /// Interfaces drawn through the off-screen driver on a 160 x 90 screen, one canvas unit a pixel.
 class UIPixelTest : public rendertest::PixelFixture {
 protected:
@@ -112,4 +122,20 @@ TEST_F(UIPixelTest, AnOutlineSurroundsTheGlyphsInItsColour) {
     EXPECT_GT(white, 50);
     EXPECT_EQ(redPlain, 0);
     EXPECT_GT(redOutlined, 40);
+}
+
+TEST_F(UIPixelTest, TheOverlayDrawsItsControlsOverEverything) {
+    image(*canvas_, Rect(0, 0, 160, 90), Color::blue());
+    world().createObject("Tool").addComponent<LabelTool>();
+    const engine::Image frame = drawFrame();
+    int dark = 0, light = 0;
+    for (int y = 50; y < 74; ++y)
+        for (int x = 16; x < 80; ++x) {
+            const Color32 p = at(frame, x, y);
+            dark += p.b < 200 && p.r < 60;
+            light += p.r > 200 && p.g > 200;
+        }
+    EXPECT_GT(dark, 100);  // its box, darker than the blue beneath
+    EXPECT_GT(light, 30);  // and its letters
+    EXPECT_EQ(at(frame, 150, 10).b, 255);
 }

@@ -1,10 +1,13 @@
 #include "engine/ui/text/GlyphAtlas.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Texture.hpp"
 #include "engine/scene/PerWorld.hpp"
+#include "engine/ui/UIMesh.hpp"
 #include "engine/ui/text/FontFace.hpp"
+#include "engine/ui/text/TextLayout.hpp"
 
 namespace engine::ui {
 
@@ -92,6 +95,25 @@ Rect GlyphAtlas::uv(const Entry& entry) const {
     return Rect::minMaxRect(
         static_cast<float>(entry.x) / w, 1 - static_cast<float>(entry.y + entry.height) / h,
         static_cast<float>(entry.x + entry.width) / w, 1 - static_cast<float>(entry.y) / h);
+}
+
+void GlyphAtlas::addGlyphs(UIMesh& mesh, const TextLayout& layout, Vector2 corner, float pixelsPerUnit,
+                           Color32 colour, Color markupTint) {
+    pixelsPerUnit = std::max(pixelsPerUnit, 1e-3f);
+    for (const PlacedGlyph& g : layout.glyphs) {
+        // Drawn at the pixel size it is seen at, within what an atlas can hold.
+        const int pixels = std::clamp(static_cast<int>(std::lround(g.size * pixelsPerUnit)), 1, 256);
+        const Entry& entry = glyph(*g.face, g.glyph, pixels);
+        if (entry.width == 0 || entry.height == 0) continue;
+        const float unit = g.size / static_cast<float>(pixels);
+        const Vector2 size =
+            Vector2(static_cast<float>(entry.width), static_cast<float>(entry.height)) * unit;
+        const float left = corner.x + g.origin.x + static_cast<float>(entry.left) * unit;
+        const float top = corner.y + g.origin.y + static_cast<float>(entry.top) * unit;
+        mesh.quad(Rect(left, top - size.y, size.x, size.y), uv(entry),
+                  g.colour ? Color32(Color(*g.colour) * markupTint) : colour);
+    }
+    mesh.texture = &texture();
 }
 
 const Texture& GlyphAtlas::texture() {

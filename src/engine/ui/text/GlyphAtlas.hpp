@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/render/Image.hpp"
+#include "engine/values/Color.hpp"
 #include "engine/values/Rect.hpp"
 
 namespace engine {
@@ -13,6 +14,8 @@ class Texture;
 namespace engine::ui {
 
 class FontFace;
+struct TextLayout;
+struct UIMesh;
 
 /// One picture holding every glyph the world's texts show, each drawn at the pixel size it is
 /// seen at, so text stays sharp at any scale. Glyphs are added as texts need them; the picture
@@ -34,6 +37,10 @@ public:
     const Entry& glyph(const FontFace& face, std::uint32_t glyph, int pixelSize);
     /// Its texture coordinates now (v from the bottom).
     Rect uv(const Entry& entry) const;
+    /// The quads of a laid-out text, its rectangle's bottom-left corner at `corner`, glyphs drawn
+    /// at `pixelsPerUnit`; markup colours are multiplied by `markupTint`. Sets the mesh's texture.
+    void addGlyphs(UIMesh& mesh, const TextLayout& layout, Vector2 corner, float pixelsPerUnit,
+                   Color32 colour, Color markupTint);
     /// The atlas's texture, brought up to date with the glyphs added since.
     const Texture& texture();
     /// How many times it has started again empty.

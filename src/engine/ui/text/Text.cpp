@@ -1,9 +1,7 @@
 #include "engine/ui/text/Text.hpp"
 
 #include <algorithm>
-#include <cmath>
 
-#include "engine/render/Texture.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIMesh.hpp"
@@ -94,24 +92,8 @@ float Text::preferredHeight() const {
 void Text::populate(UIMesh& mesh) const {
     const TextLayout& laid = layout();
     if (laid.glyphs.empty()) return;
-    GlyphAtlas& atlas = GlyphAtlas::current();
-    const Rect area = rectTransform().rect();
-    const float pixelsPerUnit = std::max(this->pixelsPerUnit(), 1e-3f);
-    const Color32 own = drawnColour();
-    for (const PlacedGlyph& g : laid.glyphs) {
-        // Drawn at the pixel size it is seen at, within what an atlas can hold.
-        const int pixels = std::clamp(static_cast<int>(std::lround(g.size * pixelsPerUnit)), 1, 256);
-        const GlyphAtlas::Entry& entry = atlas.glyph(*g.face, g.glyph, pixels);
-        if (entry.width == 0 || entry.height == 0) continue;
-        const float unit = g.size / static_cast<float>(pixels);
-        const float left = area.xMin() + g.origin.x + static_cast<float>(entry.left) * unit;
-        const float top = area.yMin() + g.origin.y + static_cast<float>(entry.top) * unit;
-        const Rect quad(left, top - static_cast<float>(entry.height) * unit,
-                        static_cast<float>(entry.width) * unit, static_cast<float>(entry.height) * unit);
-        const Color32 colour = g.colour ? Color32(Color(*g.colour) * tint() * Color(1, 1, 1, color.a)) : own;
-        mesh.quad(quad, atlas.uv(entry), colour);
-    }
-    mesh.texture = &atlas.texture();
+    GlyphAtlas::current().addGlyphs(mesh, laid, rectTransform().rect().min(), pixelsPerUnit(), drawnColour(),
+                                    tint() * Color(1, 1, 1, color.a));
 }
 
 }  // namespace engine::ui

@@ -41,7 +41,6 @@ public:
     int resizeTextMaxSize = 40;
 
     void setText(std::string value) { text = std::move(value); }
-    const std::string& getText() const { return text; }
 
     /// The layout for the rectangle as it is now, made again only when something it depends on
     /// changed.

@@ -145,31 +145,50 @@ private:
         return size;
     }
 
-    void place() {
+    /// The primary face's line metrics, in ems.
+    struct Metrics {
+        float ascender = 0.8f, descender = -0.2f, lineHeight = 1.2f;
+    };
+    Metrics metrics() const {
         const FontFace* primary = font_.primaryFace();
-        const float ascender = primary ? primary->ascender() : 0.8f;
-        const float descender = primary ? primary->descender() : -0.2f;
-        const float lineHeight = primary ? std::max(primary->lineHeight(), ascender - descender) : 1.2f;
-        float total = 0;
+        if (!primary) return {};
+        return {primary->ascender(), primary->descender(),
+                std::max(primary->lineHeight(), primary->ascender() - primary->descender())};
+    }
+
+    /// The heights of the lines shown: all, or those that fit when truncating.
+    std::vector<float> lineHeights(const Metrics& m) const {
         std::vector<float> heights;
+        float total = 0;
         for (const PendingLine& line : pending_) {
-            const float height = lineSize(line) * lineHeight * settings_.lineSpacing;
+            const float height = lineSize(line) * m.lineHeight * settings_.lineSpacing;
             if (settings_.truncate && total + height > settings_.extents.y + 1e-3f) break;
             heights.push_back(height);
             total += height;
         }
-        const int row = static_cast<int>(settings_.alignment) / 3,
-                  column = static_cast<int>(settings_.alignment) % 3;
-        float top = row == 0 ? settings_.extents.y : row == 1 ? (settings_.extents.y + total) / 2 : total;
+        return heights;
+    }
+
+    float lineX(const PendingLine& line) const {
+        const int column = static_cast<int>(settings_.alignment) % 3;
+        return (settings_.extents.x - line.width) * static_cast<float>(column) * 0.5f;
+    }
+
+    float blockTop(float total) const {
+        const int row = static_cast<int>(settings_.alignment) / 3;
+        return row == 0 ? settings_.extents.y : row == 1 ? (settings_.extents.y + total) / 2 : total;
+    }
+
+    void place() {
+        const Metrics m = metrics();
+        const std::vector<float> heights = lineHeights(m);
+        float total = 0;
+        for (float h : heights) total += h;
+        float top = blockTop(total);
         for (std::size_t i = 0; i < heights.size(); ++i) {
             const PendingLine& line = pending_[i];
-            const float size = lineSize(line);
-            const float gap = lineHeight - (ascender - descender);
-            const float baseline = top - size * (ascender + gap / 2);
-            const float x = column == 0   ? 0
-                            : column == 1 ? (settings_.extents.x - line.width) / 2
-                                          : settings_.extents.x - line.width;
-            emit(line, x, baseline);
+            const float gap = m.lineHeight - (m.ascender - m.descender);
+            emit(line, lineX(line), top - lineSize(line) * (m.ascender + gap / 2));
             out_.lines.push_back({line.start, top, heights[i], line.width});
             out_.size.x = std::max(out_.size.x, line.width);
             top -= heights[i];
@@ -177,11 +196,15 @@ private:
         out_.size.y = total;
     }
 
-    /// The glyphs of a line, left to right as they show.
+    /// The glyphs of a line, left to right as they show. Spaces at its logical end take no room,
+    /// on whichever side they would show.
     void emit(const PendingLine& line, float x, float baseline) {
         std::vector<std::uint8_t> levels;
         for (const Item& item : line.items) levels.push_back(item.level);
+        std::size_t shown = line.items.size();
+        while (shown > 0 && line.items[shown - 1].space) --shown;
         for (std::size_t index : visualOrder(levels)) {
+            if (index >= shown) continue;
             const Item& item = line.items[index];
             if (!item.space && item.choice.face)
                 out_.glyphs.push_back({item.choice.face,

@@ -81,8 +81,7 @@ bool Selectable::isInteractable() const {
 }
 
 void Selectable::setInteractable(bool value) {
-    interactable = value;
-    if (!value && isSelected()) EventSystem::current()->setSelected(nullptr);
+    interactable = value;  // a selected control stays selected, for navigation to move on from
     showState(false);
 }
 
@@ -210,48 +209,37 @@ void Selectable::onMove(AxisEvent& event) {
     event.used = true;
 }
 
-Selectable* Selectable::findSelectable(MoveDirection direction) const {
-    switch (direction) {
-        case MoveDirection::up:
-            return findSelectableOnUp();
-        case MoveDirection::down:
-            return findSelectableOnDown();
-        case MoveDirection::left:
-            return findSelectableOnLeft();
-        case MoveDirection::right:
-            return findSelectableOnRight();
-        case MoveDirection::none:
-            break;
-    }
-    return nullptr;
-}
-
 namespace {
-bool allows(NavigationMode mode, bool vertical) {
-    if (mode == NavigationMode::automatic) return true;
-    return mode == (vertical ? NavigationMode::vertical : NavigationMode::horizontal);
+/// A step's explicit link, its way in the control's own plane, and whether it is vertical.
+struct Way {
+    Ref<Selectable> Navigation::*link;
+    Vector2 direction;
+    bool vertical;
+};
+
+const Way* wayOf(MoveDirection direction) {
+    static const Way ways[] = {{&Navigation::selectOnLeft, {-1, 0}, false},
+                               {&Navigation::selectOnUp, {0, 1}, true},
+                               {&Navigation::selectOnRight, {1, 0}, false},
+                               {&Navigation::selectOnDown, {0, -1}, true}};
+    return direction == MoveDirection::none ? nullptr : &ways[static_cast<int>(direction)];
 }
 }  // namespace
 
-Selectable* Selectable::findSelectableOnUp() const {
-    if (navigation.mode == NavigationMode::explicitLinks) return navigation.selectOnUp.get();
-    return allows(navigation.mode, true) ? findByPosition({0, 1}) : nullptr;
+Selectable* Selectable::findSelectable(MoveDirection direction) const {
+    const Way* way = wayOf(direction);
+    if (!way) return nullptr;
+    if (navigation.mode == NavigationMode::explicitLinks) return (navigation.*(way->link)).get();
+    const bool allowed =
+        navigation.mode == NavigationMode::automatic ||
+        navigation.mode == (way->vertical ? NavigationMode::vertical : NavigationMode::horizontal);
+    return allowed ? findByPosition(way->direction) : nullptr;
 }
 
-Selectable* Selectable::findSelectableOnDown() const {
-    if (navigation.mode == NavigationMode::explicitLinks) return navigation.selectOnDown.get();
-    return allows(navigation.mode, true) ? findByPosition({0, -1}) : nullptr;
-}
-
-Selectable* Selectable::findSelectableOnLeft() const {
-    if (navigation.mode == NavigationMode::explicitLinks) return navigation.selectOnLeft.get();
-    return allows(navigation.mode, false) ? findByPosition({-1, 0}) : nullptr;
-}
-
-Selectable* Selectable::findSelectableOnRight() const {
-    if (navigation.mode == NavigationMode::explicitLinks) return navigation.selectOnRight.get();
-    return allows(navigation.mode, false) ? findByPosition({1, 0}) : nullptr;
-}
+Selectable* Selectable::findSelectableOnUp() const { return findSelectable(MoveDirection::up); }
+Selectable* Selectable::findSelectableOnDown() const { return findSelectable(MoveDirection::down); }
+Selectable* Selectable::findSelectableOnLeft() const { return findSelectable(MoveDirection::left); }
+Selectable* Selectable::findSelectableOnRight() const { return findSelectable(MoveDirection::right); }
 
 namespace {
 /// The centre of a control's rectangle in world space.
