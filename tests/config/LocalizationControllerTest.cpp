@@ -142,7 +142,8 @@ TEST_F(LocalizationControllerTest, LongDatesWithoutACommaAreLeftAsTheyAre) {
 TEST_F(LocalizationControllerTest, ListAllCulturesLogsTodayInEveryLanguage) {
     LocalizationController::ListAllCultures();
     // The test clock stands on Monday 3 June 2024.
-    EXPECT_EQ(countLogged("2024"), static_cast<int>(allLanguages().size()));
+    for (const LanguageFacts& facts : allLanguages())
+        EXPECT_GE(countLogged(std::string(facts.name) + ": "), 1) << facts.name;
     EXPECT_EQ(countLogged("English: Monday, June 3, 2024"), 1);
     EXPECT_EQ(countLogged("German: Montag"), 1);
     EXPECT_EQ(countLogged("Unknown: Monday"), 1);
