@@ -4,7 +4,9 @@
 #include "config/EnvironmentController.hpp"
 #include "config/SceneSingleton.hpp"
 #include "config/TextHelpers.hpp"
+#include "engine/platform/Clock.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/values/CultureDates.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/json/GenericsJSONParser.hpp"
 #include "foundation/logging/VDebug.hpp"
@@ -215,13 +217,34 @@ std::optional<std::string_view> LocalizationController::googleLangCode(Language 
     return std::nullopt;
 }
 
-std::string_view LocalizationController::CultureForSystemLanguage(Language language) {
-    return factsOf(language).culture;
+CultureInfo LocalizationController::CultureForSystemLanguage(Language language) {
+    return {factsOf(language).culture};
 }
 
-std::string_view LocalizationController::CultureForCurrentLanguage() {
+CultureInfo LocalizationController::CultureForCurrentLanguage() {
     LocalizationController* self = instance();
     return CultureForSystemLanguage(self ? self->currentLanguage : Language::English);
+}
+
+std::string LocalizationController::LocalizedShortDateString(engine::DateTime date) {
+    return engine::culture::shortDate(date, CultureForCurrentLanguage().name);
+}
+
+std::string LocalizationController::LocalizedLongDateString(engine::DateTime date,
+                                                            bool attemptNewlineAfterFirstComma,
+                                                            std::optional<Language> language) {
+    CultureInfo culture = language ? CultureForSystemLanguage(*language) : CultureForCurrentLanguage();
+    std::string text = engine::culture::longDate(date, culture.name);
+    std::size_t comma = text.find(", ", 1);
+    if (attemptNewlineAfterFirstComma && comma != std::string::npos) text.replace(comma, 2, ",\n");
+    return text;
+}
+
+void LocalizationController::ListAllCultures() {
+    engine::DateTime today = engine::World::current().platform().clock->localNow();
+    for (const LanguageFacts& facts : allLanguages())
+        Tarnwick::VDebug::Log(std::string(facts.name) + ": " +
+                              LocalizedLongDateString(today, false, facts.language));
 }
 
 }  // namespace zorbly

@@ -10,10 +10,17 @@
 #include "engine/assets/Asset.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/values/DateTime.hpp"
 
 namespace zorbly {
 
 enum class LocalizedLanguageDirection : std::int32_t { RightToLeft = 0, LeftToRight = 1 };
+
+/// The culture a language writes its dates in, by its name ("en-US").
+struct CultureInfo {
+    std::string_view name;
+    friend bool operator==(const CultureInfo&, const CultureInfo&) = default;
+};
 
 /// A language's table of texts, as the scene lists it.
 struct JSONForLanguage {
@@ -67,8 +74,15 @@ public:
     static std::string_view languageCodeForSystemLanguage(Language language);
     /// The store listing's locale; none (logged) for a language without one.
     static std::optional<std::string_view> googleLangCode(Language language);
-    static std::string_view CultureForSystemLanguage(Language language);
-    static std::string_view CultureForCurrentLanguage();
+    static CultureInfo CultureForSystemLanguage(Language language);
+    static CultureInfo CultureForCurrentLanguage();
+    static std::string LocalizedShortDateString(engine::DateTime date);
+    /// In the given language's culture, else the current one's; the newline option breaks the line
+    /// after the first ", " that does not open the text.
+    static std::string LocalizedLongDateString(engine::DateTime date, bool attemptNewlineAfterFirstComma,
+                                               std::optional<Language> language = std::nullopt);
+    /// Logs today's long date in every language, for checking the cultures by eye.
+    static void ListAllCultures();
 
 private:
     void loadLanguage(Language language, Table& table);

@@ -115,7 +115,38 @@ TEST_F(LocalizationControllerTest, NamesLanguagesAndTheirCodes) {
     EXPECT_EQ(LocalizationController::googleLangCode(L::Norwegian), "no-NO");
     EXPECT_EQ(LocalizationController::googleLangCode(L::Basque), std::nullopt);
     EXPECT_EQ(countLogged("LOOKING FOR: Basque"), 1);
-    EXPECT_EQ(LocalizationController::CultureForSystemLanguage(L::Spanish), "es-MX");
+    EXPECT_EQ(LocalizationController::CultureForSystemLanguage(L::Spanish).name, "es-MX");
+}
+
+TEST_F(LocalizationControllerTest, LongDatesBreakAfterTheWeekdaysComma) {
+    const engine::DateTime date = *engine::DateTime::make(2026, 3, 5);
+    localization.setLanguage(L::English);
+    EXPECT_EQ(LocalizationController::CultureForCurrentLanguage().name, "en-US");
+    const std::string oneLine = LocalizationController::LocalizedLongDateString(date, false);
+    const std::string broken = LocalizationController::LocalizedLongDateString(date, true);
+    ASSERT_EQ(oneLine.rfind("Thursday, ", 0), 0u) << oneLine;
+    EXPECT_EQ(broken, "Thursday,\n" + oneLine.substr(10));
+    EXPECT_NE(LocalizationController::LocalizedShortDateString(date).find("3/5/"), std::string::npos);
+}
+
+TEST_F(LocalizationControllerTest, LongDatesWithoutACommaAreLeftAsTheyAre) {
+    // Japanese writes its long date without ", ".
+    const engine::DateTime date = *engine::DateTime::make(2026, 3, 5);
+    const std::string japanese = LocalizationController::LocalizedLongDateString(date, false, L::Japanese);
+    ASSERT_EQ(japanese.find(", "), std::string::npos) << japanese;
+    EXPECT_EQ(LocalizationController::LocalizedLongDateString(date, true, L::Japanese), japanese);
+    EXPECT_NE(LocalizationController::LocalizedLongDateString(date, false, L::French).find("mars"),
+              std::string::npos);
+}
+
+TEST_F(LocalizationControllerTest, ListAllCulturesLogsTodayInEveryLanguage) {
+    LocalizationController::ListAllCultures();
+    // The test clock stands on Monday 3 June 2024.
+    for (const LanguageFacts& facts : allLanguages())
+        EXPECT_GE(countLogged(std::string(facts.name) + ": "), 1) << facts.name;
+    EXPECT_EQ(countLogged("English: Monday, June 3, 2024"), 1);
+    EXPECT_EQ(countLogged("German: Montag"), 1);
+    EXPECT_EQ(countLogged("Unknown: Monday"), 1);
 }
 
 }  // namespace
