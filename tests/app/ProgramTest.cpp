@@ -1,7 +1,6 @@
 // The program itself, started as players start it, on SDL's off-screen driver.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
