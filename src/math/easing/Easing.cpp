@@ -54,7 +54,7 @@ float ease(double s, EasingType type, Side side) {
         case EasingType::Quintic:
             return power(s, 5, side);
     }
-    throw std::logic_error("The method or operation is not implemented.");
+    throw std::logic_error("Easing: no easing of that type");
 }
 
 }  // namespace
