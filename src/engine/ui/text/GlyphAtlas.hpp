@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -43,6 +44,8 @@ public:
                    Color32 colour, Color markupTint);
     /// The atlas's texture, brought up to date with the glyphs added since.
     const Texture& texture();
+    /// How many glyphs it holds now.
+    std::size_t glyphCount() const { return entries_.size(); }
     /// How many times it has started again empty.
     int resets() const { return resets_; }
 
