@@ -55,8 +55,9 @@ function(zorbly_tests name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_precompile_headers(${name} REUSE_FROM test_support)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    # Mesa's software renderer draws the small test pictures on the calling thread: its worker
-    # threads only slow a loaded machine, and the leak checker's stop-the-world can trip on them.
+    # Mesa's software renderer draws the small test pictures on the calling thread and keeps no
+    # shader cache: its worker threads outlive the tests (the driver stays loaded), and the leak
+    # checker's stop-the-world at exit trips on them.
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
-                         "ZORBLY_CONTENT=${PROJECT_SOURCE_DIR}/content;LP_NUM_THREADS=0")
+        "ZORBLY_CONTENT=${PROJECT_SOURCE_DIR}/content;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
 endfunction()
