@@ -3,7 +3,7 @@
 #include "engine/ui/text/Font.hpp"
 #include "engine/ui/text/FontFace.hpp"
 #include "engine/ui/text/GlyphAtlas.hpp"
-#include "engine/ui/text/Utf8.hpp"
+#include "engine/values/Utf8.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 
@@ -33,7 +33,7 @@ void cacheGlyph(Font::Choice choice, int size) {
 }
 
 void cacheText(const Font& font, const CacheFont& entry, int size) {
-    for (char32_t character : engine::ui::toUtf32(entry.FontGlyphsToCache)) {
+    for (char32_t character : engine::toUtf32(entry.FontGlyphsToCache)) {
         Font::Choice normal = font.faceFor(character);
         cacheGlyph(normal, size);
         if (entry.AlsoCacheBoldStyle) cacheGlyph(boldChoice(font, normal), size);

@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "engine/assets/Node.hpp"
+#include "engine/values/Utf8.hpp"
 
 namespace engine {
 
@@ -252,25 +253,6 @@ private:
             advance();
         }
         return result;
-    }
-
-    static void appendUtf8(std::string& out, char32_t c) {
-        auto put = [&out](char32_t byte) { out += static_cast<char>(byte); };
-        if (c < 0x80) {
-            put(c);
-        } else if (c < 0x800) {
-            put(0xC0 | (c >> 6));
-            put(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            put(0xE0 | (c >> 12));
-            put(0x80 | ((c >> 6) & 0x3F));
-            put(0x80 | (c & 0x3F));
-        } else {
-            put(0xF0 | (c >> 18));
-            put(0x80 | ((c >> 12) & 0x3F));
-            put(0x80 | ((c >> 6) & 0x3F));
-            put(0x80 | (c & 0x3F));
-        }
     }
 
     std::string_view text_;

@@ -2,6 +2,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/assets/Choice.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioLoaders.hpp"
@@ -25,15 +26,6 @@ float frequency(const Node& node) {
         if (const auto hz = noteFrequency(node.asText())) return *hz;
     if (node.isText()) throw ContentError(node.place(), "expected a note such as \"A4\", \"C#5\" or \"Eb2\"");
     return number(node, 1, 20000);
-}
-
-template <class E, std::size_t N>
-E choice(const Node& node, const std::pair<const char*, E> (&names)[N]) {
-    for (const auto& [name, value] : names)
-        if (node.isText() && node.asText() == name) return value;
-    std::string known;
-    for (const auto& entry : names) known += std::string(known.empty() ? "" : ", ") + entry.first;
-    throw ContentError(node.place(), "expected one of: " + known);
 }
 
 void readMembers(const Node& node, const char* what,

@@ -1,4 +1,5 @@
 #include "engine/render/RenderLoaders.hpp"
+#include "engine/assets/Choice.hpp"
 
 #include <algorithm>
 
@@ -34,15 +35,6 @@ Color colour(const Node& node) {
         return Color(number(node[0]), number(node[1]), number(node[2]),
                      node.size() == 4 ? number(node[3]) : 1.0f);
     throw ContentError(node.place(), "expected a colour: \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
-}
-
-template <class E, std::size_t N>
-E choice(const Node& node, const std::pair<const char*, E> (&names)[N]) {
-    for (const auto& [name, value] : names)
-        if (node.isText() && node.asText() == name) return value;
-    std::string known;
-    for (const auto& entry : names) known += std::string(known.empty() ? "" : ", ") + entry.first;
-    throw ContentError(node.place(), "expected one of: " + known);
 }
 
 void readMirror(const Node& node, ModelPart& part) {

@@ -1,5 +1,7 @@
 #include "foundation/text/Utf16.hpp"
 
+#include "engine/values/Utf8.hpp"
+
 namespace Tarnwick::Utf16 {
 namespace {
 
@@ -35,24 +37,7 @@ char32_t decodeUtf8(std::string_view text, std::size_t& at) {
     return c;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-    auto put = [&out](char32_t byte) { out.push_back(static_cast<char>(byte)); };
-    if (c < 0x80) {
-        put(c);
-    } else if (c < 0x800) {
-        put(0xC0 | (c >> 6));
-        put(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        put(0xE0 | (c >> 12));
-        put(0x80 | ((c >> 6) & 0x3F));
-        put(0x80 | (c & 0x3F));
-    } else {
-        put(0xF0 | (c >> 18));
-        put(0x80 | ((c >> 12) & 0x3F));
-        put(0x80 | ((c >> 6) & 0x3F));
-        put(0x80 | (c & 0x3F));
-    }
-}
+void appendUtf8(std::string& out, char32_t c) { engine::appendUtf8(out, c); }
 
 std::u16string fromUtf8(std::string_view text) {
     std::u16string units;

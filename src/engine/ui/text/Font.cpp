@@ -5,7 +5,7 @@
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/ui/text/FontFace.hpp"
-#include "engine/ui/text/Utf8.hpp"
+#include "engine/values/Utf8.hpp"
 
 namespace engine::ui {
 

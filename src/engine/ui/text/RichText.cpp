@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "engine/ui/text/Utf8.hpp"
+#include "engine/values/Utf8.hpp"
 
 namespace engine::ui {
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/ui/text/Utf8.hpp"
+#include "engine/values/Utf8.hpp"
 
 namespace engine::ui {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine::ui {
+namespace engine {
 
 /// The code point at `offset` of UTF-8 text and its length in bytes; a malformed byte reads as
 /// U+FFFD of length 1.
@@ -15,4 +15,4 @@ Decoded decodeUtf8(std::string_view text, std::size_t offset);
 void appendUtf8(std::string& out, char32_t character);
 std::u32string toUtf32(std::string_view text);
 
-}  // namespace engine::ui
+}  // namespace engine

@@ -1,6 +1,6 @@
-#include "engine/ui/text/Utf8.hpp"
+#include "engine/values/Utf8.hpp"
 
-namespace engine::ui {
+namespace engine {
 
 namespace {
 constexpr char32_t replacement = 0xFFFD;
@@ -54,4 +54,4 @@ std::u32string toUtf32(std::string_view text) {
     return out;
 }
 
-}  // namespace engine::ui
+}  // namespace engine
