@@ -71,7 +71,8 @@ void ControllerSupportManager::bindDefaults() {
     bind(a.UISubmit, {Binding::of(PadButton::face1), Binding::of(Key::Return), Binding::of(Key::Space)});
     bind(a.UICancel, {Binding::of(PadButton::face2)});
     bind(a.UISpecial, {Binding::of(PadButton::face3), Binding::of(Key::Tab)});
-    bind(a.Menu, {Binding::of(PadButton::start), Binding::of(PadButton::menu), Binding::of(PadButton::options)});
+    bind(a.Menu,
+         {Binding::of(PadButton::start), Binding::of(PadButton::menu), Binding::of(PadButton::options)});
     bind(a.ShowInfo, {Binding::of(PadButton::face4), Binding::of(Key::I)});
     a.currentKeys = {{&a.FlyUp, Key::UpArrow},
                      {&a.FlyDown, Key::DownArrow},
@@ -81,22 +82,25 @@ void ControllerSupportManager::bindDefaults() {
     readStoredKeys();
     auto key = [&](Action& action) { return Binding::of(a.currentKeys.at(&action)); };
     bind(a.FlyUp, {Binding::of(PadControl::leftStickUp), Binding::of(PadButton::dpadUp), key(a.FlyUp)});
-    bind(a.FlyDown, {Binding::of(PadControl::leftStickDown), Binding::of(PadButton::dpadDown), key(a.FlyDown)});
-    bind(a.FlyLeft, {Binding::of(PadControl::leftStickLeft), Binding::of(PadButton::dpadLeft), key(a.FlyLeft)});
+    bind(a.FlyDown,
+         {Binding::of(PadControl::leftStickDown), Binding::of(PadButton::dpadDown), key(a.FlyDown)});
+    bind(a.FlyLeft,
+         {Binding::of(PadControl::leftStickLeft), Binding::of(PadButton::dpadLeft), key(a.FlyLeft)});
     bind(a.FlyAnalogLeft, {Binding::of(PadControl::leftStickLeft), Binding::of(PadControl::rightStickLeft)});
     bind(a.FlyDiscreteLeft, {Binding::of(PadButton::dpadLeft), key(a.FlyLeft)});
     bind(a.FlyRight,
          {Binding::of(PadControl::leftStickRight), Binding::of(PadButton::dpadRight), key(a.FlyRight)});
-    bind(a.FlyAnalogRight, {Binding::of(PadControl::leftStickRight), Binding::of(PadControl::rightStickRight)});
+    bind(a.FlyAnalogRight,
+         {Binding::of(PadControl::leftStickRight), Binding::of(PadControl::rightStickRight)});
     bind(a.FlyDiscreteRight, {Binding::of(PadButton::dpadRight), key(a.FlyRight)});
     bind(a.FlyDiscreteUp, {Binding::of(PadButton::dpadUp), key(a.FlyUp)});
     bind(a.FlyDiscreteDown, {Binding::of(PadButton::dpadDown), key(a.FlyDown)});
     bind(a.UINavigateUp,
          {Binding::of(PadControl::leftStickUp), Binding::of(PadButton::dpadUp), Binding::of(Key::UpArrow)});
-    bind(a.UINavigateDown,
-         {Binding::of(PadControl::leftStickDown), Binding::of(PadButton::dpadDown), Binding::of(Key::DownArrow)});
-    bind(a.UINavigateLeft,
-         {Binding::of(PadControl::leftStickLeft), Binding::of(PadButton::dpadLeft), Binding::of(Key::LeftArrow)});
+    bind(a.UINavigateDown, {Binding::of(PadControl::leftStickDown), Binding::of(PadButton::dpadDown),
+                            Binding::of(Key::DownArrow)});
+    bind(a.UINavigateLeft, {Binding::of(PadControl::leftStickLeft), Binding::of(PadButton::dpadLeft),
+                            Binding::of(Key::LeftArrow)});
     bind(a.UIAnalogLeft, {Binding::of(PadControl::leftStickLeft)});
     bind(a.UIDiscreteLeft, {Binding::of(PadButton::dpadLeft), Binding::of(Key::LeftArrow)});
     bind(a.UINavigateRight, {Binding::of(PadControl::leftStickRight), Binding::of(PadButton::dpadRight),

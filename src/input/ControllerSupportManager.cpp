@@ -97,9 +97,12 @@ void ControllerSupportManager::checkPluggedIn() {
 
 ControllerSupportManager::InputType ControllerSupportManager::inputTypeFromActions() const {
     switch (actions_->lastInputKind()) {
-        case engine::InputKind::key: return InputType::Keyboard;
-        case engine::InputKind::pad: return InputType::Controller;
-        default: return InputType::MouseOrTouch;
+        case engine::InputKind::key:
+            return InputType::Keyboard;
+        case engine::InputKind::pad:
+            return InputType::Controller;
+        default:
+            return InputType::MouseOrTouch;
     }
 }
 

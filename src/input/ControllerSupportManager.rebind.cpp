@@ -24,8 +24,8 @@ void logResultingBindings(const Action& action) {
 }  // namespace
 
 void ControllerSupportManager::InputModuleActions::RebindKey(Action& action,
-                                                            std::function<void(Key)> onResult,
-                                                            std::function<void()> onCancel) {
+                                                             std::function<void(Key)> onResult,
+                                                             std::function<void()> onCancel) {
     keyRebindCallback = std::move(onResult);
     cancelRebindCallback = std::move(onCancel);
     engine::BindingListener listener;
@@ -63,7 +63,8 @@ void ControllerSupportManager::InputModuleActions::RebindKey(Action& action,
         if (keyRebindCallback) keyRebindCallback(binding.key());
     };
     listener.rejected = [](const Binding&, engine::BindingRejection reason) {
-        const char* name = reason == engine::BindingRejection::alreadyOnAction ? "alreadyOnAction" : "usedInSet";
+        const char* name =
+            reason == engine::BindingRejection::alreadyOnAction ? "alreadyOnAction" : "usedInSet";
         engine::World::current().log().info(logPrefix + "Binding rejected... " + name);
     };
     listenForBinding(action, std::move(listener));

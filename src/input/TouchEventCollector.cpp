@@ -76,9 +76,9 @@ void TouchEventCollector::touchDown() {
     if (elapsed >= immediateAfter)
         postFirstInput();
     else
-        Tarnwick::AnimationHelper::playAfterDelay(*this, static_cast<float>(postDelay - elapsed),
-                                                  [] { Tarnwick::NotificationServer::instance().postNotification(
-                                                           "FirstPlayerInputNotification"); });
+        Tarnwick::AnimationHelper::playAfterDelay(*this, static_cast<float>(postDelay - elapsed), [] {
+            Tarnwick::NotificationServer::instance().postNotification("FirstPlayerInputNotification");
+        });
 }
 
 void TouchEventCollector::postFirstInput() {

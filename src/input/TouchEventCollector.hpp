@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/scene/FieldCodecs.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/FieldCodecs.hpp"
 #include "engine/values/Vector2.hpp"
 #include "engine/values/Vector3.hpp"
 
@@ -28,7 +28,7 @@ public:
     engine::Vector3 fakeScreenPosition;  // pixels; z ignored
     bool enableMultiTouch = false;
     bool firstTouch = true;
-    float firstTouchTime = 0;  // seconds since scene load at the moment of arming
+    float firstTouchTime = 0;              // seconds since scene load at the moment of arming
     engine::Vector2 screenPointMin{0, 0};  // the touch box, in viewport units
     engine::Vector2 screenPointMax{1, 1};
 

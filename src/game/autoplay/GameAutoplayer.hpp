@@ -9,10 +9,11 @@
 namespace engine {
 template <class T>
 class Type;
-class RectTransform;
+
 namespace ui {
+class RectTransform;
 class Button;
-}
+}  // namespace ui
 }  // namespace engine
 
 namespace zorbly {
@@ -28,9 +29,9 @@ class TouchEventCollector;
 class GameAutoplayer : public engine::Component {
 public:
     engine::Ref<TouchEventCollector> eventCollector;
-    engine::Ref<engine::RectTransform> mainRootCanvas;
+    engine::Ref<engine::ui::RectTransform> mainRootCanvas;
     engine::Ref<engine::SceneObject> puppetHolder;
-    engine::Ref<engine::RectTransform> fingerPuppet;
+    engine::Ref<engine::ui::RectTransform> fingerPuppet;
     engine::Ref<Health> playerHealth;
     engine::Ref<PanelHelper> panels;
     engine::Vector2 shipCenter{0.5f, 0.2f};  // normalised screen position

@@ -49,7 +49,9 @@ void DifficultyController::describe(engine::Type<DifficultyController>& type) {
         .operation<&DifficultyController::bootstrap>("bootstrap");
 }
 
-DifficultyController* DifficultyController::instance() { return sceneSingleton(sharedInstance, "DifficultyController"); }
+DifficultyController* DifficultyController::instance() {
+    return sceneSingleton(sharedInstance, "DifficultyController");
+}
 
 void DifficultyController::registerCommands(CommandDispatch& dispatch) {
     dispatch.registerFunction("loadDifficulty", [](Command& command) {
@@ -71,9 +73,10 @@ void DifficultyController::loadDifficultySettings(Command& command) {
     const auto experience = strictFloat(command[6]);
     const auto increment = strictFloat(command[7]);
     const auto tickets = strictInt(command[9]);
-    if (!command[1] || !command[2] || !speed || !shots || !quest || !experience || !increment || !command[8] ||
-        !tickets) {
-        command.setError("loadDifficulty needs a level, a name, four numbers, a start quest, a detail and tickets");
+    if (!command[1] || !command[2] || !speed || !shots || !quest || !experience || !increment ||
+        !command[8] || !tickets) {
+        command.setError(
+            "loadDifficulty needs a level, a name, four numbers, a start quest, a detail and tickets");
         return;
     }
     difficultySettings.push_back({getDifficultyFromString(*command[1]), *command[2], *speed, *shots, *quest,
@@ -142,7 +145,8 @@ void DifficultyController::changeDifficulty(DifficultyLevel level) {
 
 DifficultyLevel DifficultyController::getLowerDifficulty() const {
     if (currentDifficulty == DifficultyLevel::Easy) {
-        Tarnwick::VDebug::LogError("[DifficultyController] Tried to get a lower difficulty that doesn't exist");
+        Tarnwick::VDebug::LogError(
+            "[DifficultyController] Tried to get a lower difficulty that doesn't exist");
         return DifficultyLevel::Easy;
     }
     return static_cast<DifficultyLevel>(static_cast<int>(currentDifficulty) - 1);
@@ -150,7 +154,8 @@ DifficultyLevel DifficultyController::getLowerDifficulty() const {
 
 DifficultyLevel DifficultyController::getHigherDifficulty() const {
     if (currentDifficulty == DifficultyLevel::Extreme) {
-        Tarnwick::VDebug::LogError("[DifficultyController] Tried to get a higher difficulty that doesn't exist");
+        Tarnwick::VDebug::LogError(
+            "[DifficultyController] Tried to get a higher difficulty that doesn't exist");
         return DifficultyLevel::Medium;
     }
     return static_cast<DifficultyLevel>(static_cast<int>(currentDifficulty) + 1);

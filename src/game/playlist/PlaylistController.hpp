@@ -136,13 +136,15 @@ public:
     void loadLocalCaches();
     void clearLocalCaches();
     void loadWaveMap();
-    std::vector<MissionDefinition*> listFromHolderList(std::span<const engine::Ref<MissionDefinitionHolder>> holders);
+    std::vector<MissionDefinition*> listFromHolderList(
+        std::span<const engine::Ref<MissionDefinitionHolder>> holders);
     void addWave(WaveDefinition& wave);
     void addMission(MissionDefinition& mission);
     void prepareForValidation();
     bool templateNameIsValid(std::string_view name) const;
     void addValidationError(const QuestDefinition& quest, std::string_view error);
-    void addValidationError(const QuestDefinition& quest, const MissionDefinition& mission, std::string_view error);
+    void addValidationError(const QuestDefinition& quest, const MissionDefinition& mission,
+                            std::string_view error);
     void addValidationError(const QuestDefinition& quest, const MissionDefinition& mission,
                             const WaveDefinition& wave, std::string_view error);
     void dumpValidationErrorsToConsole() const;

@@ -76,7 +76,8 @@ public:
 
     static void describe(engine::Type<MissionList>& type);
 
-    MissionDefinition* chooseMission(PlaylistController& playlist, QuestDefinition& quest, bool validationCheck);
+    MissionDefinition* chooseMission(PlaylistController& playlist, QuestDefinition& quest,
+                                     bool validationCheck);
     MissionDefinition* chooseFromList(PlaylistController& playlist);
     MissionDefinition* chooseFromLootTable(PlaylistController& playlist);
     MissionDefinition* chooseFromTags(PlaylistController& playlist);
