@@ -27,6 +27,7 @@ void post(std::string_view name) { NotificationServer::instance().postNotificati
 }  // namespace
 
 void GameController::start() {
+    if (!bootOnStart) return;
     checkInternet();
     needsLoading = true;
     gameIsPaused = false;
@@ -160,8 +161,7 @@ void GameController::postBootStep3() {
     if (LocalizationController* localization = LocalizationController::instance())
         localization->checkForPatch();
     post("BootstrapDidCompleteNotification");
-    PlayerStore& store = PlayerStore::current();
-    store.setFloatForKey("playerGameLoadCount", store.floatForKey("playerGameLoadCount") + 1);
+    setPlayerInt("playerGameLoadCount", playerInt("playerGameLoadCount") + 1);
     proModeDidChange();
     adjustAllCameras();
     VDebug::LogBlue("[GAMECONTROL] starting biller...");

@@ -46,6 +46,7 @@ void GameController::describe(engine::Type<GameController>& type) {
         .field<&GameController::leftCullingTransform>("leftCullingTransform")
         .field<&GameController::rightCullingTransform>("rightCullingTransform")
         .field<&GameController::debugBoot>("debugBoot")
+        .field<&GameController::bootOnStart>("bootOnStart")
         .field<&GameController::countVsTimeScale>("countVsTimeScale")
         .field<&GameController::canShootBackstop>("canShootBackstop")
         .field<&GameController::proModeTimeScale>("proModeTimeScale")
