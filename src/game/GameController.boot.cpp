@@ -37,15 +37,15 @@ void GameController::start() {
     showPanelWithName("PregameLoadScreen", 0);
     if (debugBoot) VDebug::Log("[GAMECONTROL] loading build time config ...");
     if (buildTimeConfigObject) buildTimeConfigObject->sendMessage("bootstrap");
-    ConfigurationController* config = ConfigurationController::instance();
-    if (!config) return;
-    const engine::Ref<GameController> self(this);
-    config->getLatestConfigFromCloud([self] {
-        if (!self) return;
-        if (LocalizationController* localization = LocalizationController::instance())
-            localization->loadConfiguration();
-        self->finishStarting();
-    });
+    if (ConfigurationController* config = ConfigurationController::instance()) {
+        const engine::Ref<GameController> self(this);
+        config->getLatestConfigFromCloud([self] {
+            if (!self) return;
+            if (LocalizationController* localization = LocalizationController::instance())
+                localization->loadConfiguration();
+            self->finishStarting();
+        });
+    }
     logoMoverGoToCenter();
 }
 

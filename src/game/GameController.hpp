@@ -316,8 +316,6 @@ private:
     // Run start and the hangar: the steps other subsystems take.
     void resetUpgrades();
     void swapTopScoreForScore();
-    void logoMoveOut();
-    void logoMoveInAtTop();
     int playerHighScore() const;
     int playerBallHighScore() const;
     bool hasCurrentObjective() const;
@@ -360,7 +358,6 @@ private:
 
     bool dailyMissionResultPending_ = false;
     bool stillInTutorialAtDeath_ = false;
-    bool hasSeenFirstFrame_ = false;
 };
 
 }  // namespace zorbly

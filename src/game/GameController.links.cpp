@@ -32,8 +32,6 @@ std::string GameController::terrainTag() const { return {}; }
 
 void GameController::resetUpgrades() {}
 void GameController::swapTopScoreForScore() {}
-void GameController::logoMoveOut() {}
-void GameController::logoMoveInAtTop() {}
 int GameController::playerHighScore() const { return 0; }
 int GameController::playerBallHighScore() const { return 0; }
 bool GameController::hasCurrentObjective() const { return false; }

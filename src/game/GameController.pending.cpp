@@ -13,18 +13,11 @@ void GameController::clearAdCache() {}
 void GameController::demoSetup() {}
 void GameController::resolveCurrentCharacter() {}
 
-void GameController::logoMoverMoveOut() {}
-void GameController::logoMoverMoveIn() {}
-void GameController::logoMoverMoveToTop() {}
-void GameController::logoMoverGoToCenter() {}
-void GameController::showLoadingScreen() {}
 void GameController::setupPlayerForDailyMission() {}
 void GameController::startDailyMission(DailyMission&) {}
 void GameController::replayMission() {}
 void GameController::addDailyMissionObservers() {}
 void GameController::removeDailyMissionObservers() {}
-void GameController::onApplicationPause(bool) {}
-void GameController::startOfSessionAnalytics() {}
 void GameController::gameShouldClearNotification() {}
 
 std::vector<engine::SceneObject*> GameController::currentlyActiveEnemies() const { return {}; }

@@ -6,6 +6,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "fx/SoundController.hpp"
+#include "game/boot/LogoMover.hpp"
 #include "services/time/CloudTime.hpp"
 
 namespace zorbly {
@@ -28,7 +29,7 @@ void GameController::firstPlayerInputNotification() {
     swapTopScoreForScore();
     if (ignoreFirstInput) return;
     playerIsActive = progressBarEnabled = true;
-    logoMoveOut();
+    if (logoMover) logoMover->moveOut();
     highScoreAtBegin = playerHighScore();
     highBallScoreAtBegin = playerBallHighScore();
     hideFitOutScreen();
@@ -90,6 +91,41 @@ void GameController::stopFitoutLoopSound() {
     if (loopController) loopController.stopSource();
     loopController = {};
     setCharactersVolume(0);
+}
+
+// ---- The title logo --------------------------------------------------------------------------
+
+void GameController::logoMoverMoveOut() {
+    if (!logoMover) return;
+    logoMover->fadeOutBackdrop();
+    logoMover->moveOut();
+}
+
+void GameController::logoMoverMoveIn() {
+    if (!logoMover) return;
+    logoMover->fadeInBackdrop();
+    logoMover->moveIn(true);
+}
+
+void GameController::logoMoverMoveToTop() {
+    if (!logoMover) return;
+    logoMover->fadeOutBackdrop();
+    logoMover->moveToTopScreen();
+}
+
+void GameController::logoMoverGoToCenter() {
+    if (!logoMover) return;
+    logoMover->showBackdrop();
+    logoMover->goToScreenCenter(true);
+}
+
+void GameController::showLoadingScreen() {
+    if (!world().isPlaying()) {
+        if (logoMover) logoMover->jumpToTop();
+        return;
+    }
+    post("LogoShouldAnimateNotification");
+    logoMoverMoveIn();
 }
 
 // ---- Tutorial --------------------------------------------------------------------------------
@@ -211,7 +247,7 @@ void GameController::returnWithoutLoadingLogo() {
     post("LogoShouldNotAnimateNotification");
     post("CharacterHeadShouldUpdate");
     runFitOut();
-    logoMoveInAtTop();
+    if (logoMover) logoMover->moveInAtTop();
     needsLoading = false;
     post("ShowFitoutDidCompleteNotification");
 }

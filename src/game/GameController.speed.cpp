@@ -36,7 +36,6 @@ bool inUnit(float value) { return value >= 0 && value <= 1; }
 }  // namespace
 
 void GameController::update() {
-    if (!hasSeenFirstFrame_) hasSeenFirstFrame_ = true;
     if (playerIsActive && !gameIsPaused) elapsedGameTime += std::min(world().deltaTime(), longestClockStep);
 }
 
