@@ -7,6 +7,7 @@
 #include "engine/assets/Asset.hpp"
 #include "engine/scene/FieldCodecs.hpp"
 #include "game/playlist/DifficultyCountType.hpp"
+#include "game/playlist/MultiListType.hpp"
 
 namespace engine {
 template <class T>
@@ -20,15 +21,6 @@ class PlaylistController;
 class QuestDefinition;
 
 enum class QuestTheme : std::int32_t { animals = 0, bots = 1, food = 2 };
-/// How a chooser step picks its mission.
-enum class MultiListType : std::int32_t {
-    list = 0,
-    lootTable = 1,
-    tags = 2,
-    chunkedLootTable = 3,
-    lootBag = 4,
-    chunkedLootBag = 5
-};
 /// What a command step does.
 enum class QuestCommandBlockType : std::int32_t {
     raw = 0,
@@ -48,7 +40,6 @@ enum class QuestCommandBlockType : std::int32_t {
     autoDropCollectables = 14
 };
 std::span<const engine::EnumName> enumNames(QuestTheme);
-std::span<const engine::EnumName> enumNames(MultiListType);
 std::span<const engine::EnumName> enumNames(QuestCommandBlockType);
 
 /// One step of a quest: a chooser that picks a mission, used `repeatCount` times in a row, or a
