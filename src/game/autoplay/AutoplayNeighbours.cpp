@@ -1,5 +1,6 @@
 #include "game/autoplay/AutoplayNeighbours.hpp"
 
+#include "economy/player/EconomyController.hpp"
 #include "game/autoplay/GameAutoplayer.hpp"
 #include "ui/panels/PanelHelper.hpp"
 
@@ -18,7 +19,7 @@ void unpauseGame() {}
 void setShield(GameAutoplayer&, float) {}
 void scrollCharactersToRandomItem(GameAutoplayer&) {}
 void scrollItemsToRandomItem(GameAutoplayer&) {}
-void unlockEverything() {}
+void unlockEverything() { EconomyController::unlockEverything(); }
 std::vector<engine::ui::Button*> ticketShopEntryButtons() { return {}; }
 
 }  // namespace zorbly::autoplay

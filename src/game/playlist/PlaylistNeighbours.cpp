@@ -6,13 +6,19 @@
 #include "foundation/logging/EngineConsole.hpp"
 #include "game/GameController.hpp"
 #include "game/playlist/PlaylistController.hpp"
+#include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "world/waves/MissionDefinition.hpp"
 #include "world/waves/WaveDefinition.hpp"
 
 namespace zorbly::playlist {
 
-// No analytics service is in the game yet.
-void logEventWithInt(std::string_view, std::string_view, int) {}
+void logEventWithInt(std::string_view event, std::string_view parameter, int value) {
+    ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance();
+    if (!analytics) return;
+    AnalyticsParams params;
+    params.set(parameter, value);
+    analytics->logEventTebu3(event, std::move(params));
+}
 
 void consoleLine(std::string_view text) {
     if (EnvironmentController::boolForKey("developmentBuild")) Tarnwick::EngineConsole::info(text);

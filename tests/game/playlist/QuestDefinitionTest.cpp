@@ -128,5 +128,39 @@ TEST_F(Quests, AQueuedQuestIsPlayedOnceAndFoundByItsAssetName) {
     EXPECT_EQ(playlist->currentQuest, &playlist->mainQuest->content);
 }
 
+// The first run can end before its playlist has started: the tutorial's intro, a delayed daily mission.
+TEST_F(Quests, GameOverAndAContinueBeforeAnyQuestDoNothingHarmful) {
+    playlist->bootstrap();
+    Tarnwick::NotificationServer::instance().postNotification("GameOverNotification");
+    EXPECT_TRUE(playlist->gameOver);
+    playlist->continuePlaylist();
+    EXPECT_FALSE(playlist->gameOver);
+    EXPECT_EQ(posts["QuestDidEnd"], 0);
+    EXPECT_EQ(playlist->currentMission, nullptr);
+}
+
+TEST_F(Quests, TheRunTimerStandsStillBetweenGameOverAndAContinue) {
+    playlist->bootstrap();
+    step(60);
+    const float running = playlist->timer;
+    EXPECT_NEAR(running, 1, 0.05f);
+    Tarnwick::NotificationServer::instance().postNotification("GameOverNotification");
+    step(60);
+    EXPECT_FLOAT_EQ(playlist->timer, running);
+    Tarnwick::NotificationServer::instance().postNotification("PlaylistShouldRestartNotification");
+    step(30);
+    EXPECT_NEAR(playlist->timer, running + 0.5f, 0.05f);
+}
+
+TEST_F(Quests, DifficultyValuesScaleTheWaveCountByTheLevelAndAllByTheMaster) {
+    playlist->waveCount = 4;
+    playlist->missionCount = 3;
+    playlist->masterDifficulty = 2;
+    EXPECT_FLOAT_EQ(playlist->difficultyForCountType(DifficultyCountType::waveCount),
+                    8);  // no levels: increment 1
+    EXPECT_FLOAT_EQ(playlist->difficultyForCountType(DifficultyCountType::missionCount), 6);
+    EXPECT_EQ(playlist->valueForCountType(static_cast<DifficultyCountType>(9)), 3);
+}
+
 }  // namespace
 }  // namespace zorbly
