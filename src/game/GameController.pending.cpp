@@ -18,7 +18,6 @@ void GameController::startDailyMission(DailyMission&) {}
 void GameController::replayMission() {}
 void GameController::addDailyMissionObservers() {}
 void GameController::removeDailyMissionObservers() {}
-void GameController::gameShouldClearNotification() {}
 
 std::vector<engine::SceneObject*> GameController::currentlyActiveEnemies() const { return {}; }
 std::vector<EnemyController*> GameController::currentlyTargetableEnemyControllers() const { return {}; }

@@ -2,12 +2,15 @@
 #include "config/EnvironmentController.hpp"
 #include "economy/PlayerStore.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "fx/SoundController.hpp"
 #include "game/boot/LogoMover.hpp"
 #include "services/time/CloudTime.hpp"
+#include "world/factory/ObjectFactory.hpp"
 
 namespace zorbly {
 
@@ -263,6 +266,15 @@ void GameController::ClearGame() {
     moveOutAllPanels();
     afterDelay(0.4f, [] { post("GameShouldClearNotification"); });
     afterDelay(0.8f, [] { post("GameShouldRestartNotification"); });
+}
+
+void GameController::gameShouldClearNotification() {
+    ObjectFactory* factory = ObjectFactory::instance();
+    if (!enemyContainer || !factory) return;
+    std::vector<engine::SceneObject*> enemies;
+    for (engine::Transform* child : enemyContainer->transform().children())
+        enemies.push_back(&child->sceneObject());
+    factory->returnPooledObjects(enemies);
 }
 
 void GameController::notEnoughCoinsNotification() { showPanelWithName("GetMoreCoinsPanel", 0); }
