@@ -10,6 +10,7 @@
 #include "fx/SoundController.hpp"
 #include "game/boot/LogoMover.hpp"
 #include "services/time/CloudTime.hpp"
+#include "ui/menus/MenuController.hpp"
 #include "world/factory/ObjectFactory.hpp"
 
 namespace zorbly {
@@ -29,7 +30,7 @@ constexpr const char* fitOutPanels[] = {"FitoutMiddleButtons", "FitoutBottomButt
 void GameController::firstPlayerInputNotification() {
     VDebug::LogYellow("FIRST PLAYER INPUT NOTIFICATION");
     nextFrame([this] { resetUpgrades(); });
-    swapTopScoreForScore();
+    menu("swapTopScoreForScore");
     if (ignoreFirstInput) return;
     playerIsActive = progressBarEnabled = true;
     if (logoMover) logoMover->moveOut();
@@ -173,7 +174,7 @@ void GameController::hideTutorialInputIntro() {
 }
 
 void GameController::startTutorialPlaylist() {
-    showGameHUD();
+    menu("showGameHUD", engine::Value(false));
     showPanelWithName("PauseButtonPanel", 1);
     startPlaylistTutorial();
     needsLoading = showCountdownOnAway = true;
@@ -238,7 +239,7 @@ void GameController::returnWithLoadingLogo() {
     afterDelay(0.8f, [this] {
         post("TerrainLightsNeedUpdateNotification");
         logoMoverMoveToTop();
-        runFitOut();
+        menu("runFitOut");
         post("GameShouldRestartNotification");
         needsLoading = false;
         post("ShowFitoutDidCompleteNotification");
@@ -249,7 +250,7 @@ void GameController::returnWithoutLoadingLogo() {
     post("TerrainLightsNeedUpdateNotification");
     post("LogoShouldNotAnimateNotification");
     post("CharacterHeadShouldUpdate");
-    runFitOut();
+    menu("runFitOut");
     if (logoMover) logoMover->moveInAtTop();
     needsLoading = false;
     post("ShowFitoutDidCompleteNotification");
