@@ -26,7 +26,7 @@ TEST_F(ShippedPlaylistConfig, DefinesAllFourLevelsAndAStartingQuest) {
     configuration.localConfigFile =
         engine::Ref<engine::TextAsset>(const_cast<engine::TextAsset*>(&world().content().text("config")));
     configuration.loadConfiguration();
-    CommandDispatch::run("playlistContent");
+    CommandDispatch::run("playlistDefaults");
     ASSERT_EQ(difficulty.difficultySettings.size(), 4u);
     for (const char* level : {"easy", "medium", "hard", "extreme"})
         EXPECT_NE(difficulty.getDifficultySettings(level), nullptr) << level;
