@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/Command.hpp"
 #include "config/EnvironmentController.hpp"
 #include "config/PersistentStorage.hpp"
 #include "economy/PlayerStore.hpp"
@@ -28,6 +29,8 @@ TEST_F(EconomyControllerStoreTest, TypedValuesAreCaseInsensitiveAndLenient) {
     EXPECT_TRUE(E::playerFlagForKey("FLAG"));
     // The rest of the game reaches the same values through the player store.
     EXPECT_EQ(PlayerStore::current().stringForKey("COINS SEEN"), "3");
+    // Configuration lines read them too.
+    EXPECT_EQ(Command::replacementFor("coins seen"), "3");
     E::removeKey("coins seen");
     EXPECT_EQ(E::playerIntForKey("coins seen", 7), 7);
 }
