@@ -14,9 +14,9 @@ struct PilotFacts {
     bool canBePurchased = false;
 };
 
-/// What the player model asks of the roster, the shops and the menus. Each
-/// part of the game fills in its answers when it boots; an answer left empty behaves as if that
-/// part were absent (no pilot known, nothing shown).
+/// What the player model asks of the roster, the shops and the menus. A part of the game that
+/// is not always in the scene fills in its answers when it boots; an answer left empty behaves as
+/// if that part were absent (no pilot known, nothing shown). Tests give their own.
 struct EconomyNeighbours {
     // The roster of pilots.
     std::function<std::vector<std::string>()> orderedCharacters;
@@ -36,6 +36,8 @@ struct EconomyNeighbours {
     /// the id names none of its products.
     std::function<bool(std::string_view productId)> payTicketShopSku;
 
+    /// The roster's answers come from the scene's roster; the rest start empty.
+    EconomyNeighbours();
     static EconomyNeighbours& current();
 };
 

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "config/Command.hpp"
+#include "config/CommandDispatch.hpp"
 #include "config/EnvironmentController.hpp"
 #include "config/PersistentStorage.hpp"
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "economy/player/EconomyLaunch.hpp"
+#include "economy/player/EconomyNeighbours.hpp"
 #include "economy/player/VantorCurrency.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "services/leaderboards/LeaderboardController.hpp"
 
 namespace zorbly {
 namespace {
@@ -145,6 +148,27 @@ TEST_F(SecondarySaveTest, SpentCoinsDoNotComeBackAtTheNextLaunch) {
     model->mergeSecondarySaveAt(olderPath());
     model->loadEconomicState();
     EXPECT_EQ(E::playerWallet(), 100);
+}
+
+}  // namespace
+}  // namespace zorbly
+
+namespace zorbly {
+namespace {
+
+TEST_F(EconomyControllerStoreTest, TheBootsCompletionMarksABuyerLoadsEveryPilotAndStartsTheLeaderboards) {
+    launch();
+    std::vector<std::string> loaded;
+    EconomyNeighbours& neighbours = EconomyNeighbours::current();
+    neighbours.orderedCharacters = [] { return std::vector<std::string>{"goodguy_owl", "goodguy_cat"}; };
+    neighbours.loadCustomisations = [&loaded](std::string_view id) { loaded.emplace_back(id); };
+    CommandDispatch::execute("defineIAP\titempack_starter_01\tgoodguy_owl");
+    E::setPlayerFlagForKey("itempack_starter_01unlocked", true);
+    model->_playerTopScore = 1200;
+    model->bootstrapDidComplete();
+    EXPECT_TRUE(E::playerHasPurchasedSomething());
+    EXPECT_EQ(loaded, (std::vector<std::string>{"goodguy_owl", "goodguy_cat"}));
+    EXPECT_TRUE(LeaderboardController::instance().hasBeenBootstrapped);
 }
 
 }  // namespace
