@@ -347,6 +347,7 @@ bool EconomyController::economyControllerHasFinishedBooting() const {
 // ---- Saving ----------------------------------------------------------------------------------------
 
 void EconomyController::saveEconomicState() {
+    if (!stateHolder_) return;
     if (!EnvironmentController::FreeSpaceAvailable()) {
         if (auto& show = EconomyNeighbours::current().showNoSaveSpaceFailPanel) show();
         return;
