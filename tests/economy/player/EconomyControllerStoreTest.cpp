@@ -181,8 +181,8 @@ TEST_F(EconomyControllerStoreTest, WithoutFreeSpaceTheSaveIsRefusedAndTheNoticeS
     launch();
     int notices = 0;
     EconomyNeighbours::current().showNoSaveSpaceFailPanel = [&notices] { ++notices; };
-    EnvironmentController::addEnvironmentValueForKey(std::to_string(platform.device.systemMemoryMegabytes + 1),
-                                                     "freeSpaceRequired");
+    EnvironmentController::addEnvironmentValueForKey(
+        std::to_string(platform.device.systemMemoryMegabytes + 1), "freeSpaceRequired");
     E::incrementWallet(10);
     E::save();
     EXPECT_EQ(notices, 1);
