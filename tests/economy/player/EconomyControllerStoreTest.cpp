@@ -90,6 +90,7 @@ TEST_F(EconomyControllerStoreTest, CoinsTicketsUnlocksAndTimersSurviveQuittingAn
     EXPECT_EQ(E::playerWallet(), 250);
     EXPECT_EQ(E::playerGoldenTickets(), 7);
     EXPECT_TRUE(E::itemIsPermanentlyUnlocked("goodguy_piggy"));
+    EXPECT_TRUE(E::itemIsTimeLimited("item_double_guns"));
     EXPECT_EQ(E::playerIntForKey("playerCharacterCount", 0), 1);
     EXPECT_FALSE(E::dailyRewardAvailable());
     EXPECT_EQ(E::playerStringForKey("last daily reward time"), claimed);
