@@ -81,6 +81,7 @@ void MenuController::describe(engine::Type<MenuController>& type) {
         .operation<&MenuController::moveOutAllPanels>("moveOutAllPanels")
         .operation<&MenuController::suppressPanelNextMoveOut>("suppressPanelNextMoveOut")
         .operation<&MenuController::suppressPanelNextMoveIn>("suppressPanelNextMoveIn");
+    describePause(type);
 }
 
 MenuController* MenuController::instance() {
