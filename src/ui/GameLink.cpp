@@ -60,6 +60,12 @@ bool callOn(engine::SceneObject& object, std::string_view className, std::string
     return false;
 }
 
+engine::Value field(std::string_view className, std::string_view fieldName) {
+    engine::Component* target = find(className);
+    const engine::FieldInfo* info = target ? target->type()->findField(fieldName) : nullptr;
+    return info ? info->get(static_cast<engine::Object*>(target)) : engine::Value{};
+}
+
 bool callRunController(std::string_view operation, const engine::Value& argument) {
     if (call("GameController", operation, argument)) return true;
     Tarnwick::VDebug::LogError("[MENUS] The run controller cannot " + std::string(operation));

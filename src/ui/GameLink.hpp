@@ -24,6 +24,9 @@ bool call(std::string_view className, std::string_view operation, const engine::
 bool callOn(engine::SceneObject& object, std::string_view className, std::string_view operation,
             const engine::Value& argument = {});
 
+/// A field of the scene's first component of that class, or none.
+engine::Value field(std::string_view className, std::string_view fieldName);
+
 /// The same on the game's run controller, logging when it cannot be reached.
 bool callRunController(std::string_view operation, const engine::Value& argument = {});
 

@@ -82,6 +82,7 @@ void MenuController::describe(engine::Type<MenuController>& type) {
         .operation<&MenuController::suppressPanelNextMoveOut>("suppressPanelNextMoveOut")
         .operation<&MenuController::suppressPanelNextMoveIn>("suppressPanelNextMoveIn");
     describePause(type);
+    describeNotices(type);
 }
 
 MenuController* MenuController::instance() {
