@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Component.hpp"
+#include "services/ads/AdEvent.hpp"
 #include "engine/values/AnimationCurve.hpp"
 #include "engine/values/Color.hpp"
 #include "engine/values/Vector3.hpp"
@@ -47,17 +48,6 @@ class EnemyController;
 class DailyMission;
 enum class DifficultyCountType : std::int32_t;
 
-/// What an advert reports to the completion that asked for it.
-enum class AdEvent : std::int32_t {
-    loadFail = -1,
-    close = 0,
-    finish = 1,
-    click = 2,
-    loaded = 3,
-    showSuccess = 4,
-    showFail = 5,
-    purchase = 6
-};
 
 /// The scene's single run controller: it boots the main scene in its fixed order, moves the game
 /// between the hangar and play, answers the world speed and the screen tests, and decides what

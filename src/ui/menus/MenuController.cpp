@@ -81,6 +81,11 @@ void MenuController::describe(engine::Type<MenuController>& type) {
         .operation<&MenuController::moveOutAllPanels>("moveOutAllPanels")
         .operation<&MenuController::suppressPanelNextMoveOut>("suppressPanelNextMoveOut")
         .operation<&MenuController::suppressPanelNextMoveIn>("suppressPanelNextMoveIn");
+    describeContinue(type);
+    describeGameOver(type);
+    describeRestart(type);
+    describeHangar(type);
+    describeOptions(type);
     describePause(type);
     describeNotices(type);
 }
