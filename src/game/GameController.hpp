@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/scene/Component.hpp"
-#include "services/ads/AdEvent.hpp"
 #include "engine/values/AnimationCurve.hpp"
 #include "engine/values/Color.hpp"
 #include "engine/values/Vector3.hpp"
 #include "fx/AudioSourceController.hpp"
 #include "fx/SoundEventType.hpp"
+#include "services/ads/AdEvent.hpp"
 
 namespace engine {
 class Camera;
@@ -47,7 +47,6 @@ class ShareController;
 class EnemyController;
 class DailyMission;
 enum class DifficultyCountType : std::int32_t;
-
 
 /// The scene's single run controller: it boots the main scene in its fixed order, moves the game
 /// between the hangar and play, answers the world speed and the screen tests, and decides what
