@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "engine/scene/Component.hpp"
 
 namespace engine::ui {
@@ -7,7 +8,7 @@ class Text;
 
 namespace zorbly {
 
-enum class SoundEventType;
+enum class SoundEventType : std::int32_t;
 
 /// The countdown of a continue offer: numbers that shrink away one a second, skipped ahead by a
 /// tap, and a decline when it runs out. It hears taps and buttons only while its banner is fully

@@ -12,6 +12,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "ui/GameLink.hpp"
+#include "ui/navigation/BackButton.hpp"
 #include "ui/panels/BannerSlot.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "ui/panels/PanelMover.hpp"
@@ -65,6 +66,7 @@ void MenuController::describe(engine::Type<MenuController>& type) {
         .field<&MenuController::giftContinueButton>("giftContinueButton")
         .field<&MenuController::demoAnnounce>("demoAnnounce")
         .field<&MenuController::flightCursor>("flightCursor")
+        .field<&MenuController::navFrame>("navFrame")
         .field<&MenuController::quitButton>("quitButton")
         .field<&MenuController::moreGamesButton>("moreGamesButton")
         .field<&MenuController::moreGamesNoteBadge>("moreGamesNoteBadge")
@@ -103,6 +105,7 @@ void MenuController::bootstrap() {
     if (demoAnnounce) gamelink::callOn(*demoAnnounce, "DemoAnnouncementController", "bootstrap");
     fitReferenceWidth();
     if (flightCursor) flightCursor->sendMessage("bootstrap");
+    if (navFrame) navFrame->bootstrap();
     engine::Ref<MenuController> self = this;
     Tarnwick::NotificationServer::instance().addObserver(objectRef(), "billerDidBoot", [self] {
         if (self) self->updateRemoveAdsDisplay();

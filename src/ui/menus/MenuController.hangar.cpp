@@ -39,6 +39,9 @@ void MenuController::describeHangar(engine::Type<MenuController>& type) {
         .operation<&MenuController::showGameHUD>("showGameHUD")
         .operation<&MenuController::showFitout>("showFitout")
         .operation<&MenuController::swapTopScoreForScore>("swapTopScoreForScore")
+        .operation<&MenuController::PlayButtonWasPressed>("PlayButtonWasPressed")
+        .operation<&MenuController::hideTutorialInputIntro>("hideTutorialInputIntro")
+        .operation<&MenuController::clearAdCacheWasPressed>("clearAdCacheWasPressed")
         .operation<&MenuController::OnSocialButtonClick>("OnSocialButtonClick")
         .operation<&MenuController::showFreeGift>("showFreeGift")
         .operation<&MenuController::claimFreeGift>("claimFreeGift")
@@ -110,6 +113,18 @@ void MenuController::showFitout() {
     showPanelWithName("FitoutBottomButtons", 0.2f);
     VDebug::Log("Social gaming enabled: False");
     if (socialButton) socialButton->setActive(false);
+}
+
+void MenuController::PlayButtonWasPressed() {
+    if (GameController* game = GameController::instance()) game->firstPlayerInputNotification();
+}
+
+void MenuController::hideTutorialInputIntro() {
+    if (GameController* game = GameController::instance()) game->hideTutorialInputIntro();
+}
+
+void MenuController::clearAdCacheWasPressed() {
+    if (GameController* game = GameController::instance()) game->clearAdCache();
 }
 
 void MenuController::OnSocialButtonClick() { VDebug::Log("Social gaming enabled: False"); }

@@ -169,6 +169,10 @@ public:
     void showGameHUD(bool showDailyMissionUI);
     void showFitout();
     void swapTopScoreForScore();
+    /// The hangar's play button: the same start as the first touch.
+    void PlayButtonWasPressed();
+    void hideTutorialInputIntro();
+    void clearAdCacheWasPressed();
     void OnSocialButtonClick();
     void showFreeGift();
     void claimFreeGift();
