@@ -43,8 +43,8 @@ bool runIsActive() {
 void setScale(engine::ui::Text& label, float s) { label.transform().setLocalScale({s, s, s}); }
 
 // The swell after a change of an amount: big for a windfall, small for a rise, a shrink for a fall.
-void boingForChange(engine::Component& host, engine::ui::Text& label, float scale, int change, engine::Color plus,
-                    engine::Color minus, engine::Color rest) {
+void boingForChange(engine::Component& host, engine::ui::Text& label, float scale, int change,
+                    engine::Color plus, engine::Color minus, engine::Color rest) {
     if (change > 500)
         boingLabel(host, label, scale, 2.0f, plus, rest);
     else if (change > 0)
@@ -55,8 +55,8 @@ void boingForChange(engine::Component& host, engine::ui::Text& label, float scal
 
 }  // namespace
 
-void boingLabel(engine::Component& host, engine::ui::Text& label, float restScale, float factor, engine::Color tint,
-                engine::Color rest) {
+void boingLabel(engine::Component& host, engine::ui::Text& label, float restScale, float factor,
+                engine::Color tint, engine::Color rest) {
     if (!label.sceneObject().isActiveInHierarchy()) return;
     label.color = tint;
     engine::Ref<engine::ui::Text> target = &label;
@@ -157,7 +157,8 @@ void GenericScoreUI::popFloater(int score) {
         this, 0.5f, AnimationHelper::Instance()->easeInEaseOut,
         [self, bit, z, sizeForScore](float p) {
             if (!self || !bit) return;
-            bit->transform().setLocalPosition({self->xFloatCurve.evaluate(p), self->yFloatCurve.evaluate(p), z});
+            bit->transform().setLocalPosition(
+                {self->xFloatCurve.evaluate(p), self->yFloatCurve.evaluate(p), z});
             const float s = self->scaleCurve.evaluate(p) * sizeForScore;
             bit->transform().setLocalScale({s, s, s});
         },
@@ -259,7 +260,8 @@ void PlayerShareScoreUI::start() {
 }
 
 void PlayerShareScoreUI::updateScoreLabel() {
-    const int value = showsHighScore ? EconomyController::playerHighScore() : EconomyController::playerScore();
+    const int value =
+        showsHighScore ? EconomyController::playerHighScore() : EconomyController::playerScore();
     if (scoreLabel) scoreLabel->setText(std::to_string(value));
 }
 
@@ -361,8 +363,8 @@ void PlayerTicketsUI::start() {
     hub.addObserver(objectRef(), "PlayerGoldenTicketUpdateIncrementally", [self](const engine::Value& note) {
         if (self) self->updateLabelIncrementally(note);
     });
-    for (const char* name :
-         {"ShowFitoutDidCompleteNotification", "GameShouldLoadNotification", "UpdateTicketsVisibilityNotification"})
+    for (const char* name : {"ShowFitoutDidCompleteNotification", "GameShouldLoadNotification",
+                             "UpdateTicketsVisibilityNotification"})
         hub.addObserver(objectRef(), name, [self] {
             if (self) self->UpdateVisibility();
         });
@@ -384,7 +386,8 @@ void PlayerTicketsUI::updateLabel() {
 void PlayerTicketsUI::updateLabelIncrementally(const engine::Value& note) {
     if (note.kind() != engine::Value::Kind::integer) {
         VDebug::LogError(
-            "We can't incrementally update Golden Ticket label without an int, updating label normally instead");
+            "We can't incrementally update Golden Ticket label without an int, updating label normally "
+            "instead");
         return updateLabel();
     }
     showAmount(std::min(lastAmount + note.asInt(), EconomyController::playerGoldenTickets()));
@@ -393,7 +396,8 @@ void PlayerTicketsUI::updateLabelIncrementally(const engine::Value& note) {
 void PlayerTicketsUI::UpdateVisibility() {
     if (!button) return;
     button->sceneObject().setActive(EconomyController::goldenTicketsUnlocked());
-    if (EnvironmentController::marketplace() == EnvironmentMarketplace::vesmar) button->setInteractable(false);
+    if (EnvironmentController::marketplace() == EnvironmentMarketplace::vesmar)
+        button->setInteractable(false);
 }
 
 void PlayerTicketsUI::ShowShop() {
@@ -422,7 +426,9 @@ void SpriteDigit::setDigit(int digit) {
     sprite->sprite = digits[digit];
 }
 
-void SpriteDigit::setDigitFromString(std::string text) { setDigit(Tarnwick::MathfExtensions::parseInt(text)); }
+void SpriteDigit::setDigitFromString(std::string text) {
+    setDigit(Tarnwick::MathfExtensions::parseInt(text));
+}
 
 void SpriteDigit::activateDigit(bool active) {
     if (!sprite) sprite = getComponent<engine::ui::Image>();

@@ -19,8 +19,8 @@ class Text;
 namespace zorbly {
 
 /// Swells a label and tints it, then lets it settle back: the feedback of every number label.
-void boingLabel(engine::Component& host, engine::ui::Text& label, float restScale, float factor, engine::Color tint,
-                engine::Color rest);
+void boingLabel(engine::Component& host, engine::ui::Text& label, float restScale, float factor,
+                engine::Color tint, engine::Color rest);
 
 /// Base of the score labels: a number that boings on change, floating "+N" gains, and an
 /// eight-beat bounce that other screens ask for.

@@ -24,7 +24,8 @@ ENGINE_REGISTER(GameOverStatsDisplay);
 // ---- Languages ---------------------------------------------------------------------------------
 
 void ChangeLanguageTrigger::describe(engine::Type<ChangeLanguageTrigger>& type) {
-    type.field<&ChangeLanguageTrigger::language>("language").operation<&ChangeLanguageTrigger::choose>("choose");
+    type.field<&ChangeLanguageTrigger::language>("language")
+        .operation<&ChangeLanguageTrigger::choose>("choose");
 }
 
 void ChangeLanguageTrigger::onPointerClick(engine::ui::PointerEvent&) { choose(); }
@@ -88,14 +89,14 @@ void GameOverHighScoreDisplay::describe(engine::Type<GameOverHighScoreDisplay>& 
 
 void GameOverHighScoreDisplay::panelWillMoveIn() {
     const std::string key = showGoodScoreInstead ? "NEW_GOOD_SCORE" : "NEW_HIGH_SCORE";
-    const int value = showGoodScoreInstead ? EconomyController::playerScore() : EconomyController::playerHighScore();
-    if (highScoreLabel) highScoreLabel->setText(TextFormat::withNumber(TextFormat::localized(key), std::to_string(value)));
+    const int value =
+        showGoodScoreInstead ? EconomyController::playerScore() : EconomyController::playerHighScore();
+    if (highScoreLabel)
+        highScoreLabel->setText(TextFormat::withNumber(TextFormat::localized(key), std::to_string(value)));
     if (!showGoodScoreInstead) gamelink::call("CharacterLevelProgressBanner", "show");
 }
 
-void GameOverHighScoreDisplay::panelDidMoveIn() {
-    SoundController::playSoundEvent(highScoreBannerSound);
-}
+void GameOverHighScoreDisplay::panelDidMoveIn() { SoundController::playSoundEvent(highScoreBannerSound); }
 
 void GameOverStatsDisplay::describe(engine::Type<GameOverStatsDisplay>& type) {
     type.field<&GameOverStatsDisplay::thisRunLine1>("thisRunLine1")
