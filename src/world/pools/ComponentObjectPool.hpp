@@ -1,0 +1,59 @@
+#pragma once
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/Ref.hpp"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace zorbly {
+
+class PooledComponent;
+
+/// A keyed pool of scene objects that carry a `PooledComponent`: hands out an idle object of a
+/// template's kind, or a new copy, and takes objects back. Make it with `create`, so that the
+/// objects it lends can tell whether it still exists.
+class ComponentObjectPool : public std::enable_shared_from_this<ComponentObjectPool> {
+public:
+    /// The key of objects that are destroyed instead of parked.
+    static constexpr std::string_view killKey = "killonpooling";
+
+    static std::shared_ptr<ComponentObjectPool> create();
+
+    /// Where returned objects are parked; none leaves them where they are.
+    engine::Ref<engine::SceneObject> containerParent;
+
+    engine::SceneObject* nextObjectThatMatches(const engine::SceneObject* sourceObject);
+    engine::SceneObject* nextObjectWithKey(std::string_view key);
+    std::deque<engine::Ref<PooledComponent>>& queueWithKey(std::string_view key);
+
+    /// The full return path. An object that is already parked is left as it is.
+    void returnObject(engine::SceneObject* sourceObject);
+    void returnObjects(const std::vector<engine::SceneObject*>& objects);
+    void queueItemWithKey(PooledComponent& item, std::string_view key);
+    /// Parks every lent object where it stands, without the entry hook.
+    void returnAllObjects();
+    /// The full return of every lent object that has been deactivated meanwhile.
+    void returnInactiveObjects();
+
+    const std::vector<engine::Ref<engine::SceneObject>>& activeItems() const { return activeItems_; }
+    /// Idle objects under all keys.
+    std::size_t idleCount() const;
+
+private:
+    ComponentObjectPool() = default;
+    engine::SceneObject* copyOf(const engine::SceneObject& source);
+    void forget(const engine::SceneObject& object);
+
+    std::unordered_map<std::string, std::deque<engine::Ref<PooledComponent>>> objectPool_;
+    std::vector<engine::Ref<engine::SceneObject>> activeItems_;
+    std::vector<engine::Ref<engine::SceneObject>> itemsToPool_;
+};
+
+}  // namespace zorbly
