@@ -60,9 +60,9 @@ private:
 /// Holds a marker on the top edge of the screen straight ahead of the plane.
 class FiringTargetController : public engine::Component {
 public:
-    engine::Ref<engine::Transform> topRight;
-    engine::Ref<engine::Transform> topLeft;
-    engine::Ref<engine::Transform> forwardTarget;
+    engine::Ref<engine::SceneObject> topRight;
+    engine::Ref<engine::SceneObject> topLeft;
+    engine::Ref<engine::SceneObject> forwardTarget;
     engine::Ref<engine::Camera> gameCamera;
 
     static void describe(engine::Type<FiringTargetController>& type);
@@ -87,7 +87,7 @@ private:
 /// A pooled target marker that grows in with a sound when it is taken from its pool.
 class TargetRetical : public PooledComponent {
 public:
-    engine::Ref<engine::Transform> scaleTransform;
+    engine::Ref<engine::SceneObject> scaleTransform;
     engine::AnimationCurve scaleCurve;
     float scaleTime = 1;
 

@@ -10,6 +10,7 @@
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
+#include "fx/DecorativeMotion.hpp"
 #include "game/GameController.hpp"
 
 namespace zorbly {
@@ -80,7 +81,7 @@ engine::Routine Health::regenerate(float wait) {
     while (shield < top()) {
         co_await engine::nextFrame();
         shield = std::min(top(), shield + world().deltaTime() * shieldRegenSpeed);
-        if (shield == 1 && shieldGenerateAnim) shieldGenerateAnim->sceneObject().sendMessage("reset");
+        if (shield == 1 && shieldGenerateAnim) shieldGenerateAnim->reset();
         UpdateShieldVisuals();
     }
     shield = top();

@@ -81,9 +81,9 @@ PlayerController* MovementTouchControl::player() {
 }
 
 void MovementTouchControl::initializeMover() {
-    auto home = [this](engine::Ref<engine::Transform>& field, std::string_view tag) {
+    auto home = [this](engine::Ref<engine::SceneObject>& field, std::string_view tag) {
         if (field) return;
-        if (engine::SceneObject* found = world().findWithTag(tag)) field = &found->transform();
+        if (engine::SceneObject* found = world().findWithTag(tag)) field = found;
     };
     home(playerHome, "playerHome");
     home(fitoutHome, "fitoutHome");

@@ -27,11 +27,11 @@ public:
     float zSpeed = 1;  // follow rate along world z, per second
     bool relativeControlMode = false;
     engine::Vector3 destinationPosition;
-    engine::Ref<engine::Transform> playerHome;
-    engine::Ref<engine::Transform> fitoutHome;
-    engine::Ref<engine::Transform> bonusHome;
-    engine::Ref<engine::Transform> playerGeometryMount;
-    engine::Ref<engine::Transform> fitoutHomeExit;
+    engine::Ref<engine::SceneObject> playerHome;
+    engine::Ref<engine::SceneObject> fitoutHome;
+    engine::Ref<engine::SceneObject> bonusHome;
+    engine::Ref<engine::SceneObject> playerGeometryMount;
+    engine::Ref<engine::SceneObject> fitoutHomeExit;
     engine::Vector3 fitoutRotation;
     bool fingerDown = false;
     float fingerOffsetAdjust = 1.5f;

@@ -74,7 +74,7 @@ float PlaneYawController::targetYaw() const {
     }
     MovementTouchControl* flight = thePlayer ? thePlayer->playerMovement.get() : nullptr;
     if (!flight || !flight->playerHome || flight->distanceFromHomeCutoff <= 0) return 0;
-    float dx = p.x - flight->playerHome->position().x;
+    float dx = p.x - flight->playerHome->transform().position().x;
     float a = maxYaw * std::clamp(std::abs(dx) / flight->distanceFromHomeCutoff, 0.0f, 1.0f);
     return dx < 0 ? -a : a;
 }

@@ -86,8 +86,8 @@ void PlayerController::start() {
     hub.addObserver(objectRef(), "GameShouldRestartNotification", [this] { restartPlayerNotification(); });
     hub.addObserver(objectRef(), "EnemyDidDieNotification", [this] { playKillSound(); });
     if (headMount) {
-        headMountReset = headMount->localPosition();
-        headMountResetOilers = headMount->localEulerAngles();
+        headMountReset = headMount->transform().localPosition();
+        headMountResetOilers = headMount->transform().localEulerAngles();
     }
     for (auto* effect : {mainExplosion.get(), weaponUpgrade.get(), wingcatUpgrade.get(), collectibleUpgrade.get(),
                          objectiveUpgrade.get(), touchUpParticlesBuild.get(), touchUpParticlesMax.get()})

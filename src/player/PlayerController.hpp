@@ -19,7 +19,6 @@ namespace zorbly {
 
 class Bullet;
 class Command;
-class DeathCameraController;
 class EnemyCollider;
 class ExtraLifeControl;
 class GunBattery;
@@ -40,8 +39,8 @@ public:
     std::string currentCharacterBaseID;
     engine::Ref<engine::SceneObject> shieldVisual;
     engine::Ref<ShipMount> shipMount;
-    engine::Ref<engine::Transform> headMount;
-    engine::Ref<engine::Transform> colliderMount;
+    engine::Ref<engine::SceneObject> headMount;
+    engine::Ref<engine::SceneObject> colliderMount;
     engine::Vector3 headMountReset;
     engine::Vector3 headMountResetOilers;
     engine::Ref<Health> playerHealth;
@@ -79,11 +78,11 @@ public:
     engine::RoutineHandle flavorSoundPlayer;
     float minFlavourInterval = 5;
     float maxFlavourInterval = 15;
-    engine::Ref<DeathCameraController> deathCam;
+    engine::Ref<engine::SceneObject> deathCam;  // the death camera's object: "prepareShot", "takePhoto"
     float deathPhotoDelay = 0.45f;
     float deathPhotoDelayRandomness = 0.15f;
     engine::AnimationCurve headPopCurve;
-    engine::Ref<engine::Transform> headDeathDestination;
+    engine::Ref<engine::SceneObject> headDeathDestination;
 
     /// Set around a mission replay: the head is not reset meanwhile.
     static bool& suppressHeadReset();

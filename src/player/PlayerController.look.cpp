@@ -32,9 +32,9 @@ void PlayerController::resetHead() {
     if (suppressHeadReset()) return;
     Tarnwick::VDebug::LogYellow("PlayerController.resetHead()");
     if (headMount) {
-        headMount->sceneObject().setActive(true);
-        headMount->setLocalEulerAngles(headMountResetOilers);
-        headMount->setLocalPosition(headMountReset);
+        headMount->setActive(true);
+        headMount->transform().setLocalEulerAngles(headMountResetOilers);
+        headMount->transform().setLocalPosition(headMountReset);
     }
     if (shipMount) {
         shipMount->sceneObject().setActive(true);
@@ -43,9 +43,9 @@ void PlayerController::resetHead() {
     }
     if (headMount) {
         setHeadMaterial(usingGoldPilot ? goldMaterial.get() : regularMaterial.get());
-        headMount->sceneObject().broadcastMessage("startAnimation");  // the head's flip-book
+        headMount->broadcastMessage("startAnimation");  // the head's flip-book
     }
-    if (colliderMount) colliderMount->sceneObject().setActive(true);
+    if (colliderMount) colliderMount->setActive(true);
 }
 
 void PlayerController::SetGoldSparkles(bool active) {
@@ -56,14 +56,14 @@ void PlayerController::SetGoldSparkles(bool active) {
 }
 
 void PlayerController::headSpin() {
-    engine::Ref<engine::Transform> mount = headMount;
+    engine::Ref<engine::SceneObject> mount = headMount;
     Tarnwick::AnimationHelper::lerpMe(
         this, 1.0f,
         [mount](float v) {
-            if (mount) mount->setLocalEulerAngles({0, 359.9f * v, 0});
+            if (mount) mount->transform().setLocalEulerAngles({0, 359.9f * v, 0});
         },
         [mount] {
-            if (mount) mount->setLocalEulerAngles({0, 0, 0});
+            if (mount) mount->transform().setLocalEulerAngles({0, 0, 0});
         });
 }
 

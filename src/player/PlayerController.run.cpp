@@ -39,14 +39,14 @@ void PlayerController::makeYourPeace() {
     if (mainExplosion) Tarnwick::AnimationHelper::playThenDeactivate(*mainExplosion);
     SoundController::playSoundEvent(explosionSound);
     GameController* game = GameController::instance();
-    if (game && game->mainCamera) headDeathDestination = &game->mainCamera->transform();
-    if (deathCam) deathCam->sceneObject().sendMessage("prepareShot");
+    if (game && game->mainCamera) headDeathDestination = &game->mainCamera->sceneObject();
+    if (deathCam) deathCam->sendMessage("prepareShot");
     Tarnwick::AnimationHelper::playAfterDelay(*this, 0.1f, [this] { planeFall(); });
-    if (colliderMount) colliderMount->sceneObject().setActive(false);
+    if (colliderMount) colliderMount->setActive(false);
     float photo = deathPhotoDelay + world().random().range(-deathPhotoDelayRandomness, deathPhotoDelayRandomness);
-    engine::Ref<DeathCameraController> camera = deathCam;
+    engine::Ref<engine::SceneObject> camera = deathCam;
     Tarnwick::AnimationHelper::playAfterDelay(*this, photo, [camera] {
-        if (camera) camera->sceneObject().sendMessage("takePhoto");
+        if (camera) camera->sendMessage("takePhoto");
     });
     post("PlayerDidDieNotification");
     if (game) game->playerDidDie();
@@ -69,8 +69,8 @@ void PlayerController::endedDailyMission() {
     if (mainExplosion) Tarnwick::AnimationHelper::playThenDeactivate(*mainExplosion);
     SoundController::playSoundEvent(explosionSound);
     GameController* game = GameController::instance();
-    if (game && game->mainCamera) headDeathDestination = &game->mainCamera->transform();
-    if (colliderMount) colliderMount->sceneObject().setActive(false);
+    if (game && game->mainCamera) headDeathDestination = &game->mainCamera->sceneObject();
+    if (colliderMount) colliderMount->setActive(false);
     post("PlayerDidDieNotification");
     Tarnwick::AnimationHelper::playAfterDelay(*this, 0.1f, [this] { planeFall(); });
     Tarnwick::AnimationHelper::playAfterDelay(*this, 0.1f, [this] { headDeathSpin(); });
@@ -94,7 +94,7 @@ void PlayerController::endPlayerCommand(Command&) {
 
 engine::Routine PlayerController::colliderMountOffAfter(float delay) {
     co_await engine::seconds(delay);
-    if (colliderMount) colliderMount->sceneObject().setActive(false);
+    if (colliderMount) colliderMount->setActive(false);
 }
 
 void PlayerController::planeFall() {
@@ -105,24 +105,24 @@ void PlayerController::planeFall() {
 
 void PlayerController::headDeathSpin() {
     if (!headMount || !headDeathDestination) return;
-    engine::Transform& head = *headMount;
+    engine::Transform& head = headMount->transform();
     engine::Vector3 start = head.position();
     engine::Quaternion startRotation = head.rotation();
-    engine::Vector3 end = headDeathDestination->position();
+    engine::Vector3 end = headDeathDestination->transform().position();
     head.lookAt(end);
     engine::Quaternion endRotation = head.rotation();
     end.x += start.x > 0 ? -0.2f : 0.2f;
     end.y -= 0.2f;
-    engine::Ref<engine::Transform> mount = headMount;
+    engine::Ref<engine::SceneObject> mount = headMount;
     Tarnwick::AnimationHelper::lerpMe(
         this, 0.85f, headPopCurve,
         [mount, start, end, startRotation, endRotation](float v) {
             if (!mount) return;
-            mount->setPosition(Tarnwick::AnimationHelper::lerpNoClamp(start, end, v));
-            mount->setRotation(engine::Quaternion::slerp(startRotation, endRotation, std::min(1.0f, v + 0.1f)));
+            mount->transform().setPosition(Tarnwick::AnimationHelper::lerpNoClamp(start, end, v));
+            mount->transform().setRotation(engine::Quaternion::slerp(startRotation, endRotation, std::min(1.0f, v + 0.1f)));
         },
         [mount] {
-            if (mount) mount->sceneObject().setActive(false);
+            if (mount) mount->setActive(false);
         });
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorbly {
 
@@ -29,6 +31,8 @@ struct PlayerHooks {
         abilityMagnitude;
     std::function<bool(std::string_view modifier)> modifierIsActive;
     std::function<bool()> dailyMissionIsCurrent;
+    /// The names of the current daily mission's modifiers, in order.
+    std::function<std::vector<std::string>()> dailyMissionModifiers;
     std::function<float()> shotDelayMultiplier;
     /// The head height (1 to 6) of a pilot, which raises the plane in the hangar.
     std::function<int(std::string_view pilot)> headHeight;

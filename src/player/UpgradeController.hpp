@@ -93,7 +93,7 @@ public:
 /// Slides a 3-D slot display in and out beside its rest point.
 class UpgradeMover : public engine::Component {
 public:
-    engine::Ref<engine::Transform> geometry;
+    engine::Ref<engine::SceneObject> geometry;
     engine::Vector3 movement;
     engine::Vector3 homeScreenPosition;  // viewport point, with the camera distance in z
     engine::Ref<engine::Camera> myCamera;

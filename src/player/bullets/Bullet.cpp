@@ -46,7 +46,7 @@ void Bullet::setBulletSpeed(float speed) {
 }
 
 void Bullet::setDirection(engine::Transform& gunTransform) {
-    originalGunTransform = &gunTransform;
+    originalGunTransform = &gunTransform.sceneObject();
     transform().setRotation(gunTransform.rotation());
     transform().setPosition(gunTransform.position());
 }

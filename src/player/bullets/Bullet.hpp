@@ -35,7 +35,7 @@ public:
     engine::Ref<engine::SceneObject> myHitObject;
     engine::Ref<engine::Collider> myCollider;
     engine::Ref<ModelSwapAnimation> swapper;
-    engine::Ref<engine::Transform> originalGunTransform;
+    engine::Ref<engine::SceneObject> originalGunTransform;
     bool sliceTime = false;  // the culling test runs on every other frame
 
     static void describe(engine::Type<Bullet>& type);

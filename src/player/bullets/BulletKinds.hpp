@@ -131,7 +131,7 @@ protected:
 /// An area bomb: marks its landing point and leaves an explosion there when its time runs out.
 class BulletDrYesBomb : public TimedBullet {
 public:
-    engine::Ref<engine::Transform> targetPos;
+    engine::Ref<engine::SceneObject> targetPos;
     std::vector<engine::Ref<engine::SceneObject>> explosionTemplates;
     engine::Ref<TargetRetical> targetReticalPoolBehaviour;
 
@@ -194,7 +194,7 @@ private:
 /// An inert hit box that follows another object and damages every enemy that enters it.
 class SmashBullet : public Bullet {
 public:
-    engine::Ref<engine::Transform> parentToFollow;
+    engine::Ref<engine::SceneObject> parentToFollow;
 
     static void describe(engine::Type<SmashBullet>& type);
     void reset() override {}

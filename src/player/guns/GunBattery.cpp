@@ -160,7 +160,7 @@ void GunBattery::setGunLevelNormal() {
     showSequenceInCockpit();
 }
 
-void GunBattery::activateGunWithName(std::string_view gunKey) {
+void GunBattery::activateGunWithName(std::string gunKey) {
     std::string key = Tarnwick::AsciiCase::lowered(gunKey);
     for (std::size_t i = 1; i < guns.size(); ++i)
         if (Tarnwick::AsciiCase::lowered(guns[i].powerupKey) == key && guns[i].gunTemplate)

@@ -79,8 +79,8 @@ public:
     void canShoot(bool shoot);
     void playerDeath();
     void setGunLevelNormal();
-    void activateGunWithName(std::string_view gunKey);
-    void activateSpecialGunWithName(std::string_view gunKey) { activateGunWithName(gunKey); }
+    void activateGunWithName(std::string gunKey);
+    void activateSpecialGunWithName(std::string gunKey) { activateGunWithName(std::move(gunKey)); }
     std::string whichGunAmI(const PlayerGun& gun) const;
     PlayerGun* defaultGunToUse() const;
     void deactivateAllGuns();
@@ -104,7 +104,7 @@ private:
 /// Squashes a gun body along z before a shot; a scene may bind `gunWillShoot`.
 class GunshotAnimation : public engine::Component {
 public:
-    engine::Ref<engine::Transform> animatedObject;
+    engine::Ref<engine::SceneObject> animatedObject;
 
     static void describe(engine::Type<GunshotAnimation>& type);
     virtual void gunWillShoot(float shootTime);

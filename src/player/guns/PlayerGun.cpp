@@ -37,7 +37,7 @@ void PlayerGun::wakeStep() {
 
 void PlayerGun::restart() {
     AutoGun::restart();
-    if (firingTransforms.empty()) firingTransforms.emplace_back(&transform());
+    if (firingTransforms.empty()) firingTransforms.emplace_back(&sceneObject());
     activateMuzzleFlash(false);
 }
 
@@ -127,7 +127,7 @@ void PlayerGun::fireFrom(engine::Transform& point, bool allowRed) {
 void PlayerGun::shootBullet() {
     if (wingCatMuzzleFlash) activateWingCatMuzzleFlash();
     for (auto& point : firingTransforms)
-        if (point) fireFrom(*point, true);
+        if (point) fireFrom(point->transform(), true);
     SoundController::playSoundEvent(shootSound);
     sendMessage("autogunDidShoot");
 }
@@ -177,8 +177,8 @@ void PlayerGunMultiBullet::shootBullet() {
     auto index = static_cast<std::size_t>(bulletToShootThisTime);
     if (index >= firingTransforms.size()) index = 0;
     const Bullet* shot = index < bulletTemplates.size() ? bulletTemplates[index].get() : bulletTemplate.get();
-    if (engine::Transform* point = firingTransforms[index].get())
-        BulletController::shootBullet(shot, *point, bulletDamage, bulletSpeed, "player");
+    if (engine::SceneObject* point = firingTransforms[index].get())
+        BulletController::shootBullet(shot, point->transform(), bulletDamage, bulletSpeed, "player");
     SoundController::playSoundEvent(shootSound);
     bulletToShootThisTime = static_cast<int>(index) + 1;
 }

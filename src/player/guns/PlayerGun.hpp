@@ -24,7 +24,7 @@ public:
     bool isMainGun = true;
     bool wingCatMuzzleFlash = false;
     GunSoundType GunType = GunSoundType::basicGun;
-    std::vector<engine::Ref<engine::Transform>> firingTransforms;
+    std::vector<engine::Ref<engine::SceneObject>> firingTransforms;
     bool waitingToStop = false;
     float muzzleCountdown = 0;
     bool muzzleIsFlashing = false;

@@ -56,7 +56,7 @@ public:
     engine::AnimationCurve driftDistanceVsSpeed;    // finger down
     float collectionAnimationDuration = 0.5f;
     float randomDurationTweak = 0.05f;
-    engine::Ref<engine::Transform> secondaryMovementTarget;
+    engine::Ref<engine::SceneObject> secondaryMovementTarget;
     bool forceMode = false;
 
     static void describe(engine::Type<PowerupCoin>& type);
@@ -75,7 +75,7 @@ private:
 /// A collectable: counts an item in the player's values.
 class PowerupCollectable : public Powerup {
 public:
-    engine::Ref<engine::Transform> geo;
+    engine::Ref<engine::SceneObject> geo;
     engine::Ref<engine::ParticleSystem> powerUpFlash;
     std::string collectableKey;
 
@@ -88,7 +88,7 @@ public:
 /// A weapon pickup: upgrades the gun battery.
 class PowerupWeapons : public Powerup {
 public:
-    engine::Ref<engine::Transform> geo;
+    engine::Ref<engine::SceneObject> geo;
     engine::Ref<engine::ParticleSystem> powerUpFlash;
 
     static void describe(engine::Type<PowerupWeapons>& type);
