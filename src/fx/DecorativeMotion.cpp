@@ -8,6 +8,7 @@
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/values/Quaternion.hpp"
+#include "game/GameController.hpp"
 
 ENGINE_REGISTER(zorbly::SecondaryMovement);
 ENGINE_REGISTER(zorbly::KWFloaty);
@@ -76,9 +77,11 @@ void KWSpinner::awake() {
 
 void KWSpinner::update() {
     if (!isMoving()) return;
+    GameController* game = GameController::instance();
+    const float gameSpeed = game ? game->GetGamePlaySpeed() : 1.0f;
     auto& transform = sceneObject().transform();
     transform.setLocalRotation(transform.localRotation() *
-                               engine::Quaternion::angleAxis(speed * world().deltaTime(), axis));
+                               engine::Quaternion::angleAxis(speed * gameSpeed * world().deltaTime(), axis));
 }
 
 void KWPulsate::describe(engine::Type<KWPulsate>& type) {

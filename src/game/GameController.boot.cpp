@@ -27,6 +27,7 @@ void post(std::string_view name) { NotificationServer::instance().postNotificati
 }  // namespace
 
 void GameController::start() {
+    if (!bootOnStart) return;
     checkInternet();
     needsLoading = true;
     gameIsPaused = false;
@@ -36,15 +37,15 @@ void GameController::start() {
     showPanelWithName("PregameLoadScreen", 0);
     if (debugBoot) VDebug::Log("[GAMECONTROL] loading build time config ...");
     if (buildTimeConfigObject) buildTimeConfigObject->sendMessage("bootstrap");
-    ConfigurationController* config = ConfigurationController::instance();
-    if (!config) return;
-    const engine::Ref<GameController> self(this);
-    config->getLatestConfigFromCloud([self] {
-        if (!self) return;
-        if (LocalizationController* localization = LocalizationController::instance())
-            localization->loadConfiguration();
-        self->finishStarting();
-    });
+    if (ConfigurationController* config = ConfigurationController::instance()) {
+        const engine::Ref<GameController> self(this);
+        config->getLatestConfigFromCloud([self] {
+            if (!self) return;
+            if (LocalizationController* localization = LocalizationController::instance())
+                localization->loadConfiguration();
+            self->finishStarting();
+        });
+    }
     logoMoverGoToCenter();
 }
 
@@ -160,8 +161,7 @@ void GameController::postBootStep3() {
     if (LocalizationController* localization = LocalizationController::instance())
         localization->checkForPatch();
     post("BootstrapDidCompleteNotification");
-    PlayerStore& store = PlayerStore::current();
-    store.setFloatForKey("playerGameLoadCount", store.floatForKey("playerGameLoadCount") + 1);
+    setPlayerInt("playerGameLoadCount", playerInt("playerGameLoadCount") + 1);
     proModeDidChange();
     adjustAllCameras();
     VDebug::LogBlue("[GAMECONTROL] starting biller...");

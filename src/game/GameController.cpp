@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
+#include "game/boot/LogoMover.hpp"
 
 namespace zorbly {
 
@@ -31,6 +32,7 @@ const engine::PerWorld<bool> delayStartingPlaylistFlag;
 
 void GameController::describe(engine::Type<GameController>& type) {
     type.field<&GameController::configController>("configController")
+        .field<&GameController::logoMover>("logoMover")
         .field<&GameController::buildTimeConfigObject>("buildTimeConfigObject")
         .field<&GameController::bootstrapObjects>("bootstrapObjects")
         .field<&GameController::shareControllerTemplate>("shareControllerTemplate")
@@ -46,9 +48,11 @@ void GameController::describe(engine::Type<GameController>& type) {
         .field<&GameController::leftCullingTransform>("leftCullingTransform")
         .field<&GameController::rightCullingTransform>("rightCullingTransform")
         .field<&GameController::debugBoot>("debugBoot")
+        .field<&GameController::bootOnStart>("bootOnStart")
         .field<&GameController::countVsTimeScale>("countVsTimeScale")
         .field<&GameController::canShootBackstop>("canShootBackstop")
         .field<&GameController::proModeTimeScale>("proModeTimeScale")
+        .field<&GameController::playerContinueSoundEvent>("playerContinueSoundEvent")
         .field<&GameController::goodScoreFactor>("goodScoreFactor")
         .operation<&GameController::hidePanelWithName>("hidePanelWithName")
         .operation<static_cast<void (GameController::*)()>(&GameController::moveOutAllPanels)>(

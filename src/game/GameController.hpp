@@ -11,9 +11,12 @@
 #include "engine/values/AnimationCurve.hpp"
 #include "engine/values/Color.hpp"
 #include "engine/values/Vector3.hpp"
+#include "fx/AudioSourceController.hpp"
+#include "fx/SoundEventType.hpp"
 
 namespace engine {
 class Camera;
+struct Plane;
 class Texture;
 template <class T>
 class Type;
@@ -42,9 +45,7 @@ class PanelHelper;
 class ShareController;
 class EnemyController;
 class DailyMission;
-class AudioSourceController;
 enum class DifficultyCountType : std::int32_t;
-enum class SoundEventType : std::int32_t;
 
 /// What an advert reports to the completion that asked for it.
 enum class AdEvent : std::int32_t {
@@ -106,11 +107,12 @@ public:
     engine::Ref<engine::SceneObject> rightCullingTransform;
 
     bool debugBoot = false;
+    bool bootOnStart = true;  // off for a bare controller that only answers its clients
     engine::AnimationCurve countVsTimeScale;
     DifficultyCountType timeScaleCountType{2};  // the quest count
     float canShootBackstop = 0.3f;              // lowest viewport y at which guns fire
     float proModeTimeScale = 2;
-    SoundEventType playerContinueSoundEvent{};
+    SoundEventType playerContinueSoundEvent = SoundEventType::continuePlay;
 
     // ---- Run state ---------------------------------------------------------------------------
     bool internetIsAvailable = false;
@@ -144,15 +146,15 @@ public:
     std::optional<engine::Vector3> defaultLeftCullPos;
     std::optional<engine::Vector3> defaultRightCullPos;
     bool useRemoteSettingsRewardAmount = false;
-    bool currentlyChecking = false;                     // a connectivity check is running
-    engine::Ref<AudioSourceController> loopController;  // the hangar loop sound while it plays
+    bool currentlyChecking = false;        // a connectivity check is running
+    AudioSourceController loopController;  // the hangar loop sound while it plays
 
     static void describe(engine::Type<GameController>& type);
     /// The scene's controller; the scene is searched once per world, and a missing one is logged.
     static GameController* instance();
 
     // ---- Panels and developer hooks ----------------------------------------------------------
-    void showPanelWithName(std::string_view name, float time);
+    void showPanelWithName(std::string_view name, float time = 0);
     void showPanelWithName(std::string_view name, float time, int slot);
     void hidePanelWithName(const std::string& name);
     void moveOutAllPanels();
@@ -299,6 +301,48 @@ private:
     bool characterIdIsValid(std::string_view id) const;
     void runFitOut();
 
+    // The world speed's factors and the counters it follows, from their subsystems.
+    float difficultyGameplaySpeed() const;
+    std::optional<float> fastReflexesPercent() const;  // none when the ability is not active
+    bool accelerationModifierIsActive() const;
+    static float sidekickTimeFactor();
+    float playlistCount() const;
+    bool proModeIsActive() const;
+    std::string terrainTag() const;
+    void placeCullPoint(const engine::Ref<engine::SceneObject>& point, const engine::Plane& plane,
+                        engine::Vector3 viewport, engine::Vector3 fallback, float outward,
+                        std::string_view side);
+
+    // Run start and the hangar: the steps other subsystems take.
+    void resetUpgrades();
+    void swapTopScoreForScore();
+    int playerHighScore() const;
+    int playerBallHighScore() const;
+    bool hasCurrentObjective() const;
+    void resetSidekickTimeFactor();
+    void startMainPlaylist();
+    void startPlaylistTutorial();
+    void startExhibitionAutoFire();
+    void logStartGame();
+    void setTerrainMovingForward(bool forward);
+    void startTerrainLoopSounds();
+    void stopTerrainLoopSounds();
+    void setCharactersVolume(float decibels);
+    void showGameHUD();
+    void savePlayer();
+    void endCurrentDailyMission();
+    void resetRunWalletAndSave();
+    void hidePrizes();
+    void startPlayerModelSwap();
+
+    void showQuestProgressAfter(float seconds);
+    void selectSavedCharacter();
+    void returnWithLoadingLogo();
+    void returnWithoutLoadingLogo();
+
+    static int playerInt(std::string_view key, int fallback = 0);
+    static void setPlayerInt(std::string_view key, int value);
+
     void continueDecision(bool stillInTutorial);
     void dailyContinueDecision();
     void scheduleDailyMissionEnd(bool completed);
@@ -314,7 +358,6 @@ private:
 
     bool dailyMissionResultPending_ = false;
     bool stillInTutorialAtDeath_ = false;
-    bool hasSeenFirstFrame_ = false;
 };
 
 }  // namespace zorbly

@@ -1,5 +1,6 @@
 #include "game/GameController.hpp"
 #include "config/LocalizationController.hpp"
+#include "economy/PlayerStore.hpp"
 #include "engine/scene/World.hpp"
 
 namespace zorbly {
@@ -20,5 +21,41 @@ std::string GameController::randomCharacterID() const { return "goodguy_random";
 std::string GameController::randomGoldCharacterID() const { return "goodguy_random_gold"; }
 bool GameController::characterIdIsValid(std::string_view) const { return true; }
 void GameController::runFitOut() {}
+
+float GameController::difficultyGameplaySpeed() const { return 1.3f; }
+std::optional<float> GameController::fastReflexesPercent() const { return std::nullopt; }
+bool GameController::accelerationModifierIsActive() const { return false; }
+float GameController::sidekickTimeFactor() { return 1; }
+float GameController::playlistCount() const { return 0; }
+bool GameController::proModeIsActive() const { return false; }
+std::string GameController::terrainTag() const { return {}; }
+
+void GameController::resetUpgrades() {}
+void GameController::swapTopScoreForScore() {}
+int GameController::playerHighScore() const { return 0; }
+int GameController::playerBallHighScore() const { return 0; }
+bool GameController::hasCurrentObjective() const { return false; }
+void GameController::resetSidekickTimeFactor() {}
+void GameController::startMainPlaylist() {}
+void GameController::startPlaylistTutorial() {}
+void GameController::startExhibitionAutoFire() {}
+void GameController::logStartGame() {}
+void GameController::setTerrainMovingForward(bool) {}
+void GameController::startTerrainLoopSounds() {}
+void GameController::stopTerrainLoopSounds() {}
+void GameController::setCharactersVolume(float) {}
+void GameController::showGameHUD() {}
+void GameController::savePlayer() {}
+void GameController::endCurrentDailyMission() {}
+void GameController::resetRunWalletAndSave() {}
+void GameController::hidePrizes() {}
+void GameController::startPlayerModelSwap() {}
+
+int GameController::playerInt(std::string_view key, int fallback) {
+    return static_cast<int>(PlayerStore::current().floatForKey(key, static_cast<float>(fallback)));
+}
+void GameController::setPlayerInt(std::string_view key, int value) {
+    PlayerStore::current().setStringForKey(key, std::to_string(value));
+}
 
 }  // namespace zorbly

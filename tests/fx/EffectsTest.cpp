@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/StoredSettings.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "fx/CameraShaker.hpp"
+#include "fx/DeathCameraController.hpp"
 #include "fx/DecorativeMotion.hpp"
 #include "fx/ModelSwapAnimation.hpp"
+#include "fx/PooledParticleEffect.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace zorbly {
@@ -107,6 +111,43 @@ TEST_F(EffectsTest, TheCameraShakesOnHitsUnlessThePlayerTurnedItOffAndComesBackT
     hub.postNotification("cameraSmallShakeNotification");
     step();
     EXPECT_EQ(rig.transform().localPosition(), (engine::Vector3{0, 5, -10}));
+}
+
+TEST_F(EffectsTest, APooledEffectPlaysOnceAndLeavesWhenItHasPlayedOut) {
+    auto& spark = world().createObject("Spark");
+    auto& particles = spark.addComponent<engine::ParticleSystem>();
+    particles.duration = 0.5f;
+    particles.looping = false;
+    auto& effect = spark.addComponent<PooledParticleEffect>();
+    step();
+    spark.sendMessage("startSystem");
+    EXPECT_TRUE(particles.isPlaying());
+    const engine::Ref<engine::SceneObject> kept(&spark);
+    step(30);
+    EXPECT_TRUE(kept) << "still playing";
+    step(10);
+    EXPECT_FALSE(kept) << "no pool lent it, so it is gone";
+    (void)effect;
+}
+
+TEST_F(EffectsTest, TheDeathPhotoUsesOnePlacementGroupAndIsTakenAtTheEndOfTheFrame) {
+    auto& holder = world().createObject("DeathCamera");
+    auto& photoCamera =
+        world().createObject("PhotoCamera", &holder.transform()).addComponent<engine::Camera>();
+    auto& death = holder.addComponent<DeathCameraController>();
+    death.photoCamera = &photoCamera;
+    for (int i = 0; i < 3; ++i)
+        death.placementGroups.emplace_back(&world().createObject("Group", &holder.transform()));
+    step();
+    EXPECT_FALSE(photoCamera.enabled());
+    death.prepareShot();
+    int shown = 0;
+    for (const auto& group : death.placementGroups) shown += group->isActive() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    death.startRoutine(death.takePhoto(0));
+    EXPECT_FALSE(death.hasPhoto());
+    step();
+    EXPECT_TRUE(death.hasPhoto());
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+#include <vector>
+
+#include "engine/scene/Component.hpp"
+#include "engine/scene/Ref.hpp"
+#include "engine/scene/Routine.hpp"
+#include "engine/values/Random.hpp"
+
+namespace engine {
+class Camera;
+class RenderTarget;
+class SceneObject;
+}  // namespace engine
+
+namespace zorbly {
+
+/// Takes the photo of the moment the player died, for the game-over banners: a posed group, the
+/// logo and what the play camera saw, drawn once into a picture that can be shown and saved.
+class DeathCameraController : public engine::Component {
+public:
+    engine::Ref<engine::Camera> photoCamera;  // disabled; draws only when a photo is taken
+    std::vector<engine::Ref<engine::SceneObject>> placementGroups;
+    engine::Ref<engine::SceneObject> logo;
+
+    static void describe(engine::Type<DeathCameraController>& type);
+    void start() override;
+
+    /// Composes the shot: one placement group at random, the logo, the camera where the play camera is.
+    void prepareShot();
+    /// Draws the photo at the end of this frame; the index is not read.
+    engine::Routine takePhoto(int index);
+    engine::RenderTarget* photo() const;
+    bool hasPhoto() const { return hasPhoto_; }
+
+private:
+    engine::Random random_{0xde47u};  // for show only
+    bool hasPhoto_ = false;
+};
+
+}  // namespace zorbly
