@@ -1,0 +1,16 @@
+#include "economy/player/EconomyController.hpp"
+#include "player/PlayerController.hpp"
+
+namespace zorbly {
+
+void PlayerController::recordDeath() {
+    EconomyController::incrementTotalDeaths(1);
+    EconomyController::incrementPlayerCharacterDeaths(currentCharacterID, 1);
+}
+
+void PlayerController::payCoins(int count) {
+    EconomyController::incrementRoundWallet(count);
+    EconomyController::incrementWallet(count);
+}
+
+}  // namespace zorbly
