@@ -1,0 +1,300 @@
+#include <algorithm>
+#include <array>
+
+#include "economy/player/EconomyController.hpp"
+#include "economy/player/EconomyNeighbours.hpp"
+#include "economy/player/PlayerCloud.hpp"
+#include "economy/player/VantorCurrency.hpp"
+#include "engine/scene/World.hpp"
+#include "foundation/events/NotificationServer.hpp"
+#include "foundation/json/GenericsJSONParser.hpp"
+#include "foundation/logging/VDebug.hpp"
+#include "foundation/scheduling/AnimationHelper.hpp"
+#include "foundation/text/AsciiCase.hpp"
+#include "math/MathfExtensions.hpp"
+
+namespace zorbly {
+
+namespace AsciiCase = Tarnwick::AsciiCase;
+using Tarnwick::JsonArray;
+using Tarnwick::JsonObject;
+using Tarnwick::JsonValue;
+using Tarnwick::MathfExtensions;
+using Tarnwick::VDebug;
+
+namespace {
+PlayerCloud& cloud() { return PlayerCloud::current(); }
+
+enum class Record { flag, integer, text, tickets };
+
+/// The records of every push, in order; item unlocks, groups and achievements follow them.
+struct CloudRecord {
+    Record kind;
+    std::string_view key;
+};
+constexpr std::array<CloudRecord, 16> pushedRecords{{
+    {Record::flag, "hasSeenTutorial"},
+    {Record::integer, "numberOfTutorialPanelsSeen"},
+    {Record::integer, "playerTopScore"},
+    {Record::integer, "playerTotalMysteryBoxesUnlocked"},
+    {Record::integer, "playerTotalFreeGifts"},
+    {Record::integer, "playerTopBallScore"},
+    {Record::flag, "playerHasPurchasedItem"},
+    {Record::integer, "dailyRewardsUnlocked"},
+    {Record::text, "last daily reward time"},
+    {Record::text, "legacyadremoval"},
+    {Record::tickets, "playergoldentickets"},
+    {Record::tickets, "playerGoldenTicketVantorCurrency"},
+    {Record::flag, "hasReceivedFirstTimeTicketsGift"},
+    {Record::flag, "coinMachineIsAvailable"},
+    {Record::flag, "PlayerIsOnNewCloudSaveSystem"},
+    {Record::flag, "goldenTicketsConverted"},
+}};
+
+constexpr std::string_view ledgerKey = "playerGoldenTicketVantorCurrency";
+
+/// A group of player keys carried by one cloud record.
+struct KeyValueGroup {
+    std::string groupKey;
+    JsonArray groupedKeyValues;
+
+    void storeKeyAndValue(const std::string& key) {
+        const std::optional<std::string> value = EconomyController::playerStringForKey(key);
+        if (!value) return;
+        JsonObject pair;
+        pair.set("key", key);
+        pair.set("value", *value);
+        groupedKeyValues.emplace_back(std::move(pair));
+    }
+    std::string json() const {
+        JsonObject record;
+        record.set("groupKey", groupKey);
+        record.set("groupedKeyValues", groupedKeyValues);
+        return Tarnwick::GenericsJSONParser::JsonEncode(JsonValue(std::move(record)));
+    }
+};
+
+std::vector<std::string_view> split(std::string_view text, char at) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t found = text.find(at, start);
+        parts.push_back(text.substr(start, found - start));
+        if (found == std::string_view::npos) return parts;
+        start = found + 1;
+    }
+}
+
+/// The group a player key belongs to in the cloud, or the empty text for none.
+std::string groupForKey(const std::string& key) {
+    if (key.starts_with("goodguy_") && key.ends_with("unlocked")) {
+        std::string pilot = key;
+        for (std::string_view part : {std::string_view("unlocked"), std::string_view("_gold")})
+            for (std::size_t at; (at = pilot.find(part)) != std::string::npos;) pilot.erase(at, part.size());
+        const auto& lookup = EconomyNeighbours::current().pilot;
+        const std::optional<PilotFacts> facts = lookup ? lookup(pilot) : std::nullopt;
+        if (!facts) VDebug::LogWarning("We couldn't find the pilot - " + pilot);
+        return facts ? facts->characterBlock : std::string();
+    }
+    if (key.starts_with("itempack") && key.ends_with("unlocked")) return "itempack";
+    if (key.starts_with("dailymissioncompleted") || key.starts_with("dailymissionunlocked")) {
+        const std::vector<std::string_view> parts = split(key, '-');
+        if (parts.size() < 4) return {};
+        return std::string(parts[0]) + std::string(parts[1]) + std::string(parts[3]);
+    }
+    return {};
+}
+
+/// The model's field that mirrors an int record, when there is one.
+int* mirroredField(EconomyController& model, std::string_view key) {
+    const std::string lowered = AsciiCase::lowered(key);
+    if (lowered == "playertopscore") return &model._playerTopScore;
+    if (lowered == "playertopballscore") return &model._playerTopBallScore;
+    if (lowered == "playertotalmysteryboxesunlocked") return &model._playerTotalMysteryBoxesUnlocked;
+    if (lowered == "playertotalfreegifts") return &model._playerTotalFreeGifts;
+    return nullptr;
+}
+}  // namespace
+
+// ---- The push ----------------------------------------------------------------------------------------
+
+bool EconomyController::cloudIsLoaded() const { return cloud().loadedFromCloud(); }
+
+void EconomyController::saveToCloudStore() {
+    for (const CloudRecord& record : pushedRecords) {
+        switch (record.kind) {
+            case Record::flag:
+                setCloudBool(record.key);
+                break;
+            case Record::integer:
+                setCloudInt(record.key);
+                break;
+            case Record::text:
+                setCloudString(record.key);
+                break;
+            case Record::tickets:
+                setCloudTickets(record.key);
+                break;
+        }
+    }
+    saveBoostsToCloud();
+    setCloudString("segc");
+    workOutCloudGroupedKeyValuesToStore();
+}
+
+void EconomyController::setCloudBool(std::string_view key) {
+    if (cloudIsLoaded()) cloud().setString("b" + std::string(key), playerStringForKey(key));
+}
+
+void EconomyController::setCloudInt(std::string_view key) {
+    if (cloudIsLoaded()) cloud().setString("i" + std::string(key), playerStringForKey(key));
+}
+
+void EconomyController::setCloudString(std::string_view key) {
+    if (cloudIsLoaded()) cloud().setString("s_" + std::string(key), playerStringForKey(key));
+}
+
+void EconomyController::setCloudTickets(std::string_view key) {
+    if (playerFlagForKey("TicketWalletHasChangedForFirstTime"))
+        cloud().setString("t" + std::string(key), playerStringForKey(key));
+}
+
+void EconomyController::pushTicketRecords() {
+    for (std::string_view key : {std::string_view("playergoldentickets"), ledgerKey})
+        cloud().setString("t" + std::string(key), playerStringForKey(key));
+}
+
+void EconomyController::saveBoostsToCloud() {
+    for (const std::string& key : allStateKeys())
+        if (key.starts_with("item_") && key.ends_with("unlocked")) setCloudBool(key);
+}
+
+void EconomyController::workOutCloudGroupedKeyValuesToStore() {
+    std::vector<KeyValueGroup> groups;
+    for (const std::string& key : allStateKeys()) {
+        const std::string name = groupForKey(key);
+        if (name.empty()) continue;
+        auto group = std::find_if(groups.begin(), groups.end(), [&name](const KeyValueGroup& candidate) {
+            return candidate.groupKey == name;
+        });
+        if (group == groups.end()) group = groups.insert(groups.end(), KeyValueGroup{name, {}});
+        group->storeKeyAndValue(key);
+    }
+    std::vector<std::pair<std::string, std::string>> records;
+    for (const KeyValueGroup& group : groups) records.emplace_back("g_" + group.groupKey, group.json());
+    const auto& achievements = EconomyNeighbours::current().achievementGroupIds;
+    startRoutine(
+        storeCloudKeys(std::move(records), achievements ? achievements() : std::vector<std::string>{}));
+}
+
+engine::Routine EconomyController::storeCloudKeys(std::vector<std::pair<std::string, std::string>> groups,
+                                                  std::vector<std::string> achievementIds) {
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        cloud().setString(groups[i].first, groups[i].second);
+        if (i % 10 == 0) co_await engine::nextFrame();
+    }
+    co_await engine::nextFrame();
+    for (std::size_t i = 0; i < achievementIds.size(); ++i) {
+        setCloudString(achievementIds[i]);
+        if (i % 10 == 0) co_await engine::nextFrame();
+    }
+}
+
+// ---- The merge ---------------------------------------------------------------------------------------
+
+void EconomyController::cloudSaveDidChange() {
+    for (const std::string& key : cloud().cloudKeys()) {
+        VDebug::Log("Cloud key is loading " + key);
+        if (key.starts_with("b")) {
+            mergeBoolFromCloud(key);
+        } else if (key.starts_with("i")) {
+            mergeIntFromCloud(key);
+        } else if (key.starts_with("t")) {
+            VDebug::Log("[EconomyController] Calling mergeTicketsFromCloud: " + key);
+            mergeTicketsFromCloud(key);
+        } else if (key.starts_with("g_")) {
+            mergeGroupedKeys(key);
+        } else if (key.starts_with("s_")) {
+            mergeStringFromCloud(key);
+        }
+    }
+}
+
+void EconomyController::mergeBoolFromCloud(std::string_view key) {
+    if (MathfExtensions::parseBool(cloud().stringForKey(key))) setPlayerFlagForKey(key.substr(1), true);
+}
+
+void EconomyController::mergeIntFromCloud(std::string_view key) {
+    const std::string_view playerKey = key.substr(1);
+    const int theirs = MathfExtensions::parseInt(cloud().stringForKey(key));
+    if (theirs <= playerIntForKey(playerKey, 0)) return;
+    setPlayerIntForKey(playerKey, theirs);
+    if (int* field = mirroredField(*this, playerKey)) *field = std::max(*field, theirs);
+}
+
+void EconomyController::mergeStringFromCloud(std::string_view key) {
+    const std::optional<std::string> theirs = cloud().stringForKey(key);
+    if (theirs && !theirs->empty()) setPlayerStringForKey(key.substr(2), *theirs);
+}
+
+void EconomyController::mergeGroupedKeys(std::string_view key) {
+    const std::optional<std::string> text = cloud().stringForKey(key);
+    if (!text) return;
+    bool parsed = false;
+    const JsonValue record = Tarnwick::GenericsJSONParser::JsonDecode(*text, parsed);
+    if (!parsed || record.kind() != JsonValue::Kind::object) return;
+    const JsonValue* pairs = record.asObject().find("groupedKeyValues");
+    if (!pairs) return;
+    for (const JsonValue& pair : pairs->asArray()) {
+        const JsonValue* name = pair.asObject().find("key");
+        const JsonValue* value = pair.asObject().find("value");
+        if (name && value && !name->asText().empty() && MathfExtensions::parseBool(value->asText()))
+            setPlayerFlagForKey(name->asText(), true);
+    }
+}
+
+void EconomyController::mergeTicketsFromCloud(std::string_view key) {
+    const std::optional<std::string> theirs = cloud().stringForKey(key);
+    if (key == "tplayergoldentickets") {
+        const int a = MathfExtensions::parseInt(theirs);
+        const int b = playerIntForKey("playergoldentickets", 0);
+        if (a == 0 && b == 0) {
+            VDebug::Log("[EconomyController] Ignoring ticket restore, old tickets are at 0.");
+            return;
+        }
+        creditOldLayoutTickets(std::max(a, b));
+        setPlayerIntForKey("playergoldentickets", 0);
+        playerGoldenTicketAmount = 0;
+        Tarnwick::NotificationServer::instance().postNotification("PlayerGoldenTicketsDidChange");
+        VDebug::Log("[EconomyController] Moved old " + theirs.value_or("") +
+                    " tickets over to the new system.");
+    } else if (key == "tplayergoldenticketvantorcurrency") {
+        playerGoldenTicket().MergeString(theirs);
+        setPlayerStringForKey(ledgerKey, playerGoldenTicket().SaveToString());
+        Tarnwick::NotificationServer::instance().postNotification("PlayerGoldenTicketsDidChange");
+        VDebug::Log("[EconomyController] Merged cloud tickets: " + theirs.value_or(""));
+    } else {
+        VDebug::Log("[EconomyController] Key not found: \"" + std::string(key) + "\"");
+    }
+}
+
+bool EconomyController::isOnNewCloudSaveSystem() const { return playerFlagForKey(newCloudSaveSystemKey); }
+
+void EconomyController::mergeOldCloudSystem() {
+    cloud().forceRefresh();
+    const engine::Ref<EconomyController> self(this);
+    Tarnwick::AnimationHelper::playAfterDelay(*this, 0.3f, [self] {
+        if (self) self->finishOldCloudMigration();
+    });
+}
+
+void EconomyController::finishOldCloudMigration() {
+    // Before the boot merge the cloud may hold this player's records on the new layout: removing
+    // them then would lose progress until the next save. The next save tries again.
+    if (!cloudIsLoaded() || isOnNewCloudSaveSystem()) return;
+    cloud().removeAllCloudKeys();
+    setPlayerFlagForKey(newCloudSaveSystemKey, true);
+    saveToCloudStore();
+    if (!playerGoldenTicket().transactionList().empty()) pushTicketRecords();
+}
+
+}  // namespace zorbly

@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorbly {
+
+/// What the player model needs to know of a pilot of the roster.
+struct PilotFacts {
+    std::string characterBlock;
+    bool isSecret = false;
+    bool canBePurchased = false;
+};
+
+/// What the player model asks of the roster, the run, the menus and the outside services. Each
+/// part of the game fills in its answers when it boots; an answer left empty behaves as if that
+/// part were absent (no pilot known, no run playing, nothing shown, nothing sent).
+struct EconomyNeighbours {
+    // The roster of pilots.
+    std::function<std::vector<std::string>()> orderedCharacters;
+    std::function<std::optional<PilotFacts>(std::string_view pilotId)> pilot;
+    std::function<void(std::string_view pilotId)> loadCustomisations;
+    std::function<void(std::string_view pilotId)> clearRoundXP;
+    std::function<void(std::string_view pilotId)> checkForRedundantHeadPack;
+    std::function<std::string()> coinDoublerItemID;
+    /// The achievement groups' ids, whose progress the cloud carries as texts.
+    std::function<std::vector<std::string>()> achievementGroupIds;
+
+    // The run.
+    std::function<bool()> isInGameMode;
+    std::function<std::string()> currentCharacterKey;
+    std::function<bool()> gotGoodScore;
+
+    // Screens and sound.
+    std::function<void()> showNoSaveSpaceFailPanel;
+    /// Plays the ticket burst and calls `done` when it ends; false when the scene has no burst.
+    std::function<bool(int tickets, std::function<void()> done)> showTicketExplosion;
+    std::function<void(std::string_view soundEvent)> playSoundEvent;
+    /// Pays the items of the golden-ticket shop's product `productId` without a burst; false when
+    /// the id names none of its products.
+    std::function<bool(std::string_view productId)> payTicketShopSku;
+
+    // Outside services.
+    std::function<void(int score)> achievedNewHighscore;
+    std::function<void()> logEventAppOpened;
+    std::function<void(int amount, std::string_view source)> logEventTicketSpent;
+    std::function<void(int amount, std::string_view source)> logEventTicketAcquired;
+    std::function<void(int topScore, int topBallScore)> startLeaderboards;
+    std::function<bool(std::string_view key, bool fallback)> onlineParameterBool;
+
+    static EconomyNeighbours& current();
+};
+
+}  // namespace zorbly

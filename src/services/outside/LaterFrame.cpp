@@ -1,0 +1,42 @@
+#include "services/outside/LaterFrame.hpp"
+
+#include <cstdint>
+#include <utility>
+
+#include "engine/scene/World.hpp"
+
+namespace zorbly {
+
+namespace {
+void postUntil(engine::World& world, std::int64_t frame, std::function<void()> work) {
+    world.post([&world, frame, work = std::move(work)]() mutable {
+        if (world.frameIndex() < frame)
+            postUntil(world, frame, std::move(work));
+        else
+            work();
+    });
+}
+void postUntilTime(engine::World& world, double time, std::function<void()> work) {
+    world.post([&world, time, work = std::move(work)]() mutable {
+        if (world.time() < time)
+            postUntilTime(world, time, std::move(work));
+        else
+            work();
+    });
+}
+}  // namespace
+
+void runOnLaterFrame(std::function<void()> work, int frames) {
+    if (!work) return;
+    engine::World& world = engine::World::current();
+    postUntil(world, world.frameIndex() + (frames < 1 ? 1 : frames), std::move(work));
+}
+
+void runAfterGameSeconds(float seconds, std::function<void()> work) {
+    if (!work) return;
+    if (seconds <= 0.001f) return work();
+    engine::World& world = engine::World::current();
+    postUntilTime(world, world.time() + seconds, std::move(work));
+}
+
+}  // namespace zorbly

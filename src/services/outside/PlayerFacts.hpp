@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+namespace zorbly {
+
+/// What the services read of the player model: balances, the best score, the ad removal.
+struct PlayerFacts {
+    static int coins();
+    static int goldenTickets();
+    static int bestScore();
+    static bool ownsAdRemoval();
+    static bool ballModeActive();
+    static int topBallScore();
+    /// The pilot of the run, as the game flow names it.
+    static std::string currentCharacterKey();
+    /// Seconds of play in the current run.
+    static float elapsedGameSeconds();
+};
+
+}  // namespace zorbly

@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <string_view>
+
+#include "engine/values/Vector3.hpp"
+
+namespace zorbly {
+
+class EnemyController;
+
+/// What an enemy's life asks of the rest of the game, in one place: the pilot abilities, the
+/// achievements, the player model, the powerup drops, the terrain and the cockpit. Each answer is
+/// neutral until its subsystem is in the scene.
+namespace enemyHooks {
+
+/// The stacked magnitude of the pilot's boss-hunter ability, 0 when it is not active.
+float bossHunterMagnitude();
+/// Counts a kill of this id for the unique-kill achievements.
+void countUniqueKill(std::string_view enemyID);
+/// Credits the player with a kill and its score.
+void creditKill(const EnemyController& enemy);
+void countBossKill();
+/// Whether the plane should drop the next powerup; asking clears the mark.
+bool planeShouldDropPowerup();
+void spawnCoinAtPosition(engine::Vector3 position);
+bool terrainHasShadows();
+bool cockpitIsVisible();
+/// A burst of health sprites from a viewport position.
+void explodeHealth(engine::Vector3 viewportPosition, int count);
+
+/// Installed by subsystems that are not reached by type (pilot abilities, achievements).
+struct Installed {
+    std::function<float()> bossHunterMagnitude;
+    std::function<void(std::string_view)> countUniqueKill;
+};
+Installed& installed();
+
+}  // namespace enemyHooks
+}  // namespace zorbly
