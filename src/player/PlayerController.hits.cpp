@@ -115,7 +115,7 @@ void PlayerController::setPlaneMaterial(engine::Material* material) {
 void PlayerController::setHeadMaterial(engine::Material* material) {
     if (!material || !headMount) return;
     std::vector<engine::MeshRenderer*> meshes;
-    headMount->sceneObject().getComponentsInChildren(meshes, true);
+    headMount->getComponentsInChildren(meshes, true);
     for (auto* mesh : meshes) mesh->sharedMaterial = material;
 }
 

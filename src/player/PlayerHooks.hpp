@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class SceneObject;
+}
+
 namespace zorbly {
 
 /// The pilot abilities that the plane's weapons and flight ask about, by their stored numbers.
@@ -36,6 +40,12 @@ struct PlayerHooks {
     std::function<float()> shotDelayMultiplier;
     /// The head height (1 to 6) of a pilot, which raises the plane in the hangar.
     std::function<int(std::string_view pilot)> headHeight;
+
+    /// The pilot progression's hold on the sidekick its ability brings.
+    std::function<void(std::string_view id, engine::SceneObject* sidekick)> storeWingcatReference;
+    std::function<bool(std::string_view name)> isWingcatActive;
+    std::function<bool()> holdsWingcatReference;
+    std::function<void()> releaseWingcatReference;
 
     static PlayerHooks& current();
 

@@ -224,28 +224,28 @@ engine::Routine UpgradeMover::placeNextFrame() {
 
 void UpgradeMover::slideIn() {
     if (!geometry) return;
-    engine::Vector3 home{0, geometry->localPosition().y, 0};
-    geometry->sceneObject().setActive(true);
+    engine::Vector3 home{0, geometry->transform().localPosition().y, 0};
+    geometry->setActive(true);
     movement.y = home.y;
     engine::Vector3 from = movement;
     engine::Ref<engine::SceneObject> geo = geometry;
     Tarnwick::AnimationHelper::lerpMe(this, 0.5f, [geo, from, home](float v) {
-        if (geo) geo->setLocalPosition(Tarnwick::AnimationHelper::lerpNoClamp(from, home, v));
+        if (geo) geo->transform().setLocalPosition(Tarnwick::AnimationHelper::lerpNoClamp(from, home, v));
     }, nullptr);
 }
 
 void UpgradeMover::slideOut() {
     if (!geometry) return;
-    engine::Vector3 home{0, geometry->localPosition().y, 0};
+    engine::Vector3 home{0, geometry->transform().localPosition().y, 0};
     movement.y = home.y;
     engine::Vector3 to = movement;
     engine::Ref<engine::SceneObject> geo = geometry;
     Tarnwick::AnimationHelper::lerpMe(
         this, 0.5f, [geo, home, to](float v) {
-            if (geo) geo->setLocalPosition(Tarnwick::AnimationHelper::lerpNoClamp(home, to, v));
+            if (geo) geo->transform().setLocalPosition(Tarnwick::AnimationHelper::lerpNoClamp(home, to, v));
         },
         [geo] {
-            if (geo) geo->sceneObject().setActive(false);
+            if (geo) geo->setActive(false);
         });
 }
 

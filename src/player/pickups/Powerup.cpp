@@ -61,12 +61,12 @@ void Powerup::applyPowerupToPlayer(PlayerController& player) {
     returnSelfToPool();
 }
 
-bool Powerup::takeWithFlash(PlayerController& player, engine::ParticleSystem* flash, engine::Transform* geo) {
+bool Powerup::takeWithFlash(PlayerController& player, engine::ParticleSystem* flash, engine::SceneObject* geo) {
     if (oneShot) return false;
     oneShot = true;
     playPowerupSound();
     if (flash) flash->play(true);
-    if (geo) geo->sceneObject().setActive(false);
+    if (geo) geo->setActive(false);
     applyPowerup(player);
     return true;
 }
@@ -97,7 +97,7 @@ void PowerupCoin::reset() {
     forceMode = false;
     hasBeenCollected = false;
     transform().setLocalScale({1, 1, 1});
-    if (secondaryMovementTarget) secondaryMovementTarget->setLocalPosition({0, 0, 0});
+    if (secondaryMovementTarget) secondaryMovementTarget->transform().setLocalPosition({0, 0, 0});
 }
 
 void PowerupCoin::moveTowards(engine::Vector3 target, float maxStep) {
@@ -143,7 +143,7 @@ void PowerupCoin::applyPowerupToPlayer(PlayerController& player) {
     engine::AnimationCurve linear = helper ? helper->linear : engine::AnimationCurve::linear(0, 0, 1, 1);
     auto scaleAndSwing = [this, swinger](float scale, engine::Vector3 offset) {
         transform().setLocalScale({scale, scale, scale});
-        if (swinger) swinger->setLocalPosition(offset);
+        if (swinger) swinger->transform().setLocalPosition(offset);
     };
     Tarnwick::AnimationHelper::lerpMe(
         this, 0.3f * duration, easeInOut,
@@ -182,7 +182,7 @@ void PowerupCollectable::describe(engine::Type<PowerupCollectable>& type) {
 
 void PowerupCollectable::reset() {
     Powerup::reset();
-    if (geo) geo->sceneObject().setActive(true);
+    if (geo) geo->setActive(true);
     restartModelSwap();
 }
 
@@ -204,7 +204,7 @@ void PowerupWeapons::describe(engine::Type<PowerupWeapons>& type) {
 
 void PowerupWeapons::reset() {
     Powerup::reset();
-    if (geo) geo->sceneObject().setActive(true);
+    if (geo) geo->setActive(true);
     restartModelSwap();
 }
 

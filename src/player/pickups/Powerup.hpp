@@ -26,7 +26,7 @@ public:
 
     static void describe(engine::Type<Powerup>& type);
 
-    void OnExitPool(ComponentObjectPool& thePool) override { reset(); }
+    void OnExitPool(ComponentObjectPool&) override { reset(); }
     virtual void reset() { oneShot = false; }
     virtual void performMovement();
     virtual void applyPowerup(PlayerController& player) { (void)player; }
@@ -38,10 +38,8 @@ public:
 
 protected:
     /// The weapon and collectable pickups: flash, hide the model, apply, and pool a moment later.
-    bool takeWithFlash(PlayerController& player, engine::ParticleSystem* flash, engine::Transform* geo);
+    bool takeWithFlash(PlayerController& player, engine::ParticleSystem* flash, engine::SceneObject* geo);
     void restartModelSwap() { sendMessage("startAnimation"); }
-
-private:
     engine::Routine poolAfter(float seconds);
 };
 
