@@ -124,14 +124,14 @@ void AdNetworkController::showInterstitialBeforeFitout(Action start, Completion 
         logInterstitialShown("game_over");
         shared->lastInterstitialTime = static_cast<float>(world().time());
     } else if (completion) {
-        completion(AdEventLoadFail);
+        completion(AdEvent::loadFail);
     }
     runAfterGameSeconds(0.5f, std::move(start));
 }
 
 void AdNetworkController::showOtherInterstitial(Completion completion, std::string_view source) {
     if (!publisher().interstitial().isReady()) {
-        if (completion) completion(AdEventLoadFail);
+        if (completion) completion(AdEvent::loadFail);
         return;
     }
     showInterstitial(std::move(completion));
@@ -208,7 +208,7 @@ bool AdNetworkController::showTebu3VideoAd(Completion completion) {
     PublisherAds& video = publisher().rewardedVideo();
     if (!video.isReady()) {
         VDebug::Log("Tebu3 AD is not ready.");
-        request->receive(AdEventLoadFail);
+        request->receive(AdEvent::loadFail);
         return false;
     }
     VDebug::Log("Tebu3 AD ready to show.");
@@ -238,7 +238,7 @@ void AdNetworkController::showFakeEditorAd(Completion fakeCompletion) {
         GameSurroundings::hidePanel("fakeAdBackdrop");
         GameSurroundings::hidePanel("fakeAdPanel");
         GameSurroundings::restoreSound();
-        if (fakeCompletion) fakeCompletion(AdEventFinish);
+        if (fakeCompletion) fakeCompletion(AdEvent::finish);
     });
 }
 

@@ -3,26 +3,16 @@
 #include <memory>
 #include <string_view>
 
-namespace zorbly {
+#include "services/ads/AdEvent.hpp"
 
-/// What the publisher reports of an interstitial or a rewarded video.
-enum AdEvent : int {
-    AdEventLoadFail = -1,
-    AdEventClose = 0,
-    AdEventFinish = 1,
-    AdEventClick = 2,
-    AdEventLoaded = 3,
-    AdEventShowSuccess = 4,
-    AdEventShowFail = 5,
-    AdEventPurchase = 6
-};
+namespace zorbly {
 
 /// The game's one front for ads: when an interstitial may be shown, showing interstitials and
 /// rewarded videos, whether a video can be offered, and what one is worth. Every request that
 /// shows something ends exactly once for its caller, with the sound turned back up.
 class AdNetworkController {
 public:
-    using Completion = std::function<void(int)>;
+    using Completion = std::function<void(AdEvent)>;
     using Action = std::function<void()>;
 
     /// The world's controller, made on first use.

@@ -6,9 +6,9 @@
 namespace zorbly {
 
 namespace {
-bool isEnding(int code) {
-    return code == AdEventLoadFail || code == AdEventClose || code == AdEventFinish ||
-           code == AdEventShowFail;
+bool isEnding(AdEvent code) {
+    return code == AdEvent::loadFail || code == AdEvent::close || code == AdEvent::finish ||
+           code == AdEvent::showFail;
 }
 }  // namespace
 
@@ -18,10 +18,10 @@ std::shared_ptr<AdNetworkController::Request> AdNetworkController::Request::make
 }
 
 std::function<void(int)> AdNetworkController::Request::receiver() {
-    return [self = shared_from_this()](int code) { self->receive(code); };
+    return [self = shared_from_this()](int code) { self->receive(static_cast<AdEvent>(code)); };
 }
 
-void AdNetworkController::Request::receive(int code) {
+void AdNetworkController::Request::receive(AdEvent code) {
     if (inCall_) {
         runOnLaterFrame([self = shared_from_this(), code] { self->receive(code); });
         return;
@@ -31,14 +31,14 @@ void AdNetworkController::Request::receive(int code) {
     ended_ = true;
     GameSurroundings::restoreSound();
     pass(code);
-    if (needsClosing(code)) runOnLaterFrame([self = shared_from_this()] { self->pass(AdEventClose); }, 2);
+    if (needsClosing(code)) runOnLaterFrame([self = shared_from_this()] { self->pass(AdEvent::close); }, 2);
 }
 
-bool AdNetworkController::Request::needsClosing(int code) const {
-    return code == AdEventShowFail || (kind_ == Kind::video && code == AdEventLoadFail);
+bool AdNetworkController::Request::needsClosing(AdEvent code) const {
+    return code == AdEvent::showFail || (kind_ == Kind::video && code == AdEvent::loadFail);
 }
 
-void AdNetworkController::Request::pass(int code) {
+void AdNetworkController::Request::pass(AdEvent code) {
     if (completion_) completion_(code);
 }
 

@@ -15,16 +15,16 @@ public:
     enum class Kind { interstitial, video };
     static std::shared_ptr<Request> make(Completion completion, Kind kind);
 
-    /// The completion to give the publisher.
+    /// The completion to give the publisher, which reports plain codes.
     std::function<void(int)> receiver();
-    void receive(int code);
+    void receive(AdEvent code);
     void beginCall() { inCall_ = true; }
     void endCall() { inCall_ = false; }
 
 private:
     Request(Completion completion, Kind kind) : completion_(std::move(completion)), kind_(kind) {}
-    bool needsClosing(int code) const;
-    void pass(int code);
+    bool needsClosing(AdEvent code) const;
+    void pass(AdEvent code);
 
     Completion completion_;
     Kind kind_;

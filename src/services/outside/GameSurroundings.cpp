@@ -1,11 +1,37 @@
 #include "services/outside/GameSurroundings.hpp"
 
+#include <string>
+
 #include "engine/scene/PerWorld.hpp"
+#include "fx/SoundController.hpp"
+#include "game/GameController.hpp"
 
 namespace zorbly {
 
 namespace {
-GameSurroundings gameOwn() { return {}; }
+GameSurroundings gameOwn() {
+    GameSurroundings own;
+    own.showPanelWithName = [](std::string_view panel) {
+        if (GameController* game = GameController::instance()) game->showPanelWithName(panel, 0);
+    };
+    own.hidePanelWithName = [](std::string_view panel) {
+        if (GameController* game = GameController::instance()) game->hidePanelWithName(std::string(panel));
+    };
+    own.startAdTimer = [] {
+        if (GameController* game = GameController::instance()) game->startAdTimer();
+    };
+    own.internetIsAvailable = [] {
+        const GameController* game = GameController::instance();
+        return game && game->internetIsAvailable;
+    };
+    own.turnDownVolumeForAd = [] {
+        if (SoundController* sound = SoundController::instance()) sound->turnDownVolumeForAd();
+    };
+    own.turnUpVolumeAfterAd = [] {
+        if (SoundController* sound = SoundController::instance()) sound->turnUpVolumeAfterAd();
+    };
+    return own;
+}
 
 struct Installed {
     GameSurroundings surroundings = gameOwn();

@@ -7,6 +7,8 @@ namespace zorbly {
 
 int PlayerFacts::coins() { return EnvironmentController::intForKey("playerwallet"); }
 
+void PlayerFacts::incrementCoins(int) {}
+
 int PlayerFacts::goldenTickets() { return 0; }
 
 int PlayerFacts::bestScore() { return 0; }

@@ -6,6 +6,8 @@ namespace zorbly {
 /// What the services read of the player model: balances, the best score, the ad removal.
 struct PlayerFacts {
     static int coins();
+    /// Adds to the wallet; a negative amount spends.
+    static void incrementCoins(int amount);
     static int goldenTickets();
     static int bestScore();
     static bool ownsAdRemoval();

@@ -6,6 +6,7 @@
 #include "engine/values/NumberText.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "services/outside/LaterFrame.hpp"
+#include "services/outside/PlayerFacts.hpp"
 
 namespace zorbly {
 
@@ -15,6 +16,9 @@ namespace {
 const engine::PerWorld<std::map<std::string, int>> prices;
 constexpr int priceArgument = 9;
 }  // namespace
+
+CoinIAPWrapper::CoinIAPWrapper()
+    : CoinIAPWrapper(Wallet{.amount = &PlayerFacts::coins, .increment = &PlayerFacts::incrementCoins}) {}
 
 CoinIAPWrapper::CoinIAPWrapper(Wallet wallet) : wallet_(std::move(wallet)) {
     VDebug::Log("[CoinIAPWrapper] Registering functions...");

@@ -21,7 +21,8 @@ public:
     };
     static constexpr std::string_view idPrefix = "zorbly_";
 
-    /// Registers the two pricing commands.
+    /// Registers the two pricing commands; the wallet is the player model's unless given.
+    CoinIAPWrapper();
     explicit CoinIAPWrapper(Wallet wallet);
     std::string_view typeName() const override { return "CoinIAPWrapper"; }
 

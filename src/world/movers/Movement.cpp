@@ -90,8 +90,8 @@ void Movement::checkForCull() {
         if (cullingCountdown < 0) {
             stopAllRoutines();
             cull();
+            return;
         }
-        return;
     }
     distanceFromZero = d;
 }

@@ -1,24 +1,64 @@
 #include "world/movers/PlayField.hpp"
 
 #include "engine/render/Camera.hpp"
-#include "engine/scene/World.hpp"
+#include "game/GameController.hpp"
 
 namespace zorbly::playField {
 
-// Until the run controller is in the scene the world runs at speed 1, never paused, and a point
-// is on screen when the main camera sees it.
+namespace {
+GameController* run() { return GameController::instance(); }
+}  // namespace
 
-float gameSpeed() { return 1; }
+float gameSpeed() {
+    GameController* controller = run();
+    return controller ? controller->GetGamePlaySpeed() : 1.0f;
+}
 
-bool gameIsPaused() { return false; }
+bool gameIsPaused() {
+    GameController* controller = run();
+    return controller && controller->gameIsPaused;
+}
 
-bool isInGameMode() { return false; }
+bool isInGameMode() {
+    GameController* controller = run();
+    return controller && controller->isInGameMode();
+}
 
-bool isOnScreen(engine::Vector3 worldPosition) {
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return false;
-    engine::Vector3 v = camera->worldToViewportPoint(worldPosition);
-    return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+bool isOnScreen(engine::Vector3 worldPosition) { return GameController::isOnScreen(worldPosition); }
+
+bool isOutsideCullingBounds(engine::Vector3 position, bool checkUpper, bool checkSides) {
+    if (!checkUpper && !checkSides) return GameController::positionIsOutsideCullingBounds(position);
+    return GameController::positionIsOutsideCullingBounds(position, checkUpper, checkSides);
+}
+
+engine::Camera* mainCamera() {
+    GameController* controller = run();
+    return controller ? controller->mainCamera.get() : nullptr;
+}
+
+engine::SceneObject* playerTarget() {
+    GameController* controller = run();
+    return controller ? controller->playerTarget.get() : nullptr;
+}
+
+engine::SceneObject* bossAnchor() {
+    GameController* controller = run();
+    return controller ? controller->bossAnchor.get() : nullptr;
+}
+
+engine::SceneObject* enemyContainer() {
+    GameController* controller = run();
+    return controller ? controller->enemyContainer.get() : nullptr;
+}
+
+engine::SceneObject* randomEnemyTarget() {
+    GameController* controller = run();
+    return controller ? controller->randomEnemyTarget() : nullptr;
+}
+
+PlayerController* player() {
+    GameController* controller = run();
+    return controller ? controller->player.get() : nullptr;
 }
 
 }  // namespace zorbly::playField

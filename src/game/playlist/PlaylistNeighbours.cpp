@@ -1,0 +1,74 @@
+#include "game/playlist/PlaylistNeighbours.hpp"
+
+#include <string>
+
+#include "config/EnvironmentController.hpp"
+#include "foundation/logging/EngineConsole.hpp"
+#include "game/GameController.hpp"
+#include "game/playlist/PlaylistController.hpp"
+
+namespace zorbly::playlist {
+
+namespace {
+const std::string noName;
+}
+
+// No analytics service is in the game yet.
+void logEventWithInt(std::string_view, std::string_view, int) {}
+
+void consoleLine(std::string_view text) {
+    if (EnvironmentController::boolForKey("developmentBuild")) Tarnwick::EngineConsole::info(text);
+}
+
+void showPanel(const std::string& name, float delay) {
+    if (GameController* game = GameController::instance()) game->showPanelWithName(name, delay);
+}
+
+void hidePanel(const std::string& name) {
+    if (GameController* game = GameController::instance()) game->hidePanelWithName(name);
+}
+
+// The daily missions keep no log of their chosen missions.
+void logNewMissionName(std::string_view) {}
+
+// Until the missions, waves, spawn points, droppers and daily missions are in the game, the playbook
+// holds no mission and nothing is spawned or dropped.
+const std::string& missionName(const MissionDefinition&) { return noName; }
+bool missionMatchesTags(const MissionDefinition&, std::span<const std::string>) { return false; }
+void playMission(MissionDefinition&, PlaylistController&) {}
+void continueMission(MissionDefinition&, PlaylistController&) {}
+void missionCompleted(MissionDefinition&) {}
+void missionFailed(MissionDefinition&) {}
+void validateMission(MissionDefinition&, PlaylistController&, QuestDefinition&) {}
+MissionDefinition* contentOf(MissionDefinitionHolder*) { return nullptr; }
+WaveDefinition* contentOf(WaveDefinitionHolder*) { return nullptr; }
+void describeMissionAndWaveHolders(engine::Type<Playbook>&) {}
+const std::string& waveName(const WaveDefinition&) { return noName; }
+std::string waveDump(const WaveDefinition&) { return {}; }
+std::string missionWaveDump(const MissionDefinition&) { return {}; }
+
+bool dailyMissionIsCurrent() { return false; }
+std::optional<std::string> dailyMissionQuestName() { return std::nullopt; }
+std::vector<ModifierCounts> dailyMissionModifiers() { return {}; }
+void setStreamsForNextMission() {}
+
+EnemySpawnPoint* spawnPointWithKey(PlaylistController&, const std::string&) { return nullptr; }
+EnemyFleetTemplate* spawnFleet(PlaylistController&, std::string_view, EnemySpawnPoint&) { return nullptr; }
+bool templateNameIsValid(PlaylistController&, std::string_view) { return false; }
+void findSpawnsAndFactory(PlaylistController&, bool) {}
+int enemiesKilled() { return 0; }
+
+void startPowerupDropper(PlaylistController&, float, float) {}
+void startCollectableDropper(PlaylistController&, float, float) {}
+void stopDroppers(PlaylistController&) {}
+void restartDroppers(PlaylistController&) {}
+void deactivateDroppers(PlaylistController&) {}
+
+std::string gameStateLine() {
+    const PlaylistController* p = PlaylistController::instance();
+    if (!p) return {};
+    return "quest: " + std::to_string(p->questCount) + " mission: " + std::to_string(p->missionCount) +
+           " wave: " + std::to_string(p->waveCount) + " time: " + std::to_string(p->timer);
+}
+
+}  // namespace zorbly::playlist

@@ -1,0 +1,117 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/analytics/AnalyticsParams.hpp"
+#include "services/outside/EngineAnalytics.hpp"
+#include "services/outside/LaterFrame.hpp"
+#include "services/outside/OnlineGameService.hpp"
+#include "services/outside/RemoteSettings.hpp"
+
+namespace zorbly::fakes {
+
+/// Keeps every event and transaction it is given.
+class FakeEngineAnalytics final : public EngineAnalytics {
+public:
+    struct Transaction {
+        std::string productId;
+        double price = 0;
+        std::string currency;
+        std::optional<std::string> receipt, signature;
+    };
+    std::vector<std::pair<std::string, AnalyticsParams>> events;
+    std::vector<Transaction> transactions;
+    AnalyticsResult result = AnalyticsResult::Ok;
+
+    AnalyticsResult customEvent(const std::string& name, const AnalyticsParams& data) override {
+        events.emplace_back(name, data);
+        return result;
+    }
+    AnalyticsResult transaction(const std::string& productId, double price, const std::string& currency,
+                                const std::optional<std::string>& receipt,
+                                const std::optional<std::string>& signature) override {
+        transactions.push_back({productId, price, currency, receipt, signature});
+        return result;
+    }
+    void setUserId(const std::string&) override {}
+};
+
+/// Remote values the test sets; a refresh announces them on the next frame.
+class FakeRemoteSettings final : public RemoteSettings {
+public:
+    std::map<std::string, std::string> values;
+    void refresh() override {
+        runOnLaterFrame([this] { updated.raise(); });
+    }
+
+protected:
+    std::optional<std::string> valueForKey(const std::string& key) const override {
+        const auto found = values.find(key);
+        return found == values.end() ? std::nullopt : std::optional(found->second);
+    }
+};
+
+/// An online game service with one player, boards and saved games in memory; every answer comes
+/// on the next frame.
+class FakeGameService final : public OnlineGameService {
+public:
+    bool signInSucceeds = true;
+    bool signedIn = false;
+    bool reportsSucceed = true;
+    std::vector<std::pair<std::string, std::int64_t>> reported;  // board, score
+    std::vector<BoardScore> boardScores;
+    std::map<std::string, std::string> savedGames;  // name to content
+    int commits = 0;
+
+    void setDebugLog(bool) override {}
+    void initialize(bool) override {}
+    void activate() override {}
+    bool isAuthenticated() const override { return signedIn; }
+    void authenticate(std::function<void(bool)> answer) override {
+        runOnLaterFrame([this, answer = std::move(answer)] {
+            signedIn = signInSucceeds;
+            answer(signedIn);
+        });
+    }
+    void reportScore(std::int64_t score, const std::string& boardId,
+                     std::function<void(bool)> answer) override {
+        runOnLaterFrame([=, this] {
+            if (reportsSucceed) reported.emplace_back(boardId, score);
+            answer(reportsSucceed);
+        });
+    }
+    void loadScores(const std::string&, std::function<void(bool, std::vector<BoardScore>)> answer) override {
+        runOnLaterFrame([this, answer = std::move(answer)] { answer(!boardScores.empty(), boardScores); });
+    }
+    void showLeaderboardUI() override {}
+    void loadAchievements(std::function<void(std::vector<AchievementProgress>)> answer) override {
+        runOnLaterFrame([answer = std::move(answer)] { answer({}); });
+    }
+    void openSavedGame(const std::string& name,
+                       std::function<void(SavedGameStatus, Handle)> answer) override {
+        runOnLaterFrame([this, name, answer = std::move(answer)] {
+            if (!signedIn) return answer(SavedGameStatus::AuthenticationError, nullptr);
+            answer(SavedGameStatus::Success, std::make_shared<SavedGameHandle>(SavedGameHandle{name, true}));
+        });
+    }
+    void readData(const Handle& handle,
+                  std::function<void(SavedGameStatus, std::vector<std::uint8_t>)> answer) override {
+        const std::string content = savedGames[handle->name];
+        runOnLaterFrame([content, answer = std::move(answer)] {
+            answer(SavedGameStatus::Success, std::vector<std::uint8_t>(content.begin(), content.end()));
+        });
+    }
+    void commit(const Handle& handle, const SavedGameChange&, std::vector<std::uint8_t> bytes,
+                std::function<void(SavedGameStatus, Handle)> answer) override {
+        savedGames[handle->name] = std::string(bytes.begin(), bytes.end());
+        handle->isOpen = false;
+        ++commits;
+        runOnLaterFrame([handle, answer = std::move(answer)] { answer(SavedGameStatus::Success, handle); });
+    }
+};
+
+}  // namespace zorbly::fakes
