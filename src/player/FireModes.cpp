@@ -16,7 +16,7 @@
 #include "fx/SoundEventType.hpp"
 #include "game/GameController.hpp"
 #include "input/ControllerSupportManager.hpp"
-#include "ui/menus/MenuController.hpp"
+#include "player/PlayerLinks.hpp"
 #include "world/zones/ZoneController.hpp"
 
 namespace zorbly {
@@ -67,9 +67,7 @@ engine::ui::Selectable* FireModePanel::defaultSelectable() const {
     return fireIsReversed() ? missilesButton.get() : bulletsButton.get();
 }
 
-void FireModePanel::showFireModeOptions() {
-    if (MenuController* menus = MenuController::instance()) menus->showFireModes();
-}
+void FireModePanel::showFireModeOptions() { playerLinks::showFireModes(); }
 
 void FireModePanel::hideFireModeOptions() {
     if (GameController* game = GameController::instance()) game->showOptionsMenu();
@@ -88,10 +86,11 @@ void FireModePanel::panelWillMoveIn() {
 void FireModePanel::SetDetails() {
     bool reversed = fireIsReversed();
     if (modeNameLabel)
-        modeNameLabel->setText(LocalizationController::stringForKey(reversed ? "MISSILES_HEADER" : "BULLETS_HEADER"));
+        modeNameLabel->setText(
+            LocalizationController::stringForKey(reversed ? "MISSILES_HEADER" : "BULLETS_HEADER"));
     if (description)
-        description->setText(LocalizationController::stringForKey(reversed ? "BUTTON_CHARGES_MISSILES_MENU_ITEM"
-                                                                            : "BUTTON_FIRES_MAIN_GUN_MENU_ITEM"));
+        description->setText(LocalizationController::stringForKey(
+            reversed ? "BUTTON_CHARGES_MISSILES_MENU_ITEM" : "BUTTON_FIRES_MAIN_GUN_MENU_ITEM"));
     engine::Color black{0, 0, 0, 1};
     engine::Color white{1, 1, 1, 1};
     if (bulletsIcon) bulletsIcon->color = reversed ? black : white;
@@ -130,7 +129,8 @@ FiringTargetController* FiringTargetController::instance() {
     auto* found = engine::World::current().findObjectOfType<FiringTargetController>();
     if (!found)
         Tarnwick::VDebug::LogError(
-            "Could not locate a FiringTargetController object. You have to have exactly one FiringTargetController "
+            "Could not locate a FiringTargetController object. You have to have exactly one "
+            "FiringTargetController "
             "in the scene.");
     return found;
 }

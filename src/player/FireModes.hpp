@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/values/AnimationCurve.hpp"
-#include "engine/scene/FieldCodecs.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/FieldCodecs.hpp"
+#include "engine/values/AnimationCurve.hpp"
 #include "world/pools/PooledComponent.hpp"
 
 namespace engine {

@@ -11,6 +11,7 @@
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "fx/DecorativeMotion.hpp"
+#include "fx/ModelSwapAnimation.hpp"
 #include "game/GameController.hpp"
 
 namespace zorbly {

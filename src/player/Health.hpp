@@ -24,10 +24,10 @@ public:
     float showShieldsAtLevel = 1;
     engine::Ref<KWPulsate> shieldGenerateAnim;
     engine::Ref<engine::ParticleSystem> ShieldPop;
-    float shieldRegenSpeed = 1;       // points per second
-    float shieldRegenDelay = 1;       // seconds
+    float shieldRegenSpeed = 1;  // points per second
+    float shieldRegenDelay = 1;  // seconds
     float shieldLossGracePeriod = 0.3333f;
-    float gracePeriodEndTime = -1;    // game time
+    float gracePeriodEndTime = -1;  // game time
 
     static void describe(engine::Type<Health>& type);
 

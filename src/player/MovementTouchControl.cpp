@@ -114,8 +114,8 @@ void MovementTouchControl::readControlStyle() {
 void MovementTouchControl::moveToPosition(engine::Vector3 worldPoint, engine::Vector3 viewportPoint) {
     destinationPosition = worldPoint;
     if (!relativeControlMode) {
-        destinationPosition.z = worldPoint.z + lerp01(fingerOffsetBase, fingerOffsetBase + fingerOffsetAdjust,
-                                                      viewportPoint.y);
+        destinationPosition.z =
+            worldPoint.z + lerp01(fingerOffsetBase, fingerOffsetBase + fingerOffsetAdjust, viewportPoint.y);
         return;
     }
     if (!calculateRelativeOffset) return;
@@ -241,7 +241,8 @@ void MovementTouchControl::flyByKeysAndStick() {
     if (input.lastInputType != PlayerInput::Kind::controller || input.lastFlyWasDiscrete) {
         if (v.magnitude() > 1) v = v.normalized();
         engine::Vector2 target = v * (keyboardMaxSpeed * s);
-        keyboardCurrVelocity = engine::Vector2::moveTowards(keyboardCurrVelocity, target, keyboardAcceleration);
+        keyboardCurrVelocity =
+            engine::Vector2::moveTowards(keyboardCurrVelocity, target, keyboardAcceleration);
         adjustedInputVector = keyboardCurrVelocity * dt;
     } else {
         float m = v.magnitude();
@@ -249,10 +250,12 @@ void MovementTouchControl::flyByKeysAndStick() {
         adjustedInputVector = v * (stickSensitivity * dt * s);
     }
     if (input.lastInputType == PlayerInput::Kind::mouseOrTouch) return;
-    engine::Vector3 a = filterPlayerPosition(destinationPosition + engine::Vector3{adjustedInputVector.x, 0, adjustedInputVector.y});
+    engine::Vector3 a = filterPlayerPosition(
+        destinationPosition + engine::Vector3{adjustedInputVector.x, 0, adjustedInputVector.y});
     engine::Vector3 b = destinationPosition;
     if (engine::Camera* camera = mainCamera()) {
-        engine::Vector3 onScreen = camera->transform().transformPoint({adjustedInputVector.x, adjustedInputVector.y, 0});
+        engine::Vector3 onScreen =
+            camera->transform().transformPoint({adjustedInputVector.x, adjustedInputVector.y, 0});
         b = filterPlayerPosition(playerPosToScreenPoint(destinationPosition) + onScreen);
     }
     destinationPosition = engine::Vector3::lerp(a, b, screenVsPlayfieldMotion);

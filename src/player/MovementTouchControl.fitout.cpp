@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "config/EnvironmentController.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/World.hpp"
@@ -36,23 +37,26 @@ void MovementTouchControl::movePlayerToFitout() {
     GameController* game = GameController::instance();
     float offset = fitoutOffset(PlayerHooks::headHeightOf(game ? game->currentCharacterKey : std::string()));
     if (fitoutHome) {
-        engine::Vector3 at = fitoutHome->position() + engine::Vector3{0, offset, 0};
-        transform().setPositionAndRotation(at, fitoutHome->rotation());
+        engine::Vector3 at = fitoutHome->transform().position() + engine::Vector3{0, offset, 0};
+        transform().setPositionAndRotation(at, fitoutHome->transform().rotation());
         destinationPosition = at;
     }
-    if (playerGeometryMount) playerGeometryMount->setLocalEulerAngles(fitoutRotation);
+    if (playerGeometryMount) playerGeometryMount->transform().setLocalEulerAngles(fitoutRotation);
     if (world().isPlaying()) sendMessage("playerWillMoveToFitoutPosition");
 }
 
 void MovementTouchControl::leaveFitout() {
     if (!playerIsAtFitout || !fitoutHome || !fitoutHomeExit) return;
-    engine::Vector3 from = fitoutHome->position();
-    engine::Vector3 to = fitoutHomeExit->position();
+    engine::Vector3 from = fitoutHome->transform().position();
+    engine::Vector3 to = fitoutHomeExit->transform().position();
     auto* helper = Tarnwick::AnimationHelper::instance().get();
-    const engine::AnimationCurve& easeIn = helper ? helper->easeIn : engine::AnimationCurve::linear(0, 0, 1, 1);
+    const engine::AnimationCurve& easeIn =
+        helper ? helper->easeIn : engine::AnimationCurve::linear(0, 0, 1, 1);
     Tarnwick::AnimationHelper::lerpMe(
         this, 0.25f, easeIn,
-        [this, from, to](float v) { transform().setPosition(Tarnwick::AnimationHelper::lerpNoClamp(from, to, v)); },
+        [this, from, to](float v) {
+            transform().setPosition(Tarnwick::AnimationHelper::lerpNoClamp(from, to, v));
+        },
         [this] {
             fingerUptime = 0;
             movePlayerToGamePlay();
@@ -64,24 +68,31 @@ void MovementTouchControl::movePlayerToGamePlay() {
     playerIsAtFitout = false;
     stopAllRoutines();
     ignoreInput = false;
-    if (playerHome) transform().setPositionAndRotation(playerHome->position(), playerHome->rotation());
-    if (playerGeometryMount) playerGeometryMount->setLocalEulerAngles({0, 0, 0});
+    if (playerHome)
+        transform().setPositionAndRotation(playerHome->transform().position(),
+                                           playerHome->transform().rotation());
+    if (playerGeometryMount) playerGeometryMount->transform().setLocalEulerAngles({0, 0, 0});
     if (PlayerController* p = player()) {
         p->touchDown();
         if (!fingerDown) p->touchUp();
     }
     if (!fingerDown) {
         auto* helper = Tarnwick::AnimationHelper::instance().get();
-        const engine::AnimationCurve& easeIn = helper ? helper->easeIn : engine::AnimationCurve::linear(0, 0, 1, 1);
-        Tarnwick::AnimationHelper::lerpMe(this, 0.25f, easeIn, [this](float v) {
-            transform().setPosition(engine::Vector3::lerp(transform().position(), destinationPosition, v));
-        }, nullptr);
+        const engine::AnimationCurve& easeIn =
+            helper ? helper->easeIn : engine::AnimationCurve::linear(0, 0, 1, 1);
+        Tarnwick::AnimationHelper::lerpMe(
+            this, 0.25f, easeIn,
+            [this](float v) {
+                transform().setPosition(
+                    engine::Vector3::lerp(transform().position(), destinationPosition, v));
+            },
+            nullptr);
     }
     sendMessage("playerWillMoveToGameplayPosition");
 }
 
 void MovementTouchControl::specialStart(bool alwaysFromHome) {
-    if (bonusHome) destinationPosition = bonusHome->position();
+    if (bonusHome) destinationPosition = bonusHome->transform().position();
     if (alwaysFromHome) playerIsAtFitout = true;
     movePlayerToGamePlay();
 }
@@ -100,7 +111,8 @@ engine::Vector3 MovementTouchControl::filterPlayerPosition(engine::Vector3 posit
     engine::Vector3 v = camera->worldToViewportPoint(position);
     v.x = std::max(std::min(v.x, touch->screenPointMax.x), touch->screenPointMin.x);
     v.y = std::max(std::min(v.y, touch->screenPointMax.y), touch->screenPointMin.y);
-    auto hit = world().physics().raycast(camera->viewportPointToRay(v), touch->raycastDistance, touch->playerInputMask);
+    auto hit = world().physics().raycast(camera->viewportPointToRay(v), touch->raycastDistance,
+                                         touch->playerInputMask);
     if (!hit || !hit->collider || &hit->collider->sceneObject() != &touch->sceneObject()) return position;
     return hit->point;
 }

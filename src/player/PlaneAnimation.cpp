@@ -46,7 +46,8 @@ void PlaneSwayBase::lateUpdate() {
 }
 
 void PlaneRollController::describe(engine::Type<PlaneRollController>& type) {
-    type.field<&PlaneRollController::maxRoll>("maxRoll").field<&PlaneRollController::maxRollSpeed>("maxRollSpeed");
+    type.field<&PlaneRollController::maxRoll>("maxRoll").field<&PlaneRollController::maxRollSpeed>(
+        "maxRollSpeed");
 }
 
 void PlaneHeadRotator::describe(engine::Type<PlaneHeadRotator>& type) {
@@ -68,7 +69,8 @@ float PlaneYawController::targetYaw() const {
     engine::Vector3 p = transform().position();
     if (angleBased) {
         GameController* game = GameController::instance();
-        engine::Vector3 camera = game && game->mainCamera ? game->mainCamera->transform().position() : engine::Vector3{};
+        engine::Vector3 camera =
+            game && game->mainCamera ? game->mainCamera->transform().position() : engine::Vector3{};
         float a = engine::Vector3::angle({0, 0, 1}, {p.x - camera.x, 0, p.z - camera.z});
         return a * (p.x >= 0 ? 1.0f : -1.0f) * angleFactor;
     }

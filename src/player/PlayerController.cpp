@@ -9,6 +9,8 @@
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "fx/DecorativeMotion.hpp"
+#include "fx/ModelSwapAnimation.hpp"
 #include "game/GameController.hpp"
 #include "player/Health.hpp"
 #include "player/MovementTouchControl.hpp"
@@ -80,7 +82,8 @@ void PlayerController::start() {
     if (!playerMovement) playerMovement = getComponent<MovementTouchControl>();
     if (!playerHealth) playerHealth = getComponent<Health>();
     auto& hub = Tarnwick::NotificationServer::instance();
-    hub.addObserver(objectRef(), "PlayerShouldContinueNotification", [this] { continuePlayerNotification(); });
+    hub.addObserver(objectRef(), "PlayerShouldContinueNotification",
+                    [this] { continuePlayerNotification(); });
     hub.addObserver(objectRef(), "PlayerHeadWillChangeNotification", [this] { stopPilotSounds(); });
     hub.addObserver(objectRef(), "GameShouldClearNotification", [this] { clearPlayerNotification(); });
     hub.addObserver(objectRef(), "GameShouldRestartNotification", [this] { restartPlayerNotification(); });
@@ -89,8 +92,9 @@ void PlayerController::start() {
         headMountReset = headMount->transform().localPosition();
         headMountResetOilers = headMount->transform().localEulerAngles();
     }
-    for (auto* effect : {mainExplosion.get(), weaponUpgrade.get(), wingcatUpgrade.get(), collectibleUpgrade.get(),
-                         objectiveUpgrade.get(), touchUpParticlesBuild.get(), touchUpParticlesMax.get()})
+    for (auto* effect :
+         {mainExplosion.get(), weaponUpgrade.get(), wingcatUpgrade.get(), collectibleUpgrade.get(),
+          objectiveUpgrade.get(), touchUpParticlesBuild.get(), touchUpParticlesMax.get()})
         if (effect) effect->sceneObject().setActive(false);
 }
 
@@ -98,7 +102,8 @@ void PlayerController::bootstrap() {
     for (auto& mount : allShipMounts)
         if (mount) mount->sceneObject().setActive(false);
     registerCommands();
-    Tarnwick::NotificationServer::instance().addObserver(objectRef(), "PowerupWasPickedUp", [this] { headSpin(); });
+    Tarnwick::NotificationServer::instance().addObserver(objectRef(), "PowerupWasPickedUp",
+                                                         [this] { headSpin(); });
     chargeParticlesOff();
 }
 
@@ -187,7 +192,8 @@ void PlayerController::pollFireAction() {
     GameController* game = GameController::instance();
     if (!game || !game->isInGameMode() || game->gameIsPaused || isDead) return;
     PlayerInput input = PlayerInput::current();
-    if (!ConfigurationController::DazMode() && !EnvironmentController::isPCversion() && !input.controllerInUse)
+    if (!ConfigurationController::DazMode() && !EnvironmentController::isPCversion() &&
+        !input.controllerInUse)
         return;
     if (input.firePressed) touchDown();
     if (input.fireReleased) touchUp();

@@ -1,5 +1,5 @@
-#include "economy/player/EconomyController.hpp"
 #include "player/PlayerController.hpp"
+#include "economy/player/EconomyController.hpp"
 
 namespace zorbly {
 

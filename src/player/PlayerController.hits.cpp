@@ -1,3 +1,4 @@
+#include "player/PlayerController.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -5,9 +6,11 @@
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
+#include "fx/DecorativeMotion.hpp"
+#include "fx/ModelSwapAnimation.hpp"
 #include "player/Health.hpp"
 #include "player/MovementTouchControl.hpp"
-#include "player/PlayerController.hpp"
+#include "player/PlayerLinks.hpp"
 #include "player/ShipMount.hpp"
 #include "player/bullets/Bullet.hpp"
 #include "player/pickups/Powerup.hpp"
@@ -62,7 +65,7 @@ void PlayerController::bulletHit(Bullet& bullet) {
 
 void PlayerController::hitEnemyPlane(EnemyCollider& enemy) {
     if (enemy.hasExploded) return;
-    enemy.explode(sceneObject());
+    playerLinks::explodeCollider(enemy, sceneObject());
     if (isDead) return;
     if (enemy.myController) killedByEnemyID = enemy.myController->enemyID;
     Tarnwick::NotificationServer::instance().postNotification("cameraShakeNotification");
@@ -133,7 +136,9 @@ void ColliderEventDelegator::onTriggerExit(engine::Collider& other) {
 
 void NearMissTrigger::describe(engine::Type<NearMissTrigger>&) {}
 
-NearMissTrigger* NearMissTrigger::instance() { return engine::World::current().findObjectOfType<NearMissTrigger>(); }
+NearMissTrigger* NearMissTrigger::instance() {
+    return engine::World::current().findObjectOfType<NearMissTrigger>();
+}
 
 // The cockpit HUD is not among this game's screens, so a near miss has nobody to tell.
 void NearMissTrigger::onTriggerEnter(engine::Collider&) {}

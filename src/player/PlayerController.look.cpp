@@ -1,10 +1,12 @@
+#include "player/PlayerController.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "foundation/text/AsciiCase.hpp"
+#include "fx/DecorativeMotion.hpp"
+#include "fx/ModelSwapAnimation.hpp"
 #include "fx/SoundController.hpp"
-#include "player/PlayerController.hpp"
 #include "player/ShipMount.hpp"
 
 namespace zorbly {
@@ -84,7 +86,8 @@ void PlayerController::stopLoopSounds() {
 
 void PlayerController::startFlavorSounds() {
     stopRoutine(flavorSoundPlayer);
-    flavorSoundPlayer = startRoutine(flavourAfter(world().random().range(minFlavourInterval, maxFlavourInterval)));
+    flavorSoundPlayer =
+        startRoutine(flavourAfter(world().random().range(minFlavourInterval, maxFlavourInterval)));
 }
 
 engine::Routine PlayerController::flavourAfter(float delay) {
@@ -104,7 +107,8 @@ void PlayerController::stopPilotSounds() {
 void PlayerController::playKillSound() {
     float r = world().random().range(killMinRange, killMaxRange);
     if (r > killSoundWeight) return;
-    if (SoundController* sounds = SoundController::instance()) sounds->playPlayerKillSound(currentCharacterBaseID);
+    if (SoundController* sounds = SoundController::instance())
+        sounds->playPlayerKillSound(currentCharacterBaseID);
 }
 
 }  // namespace zorbly

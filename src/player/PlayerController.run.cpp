@@ -1,14 +1,16 @@
+#include "player/PlayerController.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
+#include "fx/DecorativeMotion.hpp"
+#include "fx/ModelSwapAnimation.hpp"
 #include "fx/SoundController.hpp"
 #include "game/GameController.hpp"
 #include "player/Health.hpp"
 #include "player/MovementTouchControl.hpp"
-#include "player/PlayerController.hpp"
 #include "player/ShipMount.hpp"
 #include "player/guns/GunBattery.hpp"
 #include "player/guns/SaturnMissiles.hpp"
@@ -43,7 +45,8 @@ void PlayerController::makeYourPeace() {
     if (deathCam) deathCam->sendMessage("prepareShot");
     Tarnwick::AnimationHelper::playAfterDelay(*this, 0.1f, [this] { planeFall(); });
     if (colliderMount) colliderMount->setActive(false);
-    float photo = deathPhotoDelay + world().random().range(-deathPhotoDelayRandomness, deathPhotoDelayRandomness);
+    float photo =
+        deathPhotoDelay + world().random().range(-deathPhotoDelayRandomness, deathPhotoDelayRandomness);
     engine::Ref<engine::SceneObject> camera = deathCam;
     Tarnwick::AnimationHelper::playAfterDelay(*this, photo, [camera] {
         if (camera) camera->sendMessage("takePhoto");
@@ -119,7 +122,8 @@ void PlayerController::headDeathSpin() {
         [mount, start, end, startRotation, endRotation](float v) {
             if (!mount) return;
             mount->transform().setPosition(Tarnwick::AnimationHelper::lerpNoClamp(start, end, v));
-            mount->transform().setRotation(engine::Quaternion::slerp(startRotation, endRotation, std::min(1.0f, v + 0.1f)));
+            mount->transform().setRotation(
+                engine::Quaternion::slerp(startRotation, endRotation, std::min(1.0f, v + 0.1f)));
         },
         [mount] {
             if (mount) mount->setActive(false);

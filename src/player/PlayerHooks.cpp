@@ -10,7 +10,8 @@ const engine::PerWorld<PlayerHooks> hooks;
 
 PlayerHooks& PlayerHooks::current() { return *hooks; }
 
-std::optional<float> PlayerHooks::ability(PilotAbilityType type, std::string_view pilot, std::string_view weapon) {
+std::optional<float> PlayerHooks::ability(PilotAbilityType type, std::string_view pilot,
+                                          std::string_view weapon) {
     auto& ask = current().abilityMagnitude;
     return ask ? ask(type, pilot, weapon) : std::nullopt;
 }

@@ -60,7 +60,8 @@ PowerupController* UpgradeController::findPowerups() {
 
 GunBattery* UpgradeController::battery() {
     if (!theGunBattery)
-        if (GameController* game = GameController::instance(); game && game->player) theGunBattery = game->player->guns;
+        if (GameController* game = GameController::instance(); game && game->player)
+            theGunBattery = game->player->guns;
     return theGunBattery.get();
 }
 
@@ -69,7 +70,8 @@ void UpgradeController::resetUpgrade() {
     Tarnwick::VDebug::LogBlue("[UPGRADES] Resetting to base");
     stopAllRoutines();
     ApplyGameStartModifiers();
-    if (PlayerHooks::modifier("GunNone") || PlayerHooks::modifier("GunNoneToStart") || PlayerHooks::dailyMission())
+    if (PlayerHooks::modifier("GunNone") || PlayerHooks::modifier("GunNoneToStart") ||
+        PlayerHooks::dailyMission())
         return;
     std::optional<std::string> item = EconomyController::playerStringForKey(stateKey);
     if (!item || !EconomyController::itemIsUnlocked(*item)) {
@@ -172,7 +174,8 @@ void UpgradeController::activateSpecialGunWithName(std::string gunName) {
 }
 
 void PilotUpgradePair::describe(engine::Type<PilotUpgradePair>& type) {
-    type.field<&PilotUpgradePair::characterId>("characterId").field<&PilotUpgradePair::upgradeKey>("upgradeKey");
+    type.field<&PilotUpgradePair::characterId>("characterId")
+        .field<&PilotUpgradePair::upgradeKey>("upgradeKey");
 }
 
 void PilotAbility::describe(engine::Type<PilotAbility>& type) {
@@ -229,9 +232,12 @@ void UpgradeMover::slideIn() {
     movement.y = home.y;
     engine::Vector3 from = movement;
     engine::Ref<engine::SceneObject> geo = geometry;
-    Tarnwick::AnimationHelper::lerpMe(this, 0.5f, [geo, from, home](float v) {
-        if (geo) geo->transform().setLocalPosition(Tarnwick::AnimationHelper::lerpNoClamp(from, home, v));
-    }, nullptr);
+    Tarnwick::AnimationHelper::lerpMe(
+        this, 0.5f,
+        [geo, from, home](float v) {
+            if (geo) geo->transform().setLocalPosition(Tarnwick::AnimationHelper::lerpNoClamp(from, home, v));
+        },
+        nullptr);
 }
 
 void UpgradeMover::slideOut() {
@@ -241,7 +247,8 @@ void UpgradeMover::slideOut() {
     engine::Vector3 to = movement;
     engine::Ref<engine::SceneObject> geo = geometry;
     Tarnwick::AnimationHelper::lerpMe(
-        this, 0.5f, [geo, home, to](float v) {
+        this, 0.5f,
+        [geo, home, to](float v) {
             if (geo) geo->transform().setLocalPosition(Tarnwick::AnimationHelper::lerpNoClamp(home, to, v));
         },
         [geo] {

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/values/Vector3.hpp"
 #include "engine/assets/Asset.hpp"
 #include "engine/scene/FieldCodecs.hpp"
+#include "engine/values/Vector3.hpp"
 #include "foundation/singletons/SingletonScript.hpp"
 
 namespace engine {

@@ -4,11 +4,13 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
+#include "foundation/events/NotificationServer.hpp"
+#include "fx/DecorativeMotion.hpp"
+#include "fx/ModelSwapAnimation.hpp"
 #include "fx/SoundController.hpp"
 #include "game/GameController.hpp"
 #include "player/bullets/BulletController.hpp"
 #include "world/movers/Movement.hpp"
-#include "foundation/events/NotificationServer.hpp"
 
 namespace zorbly {
 
@@ -91,7 +93,8 @@ void Bullet::bulletUpdate() {
     if (isExploded) return;
     if (Movement* m = findMover()) m->updatePosition();
     if (!sceneObject().isActiveInHierarchy()) return;
-    if (sliceTime && GameController::positionIsOutsideCullingBounds(transform().position(), true, true)) cleanUp();
+    if (sliceTime && GameController::positionIsOutsideCullingBounds(transform().position(), true, true))
+        cleanUp();
     sliceTime = !sliceTime;
     engine::Vector3 angles = transform().eulerAngles();
     angles.z = 0;

@@ -26,7 +26,7 @@ public:
     bool isExploded = false;
     bool needsCull = false;
     engine::Ref<engine::SceneObject> bullet;  // the visible part, a child
-    float explostionTimeToLive = 2;          // seconds from an explosion to the clean-up
+    float explostionTimeToLive = 2;           // seconds from an explosion to the clean-up
     float damage = 1;
     std::string firedBy;  // "player", or the shooting enemy's id
     engine::Ref<Movement> mover;

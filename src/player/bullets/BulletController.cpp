@@ -1,11 +1,11 @@
 #include "player/bullets/BulletController.hpp"
 
 #include "engine/physics/Collider.hpp"
+#include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
-#include "engine/scene/PerWorld.hpp"
 #include "game/GameController.hpp"
 #include "player/bullets/Bullet.hpp"
 #include "world/pools/ComponentObjectPool.hpp"
@@ -31,7 +31,8 @@ BulletController* BulletController::instance() {
     if (!cached) cached = engine::World::current().findObjectOfType<BulletController>();
     if (!cached)
         Tarnwick::VDebug::LogError(
-            "Could not locate a BulletController object. You have to have exactly one BulletController in the "
+            "Could not locate a BulletController object. You have to have exactly one BulletController in "
+            "the "
             "scene.");
     return cached.get();
 }

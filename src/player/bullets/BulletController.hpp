@@ -28,7 +28,8 @@ public:
     static engine::SceneObject* pooledBullet(const engine::SceneObject& bulletTemplate);
     static void shootBullet(const Bullet* bulletTemplate, engine::Transform& gunTransform, float bulletDamage,
                             float bulletSpeed, std::string_view firedByID);
-    void spawnBullet(Bullet& theBullet, engine::Transform& gunTransform, float bulletDamage, float bulletSpeed);
+    void spawnBullet(Bullet& theBullet, engine::Transform& gunTransform, float bulletDamage,
+                     float bulletSpeed);
     void gameClearNotification();
 
     ComponentObjectPool& objectPool() { return *objectPool_; }

@@ -6,14 +6,17 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
+#include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
+#include "fx/DecorativeMotion.hpp"
+#include "fx/ModelSwapAnimation.hpp"
 #include "fx/SoundController.hpp"
 #include "game/GameController.hpp"
 #include "player/FireModes.hpp"
 #include "player/PlayerController.hpp"
+#include "player/PlayerLinks.hpp"
 #include "player/guns/AutoGun.hpp"
 #include "world/enemies/EnemyController.hpp"
-#include "world/enemies/EnemyInfoController.hpp"
 #include "world/factory/ObjectFactory.hpp"
 #include "world/pools/PooledComponent.hpp"
 
@@ -48,12 +51,12 @@ const engine::AnimationCurve& easeInOut() {
 // ---- Blasts --------------------------------------------------------------------------------
 
 void BlastBullet::describe(engine::Type<BlastBullet>& type) {
-    type.field<&BlastBullet::explosionPower>("explosionPower").field<&BlastBullet::explosionDamage>("explosionDamage");
+    type.field<&BlastBullet::explosionPower>("explosionPower")
+        .field<&BlastBullet::explosionDamage>("explosionDamage");
 }
 
 void BlastBullet::knockBack() {
-    if (EnemyInfoController* enemies = EnemyInfoController::instance())
-        enemies->knockbackAllActiveEnemies(transform().position(), explosionPower, explosionDamage);
+    playerLinks::knockbackAllActiveEnemies(transform().position(), explosionPower, explosionDamage);
 }
 
 void BlastBullet::pierce(engine::SceneObject& hitObject, bool placeEffectOnHit, bool cleanUpAfter) {
@@ -76,7 +79,9 @@ void BulletBombPirate::describe(engine::Type<BulletBombPirate>&) {}
 
 void BulletBombPirate::explode(engine::SceneObject& hitObject) { pierce(hitObject, false, true); }
 
-void BulletDorvik::describe(engine::Type<BulletDorvik>& type) { type.field<&BulletDorvik::headScalar>("headScalar"); }
+void BulletDorvik::describe(engine::Type<BulletDorvik>& type) {
+    type.field<&BulletDorvik::headScalar>("headScalar");
+}
 
 void BulletDorvik::reset() {
     BulletBomb::reset();
@@ -160,9 +165,7 @@ engine::Routine TimedBullet::prep() {
     startRoutine(active());
 }
 
-void TimedBullet::endNow() {
-    cleanUp();
-}
+void TimedBullet::endNow() { cleanUp(); }
 
 void BulletUfoLaser::describe(engine::Type<BulletUfoLaser>& type) {
     type.field<&BulletUfoLaser::timeToLive>("timeToLive")
@@ -225,7 +228,7 @@ void BulletDrYesBomb::bulletDidShoot() {
     ObjectFactory* factory = ObjectFactory::instance();
     engine::SceneObject* reticle =
         factory && factory->targetRetical ? factory->pooledObject(factory->targetRetical.get()) : nullptr;
-    reticlePosition_ = targetPos ? targetPos->position() : transform().position();
+    reticlePosition_ = targetPos ? targetPos->transform().position() : transform().position();
     if (!reticle) return;
     reticle->transform().setParent(nullptr);
     reticle->transform().setPosition(reticlePosition_);
@@ -291,9 +294,7 @@ void BulletTowTruck::explode(engine::SceneObject&) {
     sendDidExplode();
     isExploded = true;
     enableCollider(true);
-    EnemyInfoController* registry = EnemyInfoController::instance();
-    std::vector<EnemyController*> near =
-        registry ? registry->enemiesWithinRange(transform().position(), 15) : std::vector<EnemyController*>{};
+    std::vector<EnemyController*> near = playerLinks::enemiesWithinRange(transform().position(), 15);
     if (near.empty() || !towHookA) {
         asplode();
     } else {
@@ -331,7 +332,8 @@ void TowHook::grabAndPull(EnemyController& newTarget, std::function<void()> comp
 
 void TowHook::snapOut(float lerpValue) {
     if (!target) return;
-    transform().setPosition(engine::Vector3::lerp(transform().position(), target->transform().position(), lerpValue));
+    transform().setPosition(
+        engine::Vector3::lerp(transform().position(), target.get()->transform().position(), lerpValue));
 }
 
 void TowHook::pullIn() {
@@ -340,14 +342,14 @@ void TowHook::pullIn() {
         this, 0.25f, easeInOut(), [this](float v) { snapIn(v); },
         [this] {
             transform().setLocalPosition({0, 0, 0});
-            if (target) target->setOffcoursePosition(transform().position());
+            if (target) playerLinks::setOffcoursePosition(*target.get(), transform().position());
             if (finalAction) finalAction();
         });
 }
 
 void TowHook::snapIn(float lerpValue) {
     transform().setLocalPosition(engine::Vector3::lerp(transform().localPosition(), {0, 0, 0}, lerpValue));
-    if (target) target->setOffcoursePosition(transform().position());
+    if (target) playerLinks::setOffcoursePosition(*target.get(), transform().position());
 }
 
 // ---- Growing kinds -------------------------------------------------------------------------
@@ -378,7 +380,9 @@ void ExpandingBullet::bulletDidShoot() {
             float s = 0.01f + (1 - 0.01f) * v;
             setVisibleScale({s, s, s});
         },
-        [this] { setVisibleScale({1, 1, 1}); });
+        [this] {
+            setVisibleScale({1, 1, 1});
+        });
 }
 
 void ExpandingBulletChainsaw::describe(engine::Type<ExpandingBulletChainsaw>&) {}
@@ -392,7 +396,9 @@ void ExpandingBulletChainsaw::explode(engine::SceneObject&) {
     playHitSound();
 }
 
-void ExplodingBullet::describe(engine::Type<ExplodingBullet>& type) { type.field<&ExplodingBullet::guns>("guns"); }
+void ExplodingBullet::describe(engine::Type<ExplodingBullet>& type) {
+    type.field<&ExplodingBullet::guns>("guns");
+}
 
 void ExplodingBullet::explode(engine::SceneObject& hitObject) {
     for (auto& gun : guns)
@@ -411,7 +417,7 @@ void SmashBullet::describe(engine::Type<SmashBullet>& type) {
 }
 
 void SmashBullet::bulletUpdate() {
-    if (parentToFollow) transform().setPosition(parentToFollow->position());
+    if (parentToFollow) transform().setPosition(parentToFollow->transform().position());
 }
 
 // ---- Companions ----------------------------------------------------------------------------

@@ -45,7 +45,9 @@ bool AutoGun::gameIsPaused() {
 
 double AutoGun::now() { return engine::World::current().time(); }
 
-bool AutoGun::inFiringRange() const { return GameController::positionIsInFiringRange(transform().position()); }
+bool AutoGun::inFiringRange() const {
+    return GameController::positionIsInFiringRange(transform().position());
+}
 
 void AutoGun::stop() {
     canShoot = false;
@@ -92,13 +94,15 @@ void AutoGun::shootBullet() {
     if (bulletSpeed < 0.01f) return;
     bool red = increaseBulletDamage();
     const Bullet* shot = red ? redBulletTemplate.get() : bulletTemplate.get();
-    BulletController::shootBullet(shot, transform(), red ? newBulletDamage() : bulletDamage, bulletSpeed, enemyID);
+    BulletController::shootBullet(shot, transform(), red ? newBulletDamage() : bulletDamage, bulletSpeed,
+                                  enemyID);
     handleSoundEvent();
     lastShotTime = static_cast<float>(now());
 }
 
 void AutoGun::handleSoundEvent() {
-    if (shootSound == SoundEventType::none || world().random().range(0.0f, 1.0f) > soundPlayPercentage) return;
+    if (shootSound == SoundEventType::none || world().random().range(0.0f, 1.0f) > soundPlayPercentage)
+        return;
     if (shootSound == SoundEventType::enemyCustomShootSound) {
         if (SoundController* sounds = SoundController::instance()) sounds->playEnemyShootEvent(enemyID);
         return;
@@ -124,7 +128,8 @@ bool AutoGun::increaseBulletDamage() {
 
 float AutoGun::increasedSpecialWeaponDamage(PlayerGun& gunObject) const {
     float result = 0;
-    if (auto m = PlayerHooks::ability(PilotAbilityType::IncreasedSpecialWeaponDamage)) result = bulletDamage * (*m / 100);
+    if (auto m = PlayerHooks::ability(PilotAbilityType::IncreasedSpecialWeaponDamage))
+        result = bulletDamage * (*m / 100);
     GameController* game = GameController::instance();
     if (!game || !game->player || !game->player->guns) return result;
     std::string pilot = game->currentCharacterKey;

@@ -1,8 +1,8 @@
 #include "player/guns/GunBattery.hpp"
 
+#include "economy/loot/LootDropTableController.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
-#include "economy/loot/LootDropTableController.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/text/AsciiCase.hpp"
 #include "fx/SoundController.hpp"
@@ -99,7 +99,8 @@ void GunBattery::awake() {
     while (static_cast<int>(firingSequence.size()) < startingSequenceLength) firingSequence.emplace_back();
     if (!guns.empty()) defaultGun = &gunOf(guns.front());
     if (!gunLoops.empty()) currentGunLoop = gunLoops.front().gunLoopClip;
-    Tarnwick::VDebug::LogPurple("[GUN BATTERY] gun loop: " + std::to_string(static_cast<int>(currentGunLoop)));
+    Tarnwick::VDebug::LogPurple("[GUN BATTERY] gun loop: " +
+                                std::to_string(static_cast<int>(currentGunLoop)));
 }
 
 PlayerGun& GunBattery::gunOf(WeaponPowerupGun& entry) {

@@ -11,20 +11,24 @@
 #include "player/bullets/Bullet.hpp"
 #include "player/bullets/BulletController.hpp"
 #include "world/enemies/EnemyController.hpp"
+#include "world/movers/ProjectileMovers.hpp"
 
 namespace zorbly {
 
 ENGINE_REGISTER(SaturnMissiles);
 ENGINE_REGISTER(SaturnMissileSingle);
 
-void launchMissile(const Bullet& missileTemplate, engine::Transform& from, float damage, engine::Transform* target) {
+void launchMissile(const Bullet& missileTemplate, engine::Transform& from, float damage,
+                   engine::Transform* target) {
     BulletController* controller = BulletController::instance();
-    engine::SceneObject* object = controller ? BulletController::pooledBullet(missileTemplate.sceneObject()) : nullptr;
+    engine::SceneObject* object =
+        controller ? BulletController::pooledBullet(missileTemplate.sceneObject()) : nullptr;
     Bullet* missile = object ? object->getComponent<Bullet>() : nullptr;
     if (!missile) return;
     controller->spawnBullet(*missile, from, damage, -1);
-    // The homing mover answers this; a missile without one flies straight on.
-    if (target) object->sendMessage("targetEnemy", engine::Value(&target->sceneObject()));
+    // A missile without a homing mover flies straight on.
+    auto* homing = object->getComponent<MovementSaturnMissile>();
+    if (homing && target) homing->targetEnemy(&target->sceneObject());
 }
 
 void SaturnMissiles::describe(engine::Type<SaturnMissiles>& type) {
@@ -52,7 +56,8 @@ engine::Routine SaturnMissiles::zorbly() {
     missileCount = std::min(missileCount, maxMissiles + extraMissiles());
     enemyList.clear();
     if (GameController* game = GameController::instance())
-        for (EnemyController* enemy : game->currentlyTargetableEnemyControllers()) enemyList.emplace_back(enemy);
+        for (EnemyController* enemy : game->currentlyTargetableEnemyControllers())
+            enemyList.emplace_back(enemy);
     enemyIndex = enemyList.empty() ? 0 : world().random().range(0, static_cast<int>(enemyList.size()));
     while (canShoot && missileCount > 0) {
         shootBullet();
@@ -66,7 +71,8 @@ void SaturnMissiles::shootBullet() {
     if (!bulletTemplate) return;
     float damage = baseMissileDamage;
     if (PlayerHooks::modifier("MissilesDoubleDamage")) damage *= 2;
-    if (auto m = PlayerHooks::ability(PilotAbilityType::IncreasedMissileDamage)) damage += damage * (*m / 100);
+    if (auto m = PlayerHooks::ability(PilotAbilityType::IncreasedMissileDamage))
+        damage += damage * (*m / 100);
     launchMissile(*bulletTemplate, transform(), damage, nextEnemy());
     handleSoundEvent();
 }

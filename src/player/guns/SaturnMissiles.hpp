@@ -50,6 +50,7 @@ public:
 };
 
 /// Arms a pooled missile at a gun's transform and aims it, when it homes, at a target.
-void launchMissile(const Bullet& missileTemplate, engine::Transform& from, float damage, engine::Transform* target);
+void launchMissile(const Bullet& missileTemplate, engine::Transform& from, float damage,
+                   engine::Transform* target);
 
 }  // namespace zorbly

@@ -61,7 +61,8 @@ void Powerup::applyPowerupToPlayer(PlayerController& player) {
     returnSelfToPool();
 }
 
-bool Powerup::takeWithFlash(PlayerController& player, engine::ParticleSystem* flash, engine::SceneObject* geo) {
+bool Powerup::takeWithFlash(PlayerController& player, engine::ParticleSystem* flash,
+                            engine::SceneObject* geo) {
     if (oneShot) return false;
     oneShot = true;
     playPowerupSound();
@@ -114,12 +115,14 @@ void PowerupCoin::performMovement() {
     PlayerController* player = game->player.get();
     if (!player || player->isDead) return slideAfterDeath();
     float d = engine::Vector3::distance(transform().localPosition(), target);
-    float factor = player->fingerIsDown ? driftDistanceVsSpeed.evaluate(d) : vaccuumDistanceVsSpeed.evaluate(d);
+    float factor =
+        player->fingerIsDown ? driftDistanceVsSpeed.evaluate(d) : vaccuumDistanceVsSpeed.evaluate(d);
     moveTowards(target, factor * dt * driftSpeed * gameSpeed());
 }
 
 void PowerupCoin::slideAfterDeath() {
-    transform().setPosition(transform().position() + engine::Vector3{0, 0, -1} * (world().deltaTime() * gameSpeed()));
+    transform().setPosition(transform().position() +
+                            engine::Vector3{0, 0, -1} * (world().deltaTime() * gameSpeed()));
     if (GameController::positionIsOutsideCullingBounds(transform().position(), false, false, false, true))
         sendMessage("returnSelfToPool");
 }
@@ -139,7 +142,8 @@ void PowerupCoin::applyPowerupToPlayer(PlayerController& player) {
     engine::Vector3 start = transform().position();
     engine::Ref<engine::SceneObject> swinger = secondaryMovementTarget;
     auto* helper = Tarnwick::AnimationHelper::instance().get();
-    engine::AnimationCurve easeInOut = helper ? helper->easeInEaseOut : engine::AnimationCurve::linear(0, 0, 1, 1);
+    engine::AnimationCurve easeInOut =
+        helper ? helper->easeInEaseOut : engine::AnimationCurve::linear(0, 0, 1, 1);
     engine::AnimationCurve linear = helper ? helper->linear : engine::AnimationCurve::linear(0, 0, 1, 1);
     auto scaleAndSwing = [this, swinger](float scale, engine::Vector3 offset) {
         transform().setLocalScale({scale, scale, scale});
@@ -149,16 +153,17 @@ void PowerupCoin::applyPowerupToPlayer(PlayerController& player) {
         this, 0.3f * duration, easeInOut,
         [scaleAndSwing, swing](float v) { scaleAndSwing(1 + 1.5f * v, swing * v); },
         [this, scaleAndSwing, swing, duration, linear] {
-            Tarnwick::AnimationHelper::lerpMe(this, 0.65f * duration, linear, [scaleAndSwing, swing](float v) {
-                scaleAndSwing(2.5f - 2 * v, swing * (1 - v));
-            }, nullptr);
+            Tarnwick::AnimationHelper::lerpMe(
+                this, 0.65f * duration, linear,
+                [scaleAndSwing, swing](float v) { scaleAndSwing(2.5f - 2 * v, swing * (1 - v)); }, nullptr);
         });
     engine::Ref<PlayerController> taker = &player;
     Tarnwick::AnimationHelper::lerpMe(
         this, duration, easeInOut,
         [this, start](float v) {
             GameController* game = GameController::instance();
-            engine::Vector3 end = game && game->walletAnchor ? game->walletAnchor->transform().position() : start;
+            engine::Vector3 end =
+                game && game->walletAnchor ? game->walletAnchor->transform().position() : start;
             transform().setPosition(Tarnwick::AnimationHelper::lerpNoClamp(start, end, v));
         },
         [this, taker] { finishCollection(taker); });

@@ -14,13 +14,14 @@
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "game/GameController.hpp"
 #include "player/PlayerHooks.hpp"
+#include "player/PlayerLinks.hpp"
 #include "player/bullets/Bullet.hpp"
+#include "world/enemies/EnemyController.hpp"
 #include "world/factory/ObjectFactory.hpp"
 
 namespace zorbly {
 
 ENGINE_REGISTER(PowerupController);
-ENGINE_REGISTER(PowerupDeathHandler);
 ENGINE_REGISTER(PowerupDestructable);
 
 namespace {
@@ -48,7 +49,8 @@ PowerupController* PowerupController::instance() {
     if (!cached) cached = engine::World::current().findObjectOfType<PowerupController>();
     if (!cached)
         Tarnwick::VDebug::LogError(
-            "Could not locate a PowerupController object. You have to have exactly one PowerupController in the "
+            "Could not locate a PowerupController object. You have to have exactly one PowerupController in "
+            "the "
             "scene.");
     return cached.get();
 }
@@ -69,15 +71,18 @@ void PowerupController::bootstrap() {
     hub.addObserver(owner, "MarkNextEnemyForPowerupNotification", [this] { markNextEnemyForPowerup(); });
     hub.addObserver(owner, "BonusRoundDidEnd", [this] { forceCoinsToPickup(); });
     hub.addObserver(owner, "PowerupWasPickedUp", [this] { incrementPowerupCounter(); });
-    hub.addObserver(owner, "TerrainDidChangeNotification", [this](const engine::Value& v) { terrainDidChange(v); });
+    hub.addObserver(owner, "TerrainDidChangeNotification",
+                    [this](const engine::Value& v) { terrainDidChange(v); });
     registerCommands();
 }
 
 void PowerupController::start() {
     auto& hub = Tarnwick::NotificationServer::instance();
     auto owner = objectRef();
-    hub.addObserver(owner, "TryToDropPowerupNotification", [this](const engine::Value& v) { trySpawnPowerup(v); });
-    hub.addObserver(owner, "DropBossPowerupNotification", [this](const engine::Value& v) { spawBossPowerup(v); });
+    hub.addObserver(owner, "TryToDropPowerupNotification",
+                    [this](const engine::Value& v) { trySpawnPowerup(v); });
+    hub.addObserver(owner, "DropBossPowerupNotification",
+                    [this](const engine::Value& v) { spawBossPowerup(v); });
     hub.addObserver(owner, "SpawnPowerupNotification", [this] { spawnPowerup(); });
     hub.addObserver(owner, "SpawnCollectableNotification", [this] { spawnCollectable(); });
     hub.addObserver(owner, "GameShouldClearNotification", [this] { gameClearNotification(); });
@@ -118,7 +123,8 @@ engine::SceneObject* PowerupController::placePickup(std::string_view key, engine
     return pickup;
 }
 
-engine::SceneObject* PowerupController::spawnPowerupAtPosition(std::string_view powerupKey, engine::Vector3 position) {
+engine::SceneObject* PowerupController::spawnPowerupAtPosition(std::string_view powerupKey,
+                                                               engine::Vector3 position) {
     return placePickup(powerupKey, position);
 }
 
@@ -138,14 +144,15 @@ void PowerupController::spawnCoinAtPosition(engine::Vector3 position, std::strin
 void PowerupController::spawnPowerupAtPosition(engine::Vector3 position, int) {
     std::string table(EnvironmentController::stringForKey("powerup drop loot table").value_or(""));
     std::string key = loot().dropLoot(table, POWERUP_CHOICE_RANDOM_KEY);  // drawn in every case
-    if ((PlayerHooks::modifier("GunNone") || PlayerHooks::modifier("BoostSidekicksOnly")) && key == "powerup_weapons")
+    if ((PlayerHooks::modifier("GunNone") || PlayerHooks::modifier("BoostSidekicksOnly")) &&
+        key == "powerup_weapons")
         key = "powerup_wingcat";
     if (PlayerHooks::modifier("BoostNone")) return;
     placePickup(key, position);
 }
 
 void PowerupController::trySpawnPowerup(const engine::Value& enemyValue) {
-    EnemyController* enemy = enemyValue.asRef<EnemyController>().get();
+    EnemyController* enemy = playerLinks::enemyFrom(enemyValue);
     theDeadEnemy = enemy;
     if (!enemy) return;
     if (enemy->shouldDropPowerup) return spawnPowerup();
@@ -156,8 +163,13 @@ void PowerupController::trySpawnPowerup(const engine::Value& enemyValue) {
 }
 
 void PowerupController::spawBossPowerup(const engine::Value& enemyValue) {
-    theDeadEnemy = enemyValue.asRef<EnemyController>();
+    theDeadEnemy = playerLinks::enemyFrom(enemyValue);
     CommandDispatch::run("bossDeathPowerupDrop");
+}
+
+// A spawn point flies the template in like an enemy, 0.1 s later.
+void PowerupController::spawnAtPoint(std::string_view spawnPointKey, std::string_view templateKey) {
+    playerLinks::spawnFromPoint(spawnPointKey, templateKey, 0.1f);
 }
 
 void PowerupController::spawnPowerup() {
@@ -187,7 +199,8 @@ float PowerupController::spawnIntervalForCurrentTerrain() const {
 bool PowerupController::shouldDropCollectable() const {
     const CollectableMeta* meta = collectableToSpawn();
     if (!meta) return false;
-    return meta->stopCollectingUnlock.empty() || !EconomyController::itemIsUnlocked(meta->stopCollectingUnlock);
+    return meta->stopCollectingUnlock.empty() ||
+           !EconomyController::itemIsUnlocked(meta->stopCollectingUnlock);
 }
 
 void PowerupController::spawnCollectable() {
@@ -218,7 +231,8 @@ void PowerupController::gameClearNotification() {
     ObjectFactory* factory = ObjectFactory::instance();
     if (factory && powerupContainer) {
         std::vector<engine::SceneObject*> children;
-        for (engine::Transform* child : powerupContainer->transform().children()) children.push_back(&child->sceneObject());
+        for (engine::Transform* child : powerupContainer->transform().children())
+            children.push_back(&child->sceneObject());
         factory->returnPooledObjects(children);
     }
     powerupsPickedUp = 0;
@@ -228,7 +242,7 @@ void PowerupController::gameClearNotification() {
 void PowerupController::dropPowerupCommand(Command& command) {
     const std::string* key = command[1];
     if (!key || *key == "none" || !theDeadEnemy) return;
-    placePickup(*key, theDeadEnemy->transform().position());
+    placePickup(*key, theDeadEnemy.get()->transform().position());
 }
 
 void PowerupController::dropPowerupInRadiusCommand(Command& command) {
@@ -238,12 +252,13 @@ void PowerupController::dropPowerupInRadiusCommand(Command& command) {
     auto& random = world().random();
     float x = random.range(-r, r);
     float z = random.range(-r, r);
-    placePickup(*key, theDeadEnemy->transform().position() + engine::Vector3{x, 0, z});
+    placePickup(*key, theDeadEnemy.get()->transform().position() + engine::Vector3{x, 0, z});
 }
 
 void PowerupController::enableCollectableCommand(Command& command, bool forCharacter) {
-    Tarnwick::VDebug::LogPurple(std::string(forCharacter ? "enableCharacterCollectable: " : "enableTerrainCollectable: ") +
-                                command.toString());
+    Tarnwick::VDebug::LogPurple(
+        std::string(forCharacter ? "enableCharacterCollectable: " : "enableTerrainCollectable: ") +
+        command.toString());
     auto arg = [&command](int i) { return command[i] ? *command[i] : std::string(); };
     CollectableMeta meta;
     (forCharacter ? meta.characterID : meta.terrain) = arg(1);
@@ -253,33 +268,6 @@ void PowerupController::enableCollectableCommand(Command& command, bool forChara
     meta.stopCollectingUnlock = arg(5);
     meta.counterKey = arg(6);
     collectables[arg(1)] = meta;
-}
-
-void PowerupDeathHandler::describe(engine::Type<PowerupDeathHandler>& type) {
-    type.field<&PowerupDeathHandler::animationNode>("animationNode")
-        .field<&PowerupDeathHandler::playAnimationOnDeath>("playAnimationOnDeath")
-        .operation<&PowerupDeathHandler::enemyDidReset>("enemyDidReset");
-}
-
-void PowerupDeathHandler::handleDeath(EnemyController& enemy, std::function<void()> completion) {
-    enemy.explodeMe();
-    auto& hub = Tarnwick::NotificationServer::instance();
-    hub.postNotification("EnemyWasDestroyedNotification", engine::Value(&enemy));
-    hub.postNotification("cameraSmallShakeNotification");
-    if (EconomyController* economy = EconomyController::instance()) economy->enemyDidDie(enemy.scoreValue);
-    if (animationNode && playAnimationOnDeath)
-        animationNode->play();
-    else if (enemy.geometry)
-        enemy.geometry->setActive(false);
-    if (PowerupController* controller = PowerupController::instance())
-        controller->spawnPowerupAtPosition(transform().position(), 0);
-    Tarnwick::AnimationHelper::playAfterDelay(*this, 3.0f, [completion] {
-        if (completion) completion();
-    });
-}
-
-void PowerupDeathHandler::enemyDidReset() {
-    if (animationNode && playAnimationOnDeath) animationNode->rewind();
 }
 
 void PowerupDestructable::describe(engine::Type<PowerupDestructable>&) {}

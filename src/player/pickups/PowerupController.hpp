@@ -5,7 +5,6 @@
 
 #include "engine/scene/Component.hpp"
 #include "engine/values/Vector3.hpp"
-#include "world/enemies/EnemyController.hpp"
 
 namespace engine {
 class Animation;
@@ -16,6 +15,7 @@ class Type;
 namespace zorbly {
 
 class Command;
+class EnemyController;
 
 /// A collectable that a pilot or a terrain brings: the carrier that flies in, the table of what
 /// it leaves, and how often it comes.
@@ -94,17 +94,6 @@ private:
     void enableCollectableCommand(Command& command, bool forCharacter);
     engine::SceneObject* placePickup(std::string_view key, engine::Vector3 position);
     void spawnAtPoint(std::string_view spawnPointKey, std::string_view templateKey);
-};
-
-/// The death of a powerup container: it explodes, scores and leaves its prize.
-class PowerupDeathHandler : public EnemyDeathHandler {
-public:
-    engine::Ref<engine::Animation> animationNode;
-    bool playAnimationOnDeath = true;
-
-    static void describe(engine::Type<PowerupDeathHandler>& type);
-    void handleDeath(EnemyController& enemy, std::function<void()> completion) override;
-    void enemyDidReset();
 };
 
 /// Makes bullets burst on its object without dealing anything itself.

@@ -12,10 +12,13 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
+#include "fx/DecorativeMotion.hpp"
+#include "fx/ModelSwapAnimation.hpp"
 #include "game/GameController.hpp"
 #include "math/MathfExtensions.hpp"
 #include "math/gizmos/GizmoExtensions.hpp"
 #include "player/PlayerHooks.hpp"
+#include "player/PlayerLinks.hpp"
 #include "player/guns/AutoGun.hpp"
 #include "player/pickups/PowerupController.hpp"
 #include "ui/menus/MenuController.hpp"
@@ -84,7 +87,8 @@ void Wingman::moveOutToPosition(engine::Vector3 position, bool destroyOnCompleti
     Tarnwick::AnimationHelper::lerpMe(
         this, 1.0f,
         [self, from, position](float v) {
-            if (self) self->transform().setPosition(Tarnwick::AnimationHelper::lerpNoClamp(from, position, v));
+            if (self)
+                self->transform().setPosition(Tarnwick::AnimationHelper::lerpNoClamp(from, position, v));
         },
         [self, destroyOnCompletion] {
             if (!self) return;
@@ -175,13 +179,15 @@ void WingmanController::powerupWithID(std::string wingcatID, bool storeWingcatRe
     ObjectFactory* factory = ObjectFactory::instance();
     engine::Vector3 at = spawnPoint ? spawnPoint->transform().position() : transform().position();
     engine::SceneObject* made =
-        factory ? factory->createObject(wingcatID, at, engine::Quaternion::identity(), &transform()) : nullptr;
+        factory ? factory->createObject(wingcatID, at, engine::Quaternion::identity(), &transform())
+                : nullptr;
     Wingman* wingman = made ? made->getComponent<Wingman>() : nullptr;
     if (!wingman) return;
     wingman->wingmanActive = true;
     wingman->timeToLive = lifeFor(*made);
     if (PlayerHooks::modifier("BoostBosomBuddies")) wingman->timeToLive *= 2;
-    if (auto m = PlayerHooks::ability(PilotAbilityType::ExtendedSidekicks)) wingman->timeToLive += wingman->timeToLive * (*m / 100);
+    if (auto m = PlayerHooks::ability(PilotAbilityType::ExtendedSidekicks))
+        wingman->timeToLive += wingman->timeToLive * (*m / 100);
     wingman->activateGuns(shouldBeShooting);
     if (storeWingcatReference && PlayerHooks::current().storeWingcatReference)
         PlayerHooks::current().storeWingcatReference(wingcatID, made);
@@ -222,12 +228,14 @@ void WingmanController::tick(engine::Ref<Wingman>& slot, const engine::Ref<Wingm
     if (wingman->timeToLive >= 0) return;
     bool chibi = PlayerHooks::ability(PilotAbilityType::ChibiSidekick).has_value();
     const std::string& name = wingman->sceneObject().name();
-    bool ours = chibi && PlayerHooks::current().isWingcatActive && PlayerHooks::current().isWingcatActive(name);
+    bool ours =
+        chibi && PlayerHooks::current().isWingcatActive && PlayerHooks::current().isWingcatActive(name);
     bool twin = other && other->sceneObject().name() == name;
     if (ours && !twin) return;
     sendAway(*wingman);
     slot = nullptr;
-    bool held = PlayerHooks::current().holdsWingcatReference && PlayerHooks::current().holdsWingcatReference();
+    bool held =
+        PlayerHooks::current().holdsWingcatReference && PlayerHooks::current().holdsWingcatReference();
     if (chibi && !held) post("AvailableWingcatSlotNotification");
 }
 
@@ -280,7 +288,8 @@ void TimeCat::describe(engine::Type<TimeCat>& type) {
 void TimeCat::startWingman() {
     stopAllRoutines();
     float to = timeFactor;
-    Tarnwick::AnimationHelper::lerpMe(this, transitionTime, [to](float v) { currentTimeFactor() = 1 + (to - 1) * v; });
+    Tarnwick::AnimationHelper::lerpMe(this, transitionTime,
+                                      [to](float v) { currentTimeFactor() = 1 + (to - 1) * v; });
 }
 
 // The way back runs on the run controller, so that it outlives the sidekick.
@@ -298,11 +307,11 @@ void WingcatPointDoubler::describe(engine::Type<WingcatPointDoubler>& type) {
 }
 
 void WingcatPointDoubler::startWingman() {
-    Tarnwick::NotificationServer::instance().addObserver(objectRef(), "EnemyDidDieNotification",
-                                                         [](const engine::Value& enemy) {
-                                                             if (auto* e = enemy.asRef<EnemyController>().get())
-                                                                 EconomyController::incrementCurrentScore(e->scoreValue);
-                                                         });
+    Tarnwick::NotificationServer::instance().addObserver(
+        objectRef(), "EnemyDidDieNotification", [](const engine::Value& enemy) {
+            if (auto* e = playerLinks::enemyFrom(enemy))
+                EconomyController::incrementCurrentScore(e->scoreValue);
+        });
     Tarnwick::AnimationHelper::playAfterDelay(*this, 0.1f, [] {
         if (MenuController* menus = MenuController::instance()) menus->showPanelWithName("TimesTwoPanel", 0);
     });
@@ -314,7 +323,8 @@ void WingcatPointDoubler::endWingman() {
 }
 
 void AbilitySidekick::describe(engine::Type<AbilitySidekick>& type) {
-    type.operation<&AbilitySidekick::startWingman>("startWingman").operation<&AbilitySidekick::endWingman>("endWingman");
+    type.operation<&AbilitySidekick::startWingman>("startWingman")
+        .operation<&AbilitySidekick::endWingman>("endWingman");
 }
 
 void AbilitySidekick::endWingman() {
