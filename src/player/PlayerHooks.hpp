@@ -25,9 +25,10 @@ enum class PilotAbilityType : int {
     IncreasedParticularWeaponDamage = 16,
 };
 
-/// What the player's plane asks of the pilot progression, the daily missions and the difficulty.
-/// Those subsystems install their answers; until they do, no ability or modifier is active, no
-/// daily mission runs and the difficulty leaves shot delays alone.
+/// What the player's plane asks of the pilot progression, the daily missions, the difficulty and
+/// the roster. The progression, difficulty and roster answer when they are in the scene; the daily
+/// missions install their answers, and until they do no modifier is active and no mission runs.
+/// Tests may install any answer.
 struct PlayerHooks {
     /// The stacked magnitude of an active ability, or none when it is not active. The weapon key
     /// narrows abilities that apply to one pilot and weapon.
@@ -41,12 +42,6 @@ struct PlayerHooks {
     /// The head height (1 to 6) of a pilot, which raises the plane in the hangar.
     std::function<int(std::string_view pilot)> headHeight;
 
-    /// The pilot progression's hold on the sidekick its ability brings.
-    std::function<void(std::string_view id, engine::SceneObject* sidekick)> storeWingcatReference;
-    std::function<bool(std::string_view name)> isWingcatActive;
-    std::function<bool()> holdsWingcatReference;
-    std::function<void()> releaseWingcatReference;
-
     static PlayerHooks& current();
 
     static std::optional<float> ability(PilotAbilityType type, std::string_view pilot = {},
@@ -55,6 +50,11 @@ struct PlayerHooks {
     static bool dailyMission();
     static float shotDelayFactor();
     static int headHeightOf(std::string_view pilot);
+    // The pilot progression's hold on the sidekick its ability brings.
+    static void keepWingcat(std::string_view id, engine::SceneObject* sidekick);
+    static bool wingcatIsTheAbilitys(std::string_view name);
+    static bool holdsWingcat();
+    static void releaseWingcat();
 };
 
 }  // namespace zorbly

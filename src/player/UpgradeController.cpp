@@ -21,7 +21,6 @@
 namespace zorbly {
 
 ENGINE_REGISTER(UpgradeController);
-ENGINE_REGISTER(PilotAbility);
 ENGINE_REGISTER(UpgradeMover);
 
 using Tarnwick::AsciiCase::lowered;
@@ -171,37 +170,6 @@ void UpgradeController::activateGunWithName(std::string gunName) {
 
 void UpgradeController::activateSpecialGunWithName(std::string gunName) {
     if (GunBattery* guns = battery()) guns->activateSpecialGunWithName(gunName);
-}
-
-void PilotUpgradePair::describe(engine::Type<PilotUpgradePair>& type) {
-    type.field<&PilotUpgradePair::characterId>("characterId")
-        .field<&PilotUpgradePair::upgradeKey>("upgradeKey");
-}
-
-void PilotAbility::describe(engine::Type<PilotAbility>& type) {
-    type.field<&PilotAbility::type>("type")
-        .field<&PilotAbility::wingcatPowerupId>("wingcatPowerupId")
-        .field<&PilotAbility::slot>("slot")
-        .field<&PilotAbility::stackableLimit>("stackableLimit")
-        .field<&PilotAbility::abilityToStackWith>("abilityToStackWith")
-        .field<&PilotAbility::magnitude>("magnitude")
-        .field<&PilotAbility::pilotSpecific>("pilotSpecific")
-        .field<&PilotAbility::pilotAndUpgrades>("pilotAndUpgrades")
-        .field<&PilotAbility::displacedByOtherSidekicks>("displacedByOtherSidekicks");
-}
-
-bool PilotAbility::usesThisPilot(std::string_view characterId) const {
-    for (const auto& pair : pilotAndUpgrades)
-        if (pair.characterId == characterId) return true;
-    return false;
-}
-
-bool PilotAbility::usesThisPilotAndWeapon(std::string_view characterId, std::string_view weaponId) const {
-    std::string pilot = lowered(characterId);
-    std::string weapon = lowered(weaponId);
-    for (const auto& pair : pilotAndUpgrades)
-        if (lowered(pair.characterId) == pilot && lowered(pair.upgradeKey) == weapon) return true;
-    return false;
 }
 
 void UpgradeMover::describe(engine::Type<UpgradeMover>& type) {

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/Asset.hpp"
 #include "engine/scene/FieldCodecs.hpp"
 #include "engine/values/Vector3.hpp"
 #include "foundation/singletons/SingletonScript.hpp"
@@ -62,32 +61,6 @@ private:
     PowerupController* findPowerups();
     GunBattery* battery();
     void applyModifier(std::string_view name, class Health* health, bool autoplay);
-};
-
-/// One pilot and one weapon that an ability applies to.
-struct PilotUpgradePair {
-    std::string characterId;
-    std::string upgradeKey;
-
-    static void describe(engine::Type<PilotUpgradePair>& type);
-};
-
-/// A pilot ability's data: what it does, how strong it is, and which pilots and weapons it suits.
-class PilotAbility : public engine::Asset {
-public:
-    int type = 0;
-    std::string wingcatPowerupId;
-    int slot = 0;  // none 0, sidekick 1, wing 2
-    int stackableLimit = 3;
-    std::string abilityToStackWith;
-    int magnitude = 0;
-    bool pilotSpecific = false;
-    std::vector<PilotUpgradePair> pilotAndUpgrades;
-    bool displacedByOtherSidekicks = false;
-
-    static void describe(engine::Type<PilotAbility>& type);
-    bool usesThisPilot(std::string_view characterId) const;
-    bool usesThisPilotAndWeapon(std::string_view characterId, std::string_view weaponId) const;
 };
 
 /// Slides a 3-D slot display in and out beside its rest point.

@@ -189,8 +189,7 @@ void WingmanController::powerupWithID(std::string wingcatID, bool storeWingcatRe
     if (auto m = PlayerHooks::ability(PilotAbilityType::ExtendedSidekicks))
         wingman->timeToLive += wingman->timeToLive * (*m / 100);
     wingman->activateGuns(shouldBeShooting);
-    if (storeWingcatReference && PlayerHooks::current().storeWingcatReference)
-        PlayerHooks::current().storeWingcatReference(wingcatID, made);
+    if (storeWingcatReference) PlayerHooks::keepWingcat(wingcatID, made);
     mountNewWingman(*wingman);
 }
 
@@ -228,15 +227,12 @@ void WingmanController::tick(engine::Ref<Wingman>& slot, const engine::Ref<Wingm
     if (wingman->timeToLive >= 0) return;
     bool chibi = PlayerHooks::ability(PilotAbilityType::ChibiSidekick).has_value();
     const std::string& name = wingman->sceneObject().name();
-    bool ours =
-        chibi && PlayerHooks::current().isWingcatActive && PlayerHooks::current().isWingcatActive(name);
+    bool ours = chibi && PlayerHooks::wingcatIsTheAbilitys(name);
     bool twin = other && other->sceneObject().name() == name;
     if (ours && !twin) return;
     sendAway(*wingman);
     slot = nullptr;
-    bool held =
-        PlayerHooks::current().holdsWingcatReference && PlayerHooks::current().holdsWingcatReference();
-    if (chibi && !held) post("AvailableWingcatSlotNotification");
+    if (chibi && !PlayerHooks::holdsWingcat()) post("AvailableWingcatSlotNotification");
 }
 
 void WingmanController::startZorbly() {
@@ -327,8 +323,6 @@ void AbilitySidekick::describe(engine::Type<AbilitySidekick>& type) {
         .operation<&AbilitySidekick::endWingman>("endWingman");
 }
 
-void AbilitySidekick::endWingman() {
-    if (PlayerHooks::current().releaseWingcatReference) PlayerHooks::current().releaseWingcatReference();
-}
+void AbilitySidekick::endWingman() { PlayerHooks::releaseWingcat(); }
 
 }  // namespace zorbly
