@@ -19,8 +19,10 @@ namespace zorbly {
 ENGINE_REGISTER(FlightCursor);
 
 void FlightCursor::Padding::describe(engine::Type<Padding>& type) {
-    type.field<&Padding::left>("left").field<&Padding::right>("right").field<&Padding::top>("top").field<&Padding::bottom>(
-        "bottom");
+    type.field<&Padding::left>("left")
+        .field<&Padding::right>("right")
+        .field<&Padding::top>("top")
+        .field<&Padding::bottom>("bottom");
 }
 
 bool& FlightCursor::useForMousePos() {
@@ -51,7 +53,8 @@ engine::Vector2 FlightCursor::positionAsScreenPoint() const {
     engine::Vector2 p = rtf->anchoredPosition();
     engine::Vector2 size = canvasSize();
     auto& screen = engine::Screen::current();
-    return {p.x * static_cast<float>(screen.width) / size.x, p.y * static_cast<float>(screen.height) / size.y};
+    return {p.x * static_cast<float>(screen.width) / size.x,
+            p.y * static_cast<float>(screen.height) / size.y};
 }
 
 engine::Vector2 FlightCursor::positionAsViewportPoint() const {
@@ -64,7 +67,8 @@ engine::Vector2 FlightCursor::positionAsViewportPoint() const {
 bool FlightCursor::cursorIsInScreen() const {
     engine::Vector2 m = engine::Input::current().mousePosition();
     auto& screen = engine::Screen::current();
-    return m.x >= 0 && m.y >= 0 && m.x < static_cast<float>(screen.width) && m.y < static_cast<float>(screen.height);
+    return m.x >= 0 && m.y >= 0 && m.x < static_cast<float>(screen.width) &&
+           m.y < static_cast<float>(screen.height);
 }
 
 void FlightCursor::bootstrap() {
@@ -79,11 +83,13 @@ void FlightCursor::bootstrap() {
     auto owner = objectRef();
     hub.addObserver(owner, "PlayerDidBeginShootingNotification", [this] { fadeOut(); });
     hub.addObserver(owner, "PlayerDidFinishShootingNotification", [this] { fadeIn(); });
-    for (const char* name : {"FirstPlayerInputNotification", "PlayerDidDieNotification", "GameShouldLoadNotification",
-                             "PauseGameNotification", "UnpauseGameNotification", "CameraPositionWasChanged"})
+    for (const char* name :
+         {"FirstPlayerInputNotification", "PlayerDidDieNotification", "GameShouldLoadNotification",
+          "PauseGameNotification", "UnpauseGameNotification", "CameraPositionWasChanged"})
         hub.addObserver(owner, name, [this] { updateCursorMode(); });
     if (auto input = ControllerSupportManager::instance())
-        input->addInputTypeChanged(owner, [this](ControllerSupportManager::InputType) { updateCursorMode(); });
+        input->addInputTypeChanged(owner,
+                                   [this](ControllerSupportManager::InputType) { updateCursorMode(); });
     initialised = true;
 }
 
@@ -102,8 +108,10 @@ void FlightCursor::update() {
         return;
     }
     engine::Vector2 p = rtf->anchoredPosition() + input.mouseDelta() * scale;
-    p.x = std::clamp(p.x, static_cast<float>(edgePadding.left), size.x - static_cast<float>(edgePadding.right));
-    p.y = std::clamp(p.y, static_cast<float>(edgePadding.bottom), size.y - static_cast<float>(edgePadding.top));
+    p.x =
+        std::clamp(p.x, static_cast<float>(edgePadding.left), size.x - static_cast<float>(edgePadding.right));
+    p.y =
+        std::clamp(p.y, static_cast<float>(edgePadding.bottom), size.y - static_cast<float>(edgePadding.top));
     rtf->setAnchoredPosition(p);
 }
 
@@ -130,9 +138,12 @@ void FlightCursor::fadeTo(engine::Color target) {
     if (!image) return;
     engine::Ref<engine::ui::Image> picture = image;
     engine::Color from = image->color;
-    Tarnwick::AnimationHelper::lerpMe(this, fadeTime, [picture, from, target](float v) {
-        if (picture) picture->color = engine::Color::lerpUnclamped(from, target, v);
-    }, nullptr);
+    Tarnwick::AnimationHelper::lerpMe(
+        this, fadeTime,
+        [picture, from, target](float v) {
+            if (picture) picture->color = engine::Color::lerpUnclamped(from, target, v);
+        },
+        nullptr);
 }
 
 void FlightCursor::fadeOut() {

@@ -1,10 +1,12 @@
 #include "player/PlayerFixture.hpp"
 
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "game/GameController.hpp"
+#include "input/TouchEventCollector.hpp"
 #include "player/Health.hpp"
 #include "player/MovementTouchControl.hpp"
 #include "player/PlayerController.hpp"
@@ -67,6 +69,10 @@ PlayerFixture::PlayerFixture() {
     flight->fingerUpGun = missiles;
     flight->speed = 20;
     flight->zSpeed = 20;
+    flight->cameraShakeOnFingerUp = engine::AnimationCurve::constant(0, 10, 0);
+    flight->keyboardAcceleration = 1;
+    flight->keyboardMaxSpeed = 6;
+    flight->stickPowerCurve = engine::AnimationCurve::linear(0, 0, 1, 1);
     health = &plane.addComponent<Health>();
     battery = &plane.addComponent<GunBattery>();
     WeaponPowerupGun basic;
@@ -108,6 +114,39 @@ int PlayerFixture::bulletsInFlight() const {
     for (const auto& item : bullets->objectPool().activeItems())
         if (item && item->isActiveInHierarchy()) ++count;
     return count;
+}
+
+void PlayerFixture::addPlayField() {
+    engine::SceneObject& plane = world().createObject("PlayField");
+    plane.setLayer(world().physics().layerIndex("playerInput"));
+    plane.transform().setPosition({0, 1, 0});
+    plane.addComponent<engine::BoxCollider>().size = {40, 0.01f, 40};
+    auto& touch = plane.addComponent<TouchEventCollector>();
+    touch.screenPointMin = {0.1f, 0.1f};
+    touch.screenPointMax = {0.9f, 0.9f};
+    touch.raycastDistance = 150;
+    touch.playerInputMask.bits = 1u << world().physics().layerIndex("playerInput");
+    step();
+}
+
+Bullet& PlayerFixture::enemyBullet(float damage, engine::Vector3 position) {
+    static int made = 0;
+    engine::SceneObject& pattern = bulletTemplate("enemyShot" + std::to_string(++made), 0.01f);
+    engine::SceneObject& gun = world().createObject("EnemyGun");
+    gun.transform().setPosition(position);
+    BulletController::shootBullet(pattern.getComponent<Bullet>(), gun.transform(), damage, -1, "enemy_drone");
+    Bullet* shotOut = nullptr;
+    for (const auto& item : bullets->objectPool().activeItems())
+        if (item && item->name() == pattern.name()) shotOut = item->getComponent<Bullet>();
+    return *shotOut;
+}
+
+void PlayerFixture::holdFingerAt(engine::Vector3 worldPoint, int frames, float viewportY) {
+    if (!flight->fingerDown) flight->touchDown();
+    for (int i = 0; i < frames; ++i) {
+        flight->moveToPosition(worldPoint, {0.5f, viewportY, 0});
+        step();
+    }
 }
 
 void PlayerFixture::startRun() {

@@ -35,6 +35,12 @@ public:
     int bulletsInFlight() const;
     /// The run as the first touch starts it: in play, the plane flying.
     void startRun();
+    /// The play plane the touch collector owns, its touch box the middle 80 % of the view.
+    void addPlayField();
+    /// An enemy bullet of `damage`, armed at `position`.
+    Bullet& enemyBullet(float damage, engine::Vector3 position = {0, 1, 0});
+    /// The finger down at `worldPoint` for `frames` frames, as the touch collector reports it.
+    void holdFingerAt(engine::Vector3 worldPoint, int frames, float viewportY = 0.5f);
 
     GameController* game = nullptr;
     BulletController* bullets = nullptr;

@@ -130,7 +130,8 @@ void fireFan(AutoGun& gun, int bulletCount, float& arcLengthDegrees) {
 }
 
 void RadialGun::describe(engine::Type<RadialGun>& type) {
-    type.field<&RadialGun::bulletCount>("bulletCount").field<&RadialGun::arcLengthDegrees>("arcLengthDegrees");
+    type.field<&RadialGun::bulletCount>("bulletCount")
+        .field<&RadialGun::arcLengthDegrees>("arcLengthDegrees");
 }
 
 void RadialGun::shootBullet() {
@@ -140,7 +141,8 @@ void RadialGun::shootBullet() {
 }
 
 void Player360Gun::describe(engine::Type<Player360Gun>& type) {
-    type.field<&Player360Gun::bulletCount>("bulletCount").field<&Player360Gun::arcLengthDegrees>("arcLengthDegrees");
+    type.field<&Player360Gun::bulletCount>("bulletCount")
+        .field<&Player360Gun::arcLengthDegrees>("arcLengthDegrees");
 }
 
 void Player360Gun::shootBullet() { fireFan(*this, bulletCount, arcLengthDegrees); }
@@ -174,7 +176,8 @@ void Spray::describe(engine::Type<Spray>& type) {
 
 void Spray::setUp() {
     burstInterval = sprayTime / static_cast<float>(bulletCount);
-    angleInterval = arcLengthDegrees * static_cast<float>(backAndForthCount) / static_cast<float>(bulletCount);
+    angleInterval =
+        arcLengthDegrees * static_cast<float>(backAndForthCount) / static_cast<float>(bulletCount);
     bulletCountdown = bulletCount;
 }
 
@@ -292,7 +295,8 @@ void RandomAngleGun::describe(engine::Type<RandomAngleGun>& type) {
 
 void RandomAngleGun::shootBullet() {
     if (bulletSpeed < 0.01f) return;
-    transform().setLocalEulerAngles({0, world().random().range(-arcDegreesRandomness, arcDegreesRandomness), 0});
+    transform().setLocalEulerAngles(
+        {0, world().random().range(-arcDegreesRandomness, arcDegreesRandomness), 0});
     fireOne(*this, bulletTemplate.get());
     handleSoundEvent();
 }
@@ -307,7 +311,8 @@ engine::Routine RandomAngleGun::zorbly() {
             continue;
         }
         if (inFiringRange() && canShoot) shootBullet();
-        co_await engine::seconds(delays.shot + world().random().range(-intervalRandomness, intervalRandomness));
+        co_await engine::seconds(delays.shot +
+                                 world().random().range(-intervalRandomness, intervalRandomness));
     }
 }
 
