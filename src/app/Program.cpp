@@ -26,8 +26,8 @@
 namespace app {
 
 namespace {
-// The scene shown until the game's boot scene exists.
-constexpr const char* bootScene = "engine/demo/scene";
+// The title logo, which loads the main scene in its place.
+constexpr const char* bootScene = "scenes/boot";
 
 std::atomic<bool> stopRequested{false};
 

@@ -14,6 +14,8 @@
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/net/DownloadHelper.hpp"
 #include "services/time/CloudTime.hpp"
+#include "ui/menus/MenuController.hpp"
+#include "ui/panels/PanelHelper.hpp"
 
 namespace zorbly {
 
@@ -33,8 +35,11 @@ void GameController::start() {
     gameIsPaused = false;
     pausedByPlayer = false;
     VDebug::SetLogFormat(Tarnwick::LogFormat::Timestamped);
+    if (MenuController* menus = world().findObjectOfType<MenuController>()) menuController = menus;
+    if (!terrain) findTerrain();
     if (debugBoot) VDebug::Log("[GAMECONTROL] starting game...");
-    showPanelWithName("PregameLoadScreen", 0);
+    if (PanelHelper* helper = panels()) helper->bootstrap();
+    if (menuController) menuController->showPanelWithName("PregameLoadScreen", 0);
     if (debugBoot) VDebug::Log("[GAMECONTROL] loading build time config ...");
     if (buildTimeConfigObject) buildTimeConfigObject->sendMessage("bootstrap");
     if (ConfigurationController* config = ConfigurationController::instance()) {
@@ -220,7 +225,7 @@ void GameController::configDidComplete() {
     post("CharacterHeadShouldUpdate");
     hasBooted = true;
     startGame();
-    hidePanelWithName("PregameLoadScreen");
+    if (menuController) menuController->hidePanelWithName("PregameLoadScreen");
 }
 
 void GameController::startGame() {
@@ -238,7 +243,7 @@ void GameController::startGame() {
         if (debugBoot) VDebug::Log("[GAMECONTROL] moving player into fitout position");
         logoMoverMoveToTop();
         movePlayerToFitoutPosition();
-        runFitOut();
+        menu("runFitOut");
         post("ProModePreferencesDidChangeNotification");
         post("GameShouldRestartNotification");
         needsLoading = false;

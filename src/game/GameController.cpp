@@ -13,6 +13,10 @@
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "game/boot/LogoMover.hpp"
+#include "ui/menus/MenuController.hpp"
+#include "ui/panels/BannerSlot.hpp"
+#include "ui/panels/PanelHelper.hpp"
+#include "ui/panels/PanelMover.hpp"
 
 namespace zorbly {
 
@@ -33,6 +37,8 @@ const engine::PerWorld<bool> delayStartingPlaylistFlag;
 void GameController::describe(engine::Type<GameController>& type) {
     type.field<&GameController::configController>("configController")
         .field<&GameController::logoMover>("logoMover")
+        .field<&GameController::menuController>("menuController")
+        .field<&GameController::interfacePanels>("interfacePanels")
         .field<&GameController::buildTimeConfigObject>("buildTimeConfigObject")
         .field<&GameController::bootstrapObjects>("bootstrapObjects")
         .field<&GameController::shareControllerTemplate>("shareControllerTemplate")
@@ -132,6 +138,41 @@ void GameController::nextFrame(std::function<void()> step) {
 }
 
 // ---- Panels and developer hooks --------------------------------------------------------------
+
+PanelHelper* GameController::panels() const {
+    return interfacePanels ? interfacePanels.get() : PanelHelper::instance();
+}
+
+void GameController::menu(std::string_view operation, const engine::Value& argument) const {
+    if (menuController) menuController->sendMessage(operation, argument);
+}
+
+void GameController::showPanelWithName(std::string_view name, float time) {
+    if (PanelHelper* helper = panels()) helper->moveInPanelWithName(name, time);
+}
+
+void GameController::showPanelWithName(std::string_view name, float time, int slot) {
+    PanelHelper* helper = panels();
+    PanelMover* panel = helper ? helper->panelWithName(name) : nullptr;
+    if (BannerSlot* banner = panel ? panel->getComponent<BannerSlot>() : nullptr)
+        banner->setBannerSlot(static_cast<float>(slot));
+    else
+        VDebug::Log("GameController.showPanelWithName() called with slot argument but " + std::string(name) +
+                    " has no banner slot");
+    showPanelWithName(name, time);
+}
+
+void GameController::hidePanelWithName(const std::string& name) {
+    if (PanelHelper* helper = panels()) helper->moveOutPanelWithName(name);
+}
+
+void GameController::moveOutAllPanels() {
+    if (PanelHelper* helper = panels()) helper->moveOutAll();
+}
+
+void GameController::showOptionsMenu() { menu("showOptions"); }
+
+void GameController::clearAdCache() { menu("hideAdCacheConfirmation"); }
 
 bool GameController::isDemoBuild() {
     return ConfigurationController::DazMode() || EnvironmentController::boolForKey("isappstoredemo");

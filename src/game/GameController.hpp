@@ -266,6 +266,10 @@ public:
     void missionFailed();
 
 private:
+    PanelHelper* panels() const;
+    /// Asks the menus by the operation's name, as their buttons do.
+    void menu(std::string_view operation, const engine::Value& argument = {}) const;
+
     // Game-control commands.
     void hidePanel(Command& command);
     void moveOutAllPanels(Command& command);
@@ -287,6 +291,7 @@ private:
 
     // The calls into other subsystems that the boot makes, one place each.
     bool economyHasBooted() const;
+    void findTerrain();
     void startAchievements();
     void startAdNetworks();
     void makeShareController();
@@ -299,7 +304,6 @@ private:
     std::string randomCharacterID() const;
     std::string randomGoldCharacterID() const;
     bool characterIdIsValid(std::string_view id) const;
-    void runFitOut();
 
     // The world speed's factors and the counters it follows, from their subsystems.
     float difficultyGameplaySpeed() const;
@@ -315,7 +319,6 @@ private:
 
     // Run start and the hangar: the steps other subsystems take.
     void resetUpgrades();
-    void swapTopScoreForScore();
     int playerHighScore() const;
     int playerBallHighScore() const;
     bool hasCurrentObjective() const;
@@ -328,7 +331,6 @@ private:
     void startTerrainLoopSounds();
     void stopTerrainLoopSounds();
     void setCharactersVolume(float decibels);
-    void showGameHUD();
     void savePlayer();
     void endCurrentDailyMission();
     void resetRunWalletAndSave();
@@ -342,6 +344,34 @@ private:
 
     static int playerInt(std::string_view key, int fallback = 0);
     static void setPlayerInt(std::string_view key, int value);
+
+    // Death and results: this controller's own steps.
+    enum class ObjectivePlay { none, playing, completed, failed };
+    void hideRunPanels();
+    void endRun(bool showNewOffers);
+    void decideAfterDeath();
+    void decideDailyMissionDeath();
+    bool scoreIsGood(int score, int high, int minimum) const;
+    // ... and the steps other subsystems take.
+    void logCoinEvents(int coins, const char* bucket);
+    void logTutorialEvent(std::string_view name);
+    void pushConsoleLine(std::string_view line);
+    ObjectivePlay objectivePlayState() const;
+    bool currentDailyMissionIsCompleted() const;
+    bool objectiveAllowsContinue() const;
+    float objectiveProgress() const;  // current score / goal score
+    void logMissionCompleted(bool won);
+    void logMissionContinueOffered();
+    int runScore() const;
+    void showInterstitialAfterGameOver(std::function<void()> completion);
+    void continuePlaylist();
+    void makePlayerUnbreakable(float seconds);
+    float playlistRunTime() const;
+    void bookRun(float runSeconds);
+    void endOfGameAnalytics();
+    bool shouldLevelUp() const;
+    void submitHighScores();
+    void playerEndedDailyMission();
 
     void continueDecision(bool stillInTutorial);
     void dailyContinueDecision();

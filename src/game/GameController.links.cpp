@@ -8,6 +8,7 @@ namespace zorbly {
 // The calls the boot makes into other subsystems, kept together so each reads as one step.
 
 bool GameController::economyHasBooted() const { return false; }
+void GameController::findTerrain() {}
 void GameController::startAchievements() {}
 void GameController::startAdNetworks() {}
 void GameController::makeShareController() {}
@@ -20,7 +21,6 @@ void GameController::forceRandomLanguage() {}
 std::string GameController::randomCharacterID() const { return "goodguy_random"; }
 std::string GameController::randomGoldCharacterID() const { return "goodguy_random_gold"; }
 bool GameController::characterIdIsValid(std::string_view) const { return true; }
-void GameController::runFitOut() {}
 
 float GameController::difficultyGameplaySpeed() const { return 1.3f; }
 std::optional<float> GameController::fastReflexesPercent() const { return std::nullopt; }
@@ -31,7 +31,6 @@ bool GameController::proModeIsActive() const { return false; }
 std::string GameController::terrainTag() const { return {}; }
 
 void GameController::resetUpgrades() {}
-void GameController::swapTopScoreForScore() {}
 int GameController::playerHighScore() const { return 0; }
 int GameController::playerBallHighScore() const { return 0; }
 bool GameController::hasCurrentObjective() const { return false; }
@@ -44,12 +43,33 @@ void GameController::setTerrainMovingForward(bool) {}
 void GameController::startTerrainLoopSounds() {}
 void GameController::stopTerrainLoopSounds() {}
 void GameController::setCharactersVolume(float) {}
-void GameController::showGameHUD() {}
 void GameController::savePlayer() {}
 void GameController::endCurrentDailyMission() {}
 void GameController::resetRunWalletAndSave() {}
 void GameController::hidePrizes() {}
 void GameController::startPlayerModelSwap() {}
+
+void GameController::logCoinEvents(int, const char*) {}
+void GameController::logTutorialEvent(std::string_view) {}
+void GameController::pushConsoleLine(std::string_view) {}
+GameController::ObjectivePlay GameController::objectivePlayState() const { return ObjectivePlay::none; }
+bool GameController::currentDailyMissionIsCompleted() const { return false; }
+bool GameController::objectiveAllowsContinue() const { return false; }
+float GameController::objectiveProgress() const { return 0; }
+void GameController::logMissionCompleted(bool) {}
+void GameController::logMissionContinueOffered() {}
+int GameController::runScore() const { return 0; }
+void GameController::showInterstitialAfterGameOver(std::function<void()> completion) {
+    nextFrame(std::move(completion));
+}
+void GameController::continuePlaylist() {}
+void GameController::makePlayerUnbreakable(float) {}
+float GameController::playlistRunTime() const { return 0; }
+void GameController::bookRun(float) {}
+void GameController::endOfGameAnalytics() {}
+bool GameController::shouldLevelUp() const { return false; }
+void GameController::submitHighScores() {}
+void GameController::playerEndedDailyMission() {}
 
 int GameController::playerInt(std::string_view key, int fallback) {
     return static_cast<int>(PlayerStore::current().floatForKey(key, static_cast<float>(fallback)));

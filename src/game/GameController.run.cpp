@@ -2,12 +2,16 @@
 #include "config/EnvironmentController.hpp"
 #include "economy/PlayerStore.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "fx/SoundController.hpp"
 #include "game/boot/LogoMover.hpp"
 #include "services/time/CloudTime.hpp"
+#include "ui/menus/MenuController.hpp"
+#include "world/factory/ObjectFactory.hpp"
 
 namespace zorbly {
 
@@ -26,7 +30,7 @@ constexpr const char* fitOutPanels[] = {"FitoutMiddleButtons", "FitoutBottomButt
 void GameController::firstPlayerInputNotification() {
     VDebug::LogYellow("FIRST PLAYER INPUT NOTIFICATION");
     nextFrame([this] { resetUpgrades(); });
-    swapTopScoreForScore();
+    menu("swapTopScoreForScore");
     if (ignoreFirstInput) return;
     playerIsActive = progressBarEnabled = true;
     if (logoMover) logoMover->moveOut();
@@ -170,7 +174,7 @@ void GameController::hideTutorialInputIntro() {
 }
 
 void GameController::startTutorialPlaylist() {
-    showGameHUD();
+    menu("showGameHUD", engine::Value(false));
     showPanelWithName("PauseButtonPanel", 1);
     startPlaylistTutorial();
     needsLoading = showCountdownOnAway = true;
@@ -235,7 +239,7 @@ void GameController::returnWithLoadingLogo() {
     afterDelay(0.8f, [this] {
         post("TerrainLightsNeedUpdateNotification");
         logoMoverMoveToTop();
-        runFitOut();
+        menu("runFitOut");
         post("GameShouldRestartNotification");
         needsLoading = false;
         post("ShowFitoutDidCompleteNotification");
@@ -246,7 +250,7 @@ void GameController::returnWithoutLoadingLogo() {
     post("TerrainLightsNeedUpdateNotification");
     post("LogoShouldNotAnimateNotification");
     post("CharacterHeadShouldUpdate");
-    runFitOut();
+    menu("runFitOut");
     if (logoMover) logoMover->moveInAtTop();
     needsLoading = false;
     post("ShowFitoutDidCompleteNotification");
@@ -263,6 +267,15 @@ void GameController::ClearGame() {
     moveOutAllPanels();
     afterDelay(0.4f, [] { post("GameShouldClearNotification"); });
     afterDelay(0.8f, [] { post("GameShouldRestartNotification"); });
+}
+
+void GameController::gameShouldClearNotification() {
+    ObjectFactory* factory = ObjectFactory::instance();
+    if (!enemyContainer || !factory) return;
+    std::vector<engine::SceneObject*> enemies;
+    for (engine::Transform* child : enemyContainer->transform().children())
+        enemies.push_back(&child->sceneObject());
+    factory->returnPooledObjects(enemies);
 }
 
 void GameController::notEnoughCoinsNotification() { showPanelWithName("GetMoreCoinsPanel", 0); }

@@ -2,6 +2,7 @@
 
 #include "config/BuildTimeConfig.hpp"
 #include "config/EnvironmentController.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
@@ -28,6 +29,7 @@ void LoadSceneFromBoot::start() {
     }
     VDebug::LogBlue("[GAMECONTROL] loading build time args..");
     if (flagLoader) flagLoader->bootstrap();
+    applyCommandLineFlags();
     VDebug::LogBlue("[GAMECONTROL] starting leaderboards..");
     startLeaderboards();
     VDebug::SetLogLevel(EnvironmentController::boolForKey("verboseLogging") ? Tarnwick::LogLevel::All
@@ -47,6 +49,15 @@ engine::Routine LoadSceneFromBoot::LoadScene(float logoSeconds, float backdropSe
 }
 
 void LoadSceneFromBoot::startLeaderboards() {}
+
+void LoadSceneFromBoot::applyCommandLineFlags() {
+    const std::vector<std::string>& words = world().platform().device.arguments;
+    for (const std::string& word : words) {
+        if (word.size() < 2 || word.front() != '-') continue;
+        const std::string value = BuildTimeConfig::valueForFlag(words, word, "");
+        if (!value.empty()) EnvironmentController::addEnvironmentValueForKey(value, word.substr(1));
+    }
+}
 
 void TurnOnFunctionalityAfterBoot::describe(engine::Type<TurnOnFunctionalityAfterBoot>& type) {
     type.field<&TurnOnFunctionalityAfterBoot::objectsToSendMessageTo>("objectsToSendMessageTo")

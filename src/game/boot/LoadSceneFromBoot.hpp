@@ -29,6 +29,8 @@ public:
 private:
     engine::Routine LoadScene(float logoSeconds, float backdropSeconds);
     void startLeaderboards();
+    /// The program's own flags override the build's of the same name.
+    void applyCommandLineFlags();
 };
 
 /// Sends "turnOn" to its objects, in order, when it is sent "bootstrap".

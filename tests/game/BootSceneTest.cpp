@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "economy/PlayerStore.hpp"
+#include "engine/assets/Content.hpp"
+#include "engine/render/RenderLoaders.hpp"
+#include "foundation/events/NotificationServer.hpp"
+#include "game/GameController.hpp"
+#include "support/LoggedWorld.hpp"
+
+namespace zorbly {
+namespace {
+
+/// The shipped boot scene and main scene, launched on a save that lives across launches.
+class BootSceneTest : public ::testing::Test {
+protected:
+    struct Launch {
+        testing_support::LoggedWorld logged;
+        engine::World& world = logged.world();
+        GameController* game = nullptr;
+
+        explicit Launch(const std::shared_ptr<PlayerStore>& save) {
+            world.setPlaying(true);
+            engine::addRenderLoaders(world.content());
+            PlayerStore::install(save);
+            world.loadScene("scenes/boot");
+        }
+        /// Frames until the main scene's controller has reached the game start, at most `limit`.
+        int bootToGameStart(int limit) {
+            for (int frame = 0; frame < limit; ++frame) {
+                world.step();
+                game = world.findObjectOfType<GameController>();
+                if (game && game->gameIsLoaded) {
+                    // The pilot carousel answers here once it has built the heads.
+                    Tarnwick::NotificationServer::instance().postNotification(
+                        "spaceOutCharacterHeadBuildingDidComplete");
+                    return frame;
+                }
+            }
+            return -1;
+        }
+        std::string errors() const {
+            std::string out;
+            for (engine::LogKind kind : {engine::LogKind::error, engine::LogKind::exception})
+                for (const std::string& line : logged.texts(kind)) out += line + "\n";
+            return out;
+        }
+        void steps(int frames) {
+            for (int i = 0; i < frames; ++i) world.step();
+        }
+    };
+
+    std::shared_ptr<MapPlayerStore> save = std::make_shared<MapPlayerStore>();
+};
+
+TEST_F(BootSceneTest, ANewSaveBootsIntoTheTutorialAndTheNextLaunchIntoTheHangar) {
+    {
+        Launch first(save);
+        // The logo for 3 s, the backdrop 0.25 s later, then the main scene and its boot.
+        const int frames = first.bootToGameStart(2000);
+        ASSERT_GT(frames, 195) << first.errors();
+        EXPECT_EQ(first.world.sceneName(), "scenes/main");
+        EXPECT_TRUE(first.game->hasBooted);
+        EXPECT_EQ(save->stringForKey("hasSeenTutorial"), "NO");
+        EXPECT_TRUE(first.game->playerIsActive);
+        first.steps(60);
+        // The tutorial quest posts this when it ends.
+        Tarnwick::NotificationServer::instance().postNotification("TutorialDidCompleteNotification");
+        EXPECT_EQ(save->stringForKey("hasSeenTutorial"), "YES");
+    }
+    Launch second(save);
+    ASSERT_GT(second.bootToGameStart(2000), 0) << second.errors();
+    EXPECT_FALSE(second.game->playerIsActive);
+    second.steps(15);
+    EXPECT_FALSE(second.game->needsLoading);  // the hangar waits for the first touch
+    EXPECT_EQ(save->stringForKey("playerGameLoadCount"), "2");
+}
+
+}  // namespace
+}  // namespace zorbly
