@@ -146,6 +146,26 @@ TEST_F(AdNetworkControllerTest, TheRestartInterstitialEndsOnceAndRestoresTheSoun
     }
 }
 
+TEST_F(AdNetworkControllerTest, TheOtherInterstitialsEndOnceToo) {
+    using Show = void (AdNetworkController::*)(AdNetworkController::Completion);
+    for (const Show show : {&AdNetworkController::showInterstitialAfterDailyMission,
+                            &AdNetworkController::showInterstitialAfterNewBubble}) {
+        for (const InterstitialCase& c : {InterstitialCase{"none ready", false, {}, {-1}},
+                                          InterstitialCase{"dismissed twice", true, {0, 0}, {0}},
+                                          InterstitialCase{"show failure", true, {5, 5}, {5, 0}}}) {
+            SCOPED_TRACE(c.name);
+            timeline.clear();
+            publisher->interstitialAds = {};
+            publisher->interstitialAds.ready = c.ready;
+            publisher->interstitialAds.answersOnShow = c.answers;
+            (ads().*show)(recorder());
+            step(6);
+            EXPECT_EQ(events(), c.expected);
+            EXPECT_EQ(count("show darkDropAds"), 0);
+        }
+    }
+}
+
 TEST_F(AdNetworkControllerTest, TheRestartWaitsHalfASecondBehindTheInterstitial) {
     bool started = false;
     ads().showInterstitialBeforeFitout([&] { started = true; }, recorder());
