@@ -157,6 +157,7 @@ public:
 class FakeAttribution final : public Attribution {
 public:
     std::vector<std::string> calls;
+    TextParams lastEvent;
     void setDeveloperKey(const std::string&) override { calls.push_back("setDeveloperKey"); }
     void setDebug(bool) override { calls.push_back("setDebug"); }
     void setAppId(const std::string&) override { calls.push_back("setAppId"); }
@@ -169,8 +170,9 @@ public:
                          const std::string&, const TextParams&) override {
         calls.push_back("validateReceipt");
     }
-    void trackRichEvent(const std::string& name, const TextParams&) override {
+    void trackRichEvent(const std::string& name, const TextParams& params) override {
         calls.push_back("event " + name);
+        lastEvent = params;
     }
 };
 
