@@ -13,6 +13,7 @@
 #include "engine/values/Vector3.hpp"
 #include "fx/AudioSourceController.hpp"
 #include "fx/SoundEventType.hpp"
+#include "services/ads/AdEvent.hpp"
 
 namespace engine {
 class Camera;
@@ -46,18 +47,6 @@ class ShareController;
 class EnemyController;
 class DailyMission;
 enum class DifficultyCountType : std::int32_t;
-
-/// What an advert reports to the completion that asked for it.
-enum class AdEvent : std::int32_t {
-    loadFail = -1,
-    close = 0,
-    finish = 1,
-    click = 2,
-    loaded = 3,
-    showSuccess = 4,
-    showFail = 5,
-    purchase = 6
-};
 
 /// The scene's single run controller: it boots the main scene in its fixed order, moves the game
 /// between the hangar and play, answers the world speed and the screen tests, and decides what
@@ -327,6 +316,8 @@ private:
     void startPlaylistTutorial();
     void startExhibitionAutoFire();
     void logStartGame();
+    int difficultyLevel() const;
+    std::string selectedWeaponKey() const;
     void setTerrainMovingForward(bool forward);
     void startTerrainLoopSounds();
     void stopTerrainLoopSounds();
@@ -353,7 +344,7 @@ private:
     void decideDailyMissionDeath();
     bool scoreIsGood(int score, int high, int minimum) const;
     // ... and the steps other subsystems take.
-    void logCoinEvents(int coins, const char* bucket);
+    void logCoinEvents(int coins);
     void logTutorialEvent(std::string_view name);
     void pushConsoleLine(std::string_view line);
     ObjectivePlay objectivePlayState() const;
@@ -376,7 +367,16 @@ private:
     void continueDecision(bool stillInTutorial);
     void dailyContinueDecision();
     void scheduleDailyMissionEnd(bool completed);
-    void coinReward(AdEvent adEvent, bool forPrize);
+    AdCompletion completionFor(void (GameController::*handler)(AdEvent));
+    /// The events every video answers alike; false for a close or a finish, which differ.
+    bool commonAdEvent(AdEvent adEvent);
+    void coinReward(bool forPrize);
+    int rewardWithAbilities(int amount) const;  // the MediaSavvy bonus
+    void payCoins(int amount);
+    bool goldCoinDoublerIsUnlocked() const;
+    int dailyMissionTicketBonus() const;
+    void burstTickets(int tickets);
+    bool characterCanBePurchased() const;
     void ticketReward();
     void hideAdDimming();
     engine::Routine timeOutTheAd();

@@ -1,20 +1,44 @@
 #include "game/GameController.hpp"
 #include "config/LocalizationController.hpp"
 #include "economy/PlayerStore.hpp"
+#include "economy/player/EconomyController.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/scene/World.hpp"
+#include "foundation/logging/VDebug.hpp"
+#include "services/ads/AdNetworkController.hpp"
+#include "services/analytics/ZorblyAnalyticsController.hpp"
+#include "services/cloud/PlatformSpecificCloudSave.hpp"
+#include "services/leaderboards/LeaderboardController.hpp"
+#include "services/outside/OutsideServices.hpp"
+#include "services/outside/RemoteSettings.hpp"
+#include "world/terrain/TerrainMachine.hpp"
 
 namespace zorbly {
 
+using Tarnwick::VDebug;
+
 // The calls the boot makes into other subsystems, kept together so each reads as one step.
 
-bool GameController::economyHasBooted() const { return false; }
-void GameController::findTerrain() {}
+bool GameController::economyHasBooted() const {
+    const EconomyController* economy = world().findObjectOfType<EconomyController>();
+    return economy && economy->economyControllerHasFinishedBooting();
+}
+void GameController::findTerrain() { terrain = world().findObjectOfType<TerrainMachine>(); }
 void GameController::startAchievements() {}
-void GameController::startAdNetworks() {}
+void GameController::startAdNetworks() { AdNetworkController::instance().bootstrap(); }
 void GameController::makeShareController() {}
-void GameController::startBiller() {}
-void GameController::mergeCloudSave() {}
-void GameController::refreshRemoteSettings() {}
+void GameController::startBiller() {
+    if (EconomyController* economy = EconomyController::instance())
+        economy->startBiller([] { VDebug::LogBlue("[GAMECONTROL] biller complete..."); });
+}
+void GameController::mergeCloudSave() {
+    PlatformSpecificCloudSave& cloud = PlatformSpecificCloudSave::instance();
+    if (cloud.cloudDidUpdateAction) cloud.cloudDidUpdateAction();
+    cloud.loadedFromCloud = true;
+}
+void GameController::refreshRemoteSettings() {
+    if (const auto& remote = OutsideServices::current().remoteSettings) remote->refresh();
+}
 void GameController::applyVideoPrefs() {}
 void GameController::startAutoplayer() {}
 void GameController::forceRandomLanguage() {}
@@ -27,30 +51,59 @@ std::optional<float> GameController::fastReflexesPercent() const { return std::n
 bool GameController::accelerationModifierIsActive() const { return false; }
 float GameController::sidekickTimeFactor() { return 1; }
 float GameController::playlistCount() const { return 0; }
-bool GameController::proModeIsActive() const { return false; }
-std::string GameController::terrainTag() const { return {}; }
+bool GameController::proModeIsActive() const { return EconomyController::proModeActive(); }
+std::string GameController::terrainTag() const {
+    const TerrainMachine* machine = terrain ? terrain.get() : world().findObjectOfType<TerrainMachine>();
+    return machine ? machine->currentTerrainTag : std::string();
+}
 
 void GameController::resetUpgrades() {}
-int GameController::playerHighScore() const { return 0; }
-int GameController::playerBallHighScore() const { return 0; }
+int GameController::playerHighScore() const { return EconomyController::playerHighScore(); }
+int GameController::playerBallHighScore() const { return EconomyController::playerHighBallScore(); }
 bool GameController::hasCurrentObjective() const { return false; }
 void GameController::resetSidekickTimeFactor() {}
 void GameController::startMainPlaylist() {}
 void GameController::startPlaylistTutorial() {}
 void GameController::startExhibitionAutoFire() {}
-void GameController::logStartGame() {}
-void GameController::setTerrainMovingForward(bool) {}
-void GameController::startTerrainLoopSounds() {}
-void GameController::stopTerrainLoopSounds() {}
-void GameController::setCharactersVolume(float) {}
-void GameController::savePlayer() {}
+void GameController::logStartGame() {
+    AnalyticsParams params;
+    params.set("difficulty", difficultyLevel());
+    params.set("weapon", PlayerStore::current().stringForKey(selectedWeaponKey()).value_or(""));
+    if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
+        analytics->logEventTebu3("TEBU3_START_GAME", std::move(params));
+}
+void GameController::setTerrainMovingForward(bool forward) {
+    if (!terrain) findTerrain();
+    if (terrain) terrain->setMovementDirection(forward);
+}
+void GameController::startTerrainLoopSounds() {
+    if (terrain) terrain->startLoopSounds();
+}
+void GameController::stopTerrainLoopSounds() {
+    if (terrain) terrain->stopLoopSounds();
+}
+void GameController::setCharactersVolume(float decibels) {
+    engine::Audio& audio = engine::Audio::current();
+    audio.mixer().setFloat("CharactersVolume", decibels);
+    audio.mixerChanged();
+}
+void GameController::savePlayer() { EconomyController::save(); }
 void GameController::endCurrentDailyMission() {}
-void GameController::resetRunWalletAndSave() {}
+void GameController::resetRunWalletAndSave() {
+    EconomyController::resetRoundWallet();
+    EconomyController::save();
+}
 void GameController::hidePrizes() {}
 void GameController::startPlayerModelSwap() {}
 
-void GameController::logCoinEvents(int, const char*) {}
-void GameController::logTutorialEvent(std::string_view) {}
+void GameController::logCoinEvents(int coins) {
+    if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
+        analytics->logCoinsFromOneGame(coins);
+}
+void GameController::logTutorialEvent(std::string_view name) {
+    if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
+        analytics->logTutorialTebu3(name);
+}
 void GameController::pushConsoleLine(std::string_view) {}
 GameController::ObjectivePlay GameController::objectivePlayState() const { return ObjectivePlay::none; }
 bool GameController::currentDailyMissionIsCompleted() const { return false; }
@@ -58,18 +111,41 @@ bool GameController::objectiveAllowsContinue() const { return false; }
 float GameController::objectiveProgress() const { return 0; }
 void GameController::logMissionCompleted(bool) {}
 void GameController::logMissionContinueOffered() {}
-int GameController::runScore() const { return 0; }
+int GameController::runScore() const { return EconomyController::playerScore(); }
 void GameController::showInterstitialAfterGameOver(std::function<void()> completion) {
-    nextFrame(std::move(completion));
+    AdNetworkController::instance().showInterstitialAfterGameOver(std::move(completion));
 }
 void GameController::continuePlaylist() {}
 void GameController::makePlayerUnbreakable(float) {}
 float GameController::playlistRunTime() const { return 0; }
-void GameController::bookRun(float) {}
+void GameController::bookRun(float runSeconds) {
+    if (EconomyController* economy = EconomyController::instance()) economy->totalPlayTime += runSeconds;
+    setPlayerInt("playerSessionRoundCount", playerInt("playerSessionRoundCount") + 1);
+}
 void GameController::endOfGameAnalytics() {}
 bool GameController::shouldLevelUp() const { return false; }
-void GameController::submitHighScores() {}
+void GameController::submitHighScores() {
+    LeaderboardController& leaderboards = LeaderboardController::instance();
+    leaderboards.setHighScore(EconomyController::playerScore());
+    leaderboards.setHighBallScore(EconomyController::playerHighBallScore());
+}
 void GameController::playerEndedDailyMission() {}
+
+int GameController::difficultyLevel() const { return 2; }
+std::string GameController::selectedWeaponKey() const { return "slot item selected"; }
+
+int GameController::rewardWithAbilities(int amount) const { return amount; }
+
+void GameController::payCoins(int amount) {
+    EconomyController::incrementWallet(amount);
+    if (EconomyController* economy = EconomyController::instance())
+        economy->soonToBeGiftWalletAmount = EconomyController::playerWallet();
+}
+
+bool GameController::goldCoinDoublerIsUnlocked() const { return false; }
+int GameController::dailyMissionTicketBonus() const { return 0; }
+void GameController::burstTickets(int) {}
+bool GameController::characterCanBePurchased() const { return false; }
 
 int GameController::playerInt(std::string_view key, int fallback) {
     return static_cast<int>(PlayerStore::current().floatForKey(key, static_cast<float>(fallback)));
