@@ -1,46 +1,122 @@
 #include "economy/player/EconomyController.hpp"
 #include "config/EnvironmentController.hpp"
+#include "engine/scene/World.hpp"
+#include "foundation/containers/EngineRandom.hpp"
+#include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
+#include "foundation/scheduling/AnimationHelper.hpp"
+#include "services/store/CoinIAPWrapper.hpp"
+#include "services/store/IAPWrapper.hpp"
 
 namespace zorbly {
 
 using Tarnwick::VDebug;
 
-// With no store wired in, nothing can be bought: purchases and restores fail, prices are unknown,
-// and the biller reports a failed start.
+namespace {
+/// Restores reach the store only on a device or in the desktop store edition; elsewhere they are
+/// simulated.
+bool restoresReachAStore() {
+    return engine::World::current().platform().device.isMobile ||
+           EnvironmentController::marketplace() == EnvironmentMarketplace::steam;
+}
+}  // namespace
 
-IAPWrapper& EconomyController::biller() { throw std::logic_error("no store biller in this build"); }
-
-bool EconomyController::platformSupportsIAPs() {
-    return EnvironmentController::boolForKey("useCoinsForIAPs");
+IAPWrapper& EconomyController::biller() {
+    if (_biller) return *_biller;
+    VDebug::Log("[ECONOMY] Instantiating biller...");
+    if (EnvironmentController::boolForKey("useCoinsForIAPs"))
+        _biller = std::make_shared<CoinIAPWrapper>(CoinIAPWrapper::Wallet{playerWallet, incrementWallet});
+    else
+        _biller = std::make_shared<IAPWrapper>();  // a store of this platform sells through its own biller
+    VDebug::Log("[ECONOMY] Created biller: " + std::string(_biller->typeName()));
+    return *_biller;
 }
 
-void EconomyController::addIAP(std::string_view, std::string_view) {}
+bool EconomyController::platformSupportsIAPs() {
+    return EnvironmentController::boolForKey("useCoinsForIAPs") ||
+           EnvironmentController::marketplace() != EnvironmentMarketplace::vesmar;
+}
+
+void EconomyController::addIAP(std::string_view iapType, std::string_view iapID) {
+    biller().defineIAP(iapType, iapID);
+}
 
 void EconomyController::startBiller(std::function<void()> billerFinishedLoadingAction) {
     billerStarted_ = std::move(billerFinishedLoadingAction);
-    billerDidBoot(false);
+    const engine::Ref<EconomyController> self(this);
+    biller().iapInitCompleted = [self](bool success) {
+        if (self) self->billerDidBoot(success);
+    };
+    biller().purchaseSuccess = [self](const std::string& id) {
+        if (self) self->restoreItem(id);
+    };
+    biller().transactionsAreRestoring = true;
+    biller().startIAP();
 }
 
 void EconomyController::billerDidBoot(bool success) {
     VDebug::Log(std::string("[ECONOMY] biller loaded: ") + (success ? "good" : "bad"));
+    if (EnvironmentController::boolForKey("restorePurchasesAtBoot"))
+        restorePurchases(nullptr, nullptr);
+    else
+        biller().transactionsAreRestoring = false;
     if (success) billerIsReady = true;
     if (billerStarted_) billerStarted_();
+    Tarnwick::NotificationServer::instance().postNotification("BillerDidBoot", success);
 }
 
-void EconomyController::inAppPurchase(std::string_view itemID, std::function<void(std::string)>,
+void EconomyController::inAppPurchase(std::string_view itemID, std::function<void(std::string)> success,
                                       std::function<void(std::string)> fail) {
     buyItemFail_ = std::move(fail);
-    purchaseWasBad(std::string(itemID));
+    const engine::Ref<EconomyController> self(this);
+    biller().purchaseSuccess = [self, askedFor = std::string(itemID), success](const std::string& id) {
+        if (self) self->purchaseDelivered(id, askedFor, success);
+    };
+    biller().purchaseFail = [self](const std::string& id) {
+        if (self) self->purchaseWasBad(id);
+    };
+    biller().startPurchase(std::string(itemID));
 }
 
-void EconomyController::restorePurchases(std::function<void()>, std::function<void()> fail) {
+void EconomyController::restorePurchases(std::function<void()> success, std::function<void()> fail) {
     VDebug::Log("[ECONOMY] Restoring purchases");
-    if (fail) fail();
+    const engine::Ref<EconomyController> self(this);
+    if (!restoresReachAStore()) {
+        const bool succeeds = Tarnwick::EngineRandom::value() > 0.5f;
+        if (succeeds && success) haveRestoredPurchasesThisSession_ = true;
+        Tarnwick::AnimationHelper::playAfterDelay(*this, 2, [succeeds, success, fail] {
+            if (succeeds && success) success();
+            if (!succeeds && fail) fail();
+        });
+        return;
+    }
+    biller().purchaseSuccess = [self](const std::string& id) {
+        if (self) self->restoreItem(id);
+    };
+    biller().transactionsAreRestoring = true;
+    biller().restorePurchases(
+        [self, success] {
+            if (!self) return;
+            self->biller().transactionsAreRestoring = false;
+            if (!success) return;
+            self->haveRestoredPurchasesThisSession_ = true;
+            success();
+        },
+        [self, fail] {
+            if (!self) return;
+            self->biller().transactionsAreRestoring = false;
+            if (fail) fail();
+        });
 }
 
-double EconomyController::priceForItem(std::string_view) { return -1; }
+double EconomyController::priceForItem(std::string_view itemID) {
+    EconomyController* model = instance();
+    return model ? model->biller().localizedPrice(std::string(itemID)) : -1;
+}
 
-std::string EconomyController::priceStringForItem(std::string_view) { return "-1"; }
+std::string EconomyController::priceStringForItem(std::string_view itemID) {
+    EconomyController* model = instance();
+    return model ? model->biller().localizedPriceString(std::string(itemID)) : std::string();
+}
 
 }  // namespace zorbly

@@ -231,7 +231,10 @@ public:
     void mergeOldCloudSystem();
 
     // ---- Purchases, packs and the daily reward table (EconomyController.purchases.cpp) ---------------
+    /// The biller, made on first use: the coin biller when "useCoinsForIAPs" is on.
     IAPWrapper& biller();
+    /// An edition's own store biller (or a test's), used in place of the one made on first use.
+    void useBiller(std::shared_ptr<IAPWrapper> storeBiller) { _biller = std::move(storeBiller); }
     static bool platformSupportsIAPs();
     void addIAP(std::string_view iapType, std::string_view iapID);
     void startBiller(std::function<void()> billerFinishedLoadingAction);

@@ -19,6 +19,8 @@
 #include "foundation/net/AndroidUtils.hpp"
 #include "foundation/text/AsciiCase.hpp"
 #include "math/MathfExtensions.hpp"
+#include "services/analytics/ZorblyAnalyticsController.hpp"
+#include "services/leaderboards/LeaderboardController.hpp"
 #include "services/time/CalendarController.hpp"
 
 namespace zorbly {
@@ -231,7 +233,8 @@ void EconomyController::bootstrap() {
     PlayerCloud::current().bootstrap([self] {
         if (self) self->cloudSaveDidChange();
     });
-    if (auto& log = EconomyNeighbours::current().logEventAppOpened) log();
+    if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
+        analytics->logEventAppOpened();
 }
 
 void EconomyController::registerCommands() {
@@ -329,7 +332,10 @@ void EconomyController::bootstrapDidComplete() {
     if (neighbours.orderedCharacters && neighbours.loadCustomisations)
         for (const std::string& pilot : neighbours.orderedCharacters()) neighbours.loadCustomisations(pilot);
     VDebug::Log("[ECONOMY] starting leaderboards..");
-    if (neighbours.startLeaderboards) neighbours.startLeaderboards(_playerTopScore, _playerTopBallScore);
+    LeaderboardController& leaderboards = LeaderboardController::instance();
+    leaderboards.bootstrap();
+    leaderboards.setHighScore(_playerTopScore);
+    leaderboards.setHighBallScore(_playerTopBallScore);
 }
 
 bool EconomyController::economyControllerHasFinishedBooting() const {

@@ -12,6 +12,7 @@
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "math/MathfExtensions.hpp"
+#include "services/publisher/Tebu3OnlineParameter.hpp"
 #include "services/time/CloudTime.hpp"
 
 namespace zorbly {
@@ -30,10 +31,7 @@ std::optional<DateTime> parsedTime(std::optional<std::string_view> text) {
     return time;
 }
 
-bool onlineParameter(std::string_view key) {
-    const auto& ask = EconomyNeighbours::current().onlineParameterBool;
-    return ask && ask(key, false);
-}
+bool onlineParameter(std::string_view key) { return Tebu3OnlineParameter::GetBool(key, false); }
 
 bool desktopOrExhibition() {
     return ConfigurationController::DazMode() || EnvironmentController::isPCversion();

@@ -7,6 +7,8 @@
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
+#include "services/analytics/ZorblyAnalyticsController.hpp"
+#include "services/segments/SegmentController.hpp"
 
 namespace zorbly {
 
@@ -71,9 +73,12 @@ void EconomyController::incrementGoldenTickets(int amount, std::string_view sour
     if (showIncrementation) hub().postNotification("PlayerGoldenTicketsDidChange", amount);
     setPlayerFlagForKey("TicketWalletHasChangedForFirstTime", true);
     save();
-    const EconomyNeighbours& neighbours = EconomyNeighbours::current();
-    const auto& log = amount <= 0 ? neighbours.logEventTicketSpent : neighbours.logEventTicketAcquired;
-    if (log) log(amount, source);
+    ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance();
+    if (!analytics) return;
+    if (amount <= 0)
+        analytics->logEventTicketSpent(amount, std::string(source));
+    else
+        analytics->logEventTicketAcquired(amount, std::string(source));
 }
 
 int EconomyController::playerGoldenTickets() {
@@ -122,14 +127,14 @@ void EconomyController::syncTopScore() {
     if (!model || model->_playerCurrentScore <= model->_playerTopScore) return;
     model->_playerTopScore = model->_playerCurrentScore;
     hub().postNotification("PlayerTopScoreDidChange");
-    if (auto& report = EconomyNeighbours::current().achievedNewHighscore) report(model->_playerTopScore);
+    SegmentController::achievedNewHighscore(model->_playerTopScore);
 }
 
 void EconomyController::resetHighScore() {
     withModel([](EconomyController& model) { model._playerTopScore = 0; });
     setPlayerIntForKey("playerTopScore", 0);
     hub().postNotification("PlayerTopScoreDidChange");
-    if (auto& report = EconomyNeighbours::current().achievedNewHighscore) report(0);
+    SegmentController::achievedNewHighscore(0);
 }
 
 void EconomyController::updateLastScore() {

@@ -14,9 +14,9 @@ struct PilotFacts {
     bool canBePurchased = false;
 };
 
-/// What the player model asks of the roster, the run, the menus and the outside services. Each
+/// What the player model asks of the roster, the run and the menus. Each
 /// part of the game fills in its answers when it boots; an answer left empty behaves as if that
-/// part were absent (no pilot known, no run playing, nothing shown, nothing sent).
+/// part were absent (no pilot known, no run playing, nothing shown).
 struct EconomyNeighbours {
     // The roster of pilots.
     std::function<std::vector<std::string>()> orderedCharacters;
@@ -41,14 +41,6 @@ struct EconomyNeighbours {
     /// Pays the items of the golden-ticket shop's product `productId` without a burst; false when
     /// the id names none of its products.
     std::function<bool(std::string_view productId)> payTicketShopSku;
-
-    // Outside services.
-    std::function<void(int score)> achievedNewHighscore;
-    std::function<void()> logEventAppOpened;
-    std::function<void(int amount, std::string_view source)> logEventTicketSpent;
-    std::function<void(int amount, std::string_view source)> logEventTicketAcquired;
-    std::function<void(int topScore, int topBallScore)> startLeaderboards;
-    std::function<bool(std::string_view key, bool fallback)> onlineParameterBool;
 
     static EconomyNeighbours& current();
 };

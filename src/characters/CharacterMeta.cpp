@@ -1,0 +1,63 @@
+#include "characters/CharacterMeta.hpp"
+
+#include "characters/SpecialCharacterController.hpp"
+#include "characters/VerticalProgressionController.hpp"
+#include "config/EnvironmentController.hpp"
+#include "economy/player/EconomyController.hpp"
+#include "foundation/scheduling/AnimationHelper.hpp"
+#include "game/playlist/DifficultyController.hpp"
+
+namespace zorbly {
+
+namespace {
+constexpr float bankDelay = 0.75f;  // seconds from the award to the pilot's experience
+}
+
+void CharacterMeta::addXP(int amount, bool applyDifficultyMultiplier) {
+    if (applyDifficultyMultiplier)
+        if (const DifficultyController* difficulty = DifficultyController::instance())
+            amount = static_cast<int>(static_cast<float>(amount) * difficulty->experienceMultiplier());
+    roundXP += amount;
+    SpecialCharacterController* roster = SpecialCharacterController::instance();
+    if (!roster) return bankXP(amount);
+    const std::string id = characterID;
+    Tarnwick::AnimationHelper::playAfterDelay(*roster, bankDelay, [id, amount] {
+        if (SpecialCharacterController* r = SpecialCharacterController::instance())
+            if (CharacterMeta* pilot = r->getCharacterInfo(id)) pilot->bankXP(amount);
+    });
+}
+
+void CharacterMeta::bankXP(int amount) {
+    xp += amount;
+    while (xp >= xpForNextLevel()) {
+        xp -= xpForNextLevel();
+        ++level;
+        if (VerticalProgressionController* progression = VerticalProgressionController::instance())
+            progression->pilotDidLevelUp(*this);
+    }
+    EconomyController::setPlayerIntForKey(characterID + "_xp", xp);
+    EconomyController::setPlayerIntForKey(characterID + "_level", level);
+}
+
+void CharacterMeta::loadCustomisations() {
+    xp = EconomyController::playerIntForKey(characterID + "_xp", 0);
+    level = std::max(1, EconomyController::playerIntForKey(characterID + "_level", 1));
+    selectedTerrain = EconomyController::playerStringForKey(characterID + "_terrain").value_or("");
+    selectedShip = EconomyController::playerStringForKey(characterID + "_ship").value_or("");
+}
+
+int CharacterMeta::xpForNextLevel() const {
+    const std::vector<int>& steps = EnvironmentController::intListForKey("pilot xp per level");
+    const int index = level - 1;
+    if (index < static_cast<int>(steps.size())) return std::max(1, steps[index]);
+    return 100 * level;
+}
+
+std::vector<const PilotAbility*> CharacterMeta::activeAbilities() const {
+    std::vector<const PilotAbility*> active;
+    for (const PilotAbility& ability : abilities)
+        if (ability.level <= level) active.push_back(&ability);
+    return active;
+}
+
+}  // namespace zorbly

@@ -1,0 +1,93 @@
+#include <string>
+
+#include "characters/CharacterMeta.hpp"
+#include "characters/SpecialCharacterController.hpp"
+#include "config/Command.hpp"
+#include "config/CommandDispatch.hpp"
+#include "config/SharedCommands.hpp"
+#include "config/TextHelpers.hpp"
+#include "economy/loot/LootDropTableController.hpp"
+#include "economy/player/EconomyController.hpp"
+
+namespace zorbly {
+
+namespace {
+constexpr int everyChunk = 1000;  // the prize table's threshold that every draw reaches
+constexpr int originalChunk = 4;  // the first pack enters the early draws too
+constexpr std::string_view storeProduct = "non-consumable";
+
+std::string token(const Command& command, int index) {
+    return command[index] ? *command[index] : std::string();
+}
+}  // namespace
+
+void SpecialCharacterController::bootstrap() { registerCommands(CommandDispatch::dispatcher()); }
+
+void SpecialCharacterController::registerCommands(CommandDispatch& dispatch) {
+    dispatch.registerFunction("enablecharacter", [](Command& c) {
+        if (SpecialCharacterController* roster = instance()) roster->enableCharacter(c);
+    });
+    dispatch.registerFunction("pilotability", [](Command& c) {
+        if (SpecialCharacterController* roster = instance()) roster->addPilotAbility(c);
+    });
+    dispatch.registerFunction("itemprice", [](Command& c) {
+        if (SpecialCharacterController* roster = instance()) roster->setItemPrice(c);
+    });
+}
+
+// enablecharacter  id  block  startingState  terrainTable  shipKey  headHeight  prizeWeight  purchaseType
+// fakeScore
+void SpecialCharacterController::enableCharacter(Command& command) {
+    if (!SharedCommands::checkArgCount(command, 10)) return;
+    const std::string id = text::lowered(token(command, 1));
+    if (getCharacterInfo(id)) return command.setError("pilot defined twice: " + id);
+    auto pilot = std::make_unique<CharacterMeta>();
+    pilot->characterID = id;
+    pilot->characterBlock = token(command, 2);
+    pilot->startingState = text::lowered(token(command, 3));
+    pilot->terrainTable = token(command, 4);
+    pilot->shipKey = token(command, 5);
+    pilot->headHeight = std::clamp(command.intForArg(6), 1, 6);
+    pilot->prizeWeight = std::max(0, command.intForArg(7));
+    pilot->purchaseType = text::lowered(token(command, 8));
+    pilot->fakeScore = std::max(0, command.intForArg(9));
+    pilot->loadCustomisations();
+    auto& loot = LootDropTableController::instance();
+    if (pilot->availableInPrizeMachine()) {
+        loot.addChunkedLootEntry(prizeTable, everyChunk, id, pilot->prizeWeight);
+        if (pilot->characterBlock == "originalpack" && pilot->terrainTable != "forest_terrain_table")
+            loot.addChunkedLootEntry(prizeTable, originalChunk, id, pilot->prizeWeight);
+    }
+    if (pilot->purchaseType == storeProduct)
+        if (EconomyController* economy = EconomyController::instance()) economy->addIAP(storeProduct, id);
+    ordered_.push_back(pilot.get());
+    roster_.push_back(std::move(pilot));
+}
+
+// pilotability  pilotId  level  abilityType  magnitude  [weaponId or -]  [sidekickId]
+void SpecialCharacterController::addPilotAbility(Command& command) {
+    if (!SharedCommands::checkArgCount(command, 5)) return;
+    CharacterMeta* pilot = getCharacterInfo(text::lowered(token(command, 1)));
+    if (!pilot) return command.setError("no such pilot: " + token(command, 1));
+    PilotAbility ability;
+    ability.level = std::max(1, command.intForArg(2));
+    ability.abilityType = abilityTypeFromText(token(command, 3));
+    if (ability.abilityType == AbilityType::None)
+        return command.setError("no such ability: " + token(command, 3));
+    ability.magnitude = command.floatForArg(4);
+    if (const std::string weapon = token(command, 5); weapon != "-") ability.weaponID = weapon;
+    ability.sidekickID = token(command, 6);
+    pilot->abilities.push_back(ability);
+}
+
+// itemprice  itemId  coins  tickets  [offsetX  offsetY  offsetZ]
+void SpecialCharacterController::setItemPrice(Command& command) {
+    if (!SharedCommands::checkArgCount(command, 4)) return;
+    ItemPrice& price = prices_[text::lowered(token(command, 1))];
+    price.coins = command.intForArg(2);
+    price.tickets = command.intForArg(3);
+    if (command.argCount() >= 7)
+        price.offset = {command.floatForArg(4), command.floatForArg(5), command.floatForArg(6)};
+}
+
+}  // namespace zorbly

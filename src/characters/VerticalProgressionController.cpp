@@ -1,0 +1,135 @@
+#include "characters/VerticalProgressionController.hpp"
+
+#include "characters/CharacterMeta.hpp"
+#include "characters/SpecialCharacterController.hpp"
+#include "config/TextHelpers.hpp"
+#include "engine/scene/PerWorld.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
+#include "foundation/events/NotificationServer.hpp"
+#include "game/GameController.hpp"
+
+ENGINE_REGISTER(zorbly::VerticalProgressionController);
+
+namespace zorbly {
+
+namespace {
+struct Lookup {
+    engine::Ref<VerticalProgressionController> instance;
+};
+const engine::PerWorld<Lookup> lookup;
+
+bool isTaggedRare(const engine::Value& enemy) {
+    auto* component = dynamic_cast<engine::Component*>(enemy.asRef<engine::Object>().get());
+    return component && component->sceneObject().tag() == "rare";
+}
+}  // namespace
+
+void VerticalProgressionController::describe(engine::Type<VerticalProgressionController>& type) {
+    type.field<&VerticalProgressionController::progressionOn>("progressionOn")
+        .field<&VerticalProgressionController::rareKillXP>("rareKillXP")
+        .field<&VerticalProgressionController::bossKillXP>("bossKillXP")
+        .field<&VerticalProgressionController::duplicatePrizeXP>("duplicatePrizeXP");
+}
+
+VerticalProgressionController* VerticalProgressionController::instance() {
+    Lookup& found = *lookup;
+    if (!found.instance)
+        found.instance = engine::World::current().findObjectOfType<VerticalProgressionController>();
+    return found.instance.get();
+}
+
+bool VerticalProgressionController::TurnVerticalProgressionOn() {
+    const VerticalProgressionController* progression = instance();
+    return progression && progression->progressionOn;
+}
+
+void VerticalProgressionController::start() {
+    auto& hub = Tarnwick::NotificationServer::instance();
+    hub.addObserver(this, "FirstPlayerInputNotification", [this] { runDidStart(); });
+    hub.addObserver(this, "EnemyWasDestroyedNotification", [this](const engine::Value& enemy) {
+        if (isTaggedRare(enemy)) award(rareKillXP);
+    });
+    hub.addObserver(this, "BossDidDieNotification", [this] { award(bossKillXP); });
+    hub.addObserver(this, "AvailableWingcatSlotNotification", [this] {
+        if (!wingcatReference) runDidStart();
+    });
+}
+
+CharacterMeta* VerticalProgressionController::currentPilot() const {
+    const SpecialCharacterController* roster = SpecialCharacterController::instance();
+    const GameController* game = GameController::instance();
+    if (!roster || !game) return nullptr;
+    std::string id = text::lowered(game->currentCharacterKey);
+    if (id.ends_with("_gold")) id.resize(id.size() - 5);
+    return roster->getCharacterInfo(id);
+}
+
+template <class Accept>
+float VerticalProgressionController::stacked(AbilityType type, Accept accept) const {
+    const CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr;
+    if (!pilot) return 0;
+    float sum = 0;
+    for (const PilotAbility* ability : pilot->activeAbilities())
+        if (ability->abilityType == type && accept(*ability, *pilot)) sum += ability->magnitude;
+    return sum;
+}
+
+bool VerticalProgressionController::isAbilityActive(AbilityType type) const {
+    const CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr;
+    if (!pilot) return false;
+    for (const PilotAbility* ability : pilot->activeAbilities())
+        if (ability->abilityType == type) return true;
+    return false;
+}
+
+float VerticalProgressionController::stackedMagnitudeForActiveAbility(AbilityType type) const {
+    return stacked(type, [](const PilotAbility&, const CharacterMeta&) { return true; });
+}
+
+float VerticalProgressionController::stackedMagnitudeForActiveAbilityWithConditions(
+    AbilityType type, std::string_view pilotID, std::string_view weaponID) const {
+    return stacked(type, [&](const PilotAbility& ability, const CharacterMeta&) {
+        return ability.usesThisPilotAndWeapon(pilotID, weaponID);
+    });
+}
+
+bool VerticalProgressionController::isWingcatActive(std::string_view sidekickID) const {
+    const CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr;
+    if (!pilot) return false;
+    for (const PilotAbility* ability : pilot->activeAbilities())
+        if (ability->abilityType == AbilityType::ChibiSidekick &&
+            text::equalsIgnoringCase(ability->sidekickID, sidekickID))
+            return true;
+    return false;
+}
+
+void VerticalProgressionController::storeWingcatReference(std::string_view sidekickID,
+                                                          engine::SceneObject* sidekick) {
+    if (isWingcatActive(sidekickID)) wingcatReference = sidekick;
+}
+
+void VerticalProgressionController::runDidStart() {
+    shouldLevelUp = false;
+    const CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr;
+    if (!pilot) return;
+    for (const PilotAbility* ability : pilot->activeAbilities())
+        if (ability->abilityType == AbilityType::ChibiSidekick && !ability->sidekickID.empty())
+            Tarnwick::NotificationServer::instance().postNotification("StartSpecificWingcatNotification",
+                                                                      ability->sidekickID);
+}
+
+void VerticalProgressionController::award(int xp) {
+    if (CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr) pilot->addXP(xp, true);
+}
+
+void VerticalProgressionController::addXPDuplicatePrize(std::string_view characterID) {
+    const SpecialCharacterController* roster = SpecialCharacterController::instance();
+    if (CharacterMeta* pilot = roster ? roster->getCharacterInfo(text::lowered(characterID)) : nullptr)
+        pilot->addXP(duplicatePrizeXP, false);
+}
+
+void VerticalProgressionController::pilotDidLevelUp(CharacterMeta&) { shouldLevelUp = true; }
+
+}  // namespace zorbly
