@@ -13,6 +13,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/net/DownloadHelper.hpp"
+#include "game/ContentCommands.hpp"
 #include "services/time/CloudTime.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -132,6 +133,7 @@ engine::Routine GameController::checkForEconomyCompletion() {
 }
 
 void GameController::postBoot() {
+    installContentCommands();
     SharedCommands::registerSharedCommands();
     registerGameControlCommands();
     VDebug::LogBlue("[GAMECONTROL] running bootstrap config script...");

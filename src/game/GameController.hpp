@@ -13,6 +13,7 @@
 #include "engine/values/Vector3.hpp"
 #include "fx/AudioSourceController.hpp"
 #include "fx/SoundEventType.hpp"
+#include "game/playlist/DifficultyCountType.hpp"
 #include "services/ads/AdEvent.hpp"
 
 namespace engine {
@@ -46,7 +47,6 @@ class PanelHelper;
 class ShareController;
 class EnemyController;
 class DailyMission;
-enum class DifficultyCountType : std::int32_t;
 
 /// The scene's single run controller: it boots the main scene in its fixed order, moves the game
 /// between the hangar and play, answers the world speed and the screen tests, and decides what
@@ -98,8 +98,8 @@ public:
     bool debugBoot = false;
     bool bootOnStart = true;  // off for a bare controller that only answers its clients
     engine::AnimationCurve countVsTimeScale;
-    DifficultyCountType timeScaleCountType{2};  // the quest count
-    float canShootBackstop = 0.3f;              // lowest viewport y at which guns fire
+    DifficultyCountType timeScaleCountType = DifficultyCountType::questCount;
+    float canShootBackstop = 0.3f;  // lowest viewport y at which guns fire
     float proModeTimeScale = 2;
     SoundEventType playerContinueSoundEvent = SoundEventType::continuePlay;
 
@@ -279,6 +279,7 @@ private:
     void registerObservers();
 
     // The calls into other subsystems that the boot makes, one place each.
+    PlaylistController* scenePlaylist();
     bool economyHasBooted() const;
     void findTerrain();
     void startAchievements();

@@ -5,6 +5,9 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
+#include "game/autoplay/GameAutoplayer.hpp"
+#include "game/playlist/DifficultyController.hpp"
+#include "game/playlist/PlaylistController.hpp"
 #include "services/ads/AdNetworkController.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/cloud/PlatformSpecificCloudSave.hpp"
@@ -18,6 +21,11 @@ namespace zorbly {
 using Tarnwick::VDebug;
 
 // The calls the boot makes into other subsystems, kept together so each reads as one step.
+
+PlaylistController* GameController::scenePlaylist() {
+    if (!playlist) playlist = world().findObjectOfType<PlaylistController>();
+    return playlist.get();
+}
 
 bool GameController::economyHasBooted() const {
     const EconomyController* economy = world().findObjectOfType<EconomyController>();
@@ -40,17 +48,26 @@ void GameController::refreshRemoteSettings() {
     if (const auto& remote = OutsideServices::current().remoteSettings) remote->refresh();
 }
 void GameController::applyVideoPrefs() {}
-void GameController::startAutoplayer() {}
+void GameController::startAutoplayer() {
+    if (autoPlayer) autoPlayer->startAutoplayer();
+}
 void GameController::forceRandomLanguage() {}
 std::string GameController::randomCharacterID() const { return "goodguy_random"; }
 std::string GameController::randomGoldCharacterID() const { return "goodguy_random_gold"; }
 bool GameController::characterIdIsValid(std::string_view) const { return true; }
 
-float GameController::difficultyGameplaySpeed() const { return 1.3f; }
+float GameController::difficultyGameplaySpeed() const {
+    const DifficultyController* difficulty = world().findObjectOfType<DifficultyController>();
+    return difficulty ? difficulty->gameplaySpeed() : 1.3f;
+}
 std::optional<float> GameController::fastReflexesPercent() const { return std::nullopt; }
 bool GameController::accelerationModifierIsActive() const { return false; }
 float GameController::sidekickTimeFactor() { return 1; }
-float GameController::playlistCount() const { return 0; }
+float GameController::playlistCount() const {
+    const PlaylistController* player =
+        playlist ? playlist.get() : world().findObjectOfType<PlaylistController>();
+    return player ? player->difficultyForCountType(timeScaleCountType) : 0;
+}
 bool GameController::proModeIsActive() const { return EconomyController::proModeActive(); }
 std::string GameController::terrainTag() const {
     const TerrainMachine* machine = terrain ? terrain.get() : world().findObjectOfType<TerrainMachine>();
@@ -62,8 +79,12 @@ int GameController::playerHighScore() const { return EconomyController::playerHi
 int GameController::playerBallHighScore() const { return EconomyController::playerHighBallScore(); }
 bool GameController::hasCurrentObjective() const { return false; }
 void GameController::resetSidekickTimeFactor() {}
-void GameController::startMainPlaylist() {}
-void GameController::startPlaylistTutorial() {}
+void GameController::startMainPlaylist() {
+    if (PlaylistController* player = scenePlaylist()) player->startMainPlaylist();
+}
+void GameController::startPlaylistTutorial() {
+    if (PlaylistController* player = scenePlaylist()) player->startTutorial();
+}
 void GameController::startExhibitionAutoFire() {}
 void GameController::logStartGame() {
     AnalyticsParams params;
@@ -115,14 +136,22 @@ int GameController::runScore() const { return EconomyController::playerScore(); 
 void GameController::showInterstitialAfterGameOver(std::function<void()> completion) {
     AdNetworkController::instance().showInterstitialAfterGameOver(std::move(completion));
 }
-void GameController::continuePlaylist() {}
+void GameController::continuePlaylist() {
+    if (PlaylistController* player = scenePlaylist()) player->continuePlaylist();
+}
 void GameController::makePlayerUnbreakable(float) {}
-float GameController::playlistRunTime() const { return 0; }
+float GameController::playlistRunTime() const {
+    const PlaylistController* player =
+        playlist ? playlist.get() : world().findObjectOfType<PlaylistController>();
+    return player ? player->timer : 0;
+}
 void GameController::bookRun(float runSeconds) {
     if (EconomyController* economy = EconomyController::instance()) economy->totalPlayTime += runSeconds;
     setPlayerInt("playerSessionRoundCount", playerInt("playerSessionRoundCount") + 1);
 }
-void GameController::endOfGameAnalytics() {}
+void GameController::endOfGameAnalytics() {
+    if (PlaylistController* player = scenePlaylist()) player->endOfGameAnalytics();
+}
 bool GameController::shouldLevelUp() const { return false; }
 void GameController::submitHighScores() {
     LeaderboardController& leaderboards = LeaderboardController::instance();
@@ -131,7 +160,10 @@ void GameController::submitHighScores() {
 }
 void GameController::playerEndedDailyMission() {}
 
-int GameController::difficultyLevel() const { return 2; }
+int GameController::difficultyLevel() const {
+    const DifficultyController* difficulty = world().findObjectOfType<DifficultyController>();
+    return static_cast<int>(difficulty ? difficulty->currentDifficulty : DifficultyLevel::Hard);
+}
 std::string GameController::selectedWeaponKey() const { return "slot item selected"; }
 
 int GameController::rewardWithAbilities(int amount) const { return amount; }
