@@ -1,5 +1,7 @@
 #include "input/InputNeighbours.hpp"
 
+#include "game/GameController.hpp"
+
 namespace zorbly::input {
 
 // Neither the attract mode nor a scrolling navigation panel is in the game yet.
@@ -10,9 +12,14 @@ bool scrollPanelActive() { return false; }
 
 namespace zorbly::input {
 
-// Until the run controller and the ship are in the game, no run is active and the ship hears nothing.
-bool runIsActive() { return false; }
-float playFieldHeight() { return 1; }
+bool runIsActive() {
+    const GameController* game = GameController::instance();
+    return game && game->isInGameMode();
+}
+
+float playFieldHeight() { return GameController::playFieldHeight; }
+
+// Until the ship is in the game, it hears nothing.
 void findPlayer(TouchEventCollector&) {}
 void shipTouchDown(TouchEventCollector&) {}
 void shipTouchUp(TouchEventCollector&) {}

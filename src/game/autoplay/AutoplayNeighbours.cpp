@@ -1,16 +1,25 @@
 #include "game/autoplay/AutoplayNeighbours.hpp"
 
+#include "economy/player/EconomyController.hpp"
+#include "game/autoplay/GameAutoplayer.hpp"
+#include "ui/panels/PanelHelper.hpp"
+
 namespace zorbly::autoplay {
 
-// Until the panels, the ship's health, the carousels and the shops are in the game, no panel shows
-// and the robot only drags.
-bool panelIsShowing(GameAutoplayer&, std::string_view) { return false; }
-bool panelHandledAutoPlay(GameAutoplayer&) { return false; }
+bool panelIsShowing(GameAutoplayer& robot, std::string_view name) {
+    return robot.panels && robot.panels->panelIsShowing(name);
+}
+
+bool panelHandledAutoPlay(GameAutoplayer& robot) { return robot.panels && robot.panels->handleAutoPlay(); }
+
+// The pause menu's own resume is not in the game yet.
+void unpauseGame() {}
+
+// Until the ship's health, the carousels and the shops are in the game, the robot leaves them alone.
 void setShield(GameAutoplayer&, float) {}
 void scrollCharactersToRandomItem(GameAutoplayer&) {}
 void scrollItemsToRandomItem(GameAutoplayer&) {}
-void unpauseGame() {}
-void unlockEverything() {}
+void unlockEverything() { EconomyController::unlockEverything(); }
 std::vector<engine::ui::Button*> ticketShopEntryButtons() { return {}; }
 
 }  // namespace zorbly::autoplay

@@ -6,15 +6,19 @@
 #include "foundation/logging/EngineConsole.hpp"
 #include "game/GameController.hpp"
 #include "game/playlist/PlaylistController.hpp"
+#include "services/analytics/ZorblyAnalyticsController.hpp"
+#include "world/waves/MissionDefinition.hpp"
+#include "world/waves/WaveDefinition.hpp"
 
 namespace zorbly::playlist {
 
-namespace {
-const std::string noName;
+void logEventWithInt(std::string_view event, std::string_view parameter, int value) {
+    ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance();
+    if (!analytics) return;
+    AnalyticsParams params;
+    params.set(parameter, value);
+    analytics->logEventTebu3(event, std::move(params));
 }
-
-// No analytics service is in the game yet.
-void logEventWithInt(std::string_view, std::string_view, int) {}
 
 void consoleLine(std::string_view text) {
     if (EnvironmentController::boolForKey("developmentBuild")) Tarnwick::EngineConsole::info(text);
@@ -31,19 +35,20 @@ void hidePanel(const std::string& name) {
 // The daily missions keep no log of their chosen missions.
 void logNewMissionName(std::string_view) {}
 
-// Until the missions, waves, spawn points, droppers and daily missions are in the game, the playbook
-// holds no mission and nothing is spawned or dropped.
-const std::string& missionName(const MissionDefinition&) { return noName; }
+const std::string& missionName(const MissionDefinition& mission) { return mission.name; }
+const std::string& waveName(const WaveDefinition& wave) { return wave.name; }
+MissionDefinition* contentOf(MissionDefinitionHolder* holder) { return holder ? &holder->content : nullptr; }
+WaveDefinition* contentOf(WaveDefinitionHolder* holder) { return holder ? &holder->content : nullptr; }
+
+// Until the missions' plays, the spawn points, droppers and daily missions are in the game, the
+// playbook lists no mission and nothing is spawned or dropped.
 bool missionMatchesTags(const MissionDefinition&, std::span<const std::string>) { return false; }
 void playMission(MissionDefinition&, PlaylistController&) {}
 void continueMission(MissionDefinition&, PlaylistController&) {}
 void missionCompleted(MissionDefinition&) {}
 void missionFailed(MissionDefinition&) {}
 void validateMission(MissionDefinition&, PlaylistController&, QuestDefinition&) {}
-MissionDefinition* contentOf(MissionDefinitionHolder*) { return nullptr; }
-WaveDefinition* contentOf(WaveDefinitionHolder*) { return nullptr; }
 void describeMissionAndWaveHolders(engine::Type<Playbook>&) {}
-const std::string& waveName(const WaveDefinition&) { return noName; }
 std::string waveDump(const WaveDefinition&) { return {}; }
 std::string missionWaveDump(const MissionDefinition&) { return {}; }
 

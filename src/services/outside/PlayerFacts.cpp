@@ -1,29 +1,34 @@
 #include "services/outside/PlayerFacts.hpp"
 
-#include "config/EnvironmentController.hpp"
-#include "economy/PlayerStore.hpp"
+#include "economy/player/EconomyController.hpp"
+#include "game/GameController.hpp"
 
 namespace zorbly {
 
-int PlayerFacts::coins() { return EnvironmentController::intForKey("playerwallet"); }
+int PlayerFacts::coins() { return EconomyController::playerWallet(); }
 
-void PlayerFacts::incrementCoins(int) {}
+void PlayerFacts::incrementCoins(int amount) { EconomyController::incrementWallet(amount); }
 
-int PlayerFacts::goldenTickets() { return 0; }
+int PlayerFacts::goldenTickets() { return EconomyController::playerGoldenTickets(); }
 
-int PlayerFacts::bestScore() { return 0; }
+int PlayerFacts::bestScore() { return EconomyController::playerHighScore(); }
 
 bool PlayerFacts::ownsAdRemoval() {
-    const PlayerStore& player = PlayerStore::current();
-    return player.boolForKey("legacyadremoval") || player.boolForKey("remove_ads_iapunlocked");
+    return EconomyController::playerHasLegacyAdRemoval() || EconomyController::playerOwnsAdRemovalIAP();
 }
 
-bool PlayerFacts::ballModeActive() { return false; }
+bool PlayerFacts::ballModeActive() { return EconomyController::ballModeActive(); }
 
-int PlayerFacts::topBallScore() { return 0; }
+int PlayerFacts::topBallScore() { return EconomyController::maxBallScore(); }
 
-std::string PlayerFacts::currentCharacterKey() { return {}; }
+std::string PlayerFacts::currentCharacterKey() {
+    const GameController* game = GameController::instance();
+    return game ? game->currentCharacterKey : std::string();
+}
 
-float PlayerFacts::elapsedGameSeconds() { return 0; }
+float PlayerFacts::elapsedGameSeconds() {
+    const GameController* game = GameController::instance();
+    return game ? game->elapsedGameTime : 0;
+}
 
 }  // namespace zorbly

@@ -3,7 +3,8 @@
 
 namespace zorbly {
 
-/// What the services read of the player model: balances, the best score, the ad removal.
+/// What the services read of the player model and the run: balances, best scores, the ad
+/// removal, the pilot and the play time.
 struct PlayerFacts {
     static int coins();
     /// Adds to the wallet; a negative amount spends.

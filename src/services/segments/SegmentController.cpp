@@ -104,7 +104,8 @@ PlayerSegment ScoreTier::segmentToPutIn() const {
 void SegmentController::setPastActivity(PastActivity activity) { *pastActivity = std::move(activity); }
 
 void SegmentController::describe(engine::Type<SegmentController>& type) {
-    type.operation<&SegmentController::bootstrap>("bootstrap");
+    type.operation<&SegmentController::bootstrap>("bootstrap")
+        .operation<&SegmentController::bootstrapDidComplete>("bootstrapDidComplete");
 }
 
 void SegmentController::bootstrap() {
@@ -123,6 +124,10 @@ void SegmentController::bootstrap() {
     remoteToken_ = remote.updated.subscribe([self] {
         if (self) self->refreshTiers();
     });
+}
+
+void SegmentController::bootstrapDidComplete() {
+    if (scoreTiers.empty()) CommandDispatch::run("segmentTiers");
 }
 
 void SegmentController::onDestroy() {

@@ -1,6 +1,7 @@
 #include "world/movers/WorldLinks.hpp"
 
 #include "economy/PlayerStore.hpp"
+#include "world/zones/ZoneController.hpp"
 
 // The enemy actor and the zones are not in the game yet: no object carries an enemy.
 
@@ -44,6 +45,9 @@ void saveString(std::string_view key, std::string value) {
 
 void setBackgroundScroll(engine::SceneObject&, float) {}
 
-engine::SceneObject* fleeTarget() { return nullptr; }
+engine::SceneObject* fleeTarget() {
+    ZoneController* zones = ZoneController::instance();
+    return zones ? zones->fleeTarget() : nullptr;
+}
 
 }  // namespace zorbly::worldLinks

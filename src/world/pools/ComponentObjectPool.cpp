@@ -82,6 +82,7 @@ void ComponentObjectPool::forget(const SceneObject& object) {
     auto listed = std::find_if(activeItems_.begin(), activeItems_.end(),
                                [&](const auto& ref) { return ref.get() == &object; });
     if (listed != activeItems_.end()) activeItems_.erase(listed);
+    std::erase_if(activeItems_, [](const auto& ref) { return ref.isNone(); });
 }
 
 void ComponentObjectPool::returnObjects(const std::vector<SceneObject*>& objects) {
@@ -120,6 +121,11 @@ void ComponentObjectPool::returnInactiveObjects() {
     for (const auto& ref : itemsToPool_)
         if (SceneObject* object = ref.get(); object && !object->isActive()) returnObject(object);
     itemsToPool_.clear();
+}
+
+std::size_t ComponentObjectPool::lentCount() const {
+    return static_cast<std::size_t>(std::count_if(activeItems_.begin(), activeItems_.end(),
+                                                  [](const auto& ref) { return !ref.isNone(); }));
 }
 
 std::size_t ComponentObjectPool::idleCount() const {

@@ -42,7 +42,10 @@ public:
     /// The full return of every lent object that has been deactivated meanwhile.
     void returnInactiveObjects();
 
+    /// The lent objects in hand-out order; one destroyed meanwhile reads as none until the next return.
     const std::vector<engine::Ref<engine::SceneObject>>& activeItems() const { return activeItems_; }
+    /// Lent objects that still exist.
+    std::size_t lentCount() const;
     /// Idle objects under all keys.
     std::size_t idleCount() const;
 

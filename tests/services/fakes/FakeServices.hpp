@@ -10,6 +10,7 @@
 #include "services/outside/EngineAnalytics.hpp"
 #include "services/outside/LaterFrame.hpp"
 #include "services/outside/OnlineGameService.hpp"
+#include "services/outside/Purchasing.hpp"
 #include "services/outside/RemoteSettings.hpp"
 
 namespace zorbly::fakes {
@@ -111,6 +112,42 @@ public:
         handle->isOpen = false;
         ++commits;
         runOnLaterFrame([handle, answer = std::move(answer)] { answer(SavedGameStatus::Success, handle); });
+    }
+};
+
+/// A store with the products the test gives; it initialises and sells on the next frame.
+class FakePurchasing final : public Purchasing {
+public:
+    std::map<std::string, PurchasingProduct> products;  // by store id
+    std::vector<PurchasingDefinition> defined;
+    bool initializeSucceeds = true;
+    std::weak_ptr<PurchasingListener> listener;
+
+    bool canMakePayments() const override { return true; }
+    void initialize(std::vector<PurchasingDefinition> definitions,
+                    std::weak_ptr<PurchasingListener> to) override {
+        defined = std::move(definitions);
+        listener = std::move(to);
+        runOnLaterFrame([this] {
+            if (const auto receiver = listener.lock())
+                initializeSucceeds
+                    ? receiver->storeDidInitialize()
+                    : receiver->storeDidFailToInitialize(InitializationFailureReason::AppNotKnown);
+        });
+    }
+    std::optional<PurchasingProduct> product(const std::string& id) const override {
+        const auto found = products.find(id);
+        return found == products.end() ? std::nullopt : std::optional(found->second);
+    }
+    void purchase(const std::string& id) override {
+        runOnLaterFrame([this, id] { deliver(id); });
+    }
+    /// The store hands over a product, asked for or not.
+    void deliver(const std::string& id) {
+        if (const auto receiver = listener.lock()) receiver->purchaseDidComplete(products.at(id));
+    }
+    void restoreTransactions(std::function<void(bool)> callback) override {
+        runOnLaterFrame([callback = std::move(callback)] { callback(true); });
     }
 };
 

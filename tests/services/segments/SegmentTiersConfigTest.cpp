@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "config/CommandDispatch.hpp"
+#include "config/ScriptFixture.hpp"
+#include "config/SharedCommands.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "services/segments/SegmentController.hpp"
+
+namespace zorbly {
+namespace {
+
+using SegmentTiersConfigTest = testing::ScriptFixture;
+
+TEST_F(SegmentTiersConfigTest, TheShippedConfigurationDefinesTheFourTiersOnce) {
+    SharedCommands::registerSharedCommands();
+    configure(world.content().text("config").text());
+    auto& segments = world.createObject("SegmentController").addComponent<SegmentController>();
+    segments.bootstrap();
+    CommandDispatch::run("bootstrap");
+    segments.bootstrapDidComplete();
+    segments.bootstrapDidComplete();
+    EXPECT_EQ(countLogged("Unknown Command"), 0);
+    EXPECT_EQ(countLogged("Command Failed"), 0);
+    ASSERT_EQ(segments.scoreTiers.size(), 4u);
+    EXPECT_EQ(segments.scoreTiers[1].segmentToPutIn(), PlayerSegment::mediumScore);
+    EXPECT_EQ(segments.scoreTiers[3].segmentToPutIn(), PlayerSegment::extremeScore);
+    EXPECT_EQ(segments.scoreTiers[0].highestValue, 1500);
+}
+
+}  // namespace
+}  // namespace zorbly

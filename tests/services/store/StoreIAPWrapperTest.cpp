@@ -1,0 +1,101 @@
+#include "services/store/StoreIAPWrapper.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/EnvironmentController.hpp"
+#include "engine/scene/World.hpp"
+#include "services/fakes/FakeServices.hpp"
+#include "services/outside/OutsideServices.hpp"
+
+namespace zorbly {
+namespace {
+
+/// A launch on a phone whose store sells one pilot under the build's suffix.
+struct PhoneLaunch {
+    explicit PhoneLaunch(engine::DevicePlatform device = engine::DevicePlatform::android)
+        : world(platformFor(device)), scope(world) {
+        OutsideServices::current().purchasing = store;
+        store->products["goodguy_piggy.hd"] = {.id = "goodguy_piggy.hd",
+                                               .available = true,
+                                               .localizedPrice = 1.99,
+                                               .localizedPriceString = "$1.99"};
+        biller.iapIDSuffix = ".hd";
+        biller.defineIAP("non-consumable", "GoodGuy_Piggy");
+        biller.iapInitCompleted = [this](bool ready) { readiness.push_back(ready); };
+        biller.purchaseSuccess = [this](const std::string& id) { outcomes.push_back("bought " + id); };
+        biller.purchaseFail = [this](const std::string& id) { outcomes.push_back("failed " + id); };
+    }
+    ~PhoneLaunch() { EXPECT_EQ(world.caughtFailures(), 0); }
+    static engine::Platform platformFor(engine::DevicePlatform device) {
+        engine::Platform platform = engine::Platform::forTests();
+        platform.device.platform = device;
+        return platform;
+    }
+
+    engine::World world;
+    engine::World::Scope scope;
+    std::shared_ptr<fakes::FakePurchasing> store = std::make_shared<fakes::FakePurchasing>();
+    StoreIAPWrapper biller;
+    std::vector<bool> readiness;
+    std::vector<std::string> outcomes;
+};
+
+TEST(StoreIAPWrapperTest, TheSuffixIsAddedForTheStoreAndRemovedFromWhatComesBack) {
+    PhoneLaunch launch;
+    StoreIAPWrapper& biller = launch.biller;
+    EXPECT_EQ(biller.storeID("GoodGuy_Piggy"), "goodguy_piggy.hd");
+    EXPECT_EQ(biller.cleanedItemID("goodguy_piggy.hd"), "goodguy_piggy");
+    EXPECT_EQ(biller.cleanedItemID("a.hdb.hd"), "ab");
+    EXPECT_EQ(biller.cleanedItemID("a.hdb"), "a.hdb");
+    biller.iapIDSuffix.clear();
+    EXPECT_EQ(biller.storeID("GoodGuy"), "goodguy");
+    EXPECT_EQ(biller.cleanedItemID("goodguy"), "goodguy");
+}
+
+TEST(StoreIAPWrapperTest, BeforeTheStoreIsReadyPurchasesAndRestoresFailAndPricesAreUnknown) {
+    PhoneLaunch launch;
+    bool restoreFailed = false;
+    launch.biller.startPurchase("GoodGuy_Piggy");
+    launch.biller.restorePurchases({}, [&] { restoreFailed = true; });
+    EXPECT_EQ(launch.outcomes, std::vector<std::string>{"failed GoodGuy_Piggy"});
+    EXPECT_TRUE(restoreFailed);
+    EXPECT_EQ(launch.biller.localizedPriceString("goodguy_piggy"), "????");
+    EXPECT_EQ(launch.biller.localizedPrice("goodguy_piggy"), 0);
+}
+
+TEST(StoreIAPWrapperTest, APurchaseAndAnUnaskedDeliveryBothReachTheHandlerUnderTheCatalogueId) {
+    PhoneLaunch launch;
+    launch.biller.startIAP();
+    ASSERT_EQ(launch.store->defined.size(), 1u);
+    EXPECT_EQ(launch.store->defined[0].id, "goodguy_piggy.hd");
+    launch.world.step();
+    EXPECT_EQ(launch.readiness, std::vector<bool>{true});
+    EXPECT_EQ(launch.biller.localizedPriceString("goodguy_piggy"), "$1.99");
+
+    launch.biller.startPurchase("goodguy_piggy");
+    launch.world.step();
+    launch.store->deliver("goodguy_piggy.hd");
+    EXPECT_EQ(launch.outcomes, (std::vector<std::string>{"bought goodguy_piggy", "bought goodguy_piggy"}));
+
+    bool restored = false;
+    launch.biller.restorePurchases([&] { restored = true; }, {});
+    EXPECT_TRUE(restored) << "the Android stores restore by themselves";
+}
+
+TEST(StoreIAPWrapperTest, DesktopPlayersAndTheSwitchNeverStartTheStore) {
+    for (const bool desktop : {true, false}) {
+        PhoneLaunch launch(desktop ? engine::DevicePlatform::linuxPlayer : engine::DevicePlatform::android);
+        if (!desktop) EnvironmentController::addEnvironmentValueForKey("YES", "disableIAP");
+        launch.biller.startIAP();
+        launch.world.step();
+        EXPECT_TRUE(launch.readiness.empty());
+        EXPECT_TRUE(launch.store->defined.empty());
+    }
+}
+
+}  // namespace
+}  // namespace zorbly
