@@ -16,7 +16,7 @@ TEST_F(SegmentTiersConfigTest, TheShippedConfigurationDefinesTheFourTiersOnce) {
     configure(world.content().text("config").text());
     auto& segments = world.createObject("SegmentController").addComponent<SegmentController>();
     segments.bootstrap();
-    CommandDispatch::run("bootstrap");
+    CommandDispatch::run("servicesDefaults");
     segments.bootstrapDidComplete();
     segments.bootstrapDidComplete();
     EXPECT_EQ(countLogged("Unknown Command"), 0);
