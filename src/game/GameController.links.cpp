@@ -1,4 +1,9 @@
 #include "game/GameController.hpp"
+#include "characters/AbilityType.hpp"
+#include "characters/CharacterSelectionController.hpp"
+#include "characters/SpecialCharacterController.hpp"
+#include "characters/VerticalProgressionController.hpp"
+#include "config/Language.hpp"
 #include "config/LocalizationController.hpp"
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
@@ -51,16 +56,38 @@ void GameController::applyVideoPrefs() {}
 void GameController::startAutoplayer() {
     if (autoPlayer) autoPlayer->startAutoplayer();
 }
-void GameController::forceRandomLanguage() {}
-std::string GameController::randomCharacterID() const { return "goodguy_random"; }
-std::string GameController::randomGoldCharacterID() const { return "goodguy_random_gold"; }
-bool GameController::characterIdIsValid(std::string_view) const { return true; }
+void GameController::forceRandomLanguage() {
+    LocalizationController* localization = LocalizationController::instance();
+    if (!localization || localization->supportedLanguages.empty()) return;
+    const int index = world().random().range(0, static_cast<int>(localization->supportedLanguages.size()));
+    const Language language = localization->supportedLanguages[static_cast<std::size_t>(index)];
+    VDebug::LogBlue("[GAMECONTROL] force random language index: " + std::to_string(index));
+    VDebug::LogBlue("[GAMECONTROL] force random language: " + std::string(factsOf(language).name));
+    localization->setLanguage(language);
+}
+std::string GameController::randomCharacterID() const {
+    const SpecialCharacterController* roster = SpecialCharacterController::instance();
+    return roster ? roster->randomCharacterID() : "goodguy_random";
+}
+std::string GameController::randomGoldCharacterID() const {
+    const SpecialCharacterController* roster = SpecialCharacterController::instance();
+    return roster ? roster->randomGoldCharacterID() : "goodguy_random_gold";
+}
+bool GameController::characterIdIsValid(std::string_view id) const {
+    const CharacterSelectionController* carousel = world().findObjectOfType<CharacterSelectionController>();
+    return carousel && carousel->idIsValid(id);
+}
 
 float GameController::difficultyGameplaySpeed() const {
     const DifficultyController* difficulty = world().findObjectOfType<DifficultyController>();
     return difficulty ? difficulty->gameplaySpeed() : 1.3f;
 }
-std::optional<float> GameController::fastReflexesPercent() const { return std::nullopt; }
+std::optional<float> GameController::fastReflexesPercent() const {
+    const VerticalProgressionController* progression =
+        world().findObjectOfType<VerticalProgressionController>();
+    if (!progression || !progression->isAbilityActive(AbilityType::FastReflexes)) return std::nullopt;
+    return progression->stackedMagnitudeForActiveAbility(AbilityType::FastReflexes);
+}
 bool GameController::accelerationModifierIsActive() const { return false; }
 float GameController::sidekickTimeFactor() { return 1; }
 float GameController::playlistCount() const {
@@ -152,7 +179,11 @@ void GameController::bookRun(float runSeconds) {
 void GameController::endOfGameAnalytics() {
     if (PlaylistController* player = scenePlaylist()) player->endOfGameAnalytics();
 }
-bool GameController::shouldLevelUp() const { return false; }
+bool GameController::shouldLevelUp() const {
+    const VerticalProgressionController* progression =
+        world().findObjectOfType<VerticalProgressionController>();
+    return progression && progression->shouldLevelUp;
+}
 void GameController::submitHighScores() {
     LeaderboardController& leaderboards = LeaderboardController::instance();
     leaderboards.setHighScore(EconomyController::playerScore());
@@ -166,7 +197,13 @@ int GameController::difficultyLevel() const {
 }
 std::string GameController::selectedWeaponKey() const { return "slot item selected"; }
 
-int GameController::rewardWithAbilities(int amount) const { return amount; }
+int GameController::rewardWithAbilities(int amount) const {
+    const VerticalProgressionController* progression =
+        world().findObjectOfType<VerticalProgressionController>();
+    if (!progression || !progression->isAbilityActive(AbilityType::MediaSavvy)) return amount;
+    const float bonus = progression->stackedMagnitudeForActiveAbility(AbilityType::MediaSavvy);
+    return static_cast<int>(static_cast<float>(amount) * (1 + bonus / 100));
+}
 
 void GameController::payCoins(int amount) {
     EconomyController::incrementWallet(amount);

@@ -3,10 +3,6 @@
 
 namespace zorbly {
 
-void GameController::unlockAllButtonWasPressed() {}
-void GameController::demoSetup() {}
-void GameController::resolveCurrentCharacter() {}
-
 void GameController::setupPlayerForDailyMission() {}
 void GameController::startDailyMission(DailyMission&) {}
 void GameController::replayMission() {}

@@ -27,17 +27,12 @@ protected:
             PlayerStore::install(save);
             world.loadScene("scenes/boot");
         }
-        /// Frames until the main scene's controller has reached the game start, at most `limit`.
+        /// Frames until the main scene's controller has started the game, at most `limit`.
         int bootToGameStart(int limit) {
             for (int frame = 0; frame < limit; ++frame) {
                 world.step();
                 game = world.findObjectOfType<GameController>();
-                if (game && game->gameIsLoaded) {
-                    // The pilot carousel answers here once it has built the heads.
-                    Tarnwick::NotificationServer::instance().postNotification(
-                        "spaceOutCharacterHeadBuildingDidComplete");
-                    return frame;
-                }
+                if (game && game->hasBooted) return frame;
             }
             return -1;
         }
