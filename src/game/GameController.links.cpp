@@ -46,7 +46,10 @@ void GameController::startBiller() {
 }
 void GameController::mergeCloudSave() {
     PlatformSpecificCloudSave& cloud = PlatformSpecificCloudSave::instance();
-    if (cloud.cloudDidUpdateAction) cloud.cloudDidUpdateAction();
+    if (cloud.cloudDidUpdateAction)
+        cloud.cloudDidUpdateAction();
+    else if (EconomyController* economy = EconomyController::instance())
+        economy->cloudSaveDidChange();
     cloud.loadedFromCloud = true;
 }
 void GameController::refreshRemoteSettings() {
