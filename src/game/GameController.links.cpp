@@ -77,7 +77,7 @@ std::string GameController::randomGoldCharacterID() const {
     return roster ? roster->randomGoldCharacterID() : "goodguy_random_gold";
 }
 bool GameController::characterIdIsValid(std::string_view id) const {
-    const CharacterSelectionController* carousel = world().findObjectOfType<CharacterSelectionController>();
+    CharacterSelectionController* carousel = world().findObjectOfType<CharacterSelectionController>();
     return carousel && carousel->idIsValid(id);
 }
 
