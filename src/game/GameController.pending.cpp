@@ -3,11 +3,8 @@
 
 namespace zorbly {
 
-void GameController::setupPlayerForDailyMission() {}
 void GameController::startDailyMission(DailyMission&) {}
 void GameController::replayMission() {}
-void GameController::addDailyMissionObservers() {}
-void GameController::removeDailyMissionObservers() {}
 
 void GameController::shareSuppliedPolaroid(engine::Ref<engine::Texture>) {}
 

@@ -9,7 +9,7 @@
 namespace zorbly {
 namespace {
 
-TEST(GameStateTest, ReadsTheRunWithWholeSecondsAndTheNamesBeforeTheFirstQuest) {
+TEST(GameStateSnapshotTest, ReadsTheRunWithWholeSecondsAndTheNamesBeforeTheFirstQuest) {
     testing_support::LoggedWorld logged;
     auto store = std::make_shared<MapPlayerStore>();
     store->setStringForKey("character selected", "goodguy");

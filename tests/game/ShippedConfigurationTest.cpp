@@ -3,6 +3,7 @@
 #include "config/CommandDispatch.hpp"
 #include "config/ScriptFixture.hpp"
 #include "config/SharedCommands.hpp"
+#include "economy/player/EconomyController.hpp"
 #include "engine/assets/Content.hpp"
 #include "game/ContentCommands.hpp"
 #include "game/GameController.hpp"
@@ -17,6 +18,8 @@ using ShippedConfigurationTest = testing::ScriptFixture;
 TEST_F(ShippedConfigurationTest, BootstrapRunsEveryLineWithTheGamesCommands) {
     world.setPlaying(true);
     configure(world.content().text("config").text());
+    // The scene objects that register commands on "bootstrap", as the boot sends it.
+    world.createObject("Economy").addComponent<EconomyController>().bootstrap();
     world.createObject("SegmentController").addComponent<SegmentController>().bootstrap();
     engine::SceneObject& object = world.createObject("Game");
     object.setActive(false);
