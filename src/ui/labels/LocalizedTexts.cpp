@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "config/LocalizationController.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"
@@ -52,8 +54,10 @@ std::string fireButtonGlyph() {
             return "\uFB02";
         case InputType::Keyboard:
             return "\u00B7";
-        case InputType::Controller:
-            return "\u2021";
+        case InputType::Controller: {
+            const engine::Pad* pad = engine::Input::current().activePad();
+            return pad && pad->style == engine::DeviceStyle::playStation ? "\u00B0" : "\u2021";
+        }
     }
     return "\uFB02";
 }
