@@ -4,7 +4,6 @@
 
 #include "config/LocalizationController.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"

@@ -281,7 +281,8 @@ void PanelUINavigation::refreshNavigation() {
 
 ButtonGuideSettings* PanelUINavigation::currButtonGuideSettings() const {
     if (!buttonGuideSettings_) return nullptr;
-    if (auto found = buttonGuideOverrides_.find(selectedControl()); found != buttonGuideOverrides_.end() && found->second)
+    if (auto found = buttonGuideOverrides_.find(selectedControl());
+        found != buttonGuideOverrides_.end() && found->second)
         return found->second.get();
     return buttonGuideSettings_.get();
 }
@@ -364,7 +365,8 @@ void PanelUINavigation::collectOwnControls() {
         addSelectable(control);
         if (auto* redirect = control->getComponent<RedirectSubmitEvent>())
             submitRedirects_[control] = redirect->targetToggleSetMember;
-        if (auto* guide = control->getComponent<ButtonGuideSettings>()) buttonGuideOverrides_[control] = guide;
+        if (auto* guide = control->getComponent<ButtonGuideSettings>())
+            buttonGuideOverrides_[control] = guide;
     }
     for (const auto& linked : linkedPanels) {
         if (!linked) continue;
