@@ -3,6 +3,7 @@
 #include "characters/CharacterSelectionController.hpp"
 #include "characters/SpecialCharacterController.hpp"
 #include "characters/VerticalProgressionController.hpp"
+#include "config/ConfigurationController.hpp"
 #include "config/Language.hpp"
 #include "config/LocalizationController.hpp"
 #include "economy/PlayerStore.hpp"
@@ -10,9 +11,14 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
+#include "fx/ModelSwapAnimation.hpp"
 #include "game/autoplay/GameAutoplayer.hpp"
 #include "game/playlist/DifficultyController.hpp"
 #include "game/playlist/PlaylistController.hpp"
+#include "input/ControllerSupportManager.hpp"
+#include "player/PlayerController.hpp"
+#include "player/UpgradeController.hpp"
+#include "player/sidekicks/Wingman.hpp"
 #include "services/ads/AdNetworkController.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/cloud/PlatformSpecificCloudSave.hpp"
@@ -92,7 +98,7 @@ std::optional<float> GameController::fastReflexesPercent() const {
     return progression->stackedMagnitudeForActiveAbility(AbilityType::FastReflexes);
 }
 bool GameController::accelerationModifierIsActive() const { return false; }
-float GameController::sidekickTimeFactor() { return 1; }
+float GameController::sidekickTimeFactor() { return TimeCat::currentTimeFactor(); }
 float GameController::playlistCount() const {
     const PlaylistController* player =
         playlist ? playlist.get() : world().findObjectOfType<PlaylistController>();
@@ -104,18 +110,27 @@ std::string GameController::terrainTag() const {
     return machine ? machine->currentTerrainTag : std::string();
 }
 
-void GameController::resetUpgrades() {}
+void GameController::resetUpgrades() {
+    if (!upgradeController) upgradeController = world().findObjectOfType<UpgradeController>();
+    if (upgradeController) upgradeController->resetUpgrade();
+}
 int GameController::playerHighScore() const { return EconomyController::playerHighScore(); }
 int GameController::playerBallHighScore() const { return EconomyController::playerHighBallScore(); }
 bool GameController::hasCurrentObjective() const { return false; }
-void GameController::resetSidekickTimeFactor() {}
+void GameController::resetSidekickTimeFactor() { TimeCat::currentTimeFactor() = 1; }
 void GameController::startMainPlaylist() {
     if (PlaylistController* player = scenePlaylist()) player->startMainPlaylist();
 }
 void GameController::startPlaylistTutorial() {
     if (PlaylistController* player = scenePlaylist()) player->startTutorial();
 }
-void GameController::startExhibitionAutoFire() {}
+void GameController::startExhibitionAutoFire() {
+    const ControllerSupportManager* controls = world().findObjectOfType<ControllerSupportManager>();
+    if (!ConfigurationController::DazMode() || !controls || !controls->fireIsReversed()) return;
+    afterDelay(controls->autoFireStartDelay, [this] {
+        if (player) player->touchDown();
+    });
+}
 void GameController::logStartGame() {
     AnalyticsParams params;
     params.set("difficulty", difficultyLevel());
@@ -145,7 +160,9 @@ void GameController::resetRunWalletAndSave() {
     EconomyController::save();
 }
 void GameController::hidePrizes() {}
-void GameController::startPlayerModelSwap() {}
+void GameController::startPlayerModelSwap() {
+    if (player && player->swapper) player->swapper->startAnimation();
+}
 
 void GameController::logCoinEvents(int coins) {
     if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
@@ -169,7 +186,9 @@ void GameController::showInterstitialAfterGameOver(std::function<void()> complet
 void GameController::continuePlaylist() {
     if (PlaylistController* player = scenePlaylist()) player->continuePlaylist();
 }
-void GameController::makePlayerUnbreakable(float) {}
+void GameController::makePlayerUnbreakable(float seconds) {
+    if (player) player->unbreakableForSeconds(seconds);
+}
 float GameController::playlistRunTime() const {
     const PlaylistController* player =
         playlist ? playlist.get() : world().findObjectOfType<PlaylistController>();
@@ -192,7 +211,9 @@ void GameController::submitHighScores() {
     leaderboards.setHighScore(EconomyController::playerScore());
     leaderboards.setHighBallScore(EconomyController::playerHighBallScore());
 }
-void GameController::playerEndedDailyMission() {}
+void GameController::playerEndedDailyMission() {
+    if (player) player->endedDailyMission();
+}
 
 int GameController::difficultyLevel() const {
     const DifficultyController* difficulty = world().findObjectOfType<DifficultyController>();
