@@ -1,5 +1,6 @@
 #include "game/GameController.hpp"
 #include "characters/AbilityType.hpp"
+#include "characters/CharacterMeta.hpp"
 #include "characters/CharacterSelectionController.hpp"
 #include "characters/SpecialCharacterController.hpp"
 #include "characters/VerticalProgressionController.hpp"
@@ -18,6 +19,7 @@
 #include "input/ControllerSupportManager.hpp"
 #include "player/PlayerController.hpp"
 #include "player/UpgradeController.hpp"
+#include "player/pickups/PowerupController.hpp"
 #include "player/sidekicks/Wingman.hpp"
 #include "services/ads/AdNetworkController.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
@@ -25,6 +27,8 @@
 #include "services/leaderboards/LeaderboardController.hpp"
 #include "services/outside/OutsideServices.hpp"
 #include "services/outside/RemoteSettings.hpp"
+#include "tools/debug/DebugStatusController.hpp"
+#include "ui/menus/VideoOptions.hpp"
 #include "world/terrain/TerrainMachine.hpp"
 
 namespace zorbly {
@@ -61,7 +65,7 @@ void GameController::mergeCloudSave() {
 void GameController::refreshRemoteSettings() {
     if (const auto& remote = OutsideServices::current().remoteSettings) remote->refresh();
 }
-void GameController::applyVideoPrefs() {}
+void GameController::applyVideoPrefs() { VideoOptions::BootApplyVideoPrefs(); }
 void GameController::startAutoplayer() {
     if (autoPlayer) autoPlayer->startAutoplayer();
 }
@@ -172,7 +176,7 @@ void GameController::logTutorialEvent(std::string_view name) {
     if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
         analytics->logTutorialTebu3(name);
 }
-void GameController::pushConsoleLine(std::string_view) {}
+void GameController::pushConsoleLine(std::string_view line) { DebugStatusController::pushConsoleLine(line); }
 GameController::ObjectivePlay GameController::objectivePlayState() const { return ObjectivePlay::none; }
 bool GameController::currentDailyMissionIsCompleted() const { return false; }
 bool GameController::objectiveAllowsContinue() const { return false; }
@@ -235,10 +239,17 @@ void GameController::payCoins(int amount) {
         economy->soonToBeGiftWalletAmount = EconomyController::playerWallet();
 }
 
-bool GameController::goldCoinDoublerIsUnlocked() const { return false; }
+bool GameController::goldCoinDoublerIsUnlocked() const {
+    const PowerupController* pickups = world().findObjectOfType<PowerupController>();
+    return pickups && EconomyController::itemIsUnlocked(pickups->coinDoublerItemID + "_gold");
+}
 int GameController::dailyMissionTicketBonus() const { return 0; }
 void GameController::burstTickets(int) {}
-bool GameController::characterCanBePurchased() const { return false; }
+bool GameController::characterCanBePurchased() const {
+    const SpecialCharacterController* roster = SpecialCharacterController::instance();
+    const CharacterMeta* pilot = roster ? roster->getCharacterInfo(currentCharacterKey) : nullptr;
+    return pilot && pilot->canBePurchased();
+}
 
 int GameController::playerInt(std::string_view key, int fallback) {
     return static_cast<int>(PlayerStore::current().floatForKey(key, static_cast<float>(fallback)));
