@@ -5,6 +5,7 @@
 #include "economy/loot/LootDropTableController.hpp"
 #include "game/deterministic/Randomness.hpp"
 #include "game/playlist/DifficultyController.hpp"
+#include "services/segments/SegmentController.hpp"
 
 namespace zorbly {
 
@@ -13,6 +14,7 @@ void installContentCommands() {
         LootDropTableController::registerCommands(dispatch);
         Randomness::registerCommands(dispatch);
         DifficultyController::registerCommands(dispatch);
+        dispatch.registerFunction("setScoreSegmentTiers", &SegmentController::setScoreSegmentTiers);
     });
 }
 
