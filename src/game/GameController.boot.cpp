@@ -6,6 +6,8 @@
 #include "config/SharedCommands.hpp"
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/StoredSettings.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
@@ -266,6 +268,8 @@ void GameController::unlockAllButtonWasPressed() {
 
 void GameController::startGame() {
     if (shouldShowTutorial()) {
+        const engine::Platform& platform = world().platform();
+        if (platform.device.platform == engine::DevicePlatform::macPlayer) platform.settings->deleteAll();
         if (debugBoot) VDebug::Log("[GAMECONTROL] Starting Tutorial!");
         startTutorial();
         return;
