@@ -310,7 +310,7 @@ void BulletTowTruck::explode(engine::SceneObject&) {
 void BulletTowTruck::asplode() {
     hideVisiblePart();
     playRandomExplosion();
-    SoundController::playSoundEvent(boomSound);
+    playerLinks::playSound(boomSound);
     scheduleCleanUp();
     knockBack();
 }
@@ -337,7 +337,7 @@ void TowHook::snapOut(float lerpValue) {
 }
 
 void TowHook::pullIn() {
-    SoundController::playSoundEvent(hookHit);
+    playerLinks::playSound(hookHit);
     Tarnwick::AnimationHelper::lerpMe(
         this, 0.25f, easeInOut(), [this](float v) { snapIn(v); },
         [this] {
