@@ -16,6 +16,7 @@
 #include "player/PlayerController.hpp"
 #include "player/PlayerLinks.hpp"
 #include "player/guns/AutoGun.hpp"
+#include "player/guns/ShootOnHandlers.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/factory/ObjectFactory.hpp"
 #include "world/pools/PooledComponent.hpp"
@@ -401,8 +402,7 @@ void ExplodingBullet::describe(engine::Type<ExplodingBullet>& type) {
 }
 
 void ExplodingBullet::explode(engine::SceneObject& hitObject) {
-    for (auto& gun : guns)
-        if (gun) gun->shootOnce();
+    shootEachOnce(guns);
     startRoutine(again(&hitObject));
     Bullet::explode(hitObject);
 }
