@@ -5,9 +5,13 @@
 #include "engine/assets/Content.hpp"
 #include "engine/render/RenderLoaders.hpp"
 #include "engine/scene/World.hpp"
+#include "foundation/events/NotificationServer.hpp"
+#include "player/PlayerController.hpp"
 #include "player/PlayerFixture.hpp"
+#include "player/PlayerHooks.hpp"
 #include "player/bullets/Bullet.hpp"
 #include "player/bullets/BulletController.hpp"
+#include "player/guns/GunBattery.hpp"
 #include "world/pools/ComponentObjectPool.hpp"
 
 namespace zorbly {
@@ -54,6 +58,36 @@ TEST_F(BulletKindsTest, EveryKindEndsAfterItsHitAndComesBackFresh) {
         EXPECT_EQ(&second, &first) << kind.path << " is not reused";
         EXPECT_FALSE(second.isExploded) << kind.path;
         step(300);
+    }
+}
+
+// Every gun of the plane's content, placed by its key and fired by the sequence.
+TEST_F(BulletKindsTest, EveryGunFiresFromItsSlot) {
+    const char* guns[] = {"single_gun", "double_guns", "wide_gun", "laser_gun",
+                          "spray_gun",  "ring_gun",    "chainsaw"};
+    for (const char* name : guns) {
+        WeaponPowerupGun weapon;
+        weapon.powerupKey = std::string("weapon_") + name;
+        weapon.gunTemplate = &world().content().templateAt(std::string("player/guns/") + name);
+        battery->guns.push_back(weapon);
+    }
+    // Base slots hold a gun without firing points, so every shot comes from the gun placed.
+    engine::SceneObject& dummy = world().createObject("Dummy", &battery->transform());
+    battery->dummyGun = &dummy.addComponent<PlayerGun>();
+    PlayerHooks::current().modifierIsActive = [](std::string_view name) { return name == "GunNone"; };
+    startRun();
+    for (const char* name : guns) {
+        battery->setGunLevelNormal();
+        battery->activateGunWithName(std::string("weapon_") + name);
+        player->touchDown();
+        step(30);
+        EXPECT_GT(bulletsInFlight(), 0) << name;
+        player->touchUp();
+        step(240);
+        bullets->objectPool().returnInactiveObjects();
+        EXPECT_EQ(bulletsInFlight(), name == std::string("laser_gun") ? 1 : 0) << name;  // the beam is held
+        Tarnwick::NotificationServer::instance().postNotification("GameShouldClearNotification");
+        step();
     }
 }
 
