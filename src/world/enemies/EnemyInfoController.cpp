@@ -124,8 +124,9 @@ std::vector<std::string> EnemyInfoController::allEnemyIDsThatMatchTags(
     static const std::vector<std::string> noTerrainTags;
     const auto* listed = LootDropTableController::instance().allLootInTable("all_terrain_tags_table");
     std::span<const std::string> terrainTags = listed ? *listed : noTerrainTags;
-    GameController* game = GameController::instance();
-    const std::string terrainTag = game ? game->currentTerrainTag() : std::string();
+    // The terrain machine holds the current terrain's tag.
+    auto* terrain = engine::World::current().findObjectOfType<TerrainMachine>();
+    const std::string terrainTag = terrain ? terrain->currentTerrainTag : std::string();
     std::vector<std::string> ids;
     for (const auto& record : enemyList)
         if (record->matchesTags(tags) && allowedOnCurrentTerrain(*record, terrainTags, terrainTag))
@@ -133,6 +134,7 @@ std::vector<std::string> EnemyInfoController::allEnemyIDsThatMatchTags(
     if (ids.empty()) {
         std::string wanted;
         for (const std::string& tag : tags) wanted += tag + " ";
+        GameController* game = GameController::instance();
         const std::string pilot =
             game && !game->currentCharacterKey.empty() ? game->currentCharacterKey : "unknown";
         Tarnwick::VDebug::LogError("NO ENEMIES FOUND THAT MATCH TAGS: " + wanted + "playing as - " + pilot);

@@ -228,7 +228,8 @@ void ObjectiveEscorted::onDestroy() {
 
 void ObjectiveEscorted::followTarget(engine::SceneObject* target) {
     if (!mover) mover = getComponent<Movement>();
-    if (auto* follower = dynamic_cast<MovementTransformFollower*>(mover.get())) follower->followTransform = target;
+    if (auto* follower = dynamic_cast<MovementTransformFollower*>(mover.get()))
+        follower->followTransform = target;
 }
 
 void ObjectiveEscorted::update() {

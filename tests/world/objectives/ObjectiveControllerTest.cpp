@@ -5,12 +5,15 @@
 #include <memory>
 
 #include "economy/PlayerStore.hpp"
+#include "engine/assets/Content.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "game/deterministic/DeterministicController.hpp"
+#include "world/factory/ObjectFactory.hpp"
 #include "world/objectives/ObjectiveGoal.hpp"
+#include "world/pools/ComponentObjectPool.hpp"
 #include "world/support/MoverFixture.hpp"
 
 namespace zorbly {

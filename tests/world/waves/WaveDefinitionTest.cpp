@@ -28,6 +28,7 @@ protected:
         game->playerIsActive = true;
         wave.name = "test_wave";
         wave.shape = WaveShape::command;
+        wave.forceExit = false;  // as a mission slot leaves it unless it asks
     }
     void play() {
         wave.play(*playlist, [this] { ++ends; });
@@ -163,7 +164,7 @@ TEST_F(WaveDefinitionTest, TextFormsNameTheWave) {
     wave.enemies = {"a", "b"};
     EXPECT_EQ(wave.description(),
               "test_wave:shape=command:type=list[\"a\",\"b\"]:endTrigger=timedWave:waveTime=5");
-    EXPECT_EQ(wave.flags(), "---A--Z--0X");
+    EXPECT_EQ(wave.flags(), "---A--Z--0-");
 }
 
 }  // namespace
