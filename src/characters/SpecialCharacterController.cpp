@@ -23,6 +23,9 @@ constexpr std::string_view goldSuffix = "_gold";
 bool unlocked(std::string_view id) { return EconomyController::itemIsUnlocked(id); }
 }  // namespace
 
+SpecialCharacterController::SpecialCharacterController() = default;
+SpecialCharacterController::~SpecialCharacterController() = default;
+
 void SpecialCharacterController::describe(engine::Type<SpecialCharacterController>& type) {
     type.operation<&SpecialCharacterController::bootstrap>("bootstrap");
 }

@@ -22,6 +22,8 @@ public:
     static constexpr std::string_view randomPilotID = "goodguy_random";
     static constexpr std::string_view prizeTable = "chunked_character_unlock_table";
 
+    SpecialCharacterController();
+    ~SpecialCharacterController() override;
     static void describe(engine::Type<SpecialCharacterController>& type);
     /// The scene's roster, or none (logged).
     static SpecialCharacterController* instance();

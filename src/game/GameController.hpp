@@ -13,6 +13,7 @@
 #include "engine/values/Vector3.hpp"
 #include "fx/AudioSourceController.hpp"
 #include "fx/SoundEventType.hpp"
+#include "services/ads/AdEvent.hpp"
 
 namespace engine {
 class Camera;
@@ -46,18 +47,6 @@ class ShareController;
 class EnemyController;
 class DailyMission;
 enum class DifficultyCountType : std::int32_t;
-
-/// What an advert reports to the completion that asked for it.
-enum class AdEvent : std::int32_t {
-    loadFail = -1,
-    close = 0,
-    finish = 1,
-    click = 2,
-    loaded = 3,
-    showSuccess = 4,
-    showFail = 5,
-    purchase = 6
-};
 
 /// The scene's single run controller: it boots the main scene in its fixed order, moves the game
 /// between the hangar and play, answers the world speed and the screen tests, and decides what

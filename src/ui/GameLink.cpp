@@ -25,6 +25,15 @@ engine::Component* find(std::string_view className) {
     return nullptr;
 }
 
+engine::Component* findInParents(const engine::SceneObject& object, std::string_view className) {
+    const engine::TypeInfo* wanted = engine::TypeInfo::find(className);
+    if (!wanted) return nullptr;
+    for (const engine::Transform* t = &object.transform(); t; t = t->parent())
+        for (engine::Component* component : t->sceneObject().components())
+            if (component->type() && component->type()->isA(*wanted)) return component;
+    return nullptr;
+}
+
 namespace {
 
 bool invoke(engine::Component* target, std::string_view operation, const engine::Value& argument) {
@@ -49,6 +58,12 @@ bool callOn(engine::SceneObject& object, std::string_view className, std::string
         if (component->type() && component->type()->isA(*wanted))
             return invoke(component, operation, argument);
     return false;
+}
+
+engine::Value field(std::string_view className, std::string_view fieldName) {
+    engine::Component* target = find(className);
+    const engine::FieldInfo* info = target ? target->type()->findField(fieldName) : nullptr;
+    return info ? info->get(static_cast<engine::Object*>(target)) : engine::Value{};
 }
 
 bool callRunController(std::string_view operation, const engine::Value& argument) {

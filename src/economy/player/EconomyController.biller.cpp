@@ -25,7 +25,7 @@ IAPWrapper& EconomyController::biller() {
     if (_biller) return *_biller;
     VDebug::Log("[ECONOMY] Instantiating biller...");
     if (EnvironmentController::boolForKey("useCoinsForIAPs"))
-        _biller = std::make_shared<CoinIAPWrapper>(CoinIAPWrapper::Wallet{playerWallet, incrementWallet});
+        _biller = std::make_shared<CoinIAPWrapper>();
     else
         _biller = std::make_shared<IAPWrapper>();  // a store of this platform sells through its own biller
     VDebug::Log("[ECONOMY] Created biller: " + std::string(_biller->typeName()));

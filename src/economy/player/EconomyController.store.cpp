@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "config/Command.hpp"
 #include "config/CommandDispatch.hpp"
 #include "config/EnvironmentController.hpp"
 #include "config/PersistentStorage.hpp"
@@ -224,6 +225,7 @@ void EconomyController::bootstrap() {
     loadEconomicState();
     PlayerStore::install(std::shared_ptr<PlayerStore>(std::shared_ptr<void>(), this));
     daysInARowCalendar = std::make_unique<CalendarController>(*this);
+    Command::setPlayerValues([](std::string_view name) { return playerStringForKey(name); });
     registerCommands();
     observeNotifications();
     if (EnvironmentController::boolForKey("useTestPrefs")) setUseTestPrefs(true);
@@ -345,6 +347,7 @@ bool EconomyController::economyControllerHasFinishedBooting() const {
 // ---- Saving ----------------------------------------------------------------------------------------
 
 void EconomyController::saveEconomicState() {
+    if (!stateHolder_) return;
     if (!EnvironmentController::FreeSpaceAvailable()) {
         if (auto& show = EconomyNeighbours::current().showNoSaveSpaceFailPanel) show();
         return;

@@ -8,9 +8,9 @@
 #include "config/LocalizationController.hpp"
 #include "economy/loot/LootDropTableController.hpp"
 #include "economy/player/EconomyController.hpp"
-#include "economy/player/EconomyNeighbours.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
+#include "game/GameController.hpp"
 #include "math/MathfExtensions.hpp"
 #include "services/publisher/Tebu3OnlineParameter.hpp"
 #include "services/time/CloudTime.hpp"
@@ -179,8 +179,8 @@ TimeSpan EconomyController::timeTillShowingOtherPlatformPopup() {
 
 bool EconomyController::ifShareWithFriendsAvailable() {
     if (desktopOrExhibition()) return false;
-    const auto& goodScore = EconomyNeighbours::current().gotGoodScore;
-    return onlineParameter("open_ui_tell_friend") && goodScore && goodScore() &&
+    const GameController* game = GameController::instance();
+    return onlineParameter("open_ui_tell_friend") && game && game->gotGoodScore &&
            !playerFlagForKey("shared_with_friend" + ConfigurationController::majorVersion());
 }
 

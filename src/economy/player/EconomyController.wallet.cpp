@@ -7,6 +7,9 @@
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
+#include "fx/SoundController.hpp"
+#include "fx/SoundEventType.hpp"
+#include "game/GameController.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/segments/SegmentController.hpp"
 
@@ -101,7 +104,7 @@ void EconomyController::showTicketExplosion(int ticketsToAward) {
     const bool shown =
         neighbours.showTicketExplosion && neighbours.showTicketExplosion(ticketsToAward, [] {});
     if (!shown) hub().postNotification("PlayerGoldenTicketsDidChange");
-    if (neighbours.playSoundEvent) neighbours.playSoundEvent("ticketReward");
+    SoundController::playSoundEvent(SoundEventType::ticketReward);
 }
 
 // ---- Scores ------------------------------------------------------------------------------------------
@@ -214,8 +217,8 @@ int EconomyController::playerHighBallScore() {
 
 void EconomyController::enemyDidDie(int scoreValue) {
     incrementTotalKills(1);
-    const auto& inGame = EconomyNeighbours::current().isInGameMode;
-    if (inGame && inGame()) incrementCurrentScore(scoreValue);
+    const GameController* game = GameController::instance();
+    if (game && game->isInGameMode()) incrementCurrentScore(scoreValue);
     syncTopScore();
 }
 
@@ -261,8 +264,8 @@ void EconomyController::gameClearNotification() {
     _playerKills = 0;
     bossesKilledThisRound = 0;
     const EconomyNeighbours& neighbours = EconomyNeighbours::current();
-    const std::string pilot =
-        neighbours.currentCharacterKey ? neighbours.currentCharacterKey() : std::string();
+    const GameController* game = GameController::instance();
+    const std::string pilot = game ? game->currentCharacterKey : std::string();
     if (neighbours.pilot && neighbours.pilot(pilot) && neighbours.clearRoundXP)
         neighbours.clearRoundXP(pilot);
     else

@@ -1,12 +1,39 @@
 #include "economy/player/EconomyNeighbours.hpp"
 
+#include "characters/CharacterMeta.hpp"
+#include "characters/SpecialCharacterController.hpp"
 #include "engine/scene/PerWorld.hpp"
 
 namespace zorbly {
 
 namespace {
 const engine::PerWorld<EconomyNeighbours> installed;
+
+CharacterMeta* rosterEntry(std::string_view pilotId) {
+    const SpecialCharacterController* roster = SpecialCharacterController::instance();
+    return roster ? roster->getCharacterInfo(pilotId) : nullptr;
 }
+}  // namespace
+
+EconomyNeighbours::EconomyNeighbours()
+    : orderedCharacters([] {
+          std::vector<std::string> ids;
+          if (const SpecialCharacterController* roster = SpecialCharacterController::instance())
+              for (const CharacterMeta* pilot : roster->orderedCharacters())
+                  ids.push_back(pilot->characterID);
+          return ids;
+      }),
+      pilot([](std::string_view pilotId) -> std::optional<PilotFacts> {
+          const CharacterMeta* entry = rosterEntry(pilotId);
+          if (!entry) return std::nullopt;
+          return PilotFacts{entry->characterBlock, entry->isSecret(), entry->canBePurchased()};
+      }),
+      loadCustomisations([](std::string_view pilotId) {
+          if (CharacterMeta* entry = rosterEntry(pilotId)) entry->loadCustomisations();
+      }),
+      clearRoundXP([](std::string_view pilotId) {
+          if (CharacterMeta* entry = rosterEntry(pilotId)) entry->clearRoundXP();
+      }) {}
 
 EconomyNeighbours& EconomyNeighbours::current() { return *installed; }
 

@@ -14,9 +14,9 @@ struct PilotFacts {
     bool canBePurchased = false;
 };
 
-/// What the player model asks of the roster, the run and the menus. Each
-/// part of the game fills in its answers when it boots; an answer left empty behaves as if that
-/// part were absent (no pilot known, no run playing, nothing shown).
+/// What the player model asks of the roster, the shops and the menus. A part of the game that
+/// is not always in the scene fills in its answers when it boots; an answer left empty behaves as
+/// if that part were absent (no pilot known, nothing shown). Tests give their own.
 struct EconomyNeighbours {
     // The roster of pilots.
     std::function<std::vector<std::string>()> orderedCharacters;
@@ -28,20 +28,16 @@ struct EconomyNeighbours {
     /// The achievement groups' ids, whose progress the cloud carries as texts.
     std::function<std::vector<std::string>()> achievementGroupIds;
 
-    // The run.
-    std::function<bool()> isInGameMode;
-    std::function<std::string()> currentCharacterKey;
-    std::function<bool()> gotGoodScore;
-
     // Screens and sound.
     std::function<void()> showNoSaveSpaceFailPanel;
     /// Plays the ticket burst and calls `done` when it ends; false when the scene has no burst.
     std::function<bool(int tickets, std::function<void()> done)> showTicketExplosion;
-    std::function<void(std::string_view soundEvent)> playSoundEvent;
     /// Pays the items of the golden-ticket shop's product `productId` without a burst; false when
     /// the id names none of its products.
     std::function<bool(std::string_view productId)> payTicketShopSku;
 
+    /// The roster's answers come from the scene's roster; the rest start empty.
+    EconomyNeighbours();
     static EconomyNeighbours& current();
 };
 

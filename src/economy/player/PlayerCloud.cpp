@@ -1,21 +1,32 @@
 #include "economy/player/PlayerCloud.hpp"
 
 #include "engine/scene/PerWorld.hpp"
+#include "services/cloud/PlatformSpecificCloudSave.hpp"
 
 namespace zorbly {
 
 namespace {
-/// No backend: booted from the start, nothing delivered, every write dropped.
-class NoPlayerCloud final : public PlayerCloud {
+/// The platform's own cloud store, whichever backend it has (or none).
+class PlatformCloud final : public PlayerCloud {
 public:
-    void bootstrap(std::function<void()>) override {}
-    bool cloudHasFinishedBooting() const override { return true; }
-    bool loadedFromCloud() const override { return false; }
-    std::vector<std::string> cloudKeys() const override { return {}; }
-    std::optional<std::string> stringForKey(std::string_view) const override { return std::nullopt; }
-    void setString(std::string_view, std::optional<std::string>) override {}
-    void removeAllCloudKeys() override {}
-    void forceRefresh() override {}
+    void bootstrap(std::function<void()> didUpdate) override {
+        store().cloudDidUpdateAction = std::move(didUpdate);
+        store().bootstrap();
+    }
+    bool cloudHasFinishedBooting() const override { return store().cloudHasFinishedBooting(); }
+    bool loadedFromCloud() const override { return store().loadedFromCloud; }
+    std::vector<std::string> cloudKeys() const override { return store().cloudKeys(); }
+    std::optional<std::string> stringForKey(std::string_view key) const override {
+        return store().stringForKey(std::string(key));
+    }
+    void setString(std::string_view key, std::optional<std::string> value) override {
+        store().setString(std::string(key), value.value_or(""));
+    }
+    void removeAllCloudKeys() override { store().removeAllCloudKeys(); }
+    void forceRefresh() override { store().forceRefresh(); }
+
+private:
+    static PlatformSpecificCloudSave& store() { return PlatformSpecificCloudSave::instance(); }
 };
 
 const engine::PerWorld<std::shared_ptr<PlayerCloud>> installed;
@@ -23,7 +34,7 @@ const engine::PerWorld<std::shared_ptr<PlayerCloud>> installed;
 
 PlayerCloud& PlayerCloud::current() {
     std::shared_ptr<PlayerCloud>& cloud = *installed;
-    if (!cloud) cloud = std::make_shared<NoPlayerCloud>();
+    if (!cloud) cloud = std::make_shared<PlatformCloud>();
     return *cloud;
 }
 

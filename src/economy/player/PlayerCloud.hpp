@@ -9,8 +9,8 @@
 namespace zorbly {
 
 /// The cloud key-value store as the player model uses it: lower-cased keys with text values,
-/// delivered whole by the platform and written back key by key. The platform's store installs
-/// itself per world; until then there is no cloud, which reports booted at once and drops writes.
+/// delivered whole by the platform and written back key by key. By default the platform's own
+/// cloud store; tests install their own.
 class PlayerCloud {
 public:
     virtual ~PlayerCloud() = default;

@@ -12,6 +12,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "ui/GameLink.hpp"
+#include "ui/navigation/BackButton.hpp"
 #include "ui/panels/BannerSlot.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "ui/panels/PanelMover.hpp"
@@ -65,6 +66,7 @@ void MenuController::describe(engine::Type<MenuController>& type) {
         .field<&MenuController::giftContinueButton>("giftContinueButton")
         .field<&MenuController::demoAnnounce>("demoAnnounce")
         .field<&MenuController::flightCursor>("flightCursor")
+        .field<&MenuController::navFrame>("navFrame")
         .field<&MenuController::quitButton>("quitButton")
         .field<&MenuController::moreGamesButton>("moreGamesButton")
         .field<&MenuController::moreGamesNoteBadge>("moreGamesNoteBadge")
@@ -81,6 +83,13 @@ void MenuController::describe(engine::Type<MenuController>& type) {
         .operation<&MenuController::moveOutAllPanels>("moveOutAllPanels")
         .operation<&MenuController::suppressPanelNextMoveOut>("suppressPanelNextMoveOut")
         .operation<&MenuController::suppressPanelNextMoveIn>("suppressPanelNextMoveIn");
+    describeContinue(type);
+    describeGameOver(type);
+    describeRestart(type);
+    describeHangar(type);
+    describeOptions(type);
+    describePause(type);
+    describeNotices(type);
 }
 
 MenuController* MenuController::instance() {
@@ -96,6 +105,7 @@ void MenuController::bootstrap() {
     if (demoAnnounce) gamelink::callOn(*demoAnnounce, "DemoAnnouncementController", "bootstrap");
     fitReferenceWidth();
     if (flightCursor) flightCursor->sendMessage("bootstrap");
+    if (navFrame) navFrame->bootstrap();
     engine::Ref<MenuController> self = this;
     Tarnwick::NotificationServer::instance().addObserver(objectRef(), "billerDidBoot", [self] {
         if (self) self->updateRemoveAdsDisplay();

@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.hpp"
@@ -16,8 +18,8 @@ class Text;
 
 namespace zorbly {
 
-class OfferPanel;
 class PanelMover;
+class VideoOptions;
 class ScreenSafe;
 class UINavFrame;
 class WorldUIParker;
@@ -79,8 +81,11 @@ public:
     bool suppressMoveOut = false;
     bool nextNormalPilotUnlockMustBeUnique = false;
     bool nextGoldPilotUnlockMustBeRandom = false;
+    engine::Ref<VideoOptions> videoOptions;  // found once inside "VideoOptions"
 
     static void describe(engine::Type<MenuController>& type);
+    /// The current daily mission's objective progress (score, goal); the daily missions install it.
+    static std::function<std::pair<int, int>()>& dailyMissionProgress();
     /// The scene's menu hub, or none.
     static MenuController* instance();
 
@@ -125,9 +130,10 @@ public:
     void showMysteryBoxBanner(bool doStartMachine);
     void showOffersFromMysteryMachine();
     bool showOffers();
-    void showOfferPanel(OfferPanel& offer, float interval, float slot);
+    /// One offer's panels, `interval` apart, in banner slot `slot`.
+    void showOfferPanel(const std::vector<std::string>& panelsToShow, float interval, float slot);
     void hideOffers();
-    void hideOfferPanel(OfferPanel& offer);
+    void hideOfferPanel(const std::vector<std::string>& panelsToShow);
     void showGameOverWithOffers();
     void showOffersFromEarnCoins();
     void earnCoinsWasPressed();
@@ -163,6 +169,10 @@ public:
     void showGameHUD(bool showDailyMissionUI);
     void showFitout();
     void swapTopScoreForScore();
+    /// The hangar's play button: the same start as the first touch.
+    void PlayButtonWasPressed();
+    void hideTutorialInputIntro();
+    void clearAdCacheWasPressed();
     void OnSocialButtonClick();
     void showFreeGift();
     void claimFreeGift();
@@ -289,20 +299,39 @@ private:
     PanelMover* findPanel(std::string_view panelName) const;
     bool isShowing(std::string_view panelName) const;
     void observeContinueChoices(bool dailyMission);
+    void setCoinBanner(engine::ui::Text* caption, engine::ui::Text* value, engine::ui::Button* pay, int price,
+                       bool free);
+    void showVideoBackdrop();
+    void showScoreBanner(const char* banner);
+    void payCoinsWithBurst(int amount, const std::string& caption);
+    void hidePrizes();
+    void openMachine(const char* machine, const char* operation, const char* event);
+    void showSideScreen(const char* backdrop, const char* panel, const char* backButton);
+    void showExhibitionFinalPanels();
+    void hideVideoBackdrop();
     void forgetContinueChoices(bool dailyMission);
     void showBannersInSlots(const std::vector<std::string>& names);
     void showBackedScreen(std::string_view backdrop, std::string_view panel, float panelDelay,
                           std::string_view backButton);
+    void openOptions(bool fromFitout);
     void reopenOptions();
+    void storeSetting(const char* key, int value, const char* notification);
+    void setExplosionQuality(int level);
+    VideoOptions* videoOptionsPanel();
+    void showModeScreen(const char* panel, const char* backButton);
     void suppressBackdropAndReopenOptions(float backdropDelay);
     void showDevScreen(std::string_view panel, std::string_view backButton);
-    void showNoticeOverDarkDrop(std::string_view panel, float delay);
     void showTwoOverDarkDrop(std::string_view panel, float delay);
-    void openUrlFromKey(std::string_view key, bool allowStoreScheme);
+    bool openUrlFromKey(std::string_view key, bool allowStoreScheme);
+    void restartOnDesktop();
+    void showPopup(const char* panel, const char* key, bool isFlag);
+    void playOnPlatform(std::string_view urlKey, bool returnToFitout);
     void countDismissal(std::string_view panel, std::string_view counterKey, std::string_view stopKey,
                         int limit);
     std::string deathPhotoBanner() const;
     engine::Routine continueNavigationAfter(std::vector<std::string> panelNames, float delay);
+
+    bool continueIsFree_ = false;  // the offer on show is the tutorial's
 };
 
 }  // namespace zorbly

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,6 @@
 #include "engine/values/Vector3.hpp"
 
 namespace engine::ui {
-class Button;
 class Image;
 class RawImage;
 }  // namespace engine::ui
@@ -20,6 +20,8 @@ public:
     engine::Ref<engine::SceneObject> backButton;
 
     static void describe(engine::Type<GamePausePanel>& type);
+    /// How many normal pilots the player has; the pilots install it. Without it the button shows.
+    static std::function<int()>& unlockedNormalPilots();
     void onEnable() override;
 };
 
@@ -60,16 +62,6 @@ public:
 
     static void describe(engine::Type<QuitPanel>& type);
     void panelWillMoveIn();
-};
-
-/// Clicks its button when Escape goes down on a desktop edition and the button belongs to the
-/// current navigation panel: every back and cancel button carries one.
-class ExitButton : public engine::Component {
-public:
-    engine::Ref<engine::ui::Button> button;
-
-    static void describe(engine::Type<ExitButton>& type);
-    void update() override;
 };
 
 }  // namespace zorbly

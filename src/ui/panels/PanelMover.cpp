@@ -7,6 +7,8 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "foundation/logging/VDebug.hpp"
+#include "fx/SoundController.hpp"
+#include "fx/SoundEventType.hpp"
 #include "tools/DebugSettings.hpp"
 #include "ui/menus/PauseComponents.hpp"
 #include "ui/panels/PanelComponents.hpp"
@@ -23,6 +25,8 @@ void PanelMover::describe(engine::Type<PanelMover>& type) {
         .field<&PanelMover::moveInCurve>("moveInCurve")
         .field<&PanelMover::moveOutTransitionType>("moveOutTransitionType")
         .field<&PanelMover::moveOutCurve>("moveOutCurve")
+        .field<&PanelMover::moveInSound>("moveInSound")
+        .field<&PanelMover::moveOutSound>("moveOutSound")
         .field<&PanelMover::easeIn>("easeIn")
         .field<&PanelMover::easeOut>("easeOut")
         .field<&PanelMover::offscreenDistanceFactor>("offscreenDistanceFactor")
@@ -118,6 +122,7 @@ void PanelMover::slideIn(Completion completion) {
     const Vector3 start = offscreenPosition(moveInTransitionType);
     const Vector3 end = showPosition;
     place(start);
+    SoundController::playSoundEvent(moveInSound);
     startTween(
         easeIn, moveInCurve,
         [this, start, end](float c) { place(AnimationHelper::lerpNoClamp(start, end, c)); },
@@ -137,6 +142,7 @@ void PanelMover::fadeIn(Completion completion) {
     sceneObject().setActive(true);
     announce("panelWillMoveIn");
     if (cancelledAtLastChance()) return;
+    SoundController::playSoundEvent(moveInSound);
     const float target = startingAlpha;
     startTween(
         easeIn, moveInCurve,
@@ -178,6 +184,7 @@ void PanelMover::slideOut(Completion completion) {
     announce("panelWillMoveOut");
     const Vector3 start = transform().localPosition();
     const Vector3 end = offscreenPosition(moveOutTransitionType);
+    SoundController::playSoundEvent(moveOutSound);
     startTween(
         easeOut, moveOutCurve,
         [this, start, end](float c) { place(AnimationHelper::lerpNoClamp(start, end, c)); },
@@ -195,6 +202,7 @@ void PanelMover::fadeOut(Completion completion) {
     announce("panelWillMoveOut");
     setFadedAlpha(startingAlpha);
     place(showPosition);
+    SoundController::playSoundEvent(moveOutSound);
     const float from = startingAlpha;
     startTween(
         easeOut, moveOutCurve,

@@ -16,7 +16,7 @@ class RectTransform;
 
 namespace zorbly {
 
-enum class SoundEventType;
+enum class SoundEventType : std::int32_t;
 
 /// How a panel enters or leaves; `fadeIn` fades both ways.
 enum class PanelTransitionType : std::int32_t {

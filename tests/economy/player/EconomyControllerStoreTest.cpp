@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "config/Command.hpp"
+#include "config/CommandDispatch.hpp"
 #include "config/EnvironmentController.hpp"
 #include "config/PersistentStorage.hpp"
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "economy/player/EconomyLaunch.hpp"
+#include "economy/player/EconomyNeighbours.hpp"
 #include "economy/player/VantorCurrency.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "services/leaderboards/LeaderboardController.hpp"
 
 namespace zorbly {
 namespace {
@@ -28,6 +32,8 @@ TEST_F(EconomyControllerStoreTest, TypedValuesAreCaseInsensitiveAndLenient) {
     EXPECT_TRUE(E::playerFlagForKey("FLAG"));
     // The rest of the game reaches the same values through the player store.
     EXPECT_EQ(PlayerStore::current().stringForKey("COINS SEEN"), "3");
+    // Configuration lines read them too.
+    EXPECT_EQ(Command::replacementFor("coins seen"), "3");
     E::removeKey("coins seen");
     EXPECT_EQ(E::playerIntForKey("coins seen", 7), 7);
 }
@@ -84,6 +90,7 @@ TEST_F(EconomyControllerStoreTest, CoinsTicketsUnlocksAndTimersSurviveQuittingAn
     EXPECT_EQ(E::playerWallet(), 250);
     EXPECT_EQ(E::playerGoldenTickets(), 7);
     EXPECT_TRUE(E::itemIsPermanentlyUnlocked("goodguy_piggy"));
+    EXPECT_TRUE(E::itemIsTimeLimited("item_double_guns"));
     EXPECT_EQ(E::playerIntForKey("playerCharacterCount", 0), 1);
     EXPECT_FALSE(E::dailyRewardAvailable());
     EXPECT_EQ(E::playerStringForKey("last daily reward time"), claimed);
@@ -142,6 +149,46 @@ TEST_F(SecondarySaveTest, SpentCoinsDoNotComeBackAtTheNextLaunch) {
     model->mergeSecondarySaveAt(olderPath());
     model->loadEconomicState();
     EXPECT_EQ(E::playerWallet(), 100);
+}
+
+}  // namespace
+}  // namespace zorbly
+
+namespace zorbly {
+namespace {
+
+TEST_F(EconomyControllerStoreTest, TheBootsCompletionMarksABuyerLoadsEveryPilotAndStartsTheLeaderboards) {
+    launch();
+    std::vector<std::string> loaded;
+    EconomyNeighbours& neighbours = EconomyNeighbours::current();
+    neighbours.orderedCharacters = [] { return std::vector<std::string>{"goodguy_owl", "goodguy_cat"}; };
+    neighbours.loadCustomisations = [&loaded](std::string_view id) { loaded.emplace_back(id); };
+    CommandDispatch::execute("defineIAP\titempack_starter_01\tgoodguy_owl");
+    E::setPlayerFlagForKey("itempack_starter_01unlocked", true);
+    model->_playerTopScore = 1200;
+    model->bootstrapDidComplete();
+    EXPECT_TRUE(E::playerHasPurchasedSomething());
+    EXPECT_EQ(loaded, (std::vector<std::string>{"goodguy_owl", "goodguy_cat"}));
+    EXPECT_TRUE(LeaderboardController::instance().hasBeenBootstrapped);
+}
+
+}  // namespace
+}  // namespace zorbly
+
+namespace zorbly {
+namespace {
+
+TEST_F(EconomyControllerStoreTest, WithoutFreeSpaceTheSaveIsRefusedAndTheNoticeShown) {
+    launch();
+    int notices = 0;
+    EconomyNeighbours::current().showNoSaveSpaceFailPanel = [&notices] { ++notices; };
+    EnvironmentController::addEnvironmentValueForKey(
+        std::to_string(platform.device.systemMemoryMegabytes + 1), "freeSpaceRequired");
+    E::incrementWallet(10);
+    E::save();
+    EXPECT_EQ(notices, 1);
+    launch();
+    EXPECT_EQ(E::playerWallet(), 0);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "economy/player/EconomyLaunch.hpp"
-#include "economy/player/EconomyNeighbours.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "game/GameController.hpp"
 
 namespace zorbly {
 namespace {
@@ -15,8 +15,7 @@ using EconomyControllerWalletTest = testing::EconomyLaunch;
 TEST_F(EconomyControllerWalletTest, KillsScoreOnlyDuringARunAndRaiseTheTopScoreOnceItIsPassed) {
     launch();
     model->_playerTopScore = 15;
-    bool playing = false;
-    EconomyNeighbours::current().isInGameMode = [&playing] { return playing; };
+    GameController& game = device->world().createObject("Game").addComponent<GameController>();
     std::vector<int> topSeen;
     auto& listener = device->world().createObject("Listener");
     Tarnwick::NotificationServer::instance().addObserver(
@@ -25,7 +24,7 @@ TEST_F(EconomyControllerWalletTest, KillsScoreOnlyDuringARunAndRaiseTheTopScoreO
     model->enemyDidDie(10);
     EXPECT_EQ(E::playerScore(), 0);
     EXPECT_EQ(E::playerKills(), 1);
-    playing = true;
+    game.playerIsActive = true;
     model->enemyDidDie(10);
     EXPECT_EQ(E::playerScore(), 10);
     EXPECT_TRUE(topSeen.empty());

@@ -1,0 +1,120 @@
+#include "characters/CharacterSelectionController.hpp"
+
+#include "characters/CharacterMeta.hpp"
+#include "characters/SpecialCharacterController.hpp"
+#include "characters/carousel/CarouselItemSlot.hpp"
+#include "config/SceneSingleton.hpp"
+#include "config/TextHelpers.hpp"
+#include "economy/player/EconomyController.hpp"
+#include "engine/scene/PerWorld.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
+#include "foundation/events/NotificationServer.hpp"
+#include "foundation/scheduling/AnimationHelper.hpp"
+#include "fx/ModelSwapAnimation.hpp"
+#include "game/GameController.hpp"
+#include "toolkit/layout/ObjectSpacer.hpp"
+
+ENGINE_REGISTER(zorbly::CharacterSelectionController);
+
+namespace zorbly {
+
+namespace {
+const engine::PerWorld<engine::Ref<CharacterSelectionController>> cachedCarousel;
+const char* const carouselPanels[] = {"CharacterSelectBackButton", "CharacterSelectionWorldBanner",
+                                      "CharacterSelectButtons"};
+}  // namespace
+
+void CharacterSelectionController::describe(engine::Type<CharacterSelectionController>& type) {
+    type.field<&CharacterSelectionController::headTemplates>("headTemplates")
+        .field<&CharacterSelectionController::defaultHeadTemplate>("defaultHeadTemplate", engine::required)
+        .field<&CharacterSelectionController::goldPiggyHeadTemplate>("goldPiggyHeadTemplate")
+        .operation<&CharacterSelectionController::bootstrapDidComplete>("bootstrapDidComplete")
+        .operation<&CharacterSelectionController::tryButtonWasPressed>("tryButtonWasPressed");
+}
+
+CharacterSelectionController* CharacterSelectionController::instance() {
+    return sceneSingleton(cachedCarousel, "CharacterSelectionController");
+}
+
+void CharacterSelectionController::bootstrap() { VendingItemController::bootstrap(); }
+
+void CharacterSelectionController::bootstrapDidComplete() {
+    if (built_ || building_) return;
+    building_ = true;
+    startRoutine(buildHeads());
+}
+
+engine::Routine CharacterSelectionController::buildHeads() {
+    co_await engine::nextFrame();  // at least a frame after the boot
+    if (const SpecialCharacterController* roster = SpecialCharacterController::instance())
+        for (const CharacterMeta* pilot : roster->orderedCharacters())
+            addSlot(pilot->characterID, pilot->startingState);
+    if (auto* layout = selectionRoot->getComponent<Tarnwick::ObjectSpacer>()) layout->spaceObjects();
+    updateHeadDisplays();
+    building_ = false;
+    built_ = true;
+    Tarnwick::NotificationServer::instance().postNotification("spaceOutCharacterHeadBuildingDidComplete");
+}
+
+engine::SceneObject* CharacterSelectionController::headTemplateFor(std::string_view id) const {
+    for (const auto& head : headTemplates)
+        if (head && text::equalsIgnoringCase(head->name(), id)) return head.get();
+    return defaultHeadTemplate.get();
+}
+
+void CharacterSelectionController::addSlot(const std::string& id, std::string_view startingState) {
+    if (!itemTemplate) return;
+    engine::SceneObject& object = world().instantiate(*itemTemplate, &selectionRoot->transform());
+    object.setName(id);
+    auto* slot = object.getComponentInChildren<CarouselItemSlot>(true);
+    if (!slot) return;
+    slot->itemIdKey = id;
+    const CarouselItemState state = carouselItemStateFromText(startingState);
+    slot->defaultState = state == CarouselItemState::unknown ? CarouselItemState::locked : state;
+    engine::Transform* mount = slot->mountPoint ? &slot->mountPoint->transform() : &object.transform();
+    if (engine::SceneObject* head = headTemplateFor(id)) {
+        engine::SceneObject& model = world().instantiate(*head, mount);
+        model.transform().setLocalPosition({});
+        slot->geometry = &model;
+        if (slot->swapper) slot->swapper->modelsToSwap = {engine::Ref<engine::SceneObject>(&model)};
+    }
+    allItems.emplace_back(slot);
+}
+
+void CharacterSelectionController::showPanels() {
+    GameController* game = GameController::instance();
+    if (!game) return;
+    for (const char* panel : carouselPanels) game->showPanelWithName(panel);
+}
+
+void CharacterSelectionController::playButtonWasPressed() {
+    if (!currentSelection || !currentSelection->isUnlocked()) return;
+    const std::string id = currentSelection->itemIdKey;
+    Tarnwick::NotificationServer::instance().postNotification("PlayerHeadWillChangeNotification", id);
+    EconomyController::setPlayerStringForKey(stateKey, id);
+    if (GameController* game = GameController::instance()) game->currentCharacterKey = id;
+    hideWithoutFitout();
+    Tarnwick::AnimationHelper::playAfterDelay(*this, 0.2f, [this] { continueToHangar(); });
+}
+
+void CharacterSelectionController::continueToHangar() {
+    if (GameController* game = GameController::instance()) game->showFitOutScreen();
+}
+
+void CharacterSelectionController::tryButtonWasPressed() {
+    if (currentSelection) tryoutCharacter(currentSelection->itemIdKey);
+}
+
+void CharacterSelectionController::tryoutCharacter(std::string headID) {
+    GameController* game = GameController::instance();
+    if (!game) return;
+    Tarnwick::NotificationServer::instance().postNotification("PlayerHeadWillChangeNotification", headID);
+    game->tryCharacter(headID);
+    hideWithoutFitout();
+    game->showFitOutScreen();
+}
+
+}  // namespace zorbly

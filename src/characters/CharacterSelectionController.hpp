@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "economy/vending/VendingItemController.hpp"
+
+namespace zorbly {
+
+/// The pilot carousel of the menus: a slot with its head for every pilot of the roster, built once
+/// the boot is done; the player browses, picks and tries pilots here.
+class CharacterSelectionController : public VendingItemController {
+public:
+    std::vector<engine::Ref<engine::SceneObject>> headTemplates;  // by object name: the pilot id
+    engine::Ref<engine::SceneObject> defaultHeadTemplate;
+    engine::Ref<engine::SceneObject> goldPiggyHeadTemplate;
+
+    CharacterSelectionController() { stateKey = "character selected"; }
+    static void describe(engine::Type<CharacterSelectionController>& type);
+    static CharacterSelectionController* instance();
+
+    void bootstrap() override;
+    /// Builds the heads, then tells the boot with "spaceOutCharacterHeadBuildingDidComplete".
+    void bootstrapDidComplete();
+    bool idIsValid(std::string_view id) { return slotForID(id) != nullptr; }
+    bool headsAreBuilt() const { return built_; }
+
+    void showPanels() override;
+    void playButtonWasPressed() override;
+    void tryoutCharacter(std::string headID);
+    void tryButtonWasPressed();
+
+private:
+    engine::Routine buildHeads();
+    void addSlot(const std::string& id, std::string_view startingState);
+    engine::SceneObject* headTemplateFor(std::string_view id) const;
+    void continueToHangar();
+
+    bool built_ = false;
+    bool building_ = false;
+};
+
+}  // namespace zorbly

@@ -1,0 +1,355 @@
+#include <cmath>
+
+#include "config/EnvironmentController.hpp"
+#include "config/LocalizationController.hpp"
+#include "economy/player/EconomyController.hpp"
+#include "engine/scene/Type.hpp"
+#include "engine/ui/text/Text.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "foundation/events/NotificationServer.hpp"
+#include "foundation/logging/VDebug.hpp"
+#include "foundation/scheduling/AnimationHelper.hpp"
+#include "game/GameController.hpp"
+#include "services/ads/AdNetworkController.hpp"
+#include "services/analytics/ZorblyAnalyticsController.hpp"
+#include "services/publisher/Tebu3OnlineParameter.hpp"
+#include "services/segments/SegmentController.hpp"
+#include "ui/labels/TextFormat.hpp"
+#include "ui/menus/MenuController.hpp"
+#include "ui/navigation/PanelUINavigation.hpp"
+#include "ui/panels/BannerSlot.hpp"
+#include "ui/panels/PanelHelper.hpp"
+#include "ui/panels/PanelMover.hpp"
+
+namespace zorbly {
+
+using Tarnwick::NotificationServer;
+using Tarnwick::VDebug;
+
+namespace {
+
+struct Choices {
+    const char* withAd;
+    const char* withCoins;
+    const char* decline;
+};
+constexpr Choices normalChoices{"ContinueWithAdPressedNotification", "ContinueWithCoinsPressedNotification",
+                                "DoNotContinuePressedNotification"};
+constexpr Choices dailyChoices{"DailyMissionContinueWithAdPressedNotification",
+                               "DailyMissionContinueWithCoinsPressedNotification",
+                               "DailyMissionDoNotContinuePressedNotification"};
+
+bool autoplayIsActive() { return EnvironmentController::boolForKey("autoplay is active"); }
+
+void developerLine(const char* line) {
+    if (EnvironmentController::boolForKey("developmentBuild")) VDebug::Log(line);
+}
+
+void analytics(std::string_view event) {
+    if (auto* hub = ZorblyAnalyticsController::instance()) hub->logEventTebu3(event);
+}
+
+}  // namespace
+
+std::function<std::pair<int, int>()>& MenuController::dailyMissionProgress() {
+    static engine::PerWorld<std::function<std::pair<int, int>()>> progress;
+    return *progress;
+}
+
+void MenuController::describeContinue(engine::Type<MenuController>& type) {
+    type.operation<&MenuController::showContinue>("showContinue")
+        .operation<&MenuController::showDailyMissionContinue>("showDailyMissionContinue")
+        .operation<&MenuController::continueWithCoins>("continueWithCoins")
+        .operation<&MenuController::continueWithAd>("continueWithAd")
+        .operation<&MenuController::doNotContinuePressed>("doNotContinuePressed")
+        .operation<&MenuController::continueWithCoinsDailyMission>("continueWithCoinsDailyMission")
+        .operation<&MenuController::continueWithAdDailyMission>("continueWithAdDailyMission")
+        .operation<&MenuController::doNotContinuePressedDailyMission>("doNotContinuePressedDailyMission")
+        .operation<&MenuController::hideContinue>("hideContinue")
+        .operation<&MenuController::hideDailyMissionContinue>("hideDailyMissionContinue");
+}
+
+// ---- Prices ------------------------------------------------------------------------------------
+
+// Halves go to the even neighbour: 499.5 is 500, 496.5 is 496.
+int MenuController::calculateContinueCoins() const {
+    const double price =
+        static_cast<double>(EnvironmentController::floatForKey("coins per point to continue")) *
+        EconomyController::playerScore();
+    return static_cast<int>(std::nearbyint(price));
+}
+
+int MenuController::calculateDailyMissionContinueCoins() const {
+    const auto& progress = dailyMissionProgress();
+    if (!progress) return 0;
+    const auto [current, goal] = progress();
+    if (goal <= 0) return 0;
+    const int percent = static_cast<int>(static_cast<double>(current) / goal * 100);
+    return EnvironmentController::intForKey("coinsPerPercentageToContinue") * percent;
+}
+
+// ---- Opening an offer --------------------------------------------------------------------------
+
+void MenuController::observeContinueChoices(bool dailyMission) {
+    forgetContinueChoices(dailyMission);
+    const Choices& names = dailyMission ? dailyChoices : normalChoices;
+    engine::Ref<MenuController> self = this;
+    auto& hub = NotificationServer::instance();
+    hub.addObserver(objectRef(), names.withAd, [self, dailyMission] {
+        if (self) dailyMission ? self->continueWithAdDailyMission() : self->continueWithAd();
+    });
+    hub.addObserver(objectRef(), names.withCoins, [self, dailyMission] {
+        if (self) dailyMission ? self->continueWithCoinsDailyMission() : self->continueWithCoins();
+    });
+    hub.addObserver(objectRef(), names.decline, [self, dailyMission] {
+        if (self) dailyMission ? self->doNotContinuePressedDailyMission() : self->doNotContinuePressed();
+    });
+}
+
+void MenuController::forgetContinueChoices(bool dailyMission) {
+    const Choices& names = dailyMission ? dailyChoices : normalChoices;
+    auto& hub = NotificationServer::instance();
+    for (const char* name : {names.withAd, names.withCoins, names.decline})
+        hub.removeObserver(objectRef(), name);
+}
+
+void MenuController::setCoinBanner(engine::ui::Text* caption, engine::ui::Text* value,
+                                   engine::ui::Button* pay, int price, bool free) {
+    const std::string priceText = std::to_string(price);
+    if (caption)
+        caption->text = free
+                            ? TextFormat::localized("CONTINUE_FOR_FREE")
+                            : TextFormat::withNumber(TextFormat::localized("CONTINUE_WITH_COINS"), priceText);
+    if (value) value->text = priceText;
+    if (pay) pay->setInteractable(price <= EconomyController::playerWallet());
+}
+
+void MenuController::showContinue(bool stillInTutorial) {
+    if (worldUI) worldUI->park();
+    observeContinueChoices(false);
+    if (stillInTutorial) hidePanelWithName("GameTouchControlPanel");
+    const int price = stillInTutorial ? 0 : calculateContinueCoins();
+    const bool video = AdNetworkController::instance().isVideoAvailable();
+    setCoinBanner(coinsToContinueLabel.get(), coinsToContinueValue.get(), coinsToContinueButton.get(), price,
+                  stillInTutorial);
+    std::vector<std::string> banners;
+    if (stillInTutorial) {
+        banners = {"ContinueBannerNoTouch", "ContinueBannerCoins"};
+    } else {
+        banners.push_back("ContinueBanner");
+        if (video) banners.push_back("ContinueBannerAd");
+        if (!video || !Tebu3OnlineParameter::GetBool("continue_hide_coin_banner", false))
+            banners.push_back("ContinueBannerCoins");
+        banners.push_back("ContinueBannerThermometer");
+    }
+    continueIsFree_ = stillInTutorial;
+    SetContinueBannerNavigation(banners, 0.2f);
+    showBannersInSlots(banners);
+}
+
+void MenuController::showDailyMissionContinue() {
+    if (worldUI) worldUI->park();
+    observeContinueChoices(true);
+    const int price = calculateDailyMissionContinueCoins();
+    const bool video = AdNetworkController::instance().isVideoAvailable();
+    std::vector<std::string> banners{"DailyMissionProgressBanner", "DailyMissionsContinueBanner",
+                                     "PurpleBackdropTransparent"};
+    if (video) {
+        banners.push_back("ContinueBannerDailyMissionAd");
+    } else {
+        banners.push_back("ContinueBannerDailyMissionsCoins");
+        setCoinBanner(coinsToContinueDailyMissionsLabel.get(), coinsToContinueDailyMissionsValue.get(),
+                      coinsToContinueDailyMissionsButton.get(), price, false);
+    }
+    banners.push_back("DailyMissionContinueBannerThermometer");
+    SetContinueBannerNavigation(banners, 0.2f);
+    showBannersInSlots(banners);
+}
+
+void MenuController::showBannersInSlots(const std::vector<std::string>& names) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+        showPanelWithName(names[i], 0.1f * static_cast<float>(i + 1), 1.f - static_cast<float>(i));
+}
+
+void MenuController::SetContinueBannerNavigation(std::vector<std::string> panelNames, float delay) {
+    startRoutine(continueNavigationAfter(std::move(panelNames), delay));
+}
+
+engine::Routine MenuController::continueNavigationAfter(std::vector<std::string> panelNames, float delay) {
+    co_await engine::WaitSeconds{delay};
+    VDebug::Log("[MENUS] Setting continue banner navigation...");
+    PanelUINavigation* navigation = PanelUINavigation::current();
+    if (!navigation) {
+        VDebug::Log("[MENUS] No current Panel UI Navigation found for continue banner navigation.");
+        co_return;
+    }
+    std::vector<engine::Ref<engine::ui::Selectable>> buttons;
+    for (std::size_t i = 0; i < panelNames.size() && i < 3; ++i) {
+        PanelMover* panel = findPanel(panelNames[i]);
+        auto* button =
+            panel ? panel->sceneObject().getComponentInChildren<engine::ui::Button>(true) : nullptr;
+        VDebug::Log("[MENUS] Selectable found for continue banner '" + panelNames[i] +
+                    "': " + (button ? button->sceneObject().name() : "none"));
+        if (button) buttons.emplace_back(button);
+    }
+    navigation->setBannerButtons(std::move(buttons));
+}
+
+// ---- Paying ------------------------------------------------------------------------------------
+
+void MenuController::continueWithCoins() {
+    const int price = continueIsFree_ ? 0 : calculateContinueCoins();
+    EconomyController::incrementContinuesPurchasedPerSession();
+    EconomyController::incrementWallet(-price);
+    hideContinue();
+    developerLine("[PLAYER] Continue with coins");
+    if (GameController* game = GameController::instance()) game->startContinue();
+    showPanelWithName("PauseButtonPanel", 1);
+}
+
+void MenuController::continueWithCoinsDailyMission() {
+    const int price = calculateDailyMissionContinueCoins();
+    EconomyController::incrementContinuesPurchasedPerSession();
+    EconomyController::incrementWallet(-price);
+    hideDailyMissionContinue();
+    developerLine("[PLAYER] Continue with coins");
+    if (GameController* game = GameController::instance()) game->startContinueDailyMission(false);
+    showPanelWithName("PauseButtonPanel", 1);
+}
+
+void MenuController::showVideoBackdrop() {
+    showPanelWithName("darkDropAds", 0);
+    if (autoplayIsActive()) showPanelWithName("PregameLoadScreen", 0);
+}
+
+void MenuController::hideVideoBackdrop() {
+    hidePanelWithName("darkDropAds");
+    if (autoplayIsActive()) hidePanelWithName("PregameLoadScreen");
+}
+
+void MenuController::continueWithAd() {
+    showVideoBackdrop();
+    hideContinue();
+    NotificationServer::instance().postNotification("VideoAdWillShowNotification");
+    VDebug::Log("CONTINUE WITH AD!");
+    engine::Ref<MenuController> self = this;
+    AdNetworkController::instance().showVideoAd(
+        [self](AdEvent event) {
+            if (self) self->continueAdDidComplete(static_cast<int>(event));
+        },
+        "DefaultRewardedVideo");
+    analytics("TEBU3_VIDEO_REVIVE_SHOW ");
+}
+
+void MenuController::continueWithAdDailyMission() {
+    showVideoBackdrop();
+    hideDailyMissionContinue();
+    NotificationServer::instance().postNotification("VideoAdWillShowNotification");
+    VDebug::Log("CONTINUE WITH AD!");
+    engine::Ref<MenuController> self = this;
+    AdNetworkController::instance().showVideoAd(
+        [self](AdEvent event) {
+            if (self) self->continueAdDailyMissionDidComplete(static_cast<int>(event));
+        },
+        "DailyMissionsContinue");
+    analytics("TEBU3_VIDEO_DAILY_MISSION_REVIVE_SHOW ");
+}
+
+void MenuController::continueAdDidComplete(int adEvent) {
+    switch (static_cast<AdEvent>(adEvent)) {
+        case AdEvent::loadFail:
+            return analytics("TEBU3_VIDEO_FAILED ");
+        case AdEvent::close:
+            hideVideoBackdrop();
+            doNotContinuePressed();
+            return analytics("TEBU3_VIDEO_CLOSE ");
+        case AdEvent::finish:
+            break;
+        case AdEvent::click:
+            return analytics("TEBU3_VIDEO_NORMAL_CLICK ");
+        default:
+            return;
+    }
+    showPanelWithName("PauseButtonPanel", 0);
+    VDebug::Log("continueAdDidComplete!");
+    EconomyController::save();
+    SegmentController::setPlayerInSegment(PlayerSegment::continueAdWatcher);
+    SegmentController::watchedContinueAd();
+    hideVideoBackdrop();
+    NotificationServer::instance().postNotification("VideoAdWasCompletedNotification");
+    showPanelWithName("ThreeTwoOneCountdown", 0);
+    hidePanelWithName("PauseButtonPanel");
+    developerLine("[PLAYER] Continue with Ad");
+    EconomyController::incrementAdsPerSession();
+    EconomyController::incrementContinuesWithAdsPerSession();
+    if (GameController* game = GameController::instance()) game->startContinueFromPause();
+    analytics("TEBU3_VIDEO_SUCCESSED ");
+}
+
+void MenuController::continueAdDailyMissionDidComplete(int adEvent) {
+    switch (static_cast<AdEvent>(adEvent)) {
+        case AdEvent::loadFail:
+            return analytics("TEBU3_VIDEO_FAILED ");
+        case AdEvent::close:
+            hideVideoBackdrop();
+            doNotContinuePressedDailyMission();
+            return analytics("TEBU3_VIDEO_CLOSE ");
+        case AdEvent::finish:
+            break;
+        case AdEvent::click:
+            return analytics("TEBU3_VIDEO_DAILY_MISSION_CLICK ");
+        default:
+            return;
+    }
+    showPanelWithName("PauseButtonPanel", 0);
+    VDebug::Log("continueAdDidComplete!");
+    EconomyController::save();
+    SegmentController::setPlayerInSegment(PlayerSegment::dailyMissionsContinueAdWatcher);
+    SegmentController::watchedDailyMissionsContinueAd();
+    hideVideoBackdrop();
+    NotificationServer::instance().postNotification("VideoAdWasCompletedNotification");
+    showPanelWithName("ThreeTwoOneCountdown", 0);
+    developerLine("[PLAYER] Continue with Ad");
+    EconomyController::incrementAdsPerSession();
+    EconomyController::incrementContinuesWithAdsPerSession();
+    if (GameController* game = GameController::instance()) game->startContinueDailyMission(true);
+    analytics("TEBU3_VIDEO_SUCCESSED ");
+}
+
+// ---- Declining and closing ---------------------------------------------------------------------
+
+void MenuController::doNotContinuePressed() {
+    VDebug::Log("DO NOT CONTINUE PRESSED");
+    forgetContinueChoices(false);
+    suppressPanelNextMoveOut("PurpleBackdropTransparent");
+    moveOutAllPanels();
+    if (GameController* game = GameController::instance()) game->startScoreMachine();
+}
+
+void MenuController::doNotContinuePressedDailyMission() {
+    VDebug::Log("DO NOT CONTINUE PRESSED");
+    forgetContinueChoices(true);
+    suppressPanelNextMoveOut("PurpleBackdropTransparent");
+    moveOutAllPanels();
+    if (GameController* game = GameController::instance()) game->playerDidFailDailyMission();
+}
+
+void MenuController::hideContinue() {
+    for (const char* name :
+         {"ContinueBanner", "ContinueBannerNoTouch", "ContinueBannerAd", "ContinueBannerCoins",
+          "ContinueBannerThermometer", "ContinueQuestProgressBanner"})
+        hidePanelWithName(name);
+    if (worldUI) worldUI->show();
+    forgetContinueChoices(false);
+}
+
+void MenuController::hideDailyMissionContinue() {
+    for (const char* name : {"ContinueBanner", "ContinueBannerNoTouch", "ContinueBannerDailyMissionAd",
+                             "ContinueBannerDailyMissionsCoins", "DailyMissionContinueBannerThermometer",
+                             "ContinueQuestProgressBanner", "PurpleBackdropTransparent"})
+        hidePanelWithName(name);
+    if (worldUI) worldUI->show();
+    forgetContinueChoices(true);
+}
+
+}  // namespace zorbly

@@ -1,0 +1,302 @@
+#include "ui/menus/MenuController.hpp"
+#include "config/ConfigurationController.hpp"
+#include "config/EnvironmentController.hpp"
+#include "economy/player/EconomyController.hpp"
+#include "engine/scene/Type.hpp"
+#include "foundation/logging/VDebug.hpp"
+#include "foundation/scheduling/AnimationHelper.hpp"
+#include "game/GameController.hpp"
+#include "services/ads/AdNetworkController.hpp"
+#include "services/analytics/ZorblyAnalyticsController.hpp"
+#include "services/publisher/Tebu3OnlineParameter.hpp"
+#include "tools/DebugSettings.hpp"
+#include "ui/GameLink.hpp"
+#include "ui/panels/BannerSlot.hpp"
+
+namespace zorbly {
+
+using Tarnwick::AnimationHelper;
+using Tarnwick::VDebug;
+
+namespace {
+
+void analytics(std::string_view event) {
+    if (auto* hub = ZorblyAnalyticsController::instance()) hub->logEventTebu3(event);
+}
+
+}  // namespace
+
+void MenuController::describeGameOver(engine::Type<MenuController>& type) {
+    type.operation<&MenuController::showHighScore>("showHighScore")
+        .operation<&MenuController::showGoodScore>("showGoodScore")
+        .operation<&MenuController::skipDeathPressed>("skipDeathPressed")
+        .operation<&MenuController::showSharePolaroidPanel>("showSharePolaroidPanel")
+        .operation<&MenuController::hideSharePolaroidPanel>("hideSharePolaroidPanel")
+        .operation<&MenuController::shareButtonWasPressed>("shareButtonWasPressed")
+        .operation<&MenuController::showMysteryBoxBanner>("showMysteryBoxBanner")
+        .operation<&MenuController::showOffersFromMysteryMachine>("showOffersFromMysteryMachine")
+        .operation<&MenuController::showOffers>("showOffers")
+        .operation<&MenuController::hideOffers>("hideOffers")
+        .operation<&MenuController::showGameOverWithOffers>("showGameOverWithOffers")
+        .operation<&MenuController::showOffersFromEarnCoins>("showOffersFromEarnCoins")
+        .operation<&MenuController::earnCoinsWasPressed>("earnCoinsWasPressed")
+        .operation<&MenuController::gameOverEarnWasPressed>("gameOverEarnWasPressed")
+        .operation<&MenuController::showOffersFromFreeGift>("showOffersFromFreeGift")
+        .operation<&MenuController::showOffersFromQuestGift>("showOffersFromQuestGift")
+        .operation<&MenuController::DazModeHidePolaroidShowMerch>("DazModeHidePolaroidShowMerch")
+        .operation<&MenuController::showInGameLeaderboardFromGameOver>("showInGameLeaderboardFromGameOver")
+        .operation<&MenuController::backToGameOverFromLeaderboard>("backToGameOverFromLeaderboard")
+        .operation<&MenuController::showDailyMissionCompleteScreen>("showDailyMissionCompleteScreen")
+        .operation<&MenuController::showDailyMissionFailedScreen>("showDailyMissionFailedScreen")
+        .operation<&MenuController::fromDailyMissionCompleteScreen>("fromDailyMissionCompleteScreen")
+        .operation<&MenuController::fromDailyMissionFailScreen>("fromDailyMissionFailScreen")
+        .operation<&MenuController::showDailyMissionsFromMissionEnd>("showDailyMissionsFromMissionEnd")
+        .operation<&MenuController::replayCurrentMission>("replayCurrentMission");
+}
+
+std::string MenuController::deathPhotoBanner() const {
+    return DebugSettings::fullWidescreenIsOn() ? "Fullscreen DeathPolaroidBanner" : "DeathPolaroidBanner";
+}
+
+// ---- Score banners and the death photo ---------------------------------------------------------
+
+void MenuController::showScoreBanner(const char* banner) {
+    moveOutAllPanels();
+    gamelink::call("PrizeController", "startConfettiCloud");
+    showPanelWithName("CameraFlashPanel", 0.1f);
+    showPanelWithName(banner, 0.1f);
+    showPanelWithName("SkipDeathPhotoHighScore", 0.1f);
+    showPanelWithName(deathPhotoBanner(), 0.5f);
+}
+
+void MenuController::showHighScore() { showScoreBanner("HighScoreBanner"); }
+void MenuController::showGoodScore() { showScoreBanner("GoodScoreBanner"); }
+
+void MenuController::skipDeathPressed(bool doRunMachine) {
+    if (DebugSettings::fullWidescreenIsOn()) suppressPanelNextMoveOut("PurpleBackdropTransparent");
+    moveOutAllPanels();
+    showMysteryBoxBanner(doRunMachine);
+}
+
+void MenuController::showSharePolaroidPanel(float delay) {
+    showPanelWithName("darkDrop", delay);
+    showPanelWithName(deathPhotoBanner(), delay);
+}
+
+void MenuController::hideSharePolaroidPanel(bool fromHighScore) {
+    for (const char* name : {"DeathPolaroidBanner", "Fullscreen DeathPolaroidBanner", "darkDrop",
+                             "SkipDeathPhoto", "SkipDeathPhotoHighScore"})
+        hidePanelWithName(name);
+    skipDeathPressed(fromHighScore);
+}
+
+void MenuController::shareThisPolaroid(engine::SceneObject* polaroid) {
+    (void)polaroid;
+    gamelink::callRunController("shareSuppliedPolaroid");
+    analytics("TEBU3_SHARE_HIGH_SCORE ");
+}
+
+void MenuController::shareButtonWasPressed() {
+    moveOutAllPanels();
+    showPanelWithName("DeathPolaroidBanner", 0.1f);
+    showPanelWithName("SkipDeathPhoto", 0.2f);
+    analytics("TEBU3_SHARE_NORMAL");
+}
+
+// ---- The final panels and the mystery box ------------------------------------------------------
+
+void MenuController::showMysteryBoxBanner(bool doStartMachine) {
+    if (ConfigurationController::DazMode()) return showExhibitionFinalPanels();
+    showPanelWithName("ScorePanel", globalScorePanelMenuTime);
+    showPanelWithName("MysteryBoxBanner", globalMysteryBoxBannerTime);
+    if (!doStartMachine) return showPanelWithName("GameOverMenu", globalGameOverMenuTime);
+    engine::Component* machine = gamelink::find("MysteryBoxController");
+    if (!machine) return;
+    engine::Ref<engine::Component> box = machine;
+    AnimationHelper::playAfterDelay(*this, 0.7f, [box] {
+        if (box) gamelink::callOn(box->sceneObject(), "MysteryBoxController", "startMachine");
+    });
+}
+
+void MenuController::showExhibitionFinalPanels() {
+    VDebug::Log("end game pax mode");
+    showPanelWithName("GameOverMenu", globalGameOverMenuTime);
+    showPanelWithName("DeathPolaroidBanner", 0.5f);
+    if (dazModeShowGoodScore) {
+        VDebug::Log("daz mode showing good score");
+        showPanelWithName("CameraFlashPanel", 0.1f);
+        showPanelWithName("GoodScoreBanner", 0.1f);
+        dazModeShowGoodScore = false;
+    }
+    if (dazModeShowHighScore) {
+        VDebug::Log("daz mode showing high score");
+        showPanelWithName("CameraFlashPanel", 0.1f);
+        showPanelWithName("HighScoreBanner", 0.1f);
+        dazModeShowHighScore = false;
+    }
+    shouldShowMerch = true;
+}
+
+void MenuController::showOffersFromMysteryMachine() {
+    engine::Ref<MenuController> self = this;
+    AdNetworkController::instance().showInterstitialAfterMysteryBoxBanner([self] {
+        if (!self) return;
+        VDebug::Log("showOffersFromMysteryMachine");
+        self->showOffers();
+        self->showPanelWithName("GameOverMenu", self->globalGameOverMenuTime);
+    });
+}
+
+// ---- Offers ------------------------------------------------------------------------------------
+
+bool MenuController::showOffers() {
+    if (worldUI) worldUI->park();
+    if (showNewOffers) gamelink::call("OfferController", "calculateOffers");
+    const bool hasOffers = gamelink::field("OfferController", "hasOffersToShow").asBool();
+    showNewOffers = false;
+    gamelink::call("OfferController", "showOffers", engine::Value(this));
+    return hasOffers;
+}
+
+void MenuController::showOfferPanel(const std::vector<std::string>& panelsToShow, float interval,
+                                    float slot) {
+    for (std::size_t i = 0; i < panelsToShow.size(); ++i)
+        showPanelWithName(panelsToShow[i], interval * static_cast<float>(i + 1), slot);
+}
+
+void MenuController::hideOfferPanel(const std::vector<std::string>& panelsToShow) {
+    for (const std::string& name : panelsToShow) hidePanelWithName(name);
+}
+
+void MenuController::hideOffers() { gamelink::call("OfferController", "hideOffers", engine::Value(this)); }
+
+void MenuController::showGameOverWithOffers() {
+    VDebug::Log("showGameOverWithOffers has been called");
+    offersWereShown = showOffers();
+    showPanelWithName("ScorePanel", globalScorePanelMenuTime);
+    showPanelWithName("GameOverMenu", globalGameOverMenuTime);
+}
+
+void MenuController::showOffersFromFreeGift() {
+    VDebug::Log("showOffersFromFreeGift");
+    moveOutAllPanels();
+    showOffers();
+    showMysteryBoxBanner(false);
+    showPanelWithName("CoinsPanel", 0.1f);
+    showPanelWithName("TicketsPanel", 0.1f);
+}
+
+void MenuController::showOffersFromEarnCoins() {
+    VDebug::Log("showOffersFromEarnCoins");
+    showOffers();
+    showMysteryBoxBanner(false);
+    showPanelWithName("GameOverMenu", globalGameOverMenuTime);
+    showPanelWithName("CoinsPanel", 0.1f);
+    showPanelWithName("TicketsPanel", 0.1f);
+}
+
+void MenuController::earnCoinsWasPressed() {
+    moveOutAllPanels();
+    gamelink::call("OfferController", "checkForWinAPrize");
+    if (GameController* game = GameController::instance()) game->showVideoAd();
+}
+
+void MenuController::gameOverEarnWasPressed() { earnCoinsWasPressed(); }
+
+void MenuController::showOffersFromQuestGift() {
+    VDebug::Log("showOffersFromQuestGift");
+    moveOutAllPanels();
+    showGameOverWithOffers();
+    if (offersWereShown || !EnvironmentController::isPCversion())
+        return showPanelWithName("PurpleBackdropTransparent", 0.1f);
+    VDebug::Log("No offers shown after returning from quest gift. Skipping to fitout");
+    engine::Ref<MenuController> self = this;
+    AnimationHelper::playAfterDelay(*this, 0.25f, [self] {
+        if (self) self->restartGame();
+    });
+}
+
+void MenuController::DazModeHidePolaroidShowMerch() {
+    hidePanelWithName("DeathPolaroidBanner");
+    hidePanelWithName("Fullscreen DeathPolaroidBanner");
+    const engine::TypeInfo* merch = engine::TypeInfo::find("MerchAdPanel");
+    std::vector<engine::Component*> all;
+    sceneObject().getComponentsInChildren(all, true);
+    int n = 0;
+    for (engine::Component* component : all)
+        if (merch && component->type() && component->type()->isA(*merch))
+            showPanelWithName(component->sceneObject().name(), 0.333f * static_cast<float>(++n));
+    shouldShowMerch = false;
+}
+
+void MenuController::showInGameLeaderboardFromGameOver() {
+    moveOutAllPanels();
+    for (const char* name : {"CoinsPanel", "TicketsPanel", "OrangeBackdrop", "LeaderboardPanel",
+                             "LeaderboardFromGameOverBackButton"})
+        showPanelWithName(name, 0.1f);
+}
+
+void MenuController::backToGameOverFromLeaderboard() { showOffersFromFreeGift(); }
+
+// ---- Daily-mission end screens -----------------------------------------------------------------
+
+void MenuController::showDailyMissionCompleteScreen() {
+    showPanelWithName("DailyMissionCompleteButtons", 0);
+    showPanelWithName("DailyMissionsCompleteBanner", 0.1f);
+    showPanelWithName("DailyMissionsTicketImageBanner", 0.1f);
+    showPanelWithName("DailyMissionProgressBanner", 0.1f);
+    showPanelWithName("PurpleBackdropTransparent", 0);
+    if (Tebu3OnlineParameter::GetBool("daily_mission_double_reward", true)) {
+        showPanelWithName("DailyMissionsDoubleRewardAD", 0.1f);
+    } else if (GameController* game = GameController::instance();
+               game && !EconomyController::itemIsUnlocked(game->currentCharacterKey)) {
+        // A pilot with a store price can be bought; the others are won.
+        const bool buyable = EconomyController::priceForItem(game->currentCharacterKey) > 0;
+        showPanelWithName(
+            buyable ? "DailyMissionsUnlockCharacterBanner" : "DailyMissionsSecretCharacterBanner", 0.1f);
+    }
+    if (EconomyController::playerGoldenTickets() >=
+        EnvironmentController::intForKey("priceToUseTicketMachine"))
+        showPanelWithName("DailyMissionsWinPrizeBanner", 0.1f);
+    analytics("TEBU3_DAILY_MISSION_COMPLETE ");
+}
+
+void MenuController::showDailyMissionFailedScreen() {
+    showPanelWithName("DailyMissionFailedButtons", 0);
+    showPanelWithName("DailyMissionsFailScreen", 0.1f);
+    showPanelWithName("DailyMissionProgressBanner", 0.1f);
+    analytics("TEBU3_DAILY_MISSION_FAILED ");
+}
+
+void MenuController::fromDailyMissionCompleteScreen() {
+    engine::Ref<MenuController> self = this;
+    auto next = [self] {
+        if (!self) return;
+        if (GameController* game = GameController::instance()) game->ClearGame();
+        self->showDailyMissionsFromMissionEnd();
+    };
+    AdNetworkController& ads = AdNetworkController::instance();
+    if (!ads.canShowInterstitial(true) ||
+        !Tebu3OnlineParameter::GetBool("interstitial_after_daily_mission", false))
+        return next();
+    ads.showInterstitialAfterDailyMission([next](AdEvent event) {
+        if (event == AdEvent::loadFail || event == AdEvent::close) next();
+    });
+}
+
+void MenuController::fromDailyMissionFailScreen() {
+    if (GameController* game = GameController::instance()) game->ClearGame();
+    if (DebugSettings::fullWidescreenIsOn()) gamelink::call("MovementTouchControl", "movePlayerToFitout");
+    showDailyMissionsFromMissionEnd();
+}
+
+void MenuController::showDailyMissionsFromMissionEnd() {
+    gamelink::call("DailyMissionsPanel", "openOnLastDisplayedMission");
+    showDailyMissions();
+}
+
+void MenuController::replayCurrentMission() {
+    if (GameController* game = GameController::instance()) game->replayMission();
+}
+
+}  // namespace zorbly

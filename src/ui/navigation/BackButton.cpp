@@ -1,0 +1,240 @@
+#include "ui/navigation/BackButton.hpp"
+
+#include "config/EnvironmentController.hpp"
+#include "engine/input/Action.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/scene/PerWorld.hpp"
+#include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/events/EventSystem.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "foundation/events/NotificationServer.hpp"
+#include "foundation/logging/VDebug.hpp"
+#include "foundation/scheduling/AnimationHelper.hpp"
+#include "game/GameController.hpp"
+#include "ui/GameLink.hpp"
+#include "ui/menus/MenuController.hpp"
+#include "ui/navigation/InputLink.hpp"
+#include "ui/navigation/PanelUINavigation.hpp"
+#include "ui/panels/PanelHelper.hpp"
+#include "ui/panels/PanelMover.hpp"
+
+namespace zorbly {
+
+using Actions = ControllerSupportManager::InputModuleActions;
+using Tarnwick::AnimationHelper;
+using Tarnwick::VDebug;
+
+ENGINE_REGISTER(BackButton);
+ENGINE_REGISTER(BackButtonHandler);
+ENGINE_REGISTER(UINavFrame);
+ENGINE_REGISTER(ExitButton);
+
+namespace {
+
+bool cancelPressed() {
+    return actionPressed([](Actions& a) -> engine::Action& { return a.UICancel; });
+}
+
+std::int64_t frameNow() { return engine::World::current().frameCount(); }
+
+}  // namespace
+
+// ---- Back buttons ------------------------------------------------------------------------------
+
+std::int64_t& BackButton::lastBackNavFrame() {
+    struct Mark {
+        std::int64_t frame = -1;
+    };
+    static engine::PerWorld<Mark> mark;
+    return mark->frame;
+}
+
+void BackButton::describe(engine::Type<BackButton>& type) {
+    type.field<&BackButton::dontOverrideNav>("dontOverrideNav")
+        .operation<&BackButton::panelWillMoveIn>("panelWillMoveIn")
+        .operation<&BackButton::panelWillMoveOut>("panelWillMoveOut");
+}
+
+PanelMover* BackButton::panel() {
+    if (!lookedForPanel_) {
+        lookedForPanel_ = true;
+        panel_ = getComponentInParent<PanelMover>();
+        if (!panel_) VDebug::LogWarning("Back button has no panel!!", {objectRef()});
+    }
+    return panel_.get();
+}
+
+engine::ui::Button* BackButton::button() {
+    if (!button_) button_ = sceneObject().getComponentInChildren<engine::ui::Button>();
+    return button_.get();
+}
+
+const std::string& BackButton::panelName() {
+    if (panelName_.empty()) panelName_ = panel() ? panel()->sceneObject().name() : "NO PANEL";
+    return panelName_;
+}
+
+// A frame later, whichever panel is current then takes this button into its links.
+void BackButton::panelWillMoveIn() {
+    buttonAvailable = true;
+    AnimationHelper::playOnNextFrame(*AnimationHelper::Instance(), [] {
+        if (PanelUINavigation* current = PanelUINavigation::current()) current->refreshNavigation();
+    });
+}
+
+bool BackButton::mayAct() {
+    if (lastBackNavFrame() == frameNow()) return false;
+    engine::ui::Button* own = button();
+    if (!own || !own->isInteractable() || !cancelPressed()) return false;
+    PanelUINavigation* current = PanelUINavigation::current();
+    if (!current) return true;
+    if (!current->canNavigateBack()) return false;
+    BackButton* inner = current->internalBackButton.get();
+    return !inner || !inner->sceneObject().isActiveInHierarchy() || inner == this;
+}
+
+void BackButton::update() {
+    if (!mayAct()) return;
+    PanelUINavigation* current = PanelUINavigation::current();
+    VDebug::Log("Back button invoked by controller. Panel nav: " +
+                (current ? current->sceneObject().name() : "none"));
+    button()->click();
+    lastBackNavFrame() = frameNow();
+}
+
+// ---- The back key ------------------------------------------------------------------------------
+
+void BackButtonHandler::describe(engine::Type<BackButtonHandler>&) {}
+
+void BackButtonHandler::update() {
+    if (!panels) panels = getComponent<PanelHelper>();
+    const bool escape = engine::Input::current().keyUp(engine::Key::Escape);
+    if (!escape && !actionPressed([](Actions& a) -> engine::Action& { return a.Menu; })) return;
+    GameController* game = GameController::instance();
+    MenuController* menus = MenuController::instance();
+    if (game && game->isInGameMode()) {
+        if (!menus) return;
+        return game->gameIsPaused ? menus->unpauseGame() : menus->pauseGame();
+    }
+    if (!backButtonInUI()) backFromFitout();
+}
+
+bool BackButtonHandler::backButtonInUI() {
+    if (BackButton::lastBackNavFrame() == frameNow()) return false;
+    MenuController* menus = MenuController::instance();
+    if (!menus) return false;
+    std::vector<BackButton*> found;
+    menus->sceneObject().getComponentsInChildren(found);
+    if (found.empty()) return false;
+    const bool phone = world().platform().device.isMobile;
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        VDebug::Log("Checking button: " + (*it)->panelName());
+        if (!phone && PanelUINavigation::current()) {
+            VDebug::Log("PanelUINavigation present; ignoring escape key back functionality");
+            return false;
+        }
+    }
+    if (engine::ui::Button* button = found.front()->button()) {
+        engine::ui::BaseEvent submit;
+        button->onSubmit(submit);
+    }
+    return true;
+}
+
+// The back key on the hangar leaves the game, its values saved first.
+bool BackButtonHandler::backFromFitout() {
+    if (!panels || !panels->panelIsShowing("FitoutMiddleButtons")) return false;
+    VDebug::Log("FITOUT! EXIT");
+    gamelink::call("EconomyController", "save");
+    world().requestQuit();
+    return true;
+}
+
+// ---- Selection frame ---------------------------------------------------------------------------
+
+void UINavFrame::describe(engine::Type<UINavFrame>& type) {
+    type.operation<&UINavFrame::bootstrap>("bootstrap");
+}
+
+UINavFrame* UINavFrame::instance() { return engine::World::current().findObjectOfType<UINavFrame>(); }
+
+void UINavFrame::bootstrap() {
+    if (!EnvironmentController::isPCversion()) return sceneObject().setActive(false);
+    booted_ = true;
+    std::vector<engine::ui::Image*> found;
+    sceneObject().getComponentsInChildren(found, true);
+    images.assign(found.begin(), found.end());
+    rtf = getComponent<engine::ui::RectTransform>();
+    engine::Ref<UINavFrame> self = this;
+    auto& hub = Tarnwick::NotificationServer::instance();
+    hub.addObserver(objectRef(), PanelUINavigation::CURRENT_UI_PANEL_CHANGE_NOTIFICATION, [self] {
+        if (!self) return;
+        AnimationHelper::playOnNextFrame(*self, [self] {
+            if (self) self->updateVisibility(false);
+        });
+    });
+    hub.addObserver(objectRef(), PanelUINavigation::CURRENT_UI_PANEL_MOVED_IN_NOTIFICATION, [self] {
+        if (self) self->updateVisibility(true);
+    });
+    if (ControllerSupportManager* controls = controllerSupport())
+        controls->addInputTypeChanged(objectRef(), [self](ControllerSupportManager::InputType type) {
+            if (self) self->updateVisibility(false, static_cast<int>(type));
+        });
+}
+
+void UINavFrame::lateUpdate() {
+    const ControllerSupportManager* controls = controllerSupport();
+    if (booted_ && controls && controls->LastInputType != ControllerSupportManager::InputType::MouseOrTouch)
+        updateVisibility(false);
+}
+
+void UINavFrame::updateVisibility(bool forceReposition, int inputType) {
+    using InputType = ControllerSupportManager::InputType;
+    const ControllerSupportManager* controls = controllerSupport();
+    const InputType type = inputType >= 0 ? static_cast<InputType>(inputType)
+                           : controls     ? controls->LastInputType
+                                          : InputType::MouseOrTouch;
+    auto* system = engine::ui::EventSystem::current();
+    engine::SceneObject* selected = system ? system->currentSelected() : nullptr;
+    PanelUINavigation* current = PanelUINavigation::current();
+    auto* rect = selected ? selected->getComponent<engine::ui::RectTransform>() : nullptr;
+    if (!rect || !current || !current->hasSelectable(selected->getComponent<engine::ui::Selectable>())) {
+        selected = nullptr;
+    } else if (selected != lastSelected.get() || forceReposition) {
+        const engine::Rect area = rect->rect();
+        transform().setPosition(selected->transform().position());
+        if (rtf) rtf->sizeDelta = {area.width, area.height};
+        const engine::Vector3 at = transform().localPosition();
+        transform().setLocalPosition({at.x - rect->pivot.x * area.width + area.width * 0.5f,
+                                      at.y - rect->pivot.y * area.height + area.height * 0.5f, at.z});
+    }
+    const bool carouselNav = gamelink::field("VendingButtonController", "carouselNavSelected").asBool() ||
+                             gamelink::field("VendingButtonController", "terrainNavSelected").asBool();
+    const bool visible =
+        (type == InputType::Keyboard || type == InputType::Controller) && selected && !carouselNav;
+    if (visible != imagesWereVisible) {
+        for (const auto& image : images)
+            if (image) image->setEnabled(visible);
+        imagesWereVisible = visible;
+    }
+    lastSelected = selected;
+}
+
+// ---- Escape on exit buttons --------------------------------------------------------------------
+
+void ExitButton::describe(engine::Type<ExitButton>& type) { type.field<&ExitButton::button>("button"); }
+
+void ExitButton::update() {
+    if (!EnvironmentController::isPCversion()) return;
+    if (!engine::Input::current().keyDown(engine::Key::Escape)) return;
+    if (!button) button = getComponent<engine::ui::Button>();
+    PanelUINavigation* current = PanelUINavigation::current();
+    if (!button || !current || !current->hasSelectable(button.get())) return;
+    BackButton::lastBackNavFrame() = frameNow();
+    button->click();
+}
+
+}  // namespace zorbly

@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.hpp"
+
+namespace engine::ui {
+class Button;
+class Image;
+class RectTransform;
+}  // namespace engine::ui
+
+namespace zorbly {
+
+class PanelHelper;
+class PanelMover;
+
+/// Presses its button on the controller's cancel action, once a frame for all back buttons, when
+/// the current navigation panel lets it go back.
+class BackButton : public engine::Component {
+public:
+    bool dontOverrideNav = false;
+    bool buttonAvailable = false;  // from its panel's entry to the start of its exit
+
+    static void describe(engine::Type<BackButton>& type);
+    /// The frame in which a back action last happened.
+    static std::int64_t& lastBackNavFrame();
+
+    PanelMover* panel();
+    engine::ui::Button* button();
+    const std::string& panelName();
+    void panelWillMoveIn();
+    void panelWillMoveOut() { buttonAvailable = false; }
+    void update() override;
+
+private:
+    bool mayAct();
+    bool lookedForPanel_ = false;
+    engine::Ref<PanelMover> panel_;
+    engine::Ref<engine::ui::Button> button_;
+    std::string panelName_;
+};
+
+/// The platform back key and the controller's menu action: pause and resume in a run, the back
+/// button on the menus, and leaving the game from the hangar.
+class BackButtonHandler : public engine::Component {
+public:
+    engine::Ref<PanelHelper> panels;
+
+    static void describe(engine::Type<BackButtonHandler>& type);
+    void update() override;
+    bool backButtonInUI();
+    bool backFromFitout();
+};
+
+/// The highlight drawn around the selected control on desktop editions while a keyboard or
+/// gamepad is in use.
+class UINavFrame : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::ui::Image>> images;
+    engine::Ref<engine::SceneObject> lastSelected;
+    engine::Ref<engine::ui::RectTransform> rtf;
+    bool imagesWereVisible = true;
+
+    static void describe(engine::Type<UINavFrame>& type);
+    static UINavFrame* instance();
+    void bootstrap();
+    void lateUpdate() override;
+    /// `inputType` is the controller support's kind of input, or -1 for the last one used.
+    void updateVisibility(bool forceReposition, int inputType = -1);
+
+private:
+    bool booted_ = false;
+};
+
+/// Clicks its button when Escape goes down on a desktop edition and the button belongs to the
+/// current navigation panel: every back and cancel button carries one.
+class ExitButton : public engine::Component {
+public:
+    engine::Ref<engine::ui::Button> button;
+
+    static void describe(engine::Type<ExitButton>& type);
+    void update() override;
+};
+
+}  // namespace zorbly

@@ -1,0 +1,133 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.hpp"
+#include "engine/ui/events/EventHandlers.hpp"
+#include "ui/navigation/NavigationMarkers.hpp"
+
+namespace engine::ui {
+class Button;
+class ScrollRect;
+class Selectable;
+class Slider;
+}  // namespace engine::ui
+
+namespace zorbly {
+
+class BackButton;
+class IScrollPanel;
+class PanelMover;
+
+/// Keyboard and gamepad navigation of one panel: the stack of navigable panels (the current one
+/// is at its head), the panel's graph of controls with its toggle sets and redirects, and the
+/// links of the shared tickets, share and back buttons that sit outside it.
+class PanelUINavigation : public engine::Component {
+public:
+    using Direction = engine::ui::MoveDirection;
+    using Control = engine::ui::Selectable;
+
+    static constexpr const char* CURRENT_UI_PANEL_CHANGE_NOTIFICATION = "currentUIPanelWasChanged";
+    static constexpr const char* CURRENT_UI_PANEL_MOVED_IN_NOTIFICATION = "currentUIPanelDidMoveIn";
+
+    // Authored.
+    engine::Ref<Control> defaultSelectable;
+    engine::Ref<engine::SceneObject> externalNavSurrogate;
+    std::vector<engine::Ref<engine::SceneObject>> toggleSetParents;
+    std::vector<ToggleSet> manualToggleSets;
+    float scrollSensitivity = 1;
+    float autoScrollDuration = 0.2f;  // seconds
+    float sliderIncrements = 0.1f;
+    std::vector<engine::Ref<engine::SceneObject>> linkedPanels;
+    engine::Ref<engine::ui::ScrollRect> autoScrollRect;
+    bool isModalDialog = false;
+    bool dontToggleToSameItem = false;
+    engine::Ref<engine::SceneObject> regenerateBannersUnderParent;
+
+    // Run time.
+    bool suppressBackNavigation = false;
+    std::vector<engine::Ref<engine::SceneObject>> dynamicToggleSetParents;
+    std::vector<Control*> selectables;  // insertion order; rebuilt by each refresh
+    engine::Ref<Control> ticketsButton, shareButton, backButton;
+    engine::Ref<BackButton> internalBackButton;
+    bool defaultSelectableIsBanner = false;
+    double lastBannerRegenerateTime = -1000;  // game seconds
+
+    static void describe(engine::Type<PanelUINavigation>& type);
+
+    // Shared by every panel of the world.
+    static PanelUINavigation* current();
+    static bool active();
+    static bool scrollPanelActive();
+    static bool externalNavAllowed();
+    static std::vector<engine::Ref<engine::ui::Button>>& shareButtons();
+    static bool& debug();
+
+    bool isCurrent() const { return current() == this; }
+    bool canNavigateBack() const;
+    const std::vector<engine::Ref<Control>>& bannerButtons() const { return bannerButtons_; }
+    void setBannerButtons(std::vector<engine::Ref<Control>> buttons);
+    bool hasSelectable(const Control* control) const;
+    void refreshNavigation();
+    void selectDefault();
+
+    void panelWillMoveIn();
+    void panelDidMoveIn();
+    void panelWillMoveOut();
+    void update() override;
+
+    // Steps of the graph, public for the tests of its rules.
+    Control* nextSelectableForDirection(Control* control, Direction direction) const;
+    Control* firstActiveInToggleSet(Control* control, Control* cur) const;
+    int BannerIndexForSelectable(const Control* control) const;
+    static float VerticalScrollDeltaToCoverElement(engine::ui::ScrollRect& scroll,
+                                                   engine::SceneObject& element);
+    void cancelAutoScroll();
+
+private:
+    using SetOf = std::map<const Control*, std::vector<Control*>>;
+    using Redirects = std::map<const Control*, engine::Ref<Control>>;
+
+    void findParts();
+    void joinStack();
+    void addSelectable(Control* control);
+    void addSharedButtons();
+    void collectToggleSets();
+    void addToggleSet(engine::SceneObject& parent, bool withBackups);
+    void collectOwnControls();
+    void linkSharedButtons();
+    void findTopmostAndPointers();
+    bool usable(const Control* control, const Control* cur) const;
+    Control* upFromBanners(Control* control) const;
+    Control* downFromBanners(Control* control) const;
+    Control* sharedButtonAbove(Control* control, Control* found) const;
+    bool backButtonMayBeRelinked() const;
+    void log(const std::string& line) const;
+
+    // Input (PanelUINavigation.input.cpp).
+    void handleScroll();
+    void handleModal();
+    void handleButtons();
+    void regenerateBanners();
+    void stepSlider(engine::ui::Slider& slider, Direction direction);
+    void stepSelection(Control* from, Direction direction);
+    void followWithScroll(Control& control);
+    void redirectSubmit(Control* control);
+
+    engine::Ref<PanelMover> panel_;
+    IVariableDefaultSelectable* defaultSelector_ = nullptr;
+    IScrollPanel* scrollPanel_ = nullptr;
+    bool ignoreTicketsButton_ = false;
+    bool foundParts_ = false;
+    std::vector<engine::Ref<Control>> bannerButtons_;
+    SetOf toggleSets_;
+    Redirects submitRedirects_, inactiveNavRedirects_, backupInactiveNavRedirects_;
+    engine::Ref<Control> topmost_, pointsToTickets_, pointsToShareOrBack_;
+    bool ticketsAdded_ = false;
+    engine::Ref<engine::SceneObject> lastSelected_;
+    float lastScrollVelocity_ = 0;
+    engine::RoutineHandle autoScroll_;
+};
+
+}  // namespace zorbly

@@ -1,0 +1,215 @@
+#include <algorithm>
+#include <cmath>
+
+#include "config/EnvironmentController.hpp"
+#include "engine/input/Action.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/events/EventSystem.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "engine/ui/widgets/ScrollRect.hpp"
+#include "engine/ui/widgets/Slider.hpp"
+#include "foundation/logging/VDebug.hpp"
+#include "foundation/scheduling/AnimationHelper.hpp"
+#include "ui/navigation/BackButton.hpp"
+#include "ui/navigation/InputLink.hpp"
+#include "ui/navigation/PanelUINavigation.hpp"
+#include "ui/navigation/ScrollPanel.hpp"
+#include "ui/panels/PanelMover.hpp"
+
+namespace zorbly {
+
+using engine::ui::Selectable;
+using Actions = ControllerSupportManager::InputModuleActions;
+using Tarnwick::AnimationHelper;
+
+namespace {
+
+engine::ui::EventSystem* events() { return engine::ui::EventSystem::current(); }
+
+Selectable* selectableOf(engine::SceneObject* object) {
+    return object ? object->getComponent<Selectable>() : nullptr;
+}
+
+bool isUsable(const Selectable* control) {
+    return control && control->sceneObject().isActiveInHierarchy() && control->isInteractable();
+}
+
+bool navDirIsVertical(engine::ui::MoveDirection direction) {
+    return direction == engine::ui::MoveDirection::up || direction == engine::ui::MoveDirection::down;
+}
+
+bool sliderIsVertical(const engine::ui::Slider& slider) {
+    return slider.direction == engine::ui::SliderDirection::bottomToTop ||
+           slider.direction == engine::ui::SliderDirection::topToBottom;
+}
+
+bool growsToward(const engine::ui::Slider& slider, engine::ui::MoveDirection direction) {
+    using D = engine::ui::MoveDirection;
+    using S = engine::ui::SliderDirection;
+    switch (slider.direction) {
+        case S::bottomToTop:
+            return direction == D::up;
+        case S::topToBottom:
+            return direction == D::down;
+        case S::leftToRight:
+            return direction == D::right;
+        case S::rightToLeft:
+            return direction == D::left;
+    }
+    return false;
+}
+
+constexpr int maximumSkips = 20;
+
+}  // namespace
+
+// Only the current panel acts, and only while it is fully in.
+void PanelUINavigation::update() {
+    if (!isCurrent() || !panel_ || !panel_->panelIsIn || panel_->onTheWayOut) return;
+    if (scrollPanel_) handleScroll();
+    if (isModalDialog)
+        handleModal();
+    else
+        handleButtons();
+}
+
+void PanelUINavigation::handleScroll() {
+    ControllerSupportManager* controls = controllerSupport();
+    if (!controls || !controls->PlayerActions()) return;
+    Actions& actions = *controls->PlayerActions();
+    float y = actions.Scroll.y();
+    if (std::abs(y) < 0.05f) y = 0;
+    if (y != 0)
+        scrollPanel_->Scroll(y * scrollSensitivity);
+    else if (lastScrollVelocity_ != 0)
+        scrollPanel_->EndScroll();
+    lastScrollVelocity_ = y;
+    if (actions.PrevSection.wasPressed()) scrollPanel_->ShowPreviousList();
+    if (actions.NextSection.wasPressed()) scrollPanel_->ShowNextList();
+}
+
+void PanelUINavigation::handleModal() {
+    if (!defaultSelectable) return;
+    auto* system = events();
+    Selectable* selected = selectableOf(system ? system->currentSelected() : nullptr);
+    if (!navigatingWithKeys()) return;
+    if (!selected || !hasSelectable(selected)) defaultSelectable->select();
+    auto* button = dynamic_cast<engine::ui::Button*>(selected);
+    if (!button) return;
+    if (actionPressed([](Actions& a) -> engine::Action& { return a.UISubmit; }))
+        BackButton::lastBackNavFrame() = world().frameCount();
+    if (actionPressed([](Actions& a) -> engine::Action& { return a.UICancel; }) && selectables.size() == 1) {
+        log("Invoking default selectable on modal dialog from back button");
+        BackButton::lastBackNavFrame() = world().frameCount();
+        button->click();
+    }
+}
+
+void PanelUINavigation::regenerateBanners() {
+    if (!regenerateBannersUnderParent || lastBannerRegenerateTime >= world().time() - 1 ||
+        !EnvironmentController::isPCversion())
+        return;
+    log("regenerating banners...");
+    std::vector<engine::ui::Button*> found;
+    regenerateBannersUnderParent->getComponentsInChildren(found);
+    // Highest first; of two at one height the later found comes first.
+    std::vector<engine::ui::Button*> ordered(found.rbegin(), found.rend());
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) {
+        return a->transform().position().y > b->transform().position().y;
+    });
+    bannerButtons_.assign(ordered.begin(), ordered.end());
+    log("Found " + std::to_string(ordered.size()) + " active banner buttons...");
+    refreshNavigation();
+}
+
+void PanelUINavigation::handleButtons() {
+    if (!defaultSelectable) return;
+    regenerateBanners();
+    auto* system = events();
+    engine::SceneObject* selected = system ? system->currentSelected() : nullptr;
+    Control* control = nullptr;
+    if (selected != lastSelected_.get()) {
+        Selectable* previous = selectableOf(lastSelected_.get());
+        Control* replacement =
+            previous && !isUsable(previous) ? firstActiveInToggleSet(previous, nullptr) : nullptr;
+        lastSelected_ = selected;
+        if (!replacement) return;
+        control = replacement;
+    }
+    if (navigatingWithKeys()) {
+        ControllerSupportManager* controls = controllerSupport();
+        const Direction direction = controls ? controls->currentNavDirection() : Direction::none;
+        const bool changed = controls && controls->navDirectionChanged();
+        if (!control) control = selectableOf(selected);
+        if (!control || !hasSelectable(control)) {
+            selectDefault();
+            control = nullptr;
+        } else if (!isUsable(control)) {
+            if (Control* usableOne = firstActiveInToggleSet(control, nullptr)) control = usableOne;
+        }
+        if (control && direction != Direction::none && changed) {
+            auto* slider = dynamic_cast<engine::ui::Slider*>(control);
+            if (slider && navDirIsVertical(direction) == sliderIsVertical(*slider))
+                stepSlider(*slider, direction);
+            else
+                stepSelection(control, direction);
+        } else if (control && system && system->currentSelected() != &control->sceneObject()) {
+            control->select();
+        }
+    } else if (system && system->currentSelected()) {
+        system->setSelected(nullptr);
+    }
+    redirectSubmit(control);
+    lastSelected_ = system ? system->currentSelected() : nullptr;
+}
+
+void PanelUINavigation::stepSlider(engine::ui::Slider& slider, Direction direction) {
+    const float step = growsToward(slider, direction) ? sliderIncrements : -sliderIncrements;
+    slider.setValue(slider.value() + step);
+}
+
+void PanelUINavigation::stepSelection(Control* from, Direction direction) {
+    Control* next = nextSelectableForDirection(from, direction);
+    for (int skips = 0; next && !isUsable(next); ++skips) {
+        if (skips == maximumSkips) {
+            log(" found an infinite loop maybe; next: " + next->sceneObject().name());
+            break;
+        }
+        log("Selectable '" + next->sceneObject().name() + "' is inactive. Moving on...");
+        Control* sibling = firstActiveInToggleSet(next, from);
+        next = sibling ? sibling : nextSelectableForDirection(next, direction);
+    }
+    if (!isUsable(next)) return;
+    next->select();
+    followWithScroll(*next);
+}
+
+void PanelUINavigation::followWithScroll(Control& control) {
+    if (!autoScrollRect) return;
+    const float delta = VerticalScrollDeltaToCoverElement(*autoScrollRect, control.sceneObject());
+    if (delta == 0) return;
+    cancelAutoScroll();
+    engine::Ref<engine::ui::ScrollRect> scroll = autoScrollRect;
+    const float base = scroll->normalizedPosition(1);
+    autoScroll_ = AnimationHelper::lerpMe(
+        this, autoScrollDuration,
+        [scroll, base, delta](float v) {
+            if (scroll) scroll->setNormalizedPosition(1, base + delta * v);
+        },
+        nullptr, AnimationHelper::Instance()->easeOut);
+}
+
+void PanelUINavigation::redirectSubmit(Control* control) {
+    if (!control || !actionPressed([](Actions& a) -> engine::Action& { return a.UISubmit; })) return;
+    auto entry = submitRedirects_.find(control);
+    if (entry == submitRedirects_.end()) return;
+    Control* target = entry->second.get();
+    if (!isUsable(target)) target = firstActiveInToggleSet(target, nullptr);
+    if (auto* button = dynamic_cast<engine::ui::Button*>(target)) {
+        log("Submit redirect from " + control->sceneObject().name() + " to " + button->sceneObject().name());
+        button->click();
+    }
+}
+
+}  // namespace zorbly

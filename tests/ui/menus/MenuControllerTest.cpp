@@ -1,0 +1,130 @@
+#include "ui/menus/MenuController.hpp"
+
+#include <gtest/gtest.h>
+
+#include "config/EnvironmentController.hpp"
+#include "economy/player/EconomyController.hpp"
+#include "engine/ui/text/Text.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "foundation/events/NotificationServer.hpp"
+#include "game/GameController.hpp"
+#include "ui/PanelFixture.hpp"
+#include "ui/panels/BannerSlot.hpp"
+#include "ui/panels/PanelHelper.hpp"
+#include "ui/panels/PanelMover.hpp"
+
+namespace zorbly::testing {
+namespace {
+
+using Tarnwick::NotificationServer;
+
+class MenuControllerTest : public PanelFixture {
+protected:
+    EconomyController& economy = world.createObject("Economy").addComponent<EconomyController>();
+    GameController& game = makeGame();
+    MenuController& menus = root.addComponent<MenuController>();
+    engine::ui::Button& payButton = world.createObject("Pay").addComponent<engine::ui::Button>();
+    engine::ui::Text& caption = world.createObject("Caption").addComponent<engine::ui::Text>();
+
+    MenuControllerTest() {
+        economy.bootstrap();
+        for (const char* name :
+             {"ContinueBanner", "ContinueBannerNoTouch", "ContinueBannerCoins", "ContinueBannerThermometer",
+              "ContinueBannerAd", "PauseButtonPanel", "PausedGamePanel", "ThreeTwoOneCountdown", "Container",
+              "GameTouchControlPanel"}) {
+            PanelMover& panel = addPanel(name);
+            engine::SceneObject& slotted = world.createObject("Banner", &panel.transform());
+            panel.sceneObject().addComponent<BannerSlot>().banner = &slotted;
+        }
+        menus.coinsToContinueButton = &payButton;
+        menus.coinsToContinueLabel = &caption;
+        boot();
+    }
+    GameController& makeGame() {
+        engine::SceneObject& object = world.createObject("Game");
+        object.setActive(false);
+        auto& controller = object.addComponent<GameController>();
+        controller.bootOnStart = false;
+        object.setActive(true);
+        return controller;
+    }
+    bool isIn(const char* name) { return panels.panelIsShowing(name); }
+    float slotOf(const char* name) { return panels.panelWithName(name)->getComponent<BannerSlot>()->slot; }
+};
+
+TEST_F(MenuControllerTest, ContinuePricesRoundHalvesToEven) {
+    EnvironmentController::addEnvironmentValueForKey("1.5", "coins per point to continue");
+    EconomyController::setCurrentScore(333);
+    EXPECT_EQ(menus.calculateContinueCoins(), 500);
+    EconomyController::setCurrentScore(331);
+    EXPECT_EQ(menus.calculateContinueCoins(), 496);
+}
+
+TEST_F(MenuControllerTest, TheTutorialOfferIsFreeWithTwoBannersInTheTopSlots) {
+    EconomyController::setCurrentScore(1000);
+    menus.showContinue(true);
+    stepSeconds(0.8);
+    EXPECT_TRUE(isIn("ContinueBannerNoTouch"));
+    EXPECT_TRUE(isIn("ContinueBannerCoins"));
+    EXPECT_FALSE(isIn("ContinueBannerThermometer"));
+    EXPECT_EQ(slotOf("ContinueBannerNoTouch"), 1);
+    EXPECT_EQ(slotOf("ContinueBannerCoins"), 0);
+    EXPECT_TRUE(payButton.interactable);
+    const int wallet = EconomyController::playerWallet();
+    NotificationServer::instance().postNotification("ContinueWithCoinsPressedNotification");
+    EXPECT_EQ(EconomyController::playerWallet(), wallet);
+}
+
+TEST_F(MenuControllerTest, ACoinContinueIsChargedOnceAndOnlyWhenAffordable) {
+    EnvironmentController::addEnvironmentValueForKey("1", "coins per point to continue");
+    EconomyController::setCurrentScore(100);
+    EconomyController::incrementWallet(100 - EconomyController::playerWallet());
+    menus.showContinue(false);
+    EXPECT_TRUE(payButton.interactable);  // price equal to the balance
+    NotificationServer::instance().postNotification("ContinueWithCoinsPressedNotification");
+    NotificationServer::instance().postNotification("ContinueWithCoinsPressedNotification");
+    EXPECT_EQ(EconomyController::playerWallet(), 0);
+
+    EconomyController::setCurrentScore(101);
+    menus.showContinue(false);
+    EXPECT_FALSE(payButton.interactable);
+}
+
+TEST_F(MenuControllerTest, EndingARunFromPauseUnpausesFirst) {
+    int unpaused = 0;
+    NotificationServer::instance().addObserver(engine::Ref<engine::Object>(&root), "UnpauseGameNotification",
+                                               [&] { ++unpaused; });
+    menus.endGameFromPause();
+    EXPECT_EQ(unpaused, 1);
+}
+
+TEST_F(MenuControllerTest, PauseIsOnlyForARunAndResumeGoesThroughTheCountdown) {
+    menus.pauseGame();  // no run
+    step();
+    EXPECT_FALSE(panels.panelWithName("PausedGamePanel")->sceneObject().isActive());
+    menus.unpauseGame();
+    step();
+    EXPECT_TRUE(panels.panelWithName("ThreeTwoOneCountdown")->sceneObject().isActive());
+}
+
+TEST_F(MenuControllerTest, AnUnsetStoreAddressOpensNothingButTheButtonStillWorks) {
+    menus.latestThingOfferWasPressed(false);
+    EXPECT_TRUE(EconomyController::playerFlagForKey("player_has_seen_ploddy"));
+    EnvironmentController::addEnvironmentValueForKey("", "ratingurl");
+    menus.rateUsOnAppStoreWasPressed();
+    EXPECT_FALSE(EconomyController::playerFlagForKey("player_has_rated"));
+}
+
+TEST_F(MenuControllerTest, StickyFlagsAndToggleWorkByName) {
+    menus.setPanelSticky("pausebuttonpanel", true);
+    EXPECT_TRUE(panels.panelWithName("PauseButtonPanel")->sticky);
+    menus.togglePanelWithName("Container");
+    stepSeconds(0.6);
+    EXPECT_TRUE(isIn("Container"));
+    menus.togglePanelWithName("Container");
+    stepSeconds(0.6);
+    EXPECT_FALSE(isIn("Container"));
+}
+
+}  // namespace
+}  // namespace zorbly::testing
