@@ -22,7 +22,8 @@ void ObjectiveScoreUI::setupObservers() {
     haveSetupObservers = true;
     UpdateIcon();
     auto& hub = Tarnwick::NotificationServer::instance();
-    hub.addObserver(objectRef(), "ObjectiveScoreUpdated", [this](const engine::Value& v) { updateScoreNumber(v); });
+    hub.addObserver(objectRef(), "ObjectiveScoreUpdated",
+                    [this](const engine::Value& v) { updateScoreNumber(v); });
     hub.addObserver(objectRef(), "UpdateScoreLabel", [this](const engine::Value& v) { updateScoreLabel(v); });
     hub.addObserver(objectRef(), Objective::OBJECTIVE_STARTED_NOTIFICATION, [this] { UpdateIcon(); });
 }

@@ -6,11 +6,13 @@
 
 #include "config/Command.hpp"
 #include "config/CommandDispatch.hpp"
+#include "engine/assets/Content.hpp"
 #include "engine/scene/World.hpp"
 #include "game/GameController.hpp"
 #include "game/deterministic/DeterministicController.hpp"
 #include "game/playlist/PlaylistController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
+#include "world/objectives/ObjectiveController.hpp"
 #include "world/support/MoverFixture.hpp"
 #include "world/waves/WaveDefinition.hpp"
 
@@ -133,6 +135,22 @@ TEST_F(MissionDefinitionTest, AContinueAfterASlotThatChoseNoWaveStillCompletesTh
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(MissionDefinitionTest, AContinueDuringACommandWaitEndsTheLastWaveAgainThenRunsTheCommandAgain) {
+    commandWave("first");
+    MissionDefinition mission;
+    mission.waveGroups = {waveSlot("first", 0.5f), commandSlot("pause", 3), commandSlot("last", 0)};
+    play(mission);
+    stepSeconds(1.5f);
+    ASSERT_EQ(marks, (std::vector<std::string>{"first", "pause"}));
+    gameOver();
+    mission.continueMission(*playlist, [this] { ++completions; });
+    stepSeconds(1);
+    EXPECT_EQ(marks, (std::vector<std::string>{"first", "pause", "pause"}));
+    stepSeconds(3.2f);
+    EXPECT_EQ(marks.back(), "last");
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(MissionDefinitionTest, TheCompletionCommandRunsUnlessADefeatWaveObjectiveHoldsIt) {
     MissionDefinition mission;
     mission.missionCompleteCommand = "mark\tdone";
@@ -140,6 +158,16 @@ TEST_F(MissionDefinitionTest, TheCompletionCommandRunsUnlessADefeatWaveObjective
     mission.missionCompleted();
     mission.missionFailed();
     EXPECT_EQ(marks, (std::vector<std::string>{"done", "failed"}));
+
+    auto& objectives = world().createObject("Objectives").addComponent<ObjectiveController>();
+    auto defeatWave = std::make_unique<Objective>();
+    defeatWave->scoringType = Objective::ScoringType::DefeatWave;
+    Objective& kept = *defeatWave;
+    world().content().add("objectives/defeat", std::move(defeatWave));
+    objectives.StartNewObjective(kept);
+    mission.missionCompleteCommand = "mark\tBOSS_KILL_SUCCESS";
+    mission.missionCompleted();
+    EXPECT_EQ(marks.size(), 2u);
 }
 
 TEST_F(MissionDefinitionTest, TagsComeFromTheName) {
