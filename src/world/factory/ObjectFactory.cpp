@@ -1,5 +1,6 @@
 #include "world/factory/ObjectFactory.hpp"
 
+#include "characters/CharacterSelectionController.hpp"
 #include "config/SceneSingleton.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/render/Material.hpp"
@@ -68,7 +69,8 @@ SceneObject* ObjectFactory::templateWithName(std::string_view theName, bool erro
         return known->second.get();
     }
     std::string path = std::string(resourcePrefix) + std::string(theName);
-    SceneObject* found = loadResource(path);
+    SceneObject* found =
+        theName.find("piggy_gold") != std::string_view::npos ? goldPiggyHead() : loadResource(path);
     if (!found && errorIfNotFound) {
         VDebug::LogError("Cannot find template with name: " + std::string(theName) + " at " + path +
                          " returning null");
@@ -78,6 +80,13 @@ SceneObject* ObjectFactory::templateWithName(std::string_view theName, bool erro
     templateMap_[key] = found;
     requestMap_[key] = true;
     return found;
+}
+
+// The gold piggy is the pilot carousel's own head, copied into the scene.
+SceneObject* ObjectFactory::goldPiggyHead() {
+    auto* selection = world().findObjectOfType<CharacterSelectionController>();
+    if (!selection || !selection->goldPiggyHeadTemplate) return nullptr;
+    return &world().instantiate(*selection->goldPiggyHeadTemplate);
 }
 
 SceneObject* ObjectFactory::loadResource(std::string_view path) {

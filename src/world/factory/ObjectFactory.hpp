@@ -80,6 +80,7 @@ public:
 private:
     bool isReplacedMaterial(const engine::Material* material) const;
     engine::SceneObject* loadResource(std::string_view theName);
+    engine::SceneObject* goldPiggyHead();
     void makeGoldNow(engine::SceneObject& object);
     void revertGoldNow(engine::SceneObject& object);
 

@@ -1,6 +1,7 @@
 #include "world/movers/WorldLinks.hpp"
 
 #include "economy/PlayerStore.hpp"
+#include "economy/player/EconomyController.hpp"
 #include "world/zones/ZoneController.hpp"
 
 // The enemy actor and the zones are not in the game yet: no object carries an enemy.
@@ -31,7 +32,7 @@ engine::SceneObject* playerObject() { return nullptr; }
 
 bool playerIsCollecting() { return false; }
 
-bool characterIsUnlocked(std::string_view) { return false; }
+bool characterIsUnlocked(std::string_view characterID) { return EconomyController::itemIsUnlocked(characterID); }
 
 int savedInt(std::string_view key) { return static_cast<int>(PlayerStore::current().floatForKey(key)); }
 

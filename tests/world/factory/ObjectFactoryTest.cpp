@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "characters/CharacterSelectionController.hpp"
 #include "engine/platform/FileSystem.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
@@ -133,6 +134,19 @@ TEST_F(FactoryTest, PlainCopiesStandWhereAskedAndPlaceholdersAreFilled) {
     EXPECT_EQ(filled->transform().position(), engine::Vector3(4, 0, 0));
     game.step();
     EXPECT_TRUE(held.isNone());
+}
+
+TEST_F(FactoryTest, AGoldPiggyIsACopyOfTheCarouselsHeadWhateverTheResourcesHold) {
+    writeContent("objectfactory/preflighed_asset_pilot_piggy_gold.jsonc", R"({ "name": "Wrong" })");
+    engine::SceneObject& head = game.world().createTemplate("GoldPiggyHead");
+    engine::SceneObject& carousel = game.world().createObject("Carousel");
+    carousel.setActive(false);
+    carousel.addComponent<CharacterSelectionController>().goldPiggyHeadTemplate = &head;
+    carousel.setActive(true);
+    factory->bootstrap();
+    engine::SceneObject* found = factory->templateWithName("pilot_piggy_gold");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->name(), "GoldPiggyHead(Clone)");
 }
 
 }  // namespace

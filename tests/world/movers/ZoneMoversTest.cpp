@@ -1,5 +1,9 @@
 #include "world/movers/ZoneMovers.hpp"
 
+#include "world/factory/ObjectFactory.hpp"
+#include "world/movers/EnemyMovers.hpp"
+#include "world/pools/ComponentObjectPool.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.hpp"
@@ -108,6 +112,28 @@ TEST_F(ZoneMoversTest, AFrustumMoverThatStaysAtItsPointArrivesOnce) {
     EXPECT_TRUE(mover.isProximal);
     EXPECT_NEAR(mover.transform().position().z, 5, 0.05f);
     EXPECT_EQ(arrivals(mover), 1);
+}
+
+}  // namespace
+}  // namespace zorbly
+
+namespace zorbly {
+namespace {
+
+TEST_F(ZoneMoversTest, AFleeingMoverHeadsForAFleePointAtItsExitSpeedAndIsCulledThere) {
+    engine::SceneObject& exit = world().createObject("Flee");
+    exit.transform().setPosition({0, 1, 30});
+    zones->fleeZones.emplace_back(&exit);
+    engine::SceneObject& source = moverTemplate<MovementSimpleForward>("Fleer", [](auto& m) { m.speed = 4; });
+    engine::SceneObject& enemy = launch(source, {0, 1, 0}, 90);
+    enemy.sendMessage("setExitSpeed", 2.0f);
+    enemy.getComponent<Movement>()->flee();
+    step(60);
+    EXPECT_NEAR(enemy.transform().position().z, 8 * speedFactor(), 0.05f);
+    EXPECT_NEAR(enemy.transform().position().x, 0, 1e-4f);
+    step(180);
+    EXPECT_FALSE(enemy.isActive());
+    EXPECT_EQ(factory->objectPool().lentCount(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Value.hpp"
+#include "engine/values/Vector3.hpp"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace zorbly {
+
+class EnemyCollider;
+class EnemyController;
+
+/// What the plane, its bullets and its pickups ask of the enemy actor and the menus, in one place.
+namespace playerLinks {
+
+/// The enemy a notification carried, or none.
+EnemyController* enemyFrom(const engine::Value& value);
+void explodeCollider(EnemyCollider& collider, engine::SceneObject& hitObject);
+void explodeEnemy(EnemyController& enemy);
+void setOffcoursePosition(EnemyController& enemy, engine::Vector3 worldPosition);
+std::vector<EnemyController*> enemiesWithinRange(engine::Vector3 position, float range);
+void knockbackAllActiveEnemies(engine::Vector3 position, float power, float damage);
+void showFireModes();
+/// The spawn point of that key (the default one for an unknown key) spawns the template.
+void spawnFromPoint(std::string_view spawnPointKey, std::string_view templateKey, float delay);
+
+}  // namespace playerLinks
+}  // namespace zorbly
