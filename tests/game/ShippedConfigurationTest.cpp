@@ -8,6 +8,7 @@
 #include "game/GameController.hpp"
 #include "game/content/ContentCommands.hpp"
 #include "services/segments/SegmentController.hpp"
+#include "world/enemies/EnemyInfoController.hpp"
 
 namespace zorbly {
 namespace {
@@ -21,6 +22,7 @@ TEST_F(ShippedConfigurationTest, BootstrapRunsEveryLineWithTheGamesCommands) {
     // The scene objects that register commands on "bootstrap", as the boot sends it.
     world.createObject("Economy").addComponent<EconomyController>().bootstrap();
     world.createObject("SegmentController").addComponent<SegmentController>().bootstrap();
+    world.createObject("EnemyInfoController").addComponent<EnemyInfoController>().bootstrap();
     engine::SceneObject& object = world.createObject("Game");
     object.setActive(false);
     GameController& game = object.addComponent<GameController>();
