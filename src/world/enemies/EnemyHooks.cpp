@@ -1,5 +1,7 @@
 #include "world/enemies/EnemyHooks.hpp"
 
+#include "characters/AbilityType.hpp"
+#include "characters/VerticalProgressionController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/World.hpp"
@@ -24,8 +26,9 @@ T* inScene() {
 Installed& installed() { return *installedHooks; }
 
 float bossHunterMagnitude() {
-    auto& ask = installed().bossHunterMagnitude;
-    return ask ? ask() : 0.0f;
+    auto* progression = VerticalProgressionController::instance();
+    if (!progression || !progression->isAbilityActive(AbilityType::BossHunter)) return 0;
+    return progression->stackedMagnitudeForActiveAbility(AbilityType::BossHunter);
 }
 
 void countUniqueKill(std::string_view enemyID) {

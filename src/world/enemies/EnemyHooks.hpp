@@ -36,9 +36,8 @@ bool playerIsDead();
 /// no burst player.
 bool playTicketBurst(int amount, std::function<void()> done);
 
-/// Installed by subsystems that are not reached by type (pilot abilities, achievements).
+/// Installed by the subsystems that are not reached by type (the achievements).
 struct Installed {
-    std::function<float()> bossHunterMagnitude;
     std::function<void(std::string_view)> countUniqueKill;
 };
 Installed& installed();

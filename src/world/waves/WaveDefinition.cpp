@@ -150,12 +150,12 @@ void WaveDefinition::spawnBoss() {
 }
 
 void WaveDefinition::spawnFleet() {
+    fleetGeneration_ = playGeneration_;
+    fleetSawGameOver_ = false;
     if (!myController) return;
     EnemyFleetTemplate* fleet = myController->spawnTemplateAtPoint(fleetKey(), activeSpawnPointKey);
     if (!fleet) return;
     fleet->resetTemplate();
-    fleetGeneration_ = playGeneration_;
-    fleetSawGameOver_ = false;
     spawnFleetCountWithRateLimit(*fleet);
 }
 

@@ -12,6 +12,7 @@
 #include "game/GameController.hpp"
 #include "game/deterministic/DeterministicController.hpp"
 #include "world/factory/ObjectFactory.hpp"
+#include "world/followers/MovementTransformFollower.hpp"
 #include "world/objectives/ObjectiveGoal.hpp"
 #include "world/pools/ComponentObjectPool.hpp"
 #include "world/support/MoverFixture.hpp"
@@ -143,6 +144,38 @@ TEST_F(ObjectiveControllerTest, GoalObjectsComeAtTheirSpawnTimes) {
     EXPECT_EQ(controller->goalObjectCount, 2);
     controller->EndObjective();
     EXPECT_TRUE(factory->objectPool().activeItems().empty());
+}
+
+TEST_F(ObjectiveControllerTest, TheEscortScoresEverySecondAndItsShieldTakesTheFirstHit) {
+    engine::SceneObject& escortTemplate = world().createTemplate("Escort");
+    escortTemplate.addComponent<MovementTransformFollower>();
+    escortTemplate.addComponent<ObjectiveEscorted>();
+    Objective& o = objective(Objective::ScoringType::EscortSeconds, 100);
+    o.scoreObject = &escortTemplate;
+    controller->StartNewObjective(o);
+    std::vector<ObjectiveEscorted*> escorts;
+    world().findObjectsOfType(escorts);
+    ASSERT_EQ(escorts.size(), 1u);
+    ObjectiveEscorted& escort = *escorts[0];
+    step(2 * 60 + 2);
+    EXPECT_EQ(controller->objectiveCurrentScore, 2);
+
+    auto& rock = world().createObject("Rock").addComponent<engine::BoxCollider>();
+    escort.onTriggerEnter(rock);
+    escort.onTriggerEnter(rock);  // within the grace period
+    EXPECT_FALSE(escort.shieldActive);
+    EXPECT_EQ(failed, 0);
+    game->playerIsActive = false;  // the player has died: hits no longer count
+    step(30);
+    escort.onTriggerEnter(rock);
+    EXPECT_EQ(failed, 0);
+    game->playerIsActive = true;
+    escort.onTriggerEnter(rock);
+    EXPECT_EQ(failed, 1);
+    step();
+    escorts.clear();
+    world().findObjectsOfType(escorts, true);
+    EXPECT_TRUE(escorts.empty());
 }
 
 }  // namespace

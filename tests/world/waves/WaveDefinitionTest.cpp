@@ -13,6 +13,10 @@
 #include "game/playlist/PlaylistController.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
+#include "world/enemies/EnemySpawnPoint.hpp"
+#include "world/factory/ListOfTemplates.hpp"
+#include "world/factory/ObjectFactory.hpp"
+#include "world/movers/EnemyMovers.hpp"
 #include "world/support/MoverFixture.hpp"
 
 namespace zorbly {
@@ -136,6 +140,58 @@ TEST_F(WaveDefinitionTest, CountsAndPicksFollowTheirSettings) {
     wave.preload();
     const std::string first = wave.nextEnemy();
     for (int i = 0; i < 10; ++i) EXPECT_EQ(wave.nextEnemy(), first);
+}
+
+// A formation of five slots with its enemies placed by the wave's fleet routine, as a fleet wave's
+// play does once the playlist has placed the formation.
+class FleetWaveTest : public WaveDefinitionTest {
+protected:
+    FleetWaveTest() {
+        engine::SceneObject& grunt = world().createTemplate("grunt");
+        grunt.addComponent<MovementSimpleForward>().speed = 0;
+        grunt.addComponent<EnemyController>();
+        auto& list = world().createTemplate("Templates").addComponent<ListOfTemplates>();
+        list.templates.emplace_back(&grunt);
+        factory->objectList = &list;
+        factory->bootstrap();
+        engine::SceneObject& formation = world().createObject("Formation");
+        fleet = &formation.addComponent<EnemyFleetTemplate>();
+        for (int i = 0; i < 5; ++i) world().createObject("Slot", &formation.transform());
+        wave.shape = WaveShape::fleet;
+        wave.enemies = {"grunt"};
+        wave.spawnCount = 12;
+        wave.waveEndTriggerType = WaveEndTriggerType::lessThanUnits;
+        wave.minimumUnits = 100;
+    }
+    void fly() {
+        play();
+        fleet->resetTemplate();
+        wave.spawnFleetCountWithRateLimit(*fleet);
+    }
+    EnemyFleetTemplate* fleet = nullptr;
+};
+
+TEST_F(FleetWaveTest, AFullFormationCountsItsAttemptsAndThenStartsTheEndPoll) {
+    fly();
+    step(3);
+    EXPECT_EQ(wave.currentCount, 12);
+    EXPECT_EQ(registry->activeEnemyCount(), 5);
+    stepSeconds(0.3f);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(FleetWaveTest, AFleetThatOutlivesAGameOverLeavesTheEndToTheContinue) {
+    fly();
+    playlist->gameOver = true;
+    playlist->stopAllRoutines();
+    step(3);
+    EXPECT_EQ(wave.currentCount, 12);  // the formation's own routine runs on
+    playlist->gameOver = false;
+    stepSeconds(2);
+    EXPECT_EQ(ends, 0);
+    wave.continueWave(*playlist, [this] { ++ends; });
+    stepSeconds(2);
+    EXPECT_EQ(ends, 1);  // once, from the continue's own poll
 }
 
 TEST_F(WaveDefinitionTest, ARandomFormationComesUpAsCloudTwiceAsOften) {
