@@ -6,6 +6,8 @@
 #include "config/SharedCommands.hpp"
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/StoredSettings.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
@@ -144,13 +146,22 @@ void GameController::postBoot() {
     });
 }
 
+namespace {
+/// The configured network-time servers in order; unset ones are left out.
+std::vector<std::string> timeServers() {
+    std::vector<std::string> servers;
+    for (const char* key : {"CloudTimeNTPServer1", "CloudTimeNTPServer2", "CloudTimeNTPServer3"})
+        if (const auto name = EnvironmentController::stringForKey(key); name && !name->empty())
+            servers.emplace_back(*name);
+    return servers;
+}
+}  // namespace
+
 void GameController::postBootStep2() {
     VDebug::LogBlue("[GAMECONTROL] starting ad networks..");
     startAchievements();
     CloudTime::Bootstrap(
-        {std::string(EnvironmentController::stringForKey("CloudTimeNTPServer1").value_or("")),
-         std::string(EnvironmentController::stringForKey("CloudTimeNTPServer2").value_or("")),
-         std::string(EnvironmentController::stringForKey("CloudTimeNTPServer3").value_or(""))},
+        timeServers(),
         std::string(EnvironmentController::stringForKey("CloudTimeHTTPFallbackEndpoint").value_or("")));
     startAdNetworks();
     if (buildTimeConfigObject) buildTimeConfigObject->sendMessage("bootstrapDidComplete");
@@ -257,6 +268,8 @@ void GameController::unlockAllButtonWasPressed() {
 
 void GameController::startGame() {
     if (shouldShowTutorial()) {
+        const engine::Platform& platform = world().platform();
+        if (platform.device.platform == engine::DevicePlatform::macPlayer) platform.settings->deleteAll();
         if (debugBoot) VDebug::Log("[GAMECONTROL] Starting Tutorial!");
         startTutorial();
         return;

@@ -15,6 +15,8 @@
 #include "game/autoplay/GameAutoplayer.hpp"
 #include "game/boot/LogoMover.hpp"
 #include "game/playlist/PlaylistController.hpp"
+#include "player/PlayerController.hpp"
+#include "player/UpgradeController.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "ui/panels/BannerSlot.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -41,6 +43,8 @@ void GameController::describe(engine::Type<GameController>& type) {
     type.field<&GameController::configController>("configController")
         .field<&GameController::logoMover>("logoMover")
         .field<&GameController::playlist>("playlist")
+        .field<&GameController::player>("player")
+        .field<&GameController::upgradeController>("upgradeController")
         .field<&GameController::autoPlayer>("autoPlayer")
         .field<&GameController::terrain>("terrain")
         .field<&GameController::timeScaleCountType>("timeScaleCountType")

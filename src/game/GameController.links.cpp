@@ -1,8 +1,10 @@
 #include "game/GameController.hpp"
 #include "characters/AbilityType.hpp"
+#include "characters/CharacterMeta.hpp"
 #include "characters/CharacterSelectionController.hpp"
 #include "characters/SpecialCharacterController.hpp"
 #include "characters/VerticalProgressionController.hpp"
+#include "config/ConfigurationController.hpp"
 #include "config/Language.hpp"
 #include "config/LocalizationController.hpp"
 #include "economy/PlayerStore.hpp"
@@ -10,15 +12,23 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
+#include "fx/ModelSwapAnimation.hpp"
 #include "game/autoplay/GameAutoplayer.hpp"
 #include "game/playlist/DifficultyController.hpp"
 #include "game/playlist/PlaylistController.hpp"
+#include "input/ControllerSupportManager.hpp"
+#include "player/PlayerController.hpp"
+#include "player/UpgradeController.hpp"
+#include "player/pickups/PowerupController.hpp"
+#include "player/sidekicks/Wingman.hpp"
 #include "services/ads/AdNetworkController.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/cloud/PlatformSpecificCloudSave.hpp"
 #include "services/leaderboards/LeaderboardController.hpp"
 #include "services/outside/OutsideServices.hpp"
 #include "services/outside/RemoteSettings.hpp"
+#include "tools/debug/DebugStatusController.hpp"
+#include "ui/menus/VideoOptions.hpp"
 #include "world/terrain/TerrainMachine.hpp"
 
 namespace zorbly {
@@ -55,7 +65,7 @@ void GameController::mergeCloudSave() {
 void GameController::refreshRemoteSettings() {
     if (const auto& remote = OutsideServices::current().remoteSettings) remote->refresh();
 }
-void GameController::applyVideoPrefs() {}
+void GameController::applyVideoPrefs() { VideoOptions::BootApplyVideoPrefs(); }
 void GameController::startAutoplayer() {
     if (autoPlayer) autoPlayer->startAutoplayer();
 }
@@ -92,7 +102,7 @@ std::optional<float> GameController::fastReflexesPercent() const {
     return progression->stackedMagnitudeForActiveAbility(AbilityType::FastReflexes);
 }
 bool GameController::accelerationModifierIsActive() const { return false; }
-float GameController::sidekickTimeFactor() { return 1; }
+float GameController::sidekickTimeFactor() { return TimeCat::currentTimeFactor(); }
 float GameController::playlistCount() const {
     const PlaylistController* player =
         playlist ? playlist.get() : world().findObjectOfType<PlaylistController>();
@@ -104,18 +114,27 @@ std::string GameController::terrainTag() const {
     return machine ? machine->currentTerrainTag : std::string();
 }
 
-void GameController::resetUpgrades() {}
+void GameController::resetUpgrades() {
+    if (!upgradeController) upgradeController = world().findObjectOfType<UpgradeController>();
+    if (upgradeController) upgradeController->resetUpgrade();
+}
 int GameController::playerHighScore() const { return EconomyController::playerHighScore(); }
 int GameController::playerBallHighScore() const { return EconomyController::playerHighBallScore(); }
 bool GameController::hasCurrentObjective() const { return false; }
-void GameController::resetSidekickTimeFactor() {}
+void GameController::resetSidekickTimeFactor() { TimeCat::currentTimeFactor() = 1; }
 void GameController::startMainPlaylist() {
     if (PlaylistController* player = scenePlaylist()) player->startMainPlaylist();
 }
 void GameController::startPlaylistTutorial() {
     if (PlaylistController* player = scenePlaylist()) player->startTutorial();
 }
-void GameController::startExhibitionAutoFire() {}
+void GameController::startExhibitionAutoFire() {
+    const ControllerSupportManager* controls = world().findObjectOfType<ControllerSupportManager>();
+    if (!ConfigurationController::DazMode() || !controls || !controls->fireIsReversed()) return;
+    afterDelay(controls->autoFireStartDelay, [this] {
+        if (player) player->touchDown();
+    });
+}
 void GameController::logStartGame() {
     AnalyticsParams params;
     params.set("difficulty", difficultyLevel());
@@ -145,7 +164,9 @@ void GameController::resetRunWalletAndSave() {
     EconomyController::save();
 }
 void GameController::hidePrizes() {}
-void GameController::startPlayerModelSwap() {}
+void GameController::startPlayerModelSwap() {
+    if (player && player->swapper) player->swapper->startAnimation();
+}
 
 void GameController::logCoinEvents(int coins) {
     if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
@@ -155,7 +176,7 @@ void GameController::logTutorialEvent(std::string_view name) {
     if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
         analytics->logTutorialTebu3(name);
 }
-void GameController::pushConsoleLine(std::string_view) {}
+void GameController::pushConsoleLine(std::string_view line) { DebugStatusController::pushConsoleLine(line); }
 GameController::ObjectivePlay GameController::objectivePlayState() const { return ObjectivePlay::none; }
 bool GameController::currentDailyMissionIsCompleted() const { return false; }
 bool GameController::objectiveAllowsContinue() const { return false; }
@@ -169,7 +190,9 @@ void GameController::showInterstitialAfterGameOver(std::function<void()> complet
 void GameController::continuePlaylist() {
     if (PlaylistController* player = scenePlaylist()) player->continuePlaylist();
 }
-void GameController::makePlayerUnbreakable(float) {}
+void GameController::makePlayerUnbreakable(float seconds) {
+    if (player) player->unbreakableForSeconds(seconds);
+}
 float GameController::playlistRunTime() const {
     const PlaylistController* player =
         playlist ? playlist.get() : world().findObjectOfType<PlaylistController>();
@@ -192,7 +215,9 @@ void GameController::submitHighScores() {
     leaderboards.setHighScore(EconomyController::playerScore());
     leaderboards.setHighBallScore(EconomyController::playerHighBallScore());
 }
-void GameController::playerEndedDailyMission() {}
+void GameController::playerEndedDailyMission() {
+    if (player) player->endedDailyMission();
+}
 
 int GameController::difficultyLevel() const {
     const DifficultyController* difficulty = world().findObjectOfType<DifficultyController>();
@@ -214,10 +239,17 @@ void GameController::payCoins(int amount) {
         economy->soonToBeGiftWalletAmount = EconomyController::playerWallet();
 }
 
-bool GameController::goldCoinDoublerIsUnlocked() const { return false; }
+bool GameController::goldCoinDoublerIsUnlocked() const {
+    const PowerupController* pickups = world().findObjectOfType<PowerupController>();
+    return pickups && EconomyController::itemIsUnlocked(pickups->coinDoublerItemID + "_gold");
+}
 int GameController::dailyMissionTicketBonus() const { return 0; }
 void GameController::burstTickets(int) {}
-bool GameController::characterCanBePurchased() const { return false; }
+bool GameController::characterCanBePurchased() const {
+    const SpecialCharacterController* roster = SpecialCharacterController::instance();
+    const CharacterMeta* pilot = roster ? roster->getCharacterInfo(currentCharacterKey) : nullptr;
+    return pilot && pilot->canBePurchased();
+}
 
 int GameController::playerInt(std::string_view key, int fallback) {
     return static_cast<int>(PlayerStore::current().floatForKey(key, static_cast<float>(fallback)));

@@ -78,3 +78,27 @@ TEST_F(GameControllerVideoTest, AFinishedVideoPaysItsRewardAndSeventySixPaysDoub
 
 }  // namespace
 }  // namespace zorbly
+
+namespace zorbly {
+namespace {
+
+// The score machine, over the same player model.
+TEST_F(GameControllerVideoTest, EightyFivePercentOfTheHighScoreIsGoodButNotOnTheFirstRunOfTheProcess) {
+    EnvironmentController::addEnvironmentValueForKey("10", "minHighScoreForUINotification");
+    struct Case {
+        int score;
+        bool firstRun, good;
+    };
+    for (const Case c : {Case{85, false, true}, Case{84, false, false}, Case{85, true, false}}) {
+        economy->_playerTopScore = 100;
+        EconomyController::setCurrentScore(c.score);
+        game->highScoreAtBegin = game->highBallScoreAtBegin = 100;
+        game->isPlayerFirstRunOfSession = c.firstRun;
+        game->gotGoodScore = false;
+        game->startScoreMachine();
+        EXPECT_EQ(game->gotGoodScore, c.good) << c.score << (c.firstRun ? " on the first run" : "");
+    }
+}
+
+}  // namespace
+}  // namespace zorbly

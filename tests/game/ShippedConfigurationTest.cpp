@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "characters/SpecialCharacterController.hpp"
 #include "config/CommandDispatch.hpp"
 #include "config/ScriptFixture.hpp"
 #include "config/SharedCommands.hpp"
@@ -7,6 +8,7 @@
 #include "engine/assets/Content.hpp"
 #include "game/GameController.hpp"
 #include "game/content/ContentCommands.hpp"
+#include "game/deterministic/DeterministicController.hpp"
 #include "services/segments/SegmentController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
 
@@ -23,6 +25,8 @@ TEST_F(ShippedConfigurationTest, BootstrapRunsEveryLineWithTheGamesCommands) {
     world.createObject("Economy").addComponent<EconomyController>().bootstrap();
     world.createObject("SegmentController").addComponent<SegmentController>().bootstrap();
     world.createObject("EnemyInfoController").addComponent<EnemyInfoController>().bootstrap();
+    world.createObject("Characters").addComponent<SpecialCharacterController>().bootstrap();
+    world.createObject("Random").addComponent<DeterministicController>();
     engine::SceneObject& object = world.createObject("Game");
     object.setActive(false);
     GameController& game = object.addComponent<GameController>();
