@@ -2,6 +2,9 @@
 
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "player/PlayerController.hpp"
+#include "player/bullets/Bullet.hpp"
+#include "world/movers/PlayField.hpp"
 #include "world/zones/ZoneController.hpp"
 
 // The enemy actor and the zones are not in the game yet: no object carries an enemy.
@@ -22,17 +25,33 @@ void setHittable(const engine::Ref<EnemyController>&, bool) {}
 
 bool isKilled(const engine::Ref<EnemyController>&) { return false; }
 
-engine::SceneObject* gunOfBullet(const engine::SceneObject&) { return nullptr; }
+engine::SceneObject* gunOfBullet(const engine::SceneObject& object) {
+    auto* bullet = object.getComponent<Bullet>();
+    return bullet ? bullet->originalGunTransform.get() : nullptr;
+}
 
-bool bulletIsLive(const engine::SceneObject&) { return false; }
+bool bulletIsLive(const engine::SceneObject& object) {
+    auto* bullet = object.getComponent<Bullet>();
+    return bullet && !bullet->isExploded;
+}
 
-void explodeBullet(engine::SceneObject&) {}
+void explodeBullet(engine::SceneObject& object) {
+    if (auto* bullet = object.getComponent<Bullet>()) bullet->explode(object);
+}
 
-engine::SceneObject* playerObject() { return nullptr; }
+engine::SceneObject* playerObject() {
+    PlayerController* player = playField::player();
+    return player ? &player->sceneObject() : nullptr;
+}
 
-bool playerIsCollecting() { return false; }
+bool playerIsCollecting() {
+    PlayerController* player = playField::player();
+    return player && !player->isDead && !player->fingerIsDown;
+}
 
-bool characterIsUnlocked(std::string_view characterID) { return EconomyController::itemIsUnlocked(characterID); }
+bool characterIsUnlocked(std::string_view characterID) {
+    return EconomyController::itemIsUnlocked(characterID);
+}
 
 int savedInt(std::string_view key) { return static_cast<int>(PlayerStore::current().floatForKey(key)); }
 
