@@ -5,6 +5,7 @@
 #include "config/LocalizationController.hpp"
 #include "config/SharedCommands.hpp"
 #include "economy/PlayerStore.hpp"
+#include "economy/player/EconomyController.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
@@ -13,6 +14,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/net/DownloadHelper.hpp"
+#include "game/ContentCommands.hpp"
 #include "services/time/CloudTime.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -132,6 +134,7 @@ engine::Routine GameController::checkForEconomyCompletion() {
 }
 
 void GameController::postBoot() {
+    installContentCommands();
     SharedCommands::registerSharedCommands();
     registerGameControlCommands();
     VDebug::LogBlue("[GAMECONTROL] running bootstrap config script...");
@@ -226,6 +229,30 @@ void GameController::configDidComplete() {
     hasBooted = true;
     startGame();
     if (menuController) menuController->hidePanelWithName("PregameLoadScreen");
+}
+
+void GameController::resolveCurrentCharacter() {
+    if (!characterIdIsValid(currentCharacterKey)) {
+        VDebug::LogGreen("character ID is not valid, choosing random");
+        currentCharacterKey = "goodguy_random";
+        PlayerStore::current().setStringForKey("character selected", currentCharacterKey);
+    }
+    // Only the key in play changes: the save keeps asking for a random pilot.
+    if (currentCharacterKey == "goodguy_random") currentCharacterKey = randomCharacterID();
+    if (currentCharacterKey == "goodguy_random_gold") currentCharacterKey = randomGoldCharacterID();
+}
+
+void GameController::demoSetup() {
+    VDebug::Log("demo special cases");
+    PlayerStore::current().setStringForKey("hasSeenTutorial", "YES");
+    setPlayerInt("numberOfTutorialPanelsSeen", 100);
+    EconomyController::incrementWallet(500);
+    EconomyController::unlockEverything();
+}
+
+void GameController::unlockAllButtonWasPressed() {
+    EconomyController::incrementWallet(10000);
+    EconomyController::unlockEverything();
 }
 
 void GameController::startGame() {

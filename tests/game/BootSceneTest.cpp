@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "characters/CharacterSelectionController.hpp"
 #include "economy/PlayerStore.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/render/RenderLoaders.hpp"
@@ -27,17 +28,16 @@ protected:
             PlayerStore::install(save);
             world.loadScene("scenes/boot");
         }
-        /// Frames until the main scene's controller has reached the game start, at most `limit`.
+        /// Frames until the main scene's controller has started the game, at most `limit`.
         int bootToGameStart(int limit) {
             for (int frame = 0; frame < limit; ++frame) {
                 world.step();
                 game = world.findObjectOfType<GameController>();
-                if (game && game->gameIsLoaded) {
-                    // The pilot carousel answers here once it has built the heads.
+                if (game && game->hasBooted) return frame;
+                // Until the scene holds the pilot carousel, stand in for its announcement.
+                if (game && game->gameIsLoaded && !carouselInScene())
                     Tarnwick::NotificationServer::instance().postNotification(
                         "spaceOutCharacterHeadBuildingDidComplete");
-                    return frame;
-                }
             }
             return -1;
         }
@@ -46,6 +46,9 @@ protected:
             for (engine::LogKind kind : {engine::LogKind::error, engine::LogKind::exception})
                 for (const std::string& line : logged.texts(kind)) out += line + "\n";
             return out;
+        }
+        bool carouselInScene() const {
+            return world.findObjectOfType<CharacterSelectionController>() != nullptr;
         }
         void steps(int frames) {
             for (int i = 0; i < frames; ++i) world.step();

@@ -167,7 +167,8 @@ void PlaylistController::questDidEnd() {
 
 void PlaylistController::gameOverNotification(const engine::Value&) {
     gameOver = true;
-    stopAllRoutines();
+    stopAllRoutines();  // the progress routine and the waves' pending steps
+    cancelInvoke();
     if (inBonusRound) bonusRoundEnd();
     // The first run can end before its playlist has started (the tutorial's intro, a delayed daily mission).
     if (currentMission) playlist::missionFailed(*currentMission);

@@ -7,6 +7,7 @@
 #include "game/GameController.hpp"
 #include "game/playlist/PlaylistController.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
+#include "world/factory/ObjectFactory.hpp"
 #include "world/waves/MissionDefinition.hpp"
 #include "world/waves/WaveDefinition.hpp"
 
@@ -59,8 +60,16 @@ void setStreamsForNextMission() {}
 
 EnemySpawnPoint* spawnPointWithKey(PlaylistController&, const std::string&) { return nullptr; }
 EnemyFleetTemplate* spawnFleet(PlaylistController&, std::string_view, EnemySpawnPoint&) { return nullptr; }
-bool templateNameIsValid(PlaylistController&, std::string_view) { return false; }
-void findSpawnsAndFactory(PlaylistController&, bool) {}
+bool templateNameIsValid(PlaylistController& playlist, std::string_view name) {
+    return playlist.objectsForValidation && playlist.objectsForValidation->templateNameIsValid(name);
+}
+
+// The spawn points are not in the game yet; validation checks templates against the factory.
+void findSpawnsAndFactory(PlaylistController& playlist, bool forValidation) {
+    if (!forValidation) return;
+    playlist.objectsForValidation = engine::World::current().findObjectOfType<ObjectFactory>();
+    if (playlist.objectsForValidation) playlist.objectsForValidation->cacheValidationList();
+}
 int enemiesKilled() { return 0; }
 
 void startPowerupDropper(PlaylistController&, float, float) {}
