@@ -14,7 +14,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/net/DownloadHelper.hpp"
-#include "game/ContentCommands.hpp"
+#include "game/content/ContentCommands.hpp"
 #include "services/time/CloudTime.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -134,7 +134,7 @@ engine::Routine GameController::checkForEconomyCompletion() {
 }
 
 void GameController::postBoot() {
-    installContentCommands();
+    ContentCommands::install();
     SharedCommands::registerSharedCommands();
     registerGameControlCommands();
     VDebug::LogBlue("[GAMECONTROL] running bootstrap config script...");

@@ -5,8 +5,8 @@
 #include "config/SharedCommands.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/assets/Content.hpp"
-#include "game/ContentCommands.hpp"
 #include "game/GameController.hpp"
+#include "game/content/ContentCommands.hpp"
 #include "services/segments/SegmentController.hpp"
 
 namespace zorbly {
@@ -26,7 +26,7 @@ TEST_F(ShippedConfigurationTest, BootstrapRunsEveryLineWithTheGamesCommands) {
     GameController& game = object.addComponent<GameController>();
     game.bootOnStart = false;
     object.setActive(true);
-    installContentCommands();
+    ContentCommands::install();
     SharedCommands::registerSharedCommands();
     game.registerGameControlCommands();
     CommandDispatch::run("bootstrap");

@@ -20,12 +20,7 @@ void ContentCommands::registerCommands(CommandDispatch& dispatch) {
     dispatch.registerFunction("showStatus", showStatus);
     Randomness::registerCommands(dispatch);
     LootDropTableController::registerCommands(dispatch);
-    // The scene's difficulty levels are taken now: they exist before the configuration runs.
-    if (DifficultyController* difficulty = DifficultyController::instance())
-        dispatch.registerFunction(
-            "loadDifficulty", [difficulty = engine::Ref<DifficultyController>(difficulty)](Command& command) {
-                difficulty->loadDifficultySettings(command);
-            });
+    DifficultyController::registerCommands(dispatch);
     dispatch.registerFunction("setScoreSegmentTiers", SegmentController::setScoreSegmentTiers);
 }
 
