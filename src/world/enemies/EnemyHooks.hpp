@@ -28,6 +28,14 @@ bool cockpitIsVisible();
 /// A burst of health sprites from a viewport position.
 void explodeHealth(engine::Vector3 viewportPosition, int count);
 
+/// The player's score in this run.
+int playerRunScore();
+/// Whether the player's plane is dead.
+bool playerIsDead();
+/// Plays the golden-ticket burst of `amount`, calling `done` at its end; false when the scene has
+/// no burst player.
+bool playTicketBurst(int amount, std::function<void()> done);
+
 /// Installed by subsystems that are not reached by type (pilot abilities, achievements).
 struct Installed {
     std::function<float()> bossHunterMagnitude;
