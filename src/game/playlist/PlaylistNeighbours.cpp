@@ -14,6 +14,7 @@
 #include "world/enemies/EnemyInfoController.hpp"
 #include "world/enemies/EnemySpawnPoint.hpp"
 #include "world/factory/ObjectFactory.hpp"
+#include "world/spawn/SpawnController.hpp"
 #include "world/waves/MissionDefinition.hpp"
 #include "world/waves/WaveDefinition.hpp"
 
@@ -94,8 +95,13 @@ std::optional<std::string> dailyMissionQuestName() { return std::nullopt; }
 std::vector<ModifierCounts> dailyMissionModifiers() { return {}; }
 void setStreamsForNextMission() {}
 
-// Spawn points are known by their objects' names, in any case.
-EnemySpawnPoint* spawnPointWithKey(PlaylistController&, const std::string& lowerKey) {
+// The spawn controller's map knows the field's points; others (a boss's, a template's) are found by
+// their objects' names, in any case.
+EnemySpawnPoint* spawnPointWithKey(PlaylistController& playlist, const std::string& lowerKey) {
+    if (playlist.spawns)
+        if (auto found = playlist.spawns->spawnMap.find(lowerKey);
+            found != playlist.spawns->spawnMap.end() && found->second)
+            return found->second.get();
     std::vector<EnemySpawnPoint*> points;
     engine::World::current().findObjectsOfType(points);
     for (EnemySpawnPoint* point : points)
@@ -118,9 +124,11 @@ bool templateNameIsValid(PlaylistController& playlist, std::string_view name) {
     return playlist.objectsForValidation && playlist.objectsForValidation->templateNameIsValid(name);
 }
 
-// The spawn points are not in the game yet; validation checks templates against the factory.
 void findSpawnsAndFactory(PlaylistController& playlist, bool forValidation) {
-    if (!forValidation) return;
+    if (!forValidation) {
+        playlist.spawns = engine::World::current().findObjectOfType<SpawnController>();
+        return;
+    }
     playlist.objectsForValidation = engine::World::current().findObjectOfType<ObjectFactory>();
     if (playlist.objectsForValidation) playlist.objectsForValidation->cacheValidationList();
 }
