@@ -4,6 +4,7 @@
 #include "economy/player/EconomyController.hpp"
 #include "game/autoplay/GameAutoplayer.hpp"
 #include "player/Health.hpp"
+#include "ui/menus/MenuController.hpp"
 #include "ui/panels/PanelHelper.hpp"
 
 namespace zorbly::autoplay {
@@ -14,8 +15,9 @@ bool panelIsShowing(GameAutoplayer& robot, std::string_view name) {
 
 bool panelHandledAutoPlay(GameAutoplayer& robot) { return robot.panels && robot.panels->handleAutoPlay(); }
 
-// The pause menu's own resume is not in the game yet.
-void unpauseGame() {}
+void unpauseGame() {
+    if (MenuController* menus = MenuController::instance()) menus->unpauseGame();
+}
 
 // Until the slot-item carousel and the ticket shop are in the game, the robot leaves them alone.
 void setShield(GameAutoplayer& robot, float shield) {
