@@ -5,9 +5,12 @@
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/events/EventSystem.hpp"
 #include "engine/ui/layout/LayoutGroup.hpp"
+#include "engine/ui/widgets/Button.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "tools/DebugSettings.hpp"
+#include "ui/navigation/InputLink.hpp"
 
 namespace zorbly {
 
@@ -16,6 +19,7 @@ ENGINE_REGISTER(BannerSlot);
 ENGINE_REGISTER(WorldUIParker);
 ENGINE_REGISTER(UIWorldTtransformFollower);
 ENGINE_REGISTER(Workspace);
+ENGINE_REGISTER(ListSwitch);
 
 namespace {
 constexpr float wideWidth = 2000;
@@ -115,6 +119,30 @@ void UIWorldTtransformFollower::lateUpdate() {
     if (!myRect) myRect = getComponent<engine::ui::RectTransform>();
     const engine::Vector3 point = theCamera->worldToScreenPoint(transformToFollow->transform().position());
     transform().setPosition(point + offset);
+}
+
+void ListSwitch::describe(engine::Type<ListSwitch>& type) {
+    type.field<&ListSwitch::verticalAxis>("verticalAxis")
+        .field<&ListSwitch::prev>("prev")
+        .field<&ListSwitch::next>("next");
+}
+
+// One step per press: only a change of direction counts.
+void ListSwitch::update() {
+    Selectable::update();
+    const auto* events = engine::ui::EventSystem::current();
+    ControllerSupportManager* controls = controllerSupport();
+    if (!events || !controls || events->currentSelected() != &sceneObject() ||
+        !controls->navDirectionChanged())
+        return;
+    using D = engine::ui::MoveDirection;
+    const D direction = controls->currentNavDirection();
+    engine::ui::Button* pressed = nullptr;
+    if (verticalAxis)
+        pressed = direction == D::down ? prev.get() : direction == D::up ? next.get() : nullptr;
+    else
+        pressed = direction == D::left ? prev.get() : direction == D::right ? next.get() : nullptr;
+    if (pressed && pressed->isInteractable()) pressed->click();
 }
 
 void Workspace::describe(engine::Type<Workspace>&) {}
