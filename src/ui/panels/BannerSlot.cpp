@@ -26,6 +26,18 @@ constexpr float wideWidth = 2000;
 constexpr float parkedX = 100000;
 }  // namespace
 
+namespace {
+
+// A banner with a rectangle is placed by it, so later layout passes keep the place.
+void placeBanner(engine::SceneObject& banner, float y) {
+    if (auto* rect = banner.getComponent<engine::ui::RectTransform>())
+        rect->setAnchoredPosition({0, y});
+    else
+        banner.transform().setLocalPosition({0, y, 0});
+}
+
+}  // namespace
+
 // ---- Banners -----------------------------------------------------------------------------------
 
 void Banner::describe(engine::Type<Banner>& type) { type.field<&Banner::height>("height"); }
@@ -57,7 +69,7 @@ void BannerSlot::setBannerSlot(float newSlot) {
     std::vector<engine::ui::RectTransform*> rects;
     sceneObject().getComponentsInChildren(rects);
     for (engine::ui::RectTransform* rect : rects) rect->setSizeWithCurrentAnchors(1, bannerHeight);
-    if (banner) banner->transform().setLocalPosition({0, slot * slotHeight + yOffset, 0});
+    if (banner) placeBanner(*banner, slot * slotHeight + yOffset);
     std::vector<engine::ui::HorizontalLayoutGroup*> rows;
     sceneObject().getComponentsInChildren(rows);
     for (engine::ui::HorizontalLayoutGroup* row : rows) {
