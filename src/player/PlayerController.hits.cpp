@@ -15,6 +15,7 @@
 #include "player/bullets/Bullet.hpp"
 #include "player/pickups/Powerup.hpp"
 #include "world/enemies/EnemyController.hpp"
+#include "world/objectives/ObjectiveGoal.hpp"
 
 namespace zorbly {
 
@@ -46,12 +47,13 @@ void PlayerController::contactEntered(engine::Collider& other) {
         }
         pickup->applyPowerupToPlayer(*this);
     }
-    // Objective goals take the player by message, the nearest one above the collider.
-    if (object.tag() == "ObjectiveGoal") object.sendMessageUpwards("PlayerEnter", engine::Value(this));
+    if (object.tag() != "ObjectiveGoal") return;
+    if (ObjectiveGoal* goal = object.getComponentInParent<ObjectiveGoal>()) goal->PlayerEnter(*this);
 }
 
 void PlayerController::contactLeft(engine::Collider& other) {
-    if (other.sceneObject().tag() == "ObjectiveGoal") other.sceneObject().sendMessageUpwards("PlayerExit");
+    if (other.sceneObject().tag() != "ObjectiveGoal") return;
+    if (ObjectiveGoal* goal = other.sceneObject().getComponentInParent<ObjectiveGoal>()) goal->PlayerExit();
 }
 
 void PlayerController::bulletHit(Bullet& bullet) {
