@@ -14,6 +14,7 @@
 #include "player/ShipMount.hpp"
 #include "player/bullets/Bullet.hpp"
 #include "player/pickups/Powerup.hpp"
+#include "ui/hud/Cockpit.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/objectives/ObjectiveGoal.hpp"
 
@@ -142,7 +143,9 @@ NearMissTrigger* NearMissTrigger::instance() {
     return engine::World::current().findObjectOfType<NearMissTrigger>();
 }
 
-// The cockpit HUD is not among this game's screens, so a near miss has nobody to tell.
-void NearMissTrigger::onTriggerEnter(engine::Collider&) {}
+// The time is what the cockpit's pilot portrait reads to calm down again.
+void NearMissTrigger::onTriggerEnter(engine::Collider&) {
+    if (Cockpit::visible()) lastEnterTime = static_cast<float>(world().time());
+}
 
 }  // namespace zorbly
