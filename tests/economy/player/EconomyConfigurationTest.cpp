@@ -4,10 +4,11 @@
 #include "config/EnvironmentController.hpp"
 #include "config/ScriptFixture.hpp"
 #include "config/SharedCommands.hpp"
+#include "economy/loot/LootDropTableController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/scene/SceneObject.hpp"
-#include "game/content/ContentCommands.hpp"
+#include "game/content/DefinitionCommands.hpp"
 #include "game/deterministic/DeterministicController.hpp"
 
 namespace zorbly {
@@ -22,7 +23,10 @@ protected:
         world.createObject("Deterministic").addComponent<DeterministicController>();
         model.bootstrap();
         configure(world.content().text("config").text());
-        ContentCommands::install();
+        SharedCommands::setContentCommands([](CommandDispatch& dispatch) {
+            LootDropTableController::registerCommands(dispatch);
+            DefinitionCommands::registerCommands(dispatch);
+        });
         SharedCommands::registerSharedCommands();
         CommandDispatch::run("bootstrap");
     }

@@ -1,41 +1,27 @@
-#include "game/content/ContentCommands.hpp"
+#include "game/content/DefinitionCommands.hpp"
 
 #include "config/Command.hpp"
 #include "config/CommandDispatch.hpp"
 #include "config/LocalizationController.hpp"
-#include "config/SharedCommands.hpp"
-#include "economy/loot/LootDropTableController.hpp"
 #include "foundation/events/NotificationServer.hpp"
-#include "game/deterministic/Randomness.hpp"
-#include "game/playlist/DifficultyController.hpp"
 #include "services/segments/SegmentController.hpp"
 #include "tools/debug/DebugStatusController.hpp"
 
 namespace zorbly {
 
-void ContentCommands::install() { SharedCommands::setContentCommands(registerCommands); }
-
-void ContentCommands::registerCommands(CommandDispatch& dispatch) {
+void DefinitionCommands::registerCommands(CommandDispatch& dispatch) {
     dispatch.registerFunction("systemStatus", systemStatus);
     dispatch.registerFunction("showStatus", showStatus);
-    Randomness::registerCommands(dispatch);
-    LootDropTableController::registerCommands(dispatch);
-    // The scene's difficulty levels are taken now: they exist before the configuration runs.
-    if (DifficultyController* difficulty = DifficultyController::instance())
-        dispatch.registerFunction(
-            "loadDifficulty", [difficulty = engine::Ref<DifficultyController>(difficulty)](Command& command) {
-                difficulty->loadDifficultySettings(command);
-            });
     dispatch.registerFunction("setScoreSegmentTiers", SegmentController::setScoreSegmentTiers);
 }
 
-void ContentCommands::systemStatus(Command& command) {
+void DefinitionCommands::systemStatus(Command& command) {
     const std::string* system = command[1];
     const std::string* status = command[2];
     DebugStatusController::setStatusForSystem(system ? *system : "", status ? *status : "");
 }
 
-void ContentCommands::showStatus(Command& command) {
+void DefinitionCommands::showStatus(Command& command) {
     const std::string* key = command[1];
     if (!key) return command.setError("syntax error");
     Tarnwick::NotificationServer::instance().postNotification("ShowStatusBannerNotification",

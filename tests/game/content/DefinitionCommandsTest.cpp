@@ -1,4 +1,4 @@
-#include "game/content/ContentCommands.hpp"
+#include "game/content/DefinitionCommands.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,21 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/text/AsciiCase.hpp"
 #include "game/deterministic/DeterministicController.hpp"
+#include "game/deterministic/Randomness.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace zorbly {
 namespace {
 
-class ContentCommandsTest : public testing_support::WorldFixture {
+class DefinitionCommandsTest : public testing_support::WorldFixture {
 protected:
-    ContentCommandsTest() {
-        ContentCommands::install();
+    DefinitionCommandsTest() {
+        // As the game's registrar does: the loot and dice commands beside these.
+        SharedCommands::setContentCommands([](CommandDispatch& dispatch) {
+            LootDropTableController::registerCommands(dispatch);
+            Randomness::registerCommands(dispatch);
+            DefinitionCommands::registerCommands(dispatch);
+        });
         SharedCommands::registerSharedCommands();
         Tarnwick::NotificationServer::instance().addObserver(
             engine::Ref<engine::Object>(&world().createObject("Listener")), "ShowStatusBannerNotification",
@@ -32,19 +38,19 @@ protected:
     int banners = 0;
 };
 
-TEST_F(ContentCommandsTest, TheContentCommandsComeWithTheLanguage) {
+TEST_F(DefinitionCommandsTest, TheContentCommandsComeWithTheLanguage) {
     for (const char* name :
          {"systemStatus", "showStatus", "roll", "randomRange", "lootEntry", "chunkedLootEntry", "lootDrop",
           "adjustWeighting", "adjustWeightingPilots", "setScoreSegmentTiers"})
         EXPECT_TRUE(CommandDispatch::dispatcher().isRegistered(Tarnwick::AsciiCase::lowered(name))) << name;
 }
 
-TEST_F(ContentCommandsTest, AStatusBannerNeedsItsTextKey) {
+TEST_F(DefinitionCommandsTest, AStatusBannerNeedsItsTextKey) {
     EXPECT_EQ(bannersDuring("showStatus"), 0);
     EXPECT_EQ(bannersDuring("showStatus\tsome_key"), 1);
 }
 
-TEST_F(ContentCommandsTest, DiceRollIntoTheEnvironment) {
+TEST_F(DefinitionCommandsTest, DiceRollIntoTheEnvironment) {
     CommandDispatch::execute("roll\t2d6+3\tdamage");
     const int total = EnvironmentController::intForKey("damage");
     const int first = EnvironmentController::intForKey("damage_0");
@@ -56,7 +62,7 @@ TEST_F(ContentCommandsTest, DiceRollIntoTheEnvironment) {
     EXPECT_EQ(total, first + second + 3);
 }
 
-TEST_F(ContentCommandsTest, LootTablesAreFilledAndDrawnByTheConfiguration) {
+TEST_F(DefinitionCommandsTest, LootTablesAreFilledAndDrawnByTheConfiguration) {
     world().createObject("Deterministic").addComponent<DeterministicController>();
     CommandDispatch::execute("lootEntry\tprizes\tgold\t5");
     CommandDispatch::execute("lootDrop\tprizes\tprize");
