@@ -5,6 +5,9 @@
 #include "config/LocalizationController.hpp"
 #include "config/SharedCommands.hpp"
 #include "economy/PlayerStore.hpp"
+#include "economy/player/EconomyController.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/StoredSettings.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
@@ -13,6 +16,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/net/DownloadHelper.hpp"
+#include "game/content/ContentCommands.hpp"
 #include "services/time/CloudTime.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -132,6 +136,7 @@ engine::Routine GameController::checkForEconomyCompletion() {
 }
 
 void GameController::postBoot() {
+    ContentCommands::install();
     SharedCommands::registerSharedCommands();
     registerGameControlCommands();
     VDebug::LogBlue("[GAMECONTROL] running bootstrap config script...");
@@ -141,13 +146,22 @@ void GameController::postBoot() {
     });
 }
 
+namespace {
+/// The configured network-time servers in order; unset ones are left out.
+std::vector<std::string> timeServers() {
+    std::vector<std::string> servers;
+    for (const char* key : {"CloudTimeNTPServer1", "CloudTimeNTPServer2", "CloudTimeNTPServer3"})
+        if (const auto name = EnvironmentController::stringForKey(key); name && !name->empty())
+            servers.emplace_back(*name);
+    return servers;
+}
+}  // namespace
+
 void GameController::postBootStep2() {
     VDebug::LogBlue("[GAMECONTROL] starting ad networks..");
     startAchievements();
     CloudTime::Bootstrap(
-        {std::string(EnvironmentController::stringForKey("CloudTimeNTPServer1").value_or("")),
-         std::string(EnvironmentController::stringForKey("CloudTimeNTPServer2").value_or("")),
-         std::string(EnvironmentController::stringForKey("CloudTimeNTPServer3").value_or(""))},
+        timeServers(),
         std::string(EnvironmentController::stringForKey("CloudTimeHTTPFallbackEndpoint").value_or("")));
     startAdNetworks();
     if (buildTimeConfigObject) buildTimeConfigObject->sendMessage("bootstrapDidComplete");
@@ -228,8 +242,34 @@ void GameController::configDidComplete() {
     if (menuController) menuController->hidePanelWithName("PregameLoadScreen");
 }
 
+void GameController::resolveCurrentCharacter() {
+    if (!characterIdIsValid(currentCharacterKey)) {
+        VDebug::LogGreen("character ID is not valid, choosing random");
+        currentCharacterKey = "goodguy_random";
+        PlayerStore::current().setStringForKey("character selected", currentCharacterKey);
+    }
+    // Only the key in play changes: the save keeps asking for a random pilot.
+    if (currentCharacterKey == "goodguy_random") currentCharacterKey = randomCharacterID();
+    if (currentCharacterKey == "goodguy_random_gold") currentCharacterKey = randomGoldCharacterID();
+}
+
+void GameController::demoSetup() {
+    VDebug::Log("demo special cases");
+    PlayerStore::current().setStringForKey("hasSeenTutorial", "YES");
+    setPlayerInt("numberOfTutorialPanelsSeen", 100);
+    EconomyController::incrementWallet(500);
+    EconomyController::unlockEverything();
+}
+
+void GameController::unlockAllButtonWasPressed() {
+    EconomyController::incrementWallet(10000);
+    EconomyController::unlockEverything();
+}
+
 void GameController::startGame() {
     if (shouldShowTutorial()) {
+        const engine::Platform& platform = world().platform();
+        if (platform.device.platform == engine::DevicePlatform::macPlayer) platform.settings->deleteAll();
         if (debugBoot) VDebug::Log("[GAMECONTROL] Starting Tutorial!");
         startTutorial();
         return;

@@ -12,11 +12,16 @@
 #include "engine/ui/RectTransform.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
+#include "game/autoplay/GameAutoplayer.hpp"
 #include "game/boot/LogoMover.hpp"
+#include "game/playlist/PlaylistController.hpp"
+#include "player/PlayerController.hpp"
+#include "player/UpgradeController.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "ui/panels/BannerSlot.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "ui/panels/PanelMover.hpp"
+#include "world/terrain/TerrainMachine.hpp"
 
 namespace zorbly {
 
@@ -37,6 +42,12 @@ const engine::PerWorld<bool> delayStartingPlaylistFlag;
 void GameController::describe(engine::Type<GameController>& type) {
     type.field<&GameController::configController>("configController")
         .field<&GameController::logoMover>("logoMover")
+        .field<&GameController::playlist>("playlist")
+        .field<&GameController::player>("player")
+        .field<&GameController::upgradeController>("upgradeController")
+        .field<&GameController::autoPlayer>("autoPlayer")
+        .field<&GameController::terrain>("terrain")
+        .field<&GameController::timeScaleCountType>("timeScaleCountType")
         .field<&GameController::menuController>("menuController")
         .field<&GameController::interfacePanels>("interfacePanels")
         .field<&GameController::buildTimeConfigObject>("buildTimeConfigObject")

@@ -16,21 +16,6 @@ using Tarnwick::VDebug;
 namespace {
 void post(std::string_view name) { NotificationServer::instance().postNotification(name); }
 
-/// The analytics bucket of the coins one run collected; none for 0.
-const char* coinBucket(int coins) {
-    struct Bucket {
-        int above;
-        const char* name;
-    };
-    static constexpr Bucket buckets[] = {
-        {2000, "TEBU3_GET_COIN_2000_MAX"}, {600, "TEBU3_GET_COIN_601_2000"}, {350, "TEBU3_GET_COIN_351_600"},
-        {200, "TEBU3_GET_COIN_201_350"},   {100, "TEBU3_GET_COIN_101_200"},  {50, "TEBU3_GET_COIN_51_100"},
-        {30, "TEBU3_GET_COIN_31_50"},      {10, "TEBU3_GET_COIN_11_30"},     {0, "TEBU3_GET_COIN_1_10"}};
-    for (const Bucket& bucket : buckets)
-        if (coins > bucket.above) return bucket.name;
-    return nullptr;
-}
-
 void resetBossesSeen() { LootDropTableController::instance().resetBossesSeen(); }
 }  // namespace
 
@@ -42,7 +27,7 @@ void GameController::hideRunPanels() {
 // ---- Death -----------------------------------------------------------------------------------
 
 void GameController::playerDidDie() {
-    logCoinEvents(getCoinsInGame, coinBucket(getCoinsInGame));
+    logCoinEvents(getCoinsInGame);
     logTutorialEvent("TEBU3_TUTORIAL_FIRST_DIE");
     if (EnvironmentController::boolForKey("developmentBuild")) pushConsoleLine("[PLAYER] Death");
     hideRunPanels();

@@ -13,6 +13,7 @@
 #include "engine/values/Vector3.hpp"
 #include "fx/AudioSourceController.hpp"
 #include "fx/SoundEventType.hpp"
+#include "game/playlist/DifficultyCountType.hpp"
 #include "services/ads/AdEvent.hpp"
 
 namespace engine {
@@ -46,7 +47,6 @@ class PanelHelper;
 class ShareController;
 class EnemyController;
 class DailyMission;
-enum class DifficultyCountType : std::int32_t;
 
 /// The scene's single run controller: it boots the main scene in its fixed order, moves the game
 /// between the hangar and play, answers the world speed and the screen tests, and decides what
@@ -98,8 +98,8 @@ public:
     bool debugBoot = false;
     bool bootOnStart = true;  // off for a bare controller that only answers its clients
     engine::AnimationCurve countVsTimeScale;
-    DifficultyCountType timeScaleCountType{2};  // the quest count
-    float canShootBackstop = 0.3f;              // lowest viewport y at which guns fire
+    DifficultyCountType timeScaleCountType = DifficultyCountType::questCount;
+    float canShootBackstop = 0.3f;  // lowest viewport y at which guns fire
     float proModeTimeScale = 2;
     SoundEventType playerContinueSoundEvent = SoundEventType::continuePlay;
 
@@ -279,6 +279,7 @@ private:
     void registerObservers();
 
     // The calls into other subsystems that the boot makes, one place each.
+    PlaylistController* scenePlaylist();
     bool economyHasBooted() const;
     void findTerrain();
     void startAchievements();
@@ -316,6 +317,8 @@ private:
     void startPlaylistTutorial();
     void startExhibitionAutoFire();
     void logStartGame();
+    int difficultyLevel() const;
+    std::string selectedWeaponKey() const;
     void setTerrainMovingForward(bool forward);
     void startTerrainLoopSounds();
     void stopTerrainLoopSounds();
@@ -342,7 +345,7 @@ private:
     void decideDailyMissionDeath();
     bool scoreIsGood(int score, int high, int minimum) const;
     // ... and the steps other subsystems take.
-    void logCoinEvents(int coins, const char* bucket);
+    void logCoinEvents(int coins);
     void logTutorialEvent(std::string_view name);
     void pushConsoleLine(std::string_view line);
     ObjectivePlay objectivePlayState() const;
@@ -365,7 +368,16 @@ private:
     void continueDecision(bool stillInTutorial);
     void dailyContinueDecision();
     void scheduleDailyMissionEnd(bool completed);
-    void coinReward(AdEvent adEvent, bool forPrize);
+    AdCompletion completionFor(void (GameController::*handler)(AdEvent));
+    /// The events every video answers alike; false for a close or a finish, which differ.
+    bool commonAdEvent(AdEvent adEvent);
+    void coinReward(bool forPrize);
+    int rewardWithAbilities(int amount) const;  // the MediaSavvy bonus
+    void payCoins(int amount);
+    bool goldCoinDoublerIsUnlocked() const;
+    int dailyMissionTicketBonus() const;
+    void burstTickets(int tickets);
+    bool characterCanBePurchased() const;
     void ticketReward();
     void hideAdDimming();
     engine::Routine timeOutTheAd();

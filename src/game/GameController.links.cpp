@@ -1,75 +1,255 @@
 #include "game/GameController.hpp"
+#include "characters/AbilityType.hpp"
+#include "characters/CharacterMeta.hpp"
+#include "characters/CharacterSelectionController.hpp"
+#include "characters/SpecialCharacterController.hpp"
+#include "characters/VerticalProgressionController.hpp"
+#include "config/ConfigurationController.hpp"
+#include "config/Language.hpp"
 #include "config/LocalizationController.hpp"
 #include "economy/PlayerStore.hpp"
+#include "economy/player/EconomyController.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/scene/World.hpp"
+#include "foundation/logging/VDebug.hpp"
+#include "fx/ModelSwapAnimation.hpp"
+#include "game/autoplay/GameAutoplayer.hpp"
+#include "game/playlist/DifficultyController.hpp"
+#include "game/playlist/PlaylistController.hpp"
+#include "input/ControllerSupportManager.hpp"
+#include "player/PlayerController.hpp"
+#include "player/UpgradeController.hpp"
+#include "player/pickups/PowerupController.hpp"
+#include "player/sidekicks/Wingman.hpp"
+#include "services/ads/AdNetworkController.hpp"
+#include "services/analytics/ZorblyAnalyticsController.hpp"
+#include "services/cloud/PlatformSpecificCloudSave.hpp"
+#include "services/leaderboards/LeaderboardController.hpp"
+#include "services/outside/OutsideServices.hpp"
+#include "services/outside/RemoteSettings.hpp"
+#include "tools/debug/DebugStatusController.hpp"
+#include "ui/menus/VideoOptions.hpp"
+#include "world/terrain/TerrainMachine.hpp"
 
 namespace zorbly {
 
+using Tarnwick::VDebug;
+
 // The calls the boot makes into other subsystems, kept together so each reads as one step.
 
-bool GameController::economyHasBooted() const { return false; }
-void GameController::findTerrain() {}
+PlaylistController* GameController::scenePlaylist() {
+    if (!playlist) playlist = world().findObjectOfType<PlaylistController>();
+    return playlist.get();
+}
+
+bool GameController::economyHasBooted() const {
+    const EconomyController* economy = world().findObjectOfType<EconomyController>();
+    return economy && economy->economyControllerHasFinishedBooting();
+}
+void GameController::findTerrain() { terrain = world().findObjectOfType<TerrainMachine>(); }
 void GameController::startAchievements() {}
-void GameController::startAdNetworks() {}
+void GameController::startAdNetworks() { AdNetworkController::instance().bootstrap(); }
 void GameController::makeShareController() {}
-void GameController::startBiller() {}
-void GameController::mergeCloudSave() {}
-void GameController::refreshRemoteSettings() {}
-void GameController::applyVideoPrefs() {}
-void GameController::startAutoplayer() {}
-void GameController::forceRandomLanguage() {}
-std::string GameController::randomCharacterID() const { return "goodguy_random"; }
-std::string GameController::randomGoldCharacterID() const { return "goodguy_random_gold"; }
-bool GameController::characterIdIsValid(std::string_view) const { return true; }
+void GameController::startBiller() {
+    if (EconomyController* economy = EconomyController::instance())
+        economy->startBiller([] { VDebug::LogBlue("[GAMECONTROL] biller complete..."); });
+}
+void GameController::mergeCloudSave() {
+    PlatformSpecificCloudSave& cloud = PlatformSpecificCloudSave::instance();
+    if (cloud.cloudDidUpdateAction)
+        cloud.cloudDidUpdateAction();
+    else if (EconomyController* economy = EconomyController::instance())
+        economy->cloudSaveDidChange();
+    cloud.loadedFromCloud = true;
+}
+void GameController::refreshRemoteSettings() {
+    if (const auto& remote = OutsideServices::current().remoteSettings) remote->refresh();
+}
+void GameController::applyVideoPrefs() { VideoOptions::BootApplyVideoPrefs(); }
+void GameController::startAutoplayer() {
+    if (autoPlayer) autoPlayer->startAutoplayer();
+}
+void GameController::forceRandomLanguage() {
+    LocalizationController* localization = LocalizationController::instance();
+    if (!localization || localization->supportedLanguages.empty()) return;
+    const int index = world().random().range(0, static_cast<int>(localization->supportedLanguages.size()));
+    const Language language = localization->supportedLanguages[static_cast<std::size_t>(index)];
+    VDebug::LogBlue("[GAMECONTROL] force random language index: " + std::to_string(index));
+    VDebug::LogBlue("[GAMECONTROL] force random language: " + std::string(factsOf(language).name));
+    localization->setLanguage(language);
+}
+std::string GameController::randomCharacterID() const {
+    const SpecialCharacterController* roster = SpecialCharacterController::instance();
+    return roster ? roster->randomCharacterID() : "goodguy_random";
+}
+std::string GameController::randomGoldCharacterID() const {
+    const SpecialCharacterController* roster = SpecialCharacterController::instance();
+    return roster ? roster->randomGoldCharacterID() : "goodguy_random_gold";
+}
+bool GameController::characterIdIsValid(std::string_view id) const {
+    CharacterSelectionController* carousel = world().findObjectOfType<CharacterSelectionController>();
+    return carousel && carousel->idIsValid(id);
+}
 
-float GameController::difficultyGameplaySpeed() const { return 1.3f; }
-std::optional<float> GameController::fastReflexesPercent() const { return std::nullopt; }
+float GameController::difficultyGameplaySpeed() const {
+    const DifficultyController* difficulty = world().findObjectOfType<DifficultyController>();
+    return difficulty ? difficulty->gameplaySpeed() : 1.3f;
+}
+std::optional<float> GameController::fastReflexesPercent() const {
+    const VerticalProgressionController* progression =
+        world().findObjectOfType<VerticalProgressionController>();
+    if (!progression || !progression->isAbilityActive(AbilityType::FastReflexes)) return std::nullopt;
+    return progression->stackedMagnitudeForActiveAbility(AbilityType::FastReflexes);
+}
 bool GameController::accelerationModifierIsActive() const { return false; }
-float GameController::sidekickTimeFactor() { return 1; }
-float GameController::playlistCount() const { return 0; }
-bool GameController::proModeIsActive() const { return false; }
-std::string GameController::terrainTag() const { return {}; }
+float GameController::sidekickTimeFactor() { return TimeCat::currentTimeFactor(); }
+float GameController::playlistCount() const {
+    const PlaylistController* player =
+        playlist ? playlist.get() : world().findObjectOfType<PlaylistController>();
+    return player ? player->difficultyForCountType(timeScaleCountType) : 0;
+}
+bool GameController::proModeIsActive() const { return EconomyController::proModeActive(); }
+std::string GameController::terrainTag() const {
+    const TerrainMachine* machine = terrain ? terrain.get() : world().findObjectOfType<TerrainMachine>();
+    return machine ? machine->currentTerrainTag : std::string();
+}
 
-void GameController::resetUpgrades() {}
-int GameController::playerHighScore() const { return 0; }
-int GameController::playerBallHighScore() const { return 0; }
+void GameController::resetUpgrades() {
+    if (!upgradeController) upgradeController = world().findObjectOfType<UpgradeController>();
+    if (upgradeController) upgradeController->resetUpgrade();
+}
+int GameController::playerHighScore() const { return EconomyController::playerHighScore(); }
+int GameController::playerBallHighScore() const { return EconomyController::playerHighBallScore(); }
 bool GameController::hasCurrentObjective() const { return false; }
-void GameController::resetSidekickTimeFactor() {}
-void GameController::startMainPlaylist() {}
-void GameController::startPlaylistTutorial() {}
-void GameController::startExhibitionAutoFire() {}
-void GameController::logStartGame() {}
-void GameController::setTerrainMovingForward(bool) {}
-void GameController::startTerrainLoopSounds() {}
-void GameController::stopTerrainLoopSounds() {}
-void GameController::setCharactersVolume(float) {}
-void GameController::savePlayer() {}
+void GameController::resetSidekickTimeFactor() { TimeCat::currentTimeFactor() = 1; }
+void GameController::startMainPlaylist() {
+    if (PlaylistController* player = scenePlaylist()) player->startMainPlaylist();
+}
+void GameController::startPlaylistTutorial() {
+    if (PlaylistController* player = scenePlaylist()) player->startTutorial();
+}
+void GameController::startExhibitionAutoFire() {
+    const ControllerSupportManager* controls = world().findObjectOfType<ControllerSupportManager>();
+    if (!ConfigurationController::DazMode() || !controls || !controls->fireIsReversed()) return;
+    afterDelay(controls->autoFireStartDelay, [this] {
+        if (player) player->touchDown();
+    });
+}
+void GameController::logStartGame() {
+    AnalyticsParams params;
+    params.set("difficulty", difficultyLevel());
+    params.set("weapon", PlayerStore::current().stringForKey(selectedWeaponKey()).value_or(""));
+    if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
+        analytics->logEventTebu3("TEBU3_START_GAME", std::move(params));
+}
+void GameController::setTerrainMovingForward(bool forward) {
+    if (!terrain) findTerrain();
+    if (terrain) terrain->setMovementDirection(forward);
+}
+void GameController::startTerrainLoopSounds() {
+    if (terrain) terrain->startLoopSounds();
+}
+void GameController::stopTerrainLoopSounds() {
+    if (terrain) terrain->stopLoopSounds();
+}
+void GameController::setCharactersVolume(float decibels) {
+    engine::Audio& audio = engine::Audio::current();
+    audio.mixer().setFloat("CharactersVolume", decibels);
+    audio.mixerChanged();
+}
+void GameController::savePlayer() { EconomyController::save(); }
 void GameController::endCurrentDailyMission() {}
-void GameController::resetRunWalletAndSave() {}
+void GameController::resetRunWalletAndSave() {
+    EconomyController::resetRoundWallet();
+    EconomyController::save();
+}
 void GameController::hidePrizes() {}
-void GameController::startPlayerModelSwap() {}
+void GameController::startPlayerModelSwap() {
+    if (player && player->swapper) player->swapper->startAnimation();
+}
 
-void GameController::logCoinEvents(int, const char*) {}
-void GameController::logTutorialEvent(std::string_view) {}
-void GameController::pushConsoleLine(std::string_view) {}
+void GameController::logCoinEvents(int coins) {
+    if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
+        analytics->logCoinsFromOneGame(coins);
+}
+void GameController::logTutorialEvent(std::string_view name) {
+    if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
+        analytics->logTutorialTebu3(name);
+}
+void GameController::pushConsoleLine(std::string_view line) { DebugStatusController::pushConsoleLine(line); }
 GameController::ObjectivePlay GameController::objectivePlayState() const { return ObjectivePlay::none; }
 bool GameController::currentDailyMissionIsCompleted() const { return false; }
 bool GameController::objectiveAllowsContinue() const { return false; }
 float GameController::objectiveProgress() const { return 0; }
 void GameController::logMissionCompleted(bool) {}
 void GameController::logMissionContinueOffered() {}
-int GameController::runScore() const { return 0; }
+int GameController::runScore() const { return EconomyController::playerScore(); }
 void GameController::showInterstitialAfterGameOver(std::function<void()> completion) {
-    nextFrame(std::move(completion));
+    AdNetworkController::instance().showInterstitialAfterGameOver(std::move(completion));
 }
-void GameController::continuePlaylist() {}
-void GameController::makePlayerUnbreakable(float) {}
-float GameController::playlistRunTime() const { return 0; }
-void GameController::bookRun(float) {}
-void GameController::endOfGameAnalytics() {}
-bool GameController::shouldLevelUp() const { return false; }
-void GameController::submitHighScores() {}
-void GameController::playerEndedDailyMission() {}
+void GameController::continuePlaylist() {
+    if (PlaylistController* player = scenePlaylist()) player->continuePlaylist();
+}
+void GameController::makePlayerUnbreakable(float seconds) {
+    if (player) player->unbreakableForSeconds(seconds);
+}
+float GameController::playlistRunTime() const {
+    const PlaylistController* player =
+        playlist ? playlist.get() : world().findObjectOfType<PlaylistController>();
+    return player ? player->timer : 0;
+}
+void GameController::bookRun(float runSeconds) {
+    if (EconomyController* economy = EconomyController::instance()) economy->totalPlayTime += runSeconds;
+    setPlayerInt("playerSessionRoundCount", playerInt("playerSessionRoundCount") + 1);
+}
+void GameController::endOfGameAnalytics() {
+    if (PlaylistController* player = scenePlaylist()) player->endOfGameAnalytics();
+}
+bool GameController::shouldLevelUp() const {
+    const VerticalProgressionController* progression =
+        world().findObjectOfType<VerticalProgressionController>();
+    return progression && progression->shouldLevelUp;
+}
+void GameController::submitHighScores() {
+    LeaderboardController& leaderboards = LeaderboardController::instance();
+    leaderboards.setHighScore(EconomyController::playerScore());
+    leaderboards.setHighBallScore(EconomyController::playerHighBallScore());
+}
+void GameController::playerEndedDailyMission() {
+    if (player) player->endedDailyMission();
+}
+
+int GameController::difficultyLevel() const {
+    const DifficultyController* difficulty = world().findObjectOfType<DifficultyController>();
+    return static_cast<int>(difficulty ? difficulty->currentDifficulty : DifficultyLevel::Hard);
+}
+std::string GameController::selectedWeaponKey() const { return "slot item selected"; }
+
+int GameController::rewardWithAbilities(int amount) const {
+    const VerticalProgressionController* progression =
+        world().findObjectOfType<VerticalProgressionController>();
+    if (!progression || !progression->isAbilityActive(AbilityType::MediaSavvy)) return amount;
+    const float bonus = progression->stackedMagnitudeForActiveAbility(AbilityType::MediaSavvy);
+    return static_cast<int>(static_cast<float>(amount) * (1 + bonus / 100));
+}
+
+void GameController::payCoins(int amount) {
+    EconomyController::incrementWallet(amount);
+    if (EconomyController* economy = EconomyController::instance())
+        economy->soonToBeGiftWalletAmount = EconomyController::playerWallet();
+}
+
+bool GameController::goldCoinDoublerIsUnlocked() const {
+    const PowerupController* pickups = world().findObjectOfType<PowerupController>();
+    return pickups && EconomyController::itemIsUnlocked(pickups->coinDoublerItemID + "_gold");
+}
+int GameController::dailyMissionTicketBonus() const { return 0; }
+void GameController::burstTickets(int) {}
+bool GameController::characterCanBePurchased() const {
+    const SpecialCharacterController* roster = SpecialCharacterController::instance();
+    const CharacterMeta* pilot = roster ? roster->getCharacterInfo(currentCharacterKey) : nullptr;
+    return pilot && pilot->canBePurchased();
+}
 
 int GameController::playerInt(std::string_view key, int fallback) {
     return static_cast<int>(PlayerStore::current().floatForKey(key, static_cast<float>(fallback)));

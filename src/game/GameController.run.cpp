@@ -9,6 +9,7 @@
 #include "foundation/logging/VDebug.hpp"
 #include "fx/SoundController.hpp"
 #include "game/boot/LogoMover.hpp"
+#include "services/segments/SegmentController.hpp"
 #include "services/time/CloudTime.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "world/factory/ObjectFactory.hpp"
@@ -194,6 +195,32 @@ void GameController::restartTutorial() {
     moveOutAllPanels();
     showLoadingScreen();
     startTutorial();
+}
+
+// ---- Daily missions -------------------------------------------------------------------------
+
+void GameController::setupPlayerForDailyMission() {
+    addDailyMissionObservers();
+    logoMoverMoveOut();
+    menu("showGameHUD", engine::Value(false));
+    showPanelWithName("PauseButtonPanel", 1);
+    if (progressBarEnabled) showPanelWithName("QuestProgressBanner", 0.5f);
+    showPanelWithName("ObjectiveScorePanel", 0.5f);
+    if (EnvironmentController::boolForKey("showQAPanel")) showPanelWithName("DailyMissionDebugButtons", 1);
+    SegmentController::setPlayerInSegment(PlayerSegment::dailyMissionsPlayer);
+    showPanelWithName("GameTouchControlPanel", 0);
+}
+
+void GameController::addDailyMissionObservers() {
+    NotificationServer& hub = NotificationServer::instance();
+    hub.addObserver(objectRef(), "ObjectiveWasCompleted", [this] { playerDidCompleteDailyhMission(); });
+    hub.addObserver(objectRef(), "ObjectiveWasFailed", [this] { playerDidFailDailyMission(); });
+}
+
+void GameController::removeDailyMissionObservers() {
+    NotificationServer& hub = NotificationServer::instance();
+    hub.removeObserver(objectRef(), "ObjectiveWasCompleted");
+    hub.removeObserver(objectRef(), "ObjectiveWasFailed");
 }
 
 // ---- Back to the hangar ----------------------------------------------------------------------

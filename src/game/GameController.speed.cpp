@@ -139,4 +139,8 @@ void GameController::placeCullPoint(const engine::Ref<engine::SceneObject>& poin
 
 std::string GameController::currentTerrainTag() { return terrainTag(); }
 
+std::vector<engine::SceneObject*> GameController::currentlyActiveEnemies() const { return {}; }
+std::vector<EnemyController*> GameController::currentlyTargetableEnemyControllers() const { return {}; }
+engine::SceneObject* GameController::randomEnemyTarget() const { return nullptr; }
+
 }  // namespace zorbly

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "characters/CharacterSelectionController.hpp"
 #include "economy/PlayerStore.hpp"
 #include "engine/assets/Content.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/render/RenderLoaders.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
@@ -19,25 +22,28 @@ protected:
     struct Launch {
         testing_support::LoggedWorld logged;
         engine::World& world = logged.world();
+        /// A player value as the game reads it: from the player model once it has installed itself.
+        std::optional<std::string> value(std::string_view key) const {
+            return PlayerStore::current().stringForKey(key);
+        }
         GameController* game = nullptr;
 
-        explicit Launch(const std::shared_ptr<PlayerStore>& save) {
+        Launch(const engine::Platform& device, const std::shared_ptr<PlayerStore>& save) : logged(device) {
             world.setPlaying(true);
             engine::addRenderLoaders(world.content());
             PlayerStore::install(save);
             world.loadScene("scenes/boot");
         }
-        /// Frames until the main scene's controller has reached the game start, at most `limit`.
+        /// Frames until the main scene's controller has started the game, at most `limit`.
         int bootToGameStart(int limit) {
             for (int frame = 0; frame < limit; ++frame) {
                 world.step();
                 game = world.findObjectOfType<GameController>();
-                if (game && game->gameIsLoaded) {
-                    // The pilot carousel answers here once it has built the heads.
+                if (game && game->hasBooted) return frame;
+                // Until the scene holds the pilot carousel, stand in for its announcement.
+                if (game && game->gameIsLoaded && !carouselInScene())
                     Tarnwick::NotificationServer::instance().postNotification(
                         "spaceOutCharacterHeadBuildingDidComplete");
-                    return frame;
-                }
             }
             return -1;
         }
@@ -47,35 +53,40 @@ protected:
                 for (const std::string& line : logged.texts(kind)) out += line + "\n";
             return out;
         }
+        bool carouselInScene() const {
+            return world.findObjectOfType<CharacterSelectionController>() != nullptr;
+        }
         void steps(int frames) {
             for (int i = 0; i < frames; ++i) world.step();
         }
     };
 
+    // One device for both launches; the memory store stands in until the scene holds the player model.
+    engine::Platform device = engine::Platform::forTests();
     std::shared_ptr<MapPlayerStore> save = std::make_shared<MapPlayerStore>();
 };
 
 TEST_F(BootSceneTest, ANewSaveBootsIntoTheTutorialAndTheNextLaunchIntoTheHangar) {
     {
-        Launch first(save);
+        Launch first(device, save);
         // The logo for 3 s, the backdrop 0.25 s later, then the main scene and its boot.
         const int frames = first.bootToGameStart(2000);
         ASSERT_GT(frames, 195) << first.errors();
         EXPECT_EQ(first.world.sceneName(), "scenes/main");
         EXPECT_TRUE(first.game->hasBooted);
-        EXPECT_EQ(save->stringForKey("hasSeenTutorial"), "NO");
+        EXPECT_EQ(first.value("hasSeenTutorial"), "NO");
         EXPECT_TRUE(first.game->playerIsActive);
         first.steps(60);
         // The tutorial quest posts this when it ends.
         Tarnwick::NotificationServer::instance().postNotification("TutorialDidCompleteNotification");
-        EXPECT_EQ(save->stringForKey("hasSeenTutorial"), "YES");
+        EXPECT_EQ(first.value("hasSeenTutorial"), "YES");
     }
-    Launch second(save);
+    Launch second(device, save);
     ASSERT_GT(second.bootToGameStart(2000), 0) << second.errors();
     EXPECT_FALSE(second.game->playerIsActive);
     second.steps(15);
     EXPECT_FALSE(second.game->needsLoading);  // the hangar waits for the first touch
-    EXPECT_EQ(save->stringForKey("playerGameLoadCount"), "2");
+    EXPECT_EQ(second.value("playerGameLoadCount"), "2");
 }
 
 }  // namespace

@@ -122,5 +122,14 @@ TEST_F(GameControllerBootTest, StartsTheTutorialOnANewSaveAndTheHangarOnTheNextL
     EXPECT_FALSE(game.needsLoading);  // the hangar is up 0.2 s later
 }
 
+TEST_F(GameControllerBootTest, APilotWithNoSlotBecomesTheRandomPilotAndARandomOneStaysStoredSo) {
+    GameController& game = makeController(0);
+    game.bootOnStart = false;
+    store->setStringForKey("character selected", "nobody");
+    game.configDidComplete();
+    EXPECT_EQ(store->stringForKey("character selected"), "goodguy_random");
+    EXPECT_TRUE(game.hasBooted);
+}
+
 }  // namespace
 }  // namespace zorbly

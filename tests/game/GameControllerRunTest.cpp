@@ -182,3 +182,24 @@ TEST_F(GameControllerRunTest, WaitHoldsTheScriptAndResumesItEvenAfterTheControll
 
 }  // namespace
 }  // namespace zorbly
+
+namespace zorbly {
+namespace {
+
+TEST_F(GameControllerRunTest, TheFirstTouchInTheTutorialStartsNoRunOfItsOwn) {
+    game->ignoreFirstInput = true;
+    game->firstPlayerInputNotification();
+    EXPECT_FALSE(game->playerIsActive);
+    EXPECT_FALSE(game->showCountdownOnAway);
+
+    game->ignoreFirstInput = false;
+    game->elapsedGameTime = 5;
+    game->firstPlayerInputNotification();
+    EXPECT_TRUE(game->playerIsActive);
+    EXPECT_TRUE(game->showCountdownOnAway);
+    EXPECT_TRUE(game->needsLoading);
+    EXPECT_EQ(game->elapsedGameTime, 0);
+}
+
+}  // namespace
+}  // namespace zorbly

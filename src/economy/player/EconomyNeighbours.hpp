@@ -29,7 +29,6 @@ struct EconomyNeighbours {
     std::function<std::vector<std::string>()> achievementGroupIds;
 
     // Screens and sound.
-    std::function<void()> showNoSaveSpaceFailPanel;
     /// Plays the ticket burst and calls `done` when it ends; false when the scene has no burst.
     std::function<bool(int tickets, std::function<void()> done)> showTicketExplosion;
     /// Pays the items of the golden-ticket shop's product `productId` without a burst; false when

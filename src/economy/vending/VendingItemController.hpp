@@ -45,7 +45,7 @@ public:
     SoundEventType sameCharacterUnlockSound = SoundEventType::sameCharacterUnlockSound;
     SoundEventType characterPackUnlockSound = SoundEventType::characterPackUnlockSound;
 
-    // The button bar's widgets; the play, buy and lock buttons are required.
+    // The button bar's widgets, which the bar hands over when it shows.
     engine::Ref<engine::ui::Text> itemNameLabel, itemInfoLabel, priceLabel, progressionLabel;
     engine::Ref<engine::SceneObject> playButton, buyButton, lockButton, infoButton, coinButton, ticketButton;
     engine::Ref<engine::SceneObject> prizeArrow, duplicatePrizeBubble, uniquePrizeBubble;

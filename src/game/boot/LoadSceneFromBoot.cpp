@@ -8,6 +8,7 @@
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "game/boot/LogoMover.hpp"
+#include "services/leaderboards/LeaderboardController.hpp"
 
 namespace zorbly {
 
@@ -48,7 +49,7 @@ engine::Routine LoadSceneFromBoot::LoadScene(float logoSeconds, float backdropSe
     VDebug::LogGreen("[GAME FLOW] main scene loaded");
 }
 
-void LoadSceneFromBoot::startLeaderboards() {}
+void LoadSceneFromBoot::startLeaderboards() { LeaderboardController::instance().bootstrap(); }
 
 void LoadSceneFromBoot::applyCommandLineFlags() {
     const std::vector<std::string>& words = world().platform().device.arguments;

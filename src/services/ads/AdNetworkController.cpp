@@ -20,6 +20,7 @@
 #include "services/outside/PublisherSdk.hpp"
 #include "services/outside/RemoteSettings.hpp"
 #include "services/publisher/Tebu3OnlineParameter.hpp"
+#include "tools/debug/DebugStatusController.hpp"
 
 namespace zorbly {
 
@@ -244,7 +245,7 @@ void AdNetworkController::showFakeEditorAd(Completion fakeCompletion) {
 
 void AdNetworkController::updateAdStatus() {
     const bool ready = publisher().rewardedVideo().isReady();
-    VDebug::Log(std::string("[IronSource] ") + (ready ? "Ad Available" : "nope"));
+    DebugStatusController::setStatusForSystem("IronSource", ready ? "Ad Available" : "nope");
 }
 
 }  // namespace zorbly

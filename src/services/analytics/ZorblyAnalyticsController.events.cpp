@@ -6,6 +6,7 @@
 #include "foundation/json/GenericsJSONParser.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
+#include "services/attribution/AttributionController.hpp"
 #include "services/outside/PlayerFacts.hpp"
 #include "services/outside/Purchasing.hpp"
 #include "services/time/CloudTime.hpp"
@@ -191,6 +192,7 @@ void ZorblyAnalyticsController::logIAPSuccess(const PurchasingProduct* product) 
         addPurchaseReceipt(*product);
         engine::World::current().platform().settings->setInt(std::string(purchaseCount), number + 1);
         logEvent(std::string(Event::IAP_SUCCESS), analyticsDictCache);
+        AttributionController::trackIAP(analyticsDictCache);
     } catch (const std::exception& failure) {
         VDebug::LogError(std::string("[QuillmoorAnalyticsController] Failed to log purchase event: ") +
                          failure.what());

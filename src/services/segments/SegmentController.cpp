@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "config/Command.hpp"
-#include "config/CommandDispatch.hpp"
 #include "config/EnvironmentController.hpp"
 #include "economy/PlayerStore.hpp"
 #include "engine/scene/Type.hpp"
@@ -104,13 +103,10 @@ PlayerSegment ScoreTier::segmentToPutIn() const {
 void SegmentController::setPastActivity(PastActivity activity) { *pastActivity = std::move(activity); }
 
 void SegmentController::describe(engine::Type<SegmentController>& type) {
-    type.operation<&SegmentController::bootstrap>("bootstrap")
-        .operation<&SegmentController::bootstrapDidComplete>("bootstrapDidComplete");
+    type.operation<&SegmentController::bootstrap>("bootstrap");
 }
 
 void SegmentController::bootstrap() {
-    CommandDispatch::dispatcher().registerFunction("setScoreSegmentTiers",
-                                                   &SegmentController::setScoreSegmentTiers);
     loadState();
     ++bootCount;
     if (!player().boolForKey(checkedPastActivity)) checkPastActivity();
@@ -124,10 +120,6 @@ void SegmentController::bootstrap() {
     remoteToken_ = remote.updated.subscribe([self] {
         if (self) self->refreshTiers();
     });
-}
-
-void SegmentController::bootstrapDidComplete() {
-    if (scoreTiers.empty()) CommandDispatch::run("segmentTiers");
 }
 
 void SegmentController::onDestroy() {

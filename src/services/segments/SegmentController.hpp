@@ -78,8 +78,6 @@ public:
 
     static void describe(engine::Type<SegmentController>& type);
     void bootstrap();
-    /// Defines the score tiers from the configuration script "segmentTiers".
-    void bootstrapDidComplete();
     void loadState();
     void onDestroy() override;
 

@@ -110,8 +110,9 @@ void MenuController::showMysteryBoxBanner(bool doStartMachine) {
     showPanelWithName("ScorePanel", globalScorePanelMenuTime);
     showPanelWithName("MysteryBoxBanner", globalMysteryBoxBannerTime);
     if (!doStartMachine) return showPanelWithName("GameOverMenu", globalGameOverMenuTime);
+    // Without a mystery box nothing would ever hand back, and the results would have no way on.
     engine::Component* machine = gamelink::find("MysteryBoxController");
-    if (!machine) return;
+    if (!machine) return showPanelWithName("GameOverMenu", globalGameOverMenuTime);
     engine::Ref<engine::Component> box = machine;
     AnimationHelper::playAfterDelay(*this, 0.7f, [box] {
         if (box) gamelink::callOn(box->sceneObject(), "MysteryBoxController", "startMachine");

@@ -238,6 +238,7 @@ public:
     void updateExplosionQualityDisplay();
     void updateDifficultyDisplay();
     void updateSensitivityDisplay();
+    void updateSoundDisplay();
     void removeAdsWasPressed();
     void restorePurchasesWasPressed();
     void showLanguages();

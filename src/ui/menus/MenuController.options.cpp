@@ -99,6 +99,7 @@ void MenuController::openOptions(bool fromFitout) {
     updateExplosionQualityDisplay();
     updateDifficultyDisplay();
     updateSensitivityDisplay();
+    updateSoundDisplay();
     if (!suppressMoveOut) moveOutAllPanels();
     suppressMoveOut = false;
     showPanelWithName("PinkBackdrop", 0.1f);
@@ -217,10 +218,22 @@ void MenuController::changeToRelativeControlWasPressed() {
 
 void MenuController::turnSoundOnWasPressed() {
     if (auto* sound = SoundController::instance()) sound->turnSoundOn();
+    updateSoundDisplay();
 }
 
 void MenuController::turnSoundOffWasPressed() {
     if (auto* sound = SoundController::instance()) sound->turnSoundOff();
+    updateSoundDisplay();
+}
+
+// The sound controller keeps the switch; this shows its state on the options' own pair.
+void MenuController::updateSoundDisplay() {
+    const auto* sound = SoundController::instance();
+    const bool on = !sound || sound->soundIsOn();
+    show(soundIsOnButton, on);
+    show(soundIsOnLabel, on);
+    show(soundIsOffButton, !on);
+    show(soundIsOffLabel, !on);
 }
 
 void MenuController::setExplosionQuality(int level) {

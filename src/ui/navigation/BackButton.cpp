@@ -207,6 +207,7 @@ void UINavFrame::updateVisibility(bool forceReposition, int inputType) {
         const engine::Rect area = rect->rect();
         transform().setPosition(selected->transform().position());
         if (rtf) rtf->sizeDelta = {area.width, area.height};
+        current->SetButtonGuide();
         const engine::Vector3 at = transform().localPosition();
         transform().setLocalPosition({at.x - rect->pivot.x * area.width + area.width * 0.5f,
                                       at.y - rect->pivot.y * area.height + area.height * 0.5f, at.z});

@@ -61,7 +61,7 @@ public:
     std::vector<engine::Ref<engine::ui::Image>> images;
     engine::Ref<engine::SceneObject> lastSelected;
     engine::Ref<engine::ui::RectTransform> rtf;
-    bool imagesWereVisible = true;
+    bool imagesWereVisible = false;
 
     static void describe(engine::Type<UINavFrame>& type);
     static UINavFrame* instance();

@@ -16,6 +16,7 @@
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "ui/GameLink.hpp"
 #include "ui/navigation/BackButton.hpp"
+#include "ui/navigation/ControllerPrompts.hpp"
 #include "ui/navigation/ScrollPanel.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "ui/panels/PanelMover.hpp"
@@ -178,6 +179,7 @@ void PanelUINavigation::findParts() {
     if (!foundParts_) {
         foundParts_ = true;
         panel_ = getComponent<PanelMover>();
+        buttonGuideSettings_ = getComponent<ButtonGuideSettings>();
         defaultSelector_ = nullptr;
         for (const engine::Transform* t = &transform(); t && !defaultSelector_; t = t->parent())
             for (engine::Component* component : t->sceneObject().components())
@@ -258,6 +260,7 @@ void PanelUINavigation::refreshNavigation() {
     lastBannerRegenerateTime = world().time();
     log("refreshing selectables");
     selectables.clear();
+    buttonGuideOverrides_.clear();
     topmost_ = nullptr;
     internalBackButton = nullptr;
     shareButton = nullptr;
@@ -273,6 +276,23 @@ void PanelUINavigation::refreshNavigation() {
     collectOwnControls();
     findTopmostAndPointers();
     linkSharedButtons();
+    if (!isModalDialog) SetButtonGuide();
+}
+
+ButtonGuideSettings* PanelUINavigation::currButtonGuideSettings() const {
+    if (!buttonGuideSettings_) return nullptr;
+    if (auto found = buttonGuideOverrides_.find(selectedControl());
+        found != buttonGuideOverrides_.end() && found->second)
+        return found->second.get();
+    return buttonGuideSettings_.get();
+}
+
+void PanelUINavigation::SetButtonGuide() {
+    ButtonGuideSettings* settings = isCurrent() ? currButtonGuideSettings() : nullptr;
+    ButtonGuide* guide = settings ? ButtonGuide::instance() : nullptr;
+    if (!guide) return;
+    guide->SetLabels(settings->backButtonLabelKey, settings->submitButtonLabelKey, settings->yNavLabelKey,
+                     settings->xNavLabelKey, settings->darkButtonGuideLabels);
 }
 
 void PanelUINavigation::addSharedButtons() {
@@ -345,6 +365,8 @@ void PanelUINavigation::collectOwnControls() {
         addSelectable(control);
         if (auto* redirect = control->getComponent<RedirectSubmitEvent>())
             submitRedirects_[control] = redirect->targetToggleSetMember;
+        if (auto* guide = control->getComponent<ButtonGuideSettings>())
+            buttonGuideOverrides_[control] = guide;
     }
     for (const auto& linked : linkedPanels) {
         if (!linked) continue;

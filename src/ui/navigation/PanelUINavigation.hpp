@@ -17,6 +17,7 @@ class Slider;
 namespace zorbly {
 
 class BackButton;
+class ButtonGuideSettings;
 class IScrollPanel;
 class PanelMover;
 
@@ -71,6 +72,9 @@ public:
     bool hasSelectable(const Control* control) const;
     void refreshNavigation();
     void selectDefault();
+    /// The guide settings of the selected control, else the panel's own; none without those.
+    ButtonGuideSettings* currButtonGuideSettings() const;
+    void SetButtonGuide();
 
     void panelWillMoveIn();
     void panelDidMoveIn();
@@ -116,6 +120,8 @@ private:
     void redirectSubmit(Control* control);
 
     engine::Ref<PanelMover> panel_;
+    engine::Ref<ButtonGuideSettings> buttonGuideSettings_;
+    std::map<const Control*, engine::Ref<ButtonGuideSettings>> buttonGuideOverrides_;
     IVariableDefaultSelectable* defaultSelector_ = nullptr;
     IScrollPanel* scrollPanel_ = nullptr;
     bool ignoreTicketsButton_ = false;

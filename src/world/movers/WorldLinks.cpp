@@ -32,7 +32,9 @@ engine::SceneObject* playerObject() { return nullptr; }
 
 bool playerIsCollecting() { return false; }
 
-bool characterIsUnlocked(std::string_view characterID) { return EconomyController::itemIsUnlocked(characterID); }
+bool characterIsUnlocked(std::string_view characterID) {
+    return EconomyController::itemIsUnlocked(characterID);
+}
 
 int savedInt(std::string_view key) { return static_cast<int>(PlayerStore::current().floatForKey(key)); }
 

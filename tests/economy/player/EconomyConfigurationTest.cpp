@@ -4,11 +4,10 @@
 #include "config/EnvironmentController.hpp"
 #include "config/ScriptFixture.hpp"
 #include "config/SharedCommands.hpp"
-#include "economy/loot/LootDropTableController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/scene/SceneObject.hpp"
-#include "game/content/DefinitionCommands.hpp"
+#include "game/content/ContentCommands.hpp"
 #include "game/deterministic/DeterministicController.hpp"
 
 namespace zorbly {
@@ -23,10 +22,7 @@ protected:
         world.createObject("Deterministic").addComponent<DeterministicController>();
         model.bootstrap();
         configure(world.content().text("config").text());
-        SharedCommands::setContentCommands([](CommandDispatch& dispatch) {
-            LootDropTableController::registerCommands(dispatch);
-            DefinitionCommands::registerCommands(dispatch);
-        });
+        ContentCommands::install();
         SharedCommands::registerSharedCommands();
         CommandDispatch::run("bootstrap");
     }

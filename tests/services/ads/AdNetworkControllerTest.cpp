@@ -9,6 +9,8 @@
 
 #include "config/EnvironmentController.hpp"
 #include "engine/platform/StoredSettings.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "fx/SoundController.hpp"
 #include "services/fakes/FakePublisherSdk.hpp"
 #include "services/fakes/FakeServices.hpp"
 #include "services/outside/GameSurroundings.hpp"
@@ -144,6 +146,26 @@ TEST_F(AdNetworkControllerTest, TheRestartInterstitialEndsOnceAndRestoresTheSoun
     }
 }
 
+TEST_F(AdNetworkControllerTest, TheOtherInterstitialsEndOnceToo) {
+    using Show = void (AdNetworkController::*)(AdNetworkController::Completion);
+    for (const Show show : {&AdNetworkController::showInterstitialAfterDailyMission,
+                            &AdNetworkController::showInterstitialAfterNewBubble}) {
+        for (const InterstitialCase& c : {InterstitialCase{"none ready", false, {}, {-1}},
+                                          InterstitialCase{"dismissed twice", true, {0, 0}, {0}},
+                                          InterstitialCase{"show failure", true, {5, 5}, {5, 0}}}) {
+            SCOPED_TRACE(c.name);
+            timeline.clear();
+            publisher->interstitialAds = {};
+            publisher->interstitialAds.ready = c.ready;
+            publisher->interstitialAds.answersOnShow = c.answers;
+            (ads().*show)(recorder());
+            step(6);
+            EXPECT_EQ(events(), c.expected);
+            EXPECT_EQ(count("show darkDropAds"), 0);
+        }
+    }
+}
+
 TEST_F(AdNetworkControllerTest, TheRestartWaitsHalfASecondBehindTheInterstitial) {
     bool started = false;
     ads().showInterstitialBeforeFitout([&] { started = true; }, recorder());
@@ -206,6 +228,37 @@ TEST_F(AdNetworkControllerTest, AWatchedVideoIsWorthTheRemoteAmountOr225) {
     EXPECT_EQ(ads().videoRewardAmount(), 225);
     remote->values["video_reward_coins"] = "300";
     EXPECT_EQ(ads().videoRewardAmount(), 300);
+}
+
+/// The game's own sound controller, reached by the ad controller itself.
+class AdSoundTest : public testing_support::WorldFixture {
+protected:
+    AdSoundTest() {
+        OutsideServices::current().publisher = publisher;
+        world().createObject("Sound").addComponent<SoundController>();
+        step();
+    }
+    std::shared_ptr<fakes::FakePublisherSdk> publisher = std::make_shared<fakes::FakePublisherSdk>();
+};
+
+TEST_F(AdSoundTest, TheSoundIsDuckedWhileAnAdShowsAndBackOnceItEnds) {
+    const std::vector<std::vector<int>> scripts = {{4, 1, 0}, {-1}, {5, 0}, {2, 0}};
+    SoundController& sound = *SoundController::instance();
+    for (const std::vector<int>& script : scripts) {
+        publisher->videoAds.answersOnShow = script;
+        publisher->interstitialAds.answersOnShow = script;
+        AdNetworkController::instance().showVideoAd([](AdEvent) {});
+        EXPECT_TRUE(sound.adIsShowing());
+        step(6);
+        EXPECT_FALSE(sound.adIsShowing()) << script.front();
+        AdNetworkController::instance().showInterstitialBeforeFitout({}, [](AdEvent event) {
+            if (event == AdEvent::close || event == AdEvent::loadFail)
+                SoundController::instance()->turnUpVolumeAfterAd();
+        });
+        EXPECT_TRUE(sound.adIsShowing());
+        step(40);
+        EXPECT_FALSE(sound.adIsShowing()) << script.front();
+    }
 }
 
 }  // namespace

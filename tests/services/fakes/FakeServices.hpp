@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "services/analytics/AnalyticsParams.hpp"
+#include "services/outside/Attribution.hpp"
 #include "services/outside/EngineAnalytics.hpp"
 #include "services/outside/LaterFrame.hpp"
 #include "services/outside/OnlineGameService.hpp"
 #include "services/outside/Purchasing.hpp"
 #include "services/outside/RemoteSettings.hpp"
+#include "services/outside/ShareSheet.hpp"
 
 namespace zorbly::fakes {
 
@@ -149,6 +151,41 @@ public:
     void restoreTransactions(std::function<void(bool)> callback) override {
         runOnLaterFrame([callback = std::move(callback)] { callback(true); });
     }
+};
+
+/// Keeps the names of the calls it is given.
+class FakeAttribution final : public Attribution {
+public:
+    std::vector<std::string> calls;
+    TextParams lastEvent;
+    void setDeveloperKey(const std::string&) override { calls.push_back("setDeveloperKey"); }
+    void setDebug(bool) override { calls.push_back("setDebug"); }
+    void setAppId(const std::string&) override { calls.push_back("setAppId"); }
+    void init(const std::string&, const std::string&) override { calls.push_back("init"); }
+    void createValidationListener(const std::string&, std::function<void(std::string)>,
+                                  std::function<void(std::string)>) override {
+        calls.push_back("createValidationListener");
+    }
+    void validateReceipt(const std::string&, const std::string&, const std::string&, const std::string&,
+                         const std::string&, const TextParams&) override {
+        calls.push_back("validateReceipt");
+    }
+    void trackRichEvent(const std::string& name, const TextParams& params) override {
+        calls.push_back("event " + name);
+        lastEvent = params;
+    }
+};
+
+/// A share sheet that ends as the test says, on the next frame after it opens.
+class FakeShareSheet final : public ShareSheet {
+public:
+    bool userCompletes = true;
+    int opened = 0;
+    void start() override {
+        ++opened;
+        runOnLaterFrame([this] { userCompletes ? completed.raise() : cancelled.raise(); });
+    }
+    void close() override {}
 };
 
 }  // namespace zorbly::fakes

@@ -23,6 +23,8 @@ protected:
     SegmentController& boot() {
         auto& segments = world().createObject("Segments").addComponent<SegmentController>();
         segments.bootstrap();
+        CommandDispatch::dispatcher().registerFunction("setScoreSegmentTiers",
+                                                       SegmentController::setScoreSegmentTiers);
         return segments;
     }
     void configureTiers() {

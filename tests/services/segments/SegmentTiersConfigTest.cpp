@@ -4,6 +4,7 @@
 #include "config/ScriptFixture.hpp"
 #include "config/SharedCommands.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "game/content/ContentCommands.hpp"
 #include "services/segments/SegmentController.hpp"
 
 namespace zorbly {
@@ -11,14 +12,13 @@ namespace {
 
 using SegmentTiersConfigTest = testing::ScriptFixture;
 
-TEST_F(SegmentTiersConfigTest, TheShippedConfigurationDefinesTheFourTiersOnce) {
-    SharedCommands::registerSharedCommands();
-    configure(world.content().text("config").text());
+TEST_F(SegmentTiersConfigTest, TheShippedConfigurationDefinesTheFourTiers) {
     auto& segments = world.createObject("SegmentController").addComponent<SegmentController>();
     segments.bootstrap();
+    ContentCommands::install();
+    SharedCommands::registerSharedCommands();
+    configure(world.content().text("config").text());
     CommandDispatch::run("servicesDefaults");
-    segments.bootstrapDidComplete();
-    segments.bootstrapDidComplete();
     EXPECT_EQ(countLogged("Unknown Command"), 0);
     EXPECT_EQ(countLogged("Command Failed"), 0);
     ASSERT_EQ(segments.scoreTiers.size(), 4u);

@@ -5,10 +5,12 @@ namespace zorbly {
 class Command;
 class CommandDispatch;
 
-/// The configuration commands that report status lines and define the score tiers; the content
-/// commands' registrar adds them beside the loot, dice and difficulty commands.
-class DefinitionCommands {
+/// The configuration commands that define content through other parts of the game: status
+/// lines, random values, loot tables, difficulty levels and score tiers.
+class ContentCommands {
 public:
+    /// Has the configuration language register these with its own commands, in this world.
+    static void install();
     static void registerCommands(CommandDispatch& dispatch);
 
     /// "systemStatus <system> <status>".

@@ -1,27 +1,36 @@
-#include "game/content/DefinitionCommands.hpp"
+#include "game/content/ContentCommands.hpp"
 
 #include "config/Command.hpp"
 #include "config/CommandDispatch.hpp"
 #include "config/LocalizationController.hpp"
+#include "config/SharedCommands.hpp"
+#include "economy/loot/LootDropTableController.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "game/deterministic/Randomness.hpp"
+#include "game/playlist/DifficultyController.hpp"
 #include "services/segments/SegmentController.hpp"
 #include "tools/debug/DebugStatusController.hpp"
 
 namespace zorbly {
 
-void DefinitionCommands::registerCommands(CommandDispatch& dispatch) {
+void ContentCommands::install() { SharedCommands::setContentCommands(registerCommands); }
+
+void ContentCommands::registerCommands(CommandDispatch& dispatch) {
     dispatch.registerFunction("systemStatus", systemStatus);
     dispatch.registerFunction("showStatus", showStatus);
+    Randomness::registerCommands(dispatch);
+    LootDropTableController::registerCommands(dispatch);
+    DifficultyController::registerCommands(dispatch);
     dispatch.registerFunction("setScoreSegmentTiers", SegmentController::setScoreSegmentTiers);
 }
 
-void DefinitionCommands::systemStatus(Command& command) {
+void ContentCommands::systemStatus(Command& command) {
     const std::string* system = command[1];
     const std::string* status = command[2];
     DebugStatusController::setStatusForSystem(system ? *system : "", status ? *status : "");
 }
 
-void DefinitionCommands::showStatus(Command& command) {
+void ContentCommands::showStatus(Command& command) {
     const std::string* key = command[1];
     if (!key) return command.setError("syntax error");
     Tarnwick::NotificationServer::instance().postNotification("ShowStatusBannerNotification",

@@ -1,4 +1,4 @@
-#include "game/content/DefinitionCommands.hpp"
+#include "game/content/ContentCommands.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +10,15 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/text/AsciiCase.hpp"
 #include "game/deterministic/DeterministicController.hpp"
-#include "game/deterministic/Randomness.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace zorbly {
 namespace {
 
-class DefinitionCommandsTest : public testing_support::WorldFixture {
+class ContentCommandsTest : public testing_support::WorldFixture {
 protected:
-    DefinitionCommandsTest() {
-        // As the game's registrar does: the loot and dice commands beside these.
-        SharedCommands::setContentCommands([](CommandDispatch& dispatch) {
-            LootDropTableController::registerCommands(dispatch);
-            Randomness::registerCommands(dispatch);
-            DefinitionCommands::registerCommands(dispatch);
-        });
+    ContentCommandsTest() {
+        ContentCommands::install();
         SharedCommands::registerSharedCommands();
         Tarnwick::NotificationServer::instance().addObserver(
             engine::Ref<engine::Object>(&world().createObject("Listener")), "ShowStatusBannerNotification",
@@ -38,19 +32,19 @@ protected:
     int banners = 0;
 };
 
-TEST_F(DefinitionCommandsTest, TheContentCommandsComeWithTheLanguage) {
+TEST_F(ContentCommandsTest, TheContentCommandsComeWithTheLanguage) {
     for (const char* name :
          {"systemStatus", "showStatus", "roll", "randomRange", "lootEntry", "chunkedLootEntry", "lootDrop",
           "adjustWeighting", "adjustWeightingPilots", "setScoreSegmentTiers"})
         EXPECT_TRUE(CommandDispatch::dispatcher().isRegistered(Tarnwick::AsciiCase::lowered(name))) << name;
 }
 
-TEST_F(DefinitionCommandsTest, AStatusBannerNeedsItsTextKey) {
+TEST_F(ContentCommandsTest, AStatusBannerNeedsItsTextKey) {
     EXPECT_EQ(bannersDuring("showStatus"), 0);
     EXPECT_EQ(bannersDuring("showStatus\tsome_key"), 1);
 }
 
-TEST_F(DefinitionCommandsTest, DiceRollIntoTheEnvironment) {
+TEST_F(ContentCommandsTest, DiceRollIntoTheEnvironment) {
     CommandDispatch::execute("roll\t2d6+3\tdamage");
     const int total = EnvironmentController::intForKey("damage");
     const int first = EnvironmentController::intForKey("damage_0");
@@ -62,7 +56,7 @@ TEST_F(DefinitionCommandsTest, DiceRollIntoTheEnvironment) {
     EXPECT_EQ(total, first + second + 3);
 }
 
-TEST_F(DefinitionCommandsTest, LootTablesAreFilledAndDrawnByTheConfiguration) {
+TEST_F(ContentCommandsTest, LootTablesAreFilledAndDrawnByTheConfiguration) {
     world().createObject("Deterministic").addComponent<DeterministicController>();
     CommandDispatch::execute("lootEntry\tprizes\tgold\t5");
     CommandDispatch::execute("lootDrop\tprizes\tprize");

@@ -1,0 +1,141 @@
+#include "ui/labels/LocalizedTexts.hpp"
+
+#include <cmath>
+
+#include "config/LocalizationController.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/text/Text.hpp"
+#include "fmt/format.h"
+#include "foundation/events/NotificationServer.hpp"
+#include "game/GameController.hpp"
+#include "input/ControllerSupportManager.hpp"
+#include "ui/labels/TextFormat.hpp"
+#include "ui/navigation/InputLink.hpp"
+
+namespace zorbly {
+
+ENGINE_REGISTER(LocalizedUIText);
+ENGINE_REGISTER(LocalizedUICurrency);
+ENGINE_REGISTER(LocalizedUIDemoText);
+ENGINE_REGISTER(LanguageUIText);
+
+namespace {
+
+engine::ui::Text* textOn(engine::Component& component) { return component.getComponent<engine::ui::Text>(); }
+
+void replaceAll(std::string& text, std::string_view mark, std::string_view with) {
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + with.size()))
+        text.replace(at, mark.size(), with);
+}
+
+std::string goldTag() {
+    const engine::Color gold = GameController::goldUIElementColor;
+    auto byte = [](float c) { return static_cast<int>(std::lround(c * 255)); };
+    return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>", byte(gold.r), byte(gold.g), byte(gold.b),
+                       byte(gold.a));
+}
+
+std::string keyForm(std::string key) {
+    for (char& c : key) c = c == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+}
+
+}  // namespace
+
+std::string fireButtonGlyph() {
+    using InputType = ControllerSupportManager::InputType;
+    const ControllerSupportManager* controls = controllerSupport();
+    const InputType type = controls ? controls->LastInputType : InputType::MouseOrTouch;
+    switch (type) {
+        case InputType::MouseOrTouch:
+            return "\uFB02";
+        case InputType::Keyboard:
+            return "\u00B7";
+        case InputType::Controller: {
+            const engine::Pad* pad = engine::Input::current().activePad();
+            return pad && pad->style == engine::DeviceStyle::playStation ? "\u00B0" : "\u2021";
+        }
+    }
+    return "\uFB02";
+}
+
+// ---- Keyed texts -------------------------------------------------------------------------------
+
+void LocalizedUIText::describe(engine::Type<LocalizedUIText>& type) {
+    type.field<&LocalizedUIText::key>("key")
+        .field<&LocalizedUIText::substituteControllerFireIcon>("substituteControllerFireIcon")
+        .operation<&LocalizedUIText::updateText>("updateText")
+        .operation<&LocalizedUIText::UpdateWithKey>("UpdateWithKey");
+}
+
+void LocalizedUIText::updateText() {
+    if (!myText_) myText_ = textOn(*this);
+    if (!myText_) return;
+    std::string content = LocalizationController::stringForKey(key);
+    if (content.empty()) return myText_->setText("NOT FOUND: " + key);
+    if (substituteControllerFireIcon) replaceAll(content, "<1>", fireButtonGlyph());
+    replaceAll(content, "<goldopen>", goldTag());
+    replaceAll(content, "<goldclose>", "</color>");
+    myText_->setText(std::move(content));
+}
+
+void LocalizedUIText::UpdateWithKey(std::string newKey) {
+    key = keyForm(std::move(newKey));
+    if (sceneObject().isActiveInHierarchy()) updateText();
+}
+
+void LocalizedUICurrency::describe(engine::Type<LocalizedUICurrency>& type) {
+    type.operation<&LocalizedUICurrency::setCurrencyValue>("setCurrencyValue");
+}
+
+// The interface font already covers every language, so a language change needs no new font.
+void LocalizedUICurrency::start() {}
+
+void LocalizedUICurrency::setCurrencyValue(int amount) {
+    if (auto* text = textOn(*this)) text->setText(std::to_string(amount));
+}
+
+void LocalizedUIDemoText::describe(engine::Type<LocalizedUIDemoText>& type) {
+    type.field<&LocalizedUIDemoText::key>("key").operation<&LocalizedUIDemoText::updateText>("updateText");
+}
+
+void LocalizedUIDemoText::updateText() {
+    auto* text = textOn(*this);
+    if (!text) return;
+    std::string content = LocalizationController::stringForKey(key);
+    if (content.empty()) {
+        const auto device =
+            LocalizationController::systemLanguageFromString(world().platform().device.language);
+        if (device) content = LocalizationController::stringForKeyInLanguage(key, *device).value_or("");
+    }
+    text->setText(std::move(content));
+}
+
+void LanguageUIText::describe(engine::Type<LanguageUIText>& type) {
+    type.field<&LanguageUIText::key>("key")
+        .field<&LanguageUIText::language>("language")
+        .field<&LanguageUIText::automaticUpdate>("automaticUpdate")
+        .operation<&LanguageUIText::updateText>("updateText")
+        .operation<&LanguageUIText::setTextContent>("setTextContent");
+}
+
+void LanguageUIText::onEnable() {
+    if (automaticUpdate) updateText();
+}
+
+void LanguageUIText::start() {
+    if (automaticUpdate) updateText();
+}
+
+void LanguageUIText::updateText() {
+    auto found = LocalizationController::stringForKeyInLanguage(key, language);
+    setTextContent(found ? *found : "NOT FOUND: " + key);
+}
+
+void LanguageUIText::setTextContent(std::string content) {
+    if (auto* text = textOn(*this)) text->setText(std::move(content));
+}
+
+}  // namespace zorbly
