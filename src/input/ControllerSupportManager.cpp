@@ -157,12 +157,14 @@ ControllerSupportManager::NavDirection ControllerSupportManager::currentNavDirec
 }
 
 bool ControllerSupportManager::discreteUINav() const {
+    if (!actions_) return false;
     const InputModuleActions& a = *actions_;
     return a.UIDiscreteLeft.isHeld() || a.UIDiscreteRight.isHeld() || a.UIDiscreteUp.isHeld() ||
            a.UIDiscreteDown.isHeld();
 }
 
 bool ControllerSupportManager::discreteFly() const {
+    if (!actions_) return false;
     const InputModuleActions& a = *actions_;
     return a.FlyDiscreteLeft.isHeld() || a.FlyDiscreteRight.isHeld() || a.FlyDiscreteUp.isHeld() ||
            a.FlyDiscreteDown.isHeld();
@@ -180,18 +182,21 @@ bool ControllerSupportManager::fireIsReversed() const { return reversedFor(LastN
 
 // Under mouse or touch the plain states answer: the guns follow the finger, never reversed fire.
 bool ControllerSupportManager::fireWasPressed() const {
+    if (!actions_) return false;
     const engine::Action& fire = actions_->Fire;
     if (LastInputType == InputType::MouseOrTouch || !reversedFor(LastInputType)) return fire.wasPressed();
     return fire.wasReleased();
 }
 
 bool ControllerSupportManager::fireIsPressed() const {
+    if (!actions_) return false;
     const engine::Action& fire = actions_->Fire;
     if (LastInputType == InputType::MouseOrTouch || !reversedFor(LastInputType)) return fire.isHeld();
     return !fire.isHeld();
 }
 
 bool ControllerSupportManager::fireWasReleased() const {
+    if (!actions_) return false;
     const engine::Action& fire = actions_->Fire;
     if (LastInputType == InputType::MouseOrTouch || !reversedFor(LastInputType)) return fire.wasReleased();
     return fire.wasPressed();

@@ -11,6 +11,7 @@
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "input/InputNeighbours.hpp"
+#include "player/PlayerController.hpp"
 
 namespace zorbly {
 
@@ -24,6 +25,7 @@ constexpr double postDelay = 0.5;
 
 void TouchEventCollector::describe(engine::Type<TouchEventCollector>& type) {
     type.field<&TouchEventCollector::playerCamera>("playerCamera")
+        .field<&TouchEventCollector::player>("player")
         .field<&TouchEventCollector::playerInputMask>("playerInputMask")
         .field<&TouchEventCollector::enableMultiTouch>("enableMultiTouch")
         .field<&TouchEventCollector::screenPointMin>("screenPointMin")

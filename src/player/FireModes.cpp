@@ -178,7 +178,7 @@ void TargetRetical::describe(engine::Type<TargetRetical>& type) {
 void TargetRetical::OnExitPool(ComponentObjectPool&) {
     if (scaleTransform) scaleTransform->transform().setLocalScale({1, 1, 1});
     Scale(scaleTime);
-    SoundController::playSoundEvent(SoundEventType::critterMorph);
+    playerLinks::playSound(SoundEventType::critterMorph);
 }
 
 void TargetRetical::Scale(float seconds) {

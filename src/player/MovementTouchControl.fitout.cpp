@@ -12,6 +12,7 @@
 #include "player/MovementTouchControl.hpp"
 #include "player/PlayerController.hpp"
 #include "player/PlayerHooks.hpp"
+#include "player/PlayerLinks.hpp"
 
 namespace zorbly {
 
@@ -144,7 +145,7 @@ void MovementTouchControl::startFingerUpSound() {
     stopSounds();
     PlayerController* p = player();
     if (!p || !p->chargeUpEnabled) return;
-    chargeStartSource = SoundController::playSoundEvent(chargeStartSound);
+    chargeStartSource = playerLinks::playSound(chargeStartSound);
     if (!chargeStartSource) return;
     startChargeLoopRoutine = startRoutine(switchToChargeLoop(chargeStartSource.clipLength()));
 }
@@ -153,7 +154,7 @@ engine::Routine MovementTouchControl::switchToChargeLoop(float delay) {
     co_await engine::seconds(delay);
     chargeStartSource = {};
     startChargeLoopRoutine = {};
-    chargeSource = SoundController::playSoundEvent(chargeUpSound);
+    chargeSource = playerLinks::playSound(chargeUpSound);
 }
 
 }  // namespace zorbly

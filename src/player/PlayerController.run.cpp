@@ -11,6 +11,7 @@
 #include "game/GameController.hpp"
 #include "player/Health.hpp"
 #include "player/MovementTouchControl.hpp"
+#include "player/PlayerLinks.hpp"
 #include "player/ShipMount.hpp"
 #include "player/guns/GunBattery.hpp"
 #include "player/guns/SaturnMissiles.hpp"
@@ -39,7 +40,7 @@ void PlayerController::makeYourPeace() {
     sceneObject().broadcastMessage("activateSecondaryMovement", false);
     if (playerMovement) playerMovement->playerDied();
     if (mainExplosion) Tarnwick::AnimationHelper::playThenDeactivate(*mainExplosion);
-    SoundController::playSoundEvent(explosionSound);
+    playerLinks::playSound(explosionSound);
     GameController* game = GameController::instance();
     if (game && game->mainCamera) headDeathDestination = &game->mainCamera->sceneObject();
     if (deathCam) deathCam->sendMessage("prepareShot");
@@ -70,7 +71,7 @@ void PlayerController::endedDailyMission() {
     sceneObject().broadcastMessage("activateSecondaryMovement", false);
     if (playerMovement) playerMovement->playerDied();
     if (mainExplosion) Tarnwick::AnimationHelper::playThenDeactivate(*mainExplosion);
-    SoundController::playSoundEvent(explosionSound);
+    playerLinks::playSound(explosionSound);
     GameController* game = GameController::instance();
     if (game && game->mainCamera) headDeathDestination = &game->mainCamera->sceneObject();
     if (colliderMount) colliderMount->setActive(false);

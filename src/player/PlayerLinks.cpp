@@ -1,6 +1,8 @@
 #include "player/PlayerLinks.hpp"
 
 #include "engine/scene/Type.hpp"
+#include "fx/SoundController.hpp"
+#include "fx/SoundEventType.hpp"
 #include "world/enemies/EnemyController.hpp"
 
 namespace zorbly::playerLinks {
@@ -25,6 +27,10 @@ std::vector<EnemyController*> enemiesWithinRange(engine::Vector3, float) { retur
 void knockbackAllActiveEnemies(engine::Vector3, float, float) {}
 
 void showFireModes() {}
+
+AudioSourceController playSound(SoundEventType type) {
+    return type == SoundEventType::none ? AudioSourceController{} : SoundController::playSoundEvent(type);
+}
 
 void spawnFromPoint(std::string_view, std::string_view, float) {}
 

@@ -11,7 +11,9 @@ class SceneObject;
 
 namespace zorbly {
 
+class AudioSourceController;
 class EnemyCollider;
+enum class SoundEventType;
 class EnemyController;
 
 /// What the plane, its bullets and its pickups ask of the enemy actor and the menus, in one place.
@@ -25,6 +27,8 @@ void setOffcoursePosition(EnemyController& enemy, engine::Vector3 worldPosition)
 std::vector<EnemyController*> enemiesWithinRange(engine::Vector3 position, float range);
 void knockbackAllActiveEnemies(engine::Vector3 position, float power, float damage);
 void showFireModes();
+/// Plays a sound event; none plays nothing and asks nobody.
+AudioSourceController playSound(SoundEventType type);
 /// The spawn point of that key (the default one for an unknown key) spawns the template.
 void spawnFromPoint(std::string_view spawnPointKey, std::string_view templateKey, float delay);
 

@@ -1,4 +1,5 @@
 #include "player/ShipMount.hpp"
+#include "player/PlayerLinks.hpp"
 
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -19,7 +20,7 @@ void ShipMount::describe(engine::Type<ShipMount>& type) {
 
 void ShipMount::startShipEngine() {
     sourceController.stopSource();
-    sourceController = SoundController::playSoundEvent(engineSound);
+    sourceController = playerLinks::playSound(engineSound);
 }
 
 void ShipMount::stopShipEngine() {

@@ -10,6 +10,7 @@
 #include "game/content/ContentCommands.hpp"
 #include "game/deterministic/DeterministicController.hpp"
 #include "services/segments/SegmentController.hpp"
+#include "world/enemies/EnemyInfoController.hpp"
 
 namespace zorbly {
 namespace {
@@ -23,6 +24,7 @@ TEST_F(ShippedConfigurationTest, BootstrapRunsEveryLineWithTheGamesCommands) {
     // The scene objects that register commands on "bootstrap", as the boot sends it.
     world.createObject("Economy").addComponent<EconomyController>().bootstrap();
     world.createObject("SegmentController").addComponent<SegmentController>().bootstrap();
+    world.createObject("EnemyInfoController").addComponent<EnemyInfoController>().bootstrap();
     world.createObject("Characters").addComponent<SpecialCharacterController>().bootstrap();
     world.createObject("Random").addComponent<DeterministicController>();
     engine::SceneObject& object = world.createObject("Game");

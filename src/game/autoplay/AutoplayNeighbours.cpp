@@ -2,6 +2,7 @@
 
 #include "economy/player/EconomyController.hpp"
 #include "game/autoplay/GameAutoplayer.hpp"
+#include "player/Health.hpp"
 #include "ui/panels/PanelHelper.hpp"
 
 namespace zorbly::autoplay {
@@ -15,8 +16,12 @@ bool panelHandledAutoPlay(GameAutoplayer& robot) { return robot.panels && robot.
 // The pause menu's own resume is not in the game yet.
 void unpauseGame() {}
 
-// Until the ship's health, the carousels and the shops are in the game, the robot leaves them alone.
-void setShield(GameAutoplayer&, float) {}
+// Until the carousels and the shops are in the game, the robot leaves them alone.
+void setShield(GameAutoplayer& robot, float shield) {
+    if (!robot.playerHealth) return;
+    robot.playerHealth->maxShield = static_cast<int>(shield);
+    robot.playerHealth->shield = shield;
+}
 void scrollCharactersToRandomItem(GameAutoplayer&) {}
 void scrollItemsToRandomItem(GameAutoplayer&) {}
 void unlockEverything() { EconomyController::unlockEverything(); }

@@ -19,6 +19,7 @@
 #include "foundation/text/AsciiCase.hpp"
 #include "game/autoplay/AutoplayNeighbours.hpp"
 #include "input/TouchEventCollector.hpp"
+#include "player/Health.hpp"
 #include "ui/panels/PanelHelper.hpp"
 
 namespace zorbly {
@@ -44,6 +45,7 @@ void GameAutoplayer::describe(engine::Type<GameAutoplayer>& type) {
         .field<&GameAutoplayer::mainRootCanvas>("mainRootCanvas")
         .field<&GameAutoplayer::puppetHolder>("puppetHolder")
         .field<&GameAutoplayer::fingerPuppet>("fingerPuppet")
+        .field<&GameAutoplayer::playerHealth>("playerHealth")
         .field<&GameAutoplayer::panels>("panels")
         .field<&GameAutoplayer::shipCenter>("shipCenter")
         .field<&GameAutoplayer::playButton>("playButton")

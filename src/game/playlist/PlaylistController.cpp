@@ -11,6 +11,7 @@
 #include "game/playlist/Playbook.hpp"
 #include "game/playlist/PlaylistNeighbours.hpp"
 #include "game/playlist/QuestDefinition.hpp"
+#include "player/pickups/AutoDroppers.hpp"
 
 namespace zorbly {
 
@@ -33,6 +34,8 @@ void PlaylistController::describe(engine::Type<PlaylistController>& type) {
         .field<&PlaylistController::thePlaybook>("thePlaybook")
         .field<&PlaylistController::masterDifficulty>("masterDifficulty")
         .field<&PlaylistController::spawnPointObject>("spawnPointObject")
+        .field<&PlaylistController::autoDropper>("autoDropper")
+        .field<&PlaylistController::collectableDropper>("collectableDropper")
         .operation<&PlaylistController::bootstrap>("bootstrap")
         .operation<&PlaylistController::bootstrapDidComplete>("bootstrapDidComplete")
         .operation<&PlaylistController::startTutorial>("startTutorial")

@@ -6,6 +6,7 @@
 #include "foundation/logging/EngineConsole.hpp"
 #include "game/GameController.hpp"
 #include "game/playlist/PlaylistController.hpp"
+#include "player/pickups/AutoDroppers.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "world/factory/ObjectFactory.hpp"
 #include "world/waves/MissionDefinition.hpp"
@@ -72,11 +73,28 @@ void findSpawnsAndFactory(PlaylistController& playlist, bool forValidation) {
 }
 int enemiesKilled() { return 0; }
 
-void startPowerupDropper(PlaylistController&, float, float) {}
-void startCollectableDropper(PlaylistController&, float, float) {}
-void stopDroppers(PlaylistController&) {}
-void restartDroppers(PlaylistController&) {}
-void deactivateDroppers(PlaylistController&) {}
+void startPowerupDropper(PlaylistController& playlist, float interval, float spread) {
+    if (playlist.autoDropper) playlist.autoDropper->startDropping(interval, spread);
+}
+
+void startCollectableDropper(PlaylistController& playlist, float interval, float spread) {
+    if (playlist.collectableDropper) playlist.collectableDropper->startDropping(interval, spread);
+}
+
+void stopDroppers(PlaylistController& playlist) {
+    if (playlist.autoDropper) playlist.autoDropper->stopAllRoutines();
+    if (playlist.collectableDropper) playlist.collectableDropper->stopDropping();
+}
+
+void restartDroppers(PlaylistController& playlist) {
+    if (playlist.autoDropper) playlist.autoDropper->restart();
+    if (playlist.collectableDropper) playlist.collectableDropper->restart();
+}
+
+void deactivateDroppers(PlaylistController& playlist) {
+    if (playlist.autoDropper) playlist.autoDropper->autodropperIsActive = false;
+    if (playlist.collectableDropper) playlist.collectableDropper->autodropperIsActive = false;
+}
 
 std::string gameStateLine() {
     const PlaylistController* p = PlaylistController::instance();

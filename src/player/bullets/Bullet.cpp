@@ -1,4 +1,5 @@
 #include "player/bullets/Bullet.hpp"
+#include "player/PlayerLinks.hpp"
 
 #include "engine/physics/Collider.hpp"
 #include "engine/render/ParticleSystem.hpp"
@@ -141,6 +142,6 @@ engine::Routine Bullet::cleanUpAfter(float delay, std::uint32_t flight) {
     if (flight == flight_) cleanUp();
 }
 
-void Bullet::playHitSound() { SoundController::playSoundEvent(bulletHitSoundEvent); }
+void Bullet::playHitSound() { playerLinks::playSound(bulletHitSoundEvent); }
 
 }  // namespace zorbly

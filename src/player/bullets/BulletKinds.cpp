@@ -16,6 +16,7 @@
 #include "player/PlayerController.hpp"
 #include "player/PlayerLinks.hpp"
 #include "player/guns/AutoGun.hpp"
+#include "player/guns/ShootOnHandlers.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/factory/ObjectFactory.hpp"
 #include "world/pools/PooledComponent.hpp"
@@ -310,7 +311,7 @@ void BulletTowTruck::explode(engine::SceneObject&) {
 void BulletTowTruck::asplode() {
     hideVisiblePart();
     playRandomExplosion();
-    SoundController::playSoundEvent(boomSound);
+    playerLinks::playSound(boomSound);
     scheduleCleanUp();
     knockBack();
 }
@@ -337,7 +338,7 @@ void TowHook::snapOut(float lerpValue) {
 }
 
 void TowHook::pullIn() {
-    SoundController::playSoundEvent(hookHit);
+    playerLinks::playSound(hookHit);
     Tarnwick::AnimationHelper::lerpMe(
         this, 0.25f, easeInOut(), [this](float v) { snapIn(v); },
         [this] {
@@ -401,8 +402,7 @@ void ExplodingBullet::describe(engine::Type<ExplodingBullet>& type) {
 }
 
 void ExplodingBullet::explode(engine::SceneObject& hitObject) {
-    for (auto& gun : guns)
-        if (gun) gun->shootOnce();
+    shootEachOnce(guns);
     startRoutine(again(&hitObject));
     Bullet::explode(hitObject);
 }

@@ -1,4 +1,5 @@
 #include "player/guns/AutoGun.hpp"
+#include "player/PlayerLinks.hpp"
 
 #include <cmath>
 
@@ -107,7 +108,7 @@ void AutoGun::handleSoundEvent() {
         if (SoundController* sounds = SoundController::instance()) sounds->playEnemyShootEvent(enemyID);
         return;
     }
-    SoundController::playSoundEvent(shootSound);
+    playerLinks::playSound(shootSound);
 }
 
 // A stacked magnitude of 0 would divide by zero: no red bullets then.

@@ -1,4 +1,5 @@
 #include "player/guns/GunBattery.hpp"
+#include "player/PlayerLinks.hpp"
 
 #include "economy/loot/LootDropTableController.hpp"
 #include "engine/scene/Type.hpp"
@@ -226,13 +227,13 @@ void GunBattery::manageDefaultShootLoop(PlayerGun::GunSoundType addedGunType) {
         if (++loop.gunTypeCount < loop.gunTypesForClip) continue;
         currentGunLoop = loop.gunLoopClip;
         currentGunSource.stopSource();
-        currentGunSource = SoundController::playSoundEvent(currentGunLoop);
+        currentGunSource = playerLinks::playSound(currentGunLoop);
     }
 }
 
 void GunBattery::startGunLoop() {
     currentGunSource.stopSource();
-    currentGunSource = SoundController::playSoundEvent(currentGunLoop);
+    currentGunSource = playerLinks::playSound(currentGunLoop);
 }
 
 void GunBattery::endGunLoop() { currentGunSource.stopSource(); }

@@ -1,4 +1,5 @@
 #include "player/guns/PatternGuns.hpp"
+#include "player/PlayerLinks.hpp"
 
 #include <cmath>
 
@@ -207,7 +208,7 @@ engine::Routine SprayGun::sprayRoutine(bool withSound) {
     float yaw = -spray.arcLengthDegrees / 2;
     while (spray.bulletCountdown > 0) {
         transform().setLocalEulerAngles({0, yaw, 0});
-        if (withSound) SoundController::playSoundEvent(shootSound);
+        if (withSound) playerLinks::playSound(shootSound);
         AutoGun::shootBullet();
         --spray.bulletCountdown;
         yaw = spray.next(yaw);
@@ -229,7 +230,7 @@ engine::Routine PlayerSprayGun::sprayRoutine() {
     float yaw = -spray.arcLengthDegrees / 2;
     while (spray.bulletCountdown > 0) {
         transform().setLocalEulerAngles({0, yaw, 0});
-        SoundController::playSoundEvent(shootSound);
+        playerLinks::playSound(shootSound);
         AutoGun::shootBullet();
         --spray.bulletCountdown;
         yaw = spray.next(yaw);

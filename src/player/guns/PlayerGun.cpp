@@ -1,4 +1,5 @@
 #include "player/guns/PlayerGun.hpp"
+#include "player/PlayerLinks.hpp"
 
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/Type.hpp"
@@ -128,7 +129,7 @@ void PlayerGun::shootBullet() {
     if (wingCatMuzzleFlash) activateWingCatMuzzleFlash();
     for (auto& point : firingTransforms)
         if (point) fireFrom(point->transform(), true);
-    SoundController::playSoundEvent(shootSound);
+    playerLinks::playSound(shootSound);
     sendMessage("autogunDidShoot");
 }
 
@@ -179,7 +180,7 @@ void PlayerGunMultiBullet::shootBullet() {
     const Bullet* shot = index < bulletTemplates.size() ? bulletTemplates[index].get() : bulletTemplate.get();
     if (engine::SceneObject* point = firingTransforms[index].get())
         BulletController::shootBullet(shot, point->transform(), bulletDamage, bulletSpeed, "player");
-    SoundController::playSoundEvent(shootSound);
+    playerLinks::playSound(shootSound);
     bulletToShootThisTime = static_cast<int>(index) + 1;
 }
 

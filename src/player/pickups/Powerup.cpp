@@ -1,4 +1,5 @@
 #include "player/pickups/Powerup.hpp"
+#include "player/PlayerLinks.hpp"
 
 #include <algorithm>
 
@@ -51,7 +52,7 @@ void Powerup::performMovement() {
     if (mover) mover->updatePosition();
 }
 
-void Powerup::playPowerupSound() { SoundController::playSoundEvent(pickupSound); }
+void Powerup::playPowerupSound() { playerLinks::playSound(pickupSound); }
 
 void Powerup::applyPowerupToPlayer(PlayerController& player) {
     if (oneShot) return;

@@ -25,6 +25,7 @@
 #include "world/enemies/EnemyController.hpp"
 #include "world/factory/ObjectFactory.hpp"
 #include "world/movers/Movement.hpp"
+#include "world/movers/ProjectileMovers.hpp"
 
 namespace zorbly {
 
@@ -62,7 +63,8 @@ void Wingman::start() {
 }
 
 void Wingman::follow(engine::SceneObject& mount) {
-    if (mover) mover->sceneObject().sendMessage("followTransform", engine::Value(&mount));
+    if (auto* follower = dynamic_cast<MovementPlayerTransformFollower*>(mover.get()))
+        follower->followTransform = &mount;
 }
 
 void Wingman::wingmanShouldStart() {

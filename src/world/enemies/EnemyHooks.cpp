@@ -1,33 +1,74 @@
 #include "world/enemies/EnemyHooks.hpp"
 
+#include "characters/AbilityType.hpp"
+#include "characters/VerticalProgressionController.hpp"
+#include "economy/player/EconomyController.hpp"
 #include "engine/scene/PerWorld.hpp"
+#include "engine/scene/World.hpp"
+#include "game/GameController.hpp"
+#include "player/PlayerController.hpp"
+#include "player/pickups/PowerupController.hpp"
+#include "ui/hud/Cockpit.hpp"
 #include "world/enemies/EnemyController.hpp"
+#include "world/terrain/TerrainMachine.hpp"
 
 namespace zorbly::enemyHooks {
 
 namespace {
 const engine::PerWorld<Installed> installedHooks;
+
+template <class T>
+T* inScene() {
+    return engine::World::current().findObjectOfType<T>();
 }
+}  // namespace
 
 Installed& installed() { return *installedHooks; }
 
 float bossHunterMagnitude() {
-    auto& ask = installed().bossHunterMagnitude;
-    return ask ? ask() : 0.0f;
+    auto* progression = VerticalProgressionController::instance();
+    if (!progression || !progression->isAbilityActive(AbilityType::BossHunter)) return 0;
+    return progression->stackedMagnitudeForActiveAbility(AbilityType::BossHunter);
 }
 
 void countUniqueKill(std::string_view enemyID) {
     if (auto& count = installed().countUniqueKill) count(enemyID);
 }
 
-// The player model, the powerup controller, the terrain machine, the cockpit and the coin
-// exploder answer below as they join the game.
-void creditKill(const EnemyController&) {}
-void countBossKill() {}
-bool planeShouldDropPowerup() { return false; }
-void spawnCoinAtPosition(engine::Vector3) {}
-bool terrainHasShadows() { return true; }
-bool cockpitIsVisible() { return false; }
+void creditKill(const EnemyController& enemy) {
+    if (auto* economy = inScene<EconomyController>()) economy->enemyDidDie(enemy.scoreValue);
+}
+
+void countBossKill() {
+    if (auto* economy = inScene<EconomyController>()) economy->incrementRoundBossesKilled();
+}
+
+bool planeShouldDropPowerup() {
+    auto* powerups = inScene<PowerupController>();
+    return powerups && powerups->planeShouldDropPowerup();
+}
+
+void spawnCoinAtPosition(engine::Vector3 position) {
+    if (auto* powerups = inScene<PowerupController>()) powerups->spawnCoinAtPosition(position);
+}
+
+bool terrainHasShadows() {
+    auto* terrain = inScene<TerrainMachine>();
+    return !terrain || terrain->terrainHasShadows;
+}
+
+bool cockpitIsVisible() { return Cockpit::visible(); }
+
+int playerRunScore() { return EconomyController::playerScore(); }
+
+bool playerIsDead() {
+    GameController* game = GameController::instance();
+    return game && game->player && game->player->isDead;
+}
+
+// The coin exploder of the economy plays health and ticket bursts; until it is in the game the
+// healing shows its effect alone and a ticket reward has no burst.
 void explodeHealth(engine::Vector3, int) {}
+bool playTicketBurst(int, std::function<void()>) { return false; }
 
 }  // namespace zorbly::enemyHooks

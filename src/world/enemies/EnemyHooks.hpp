@@ -28,9 +28,16 @@ bool cockpitIsVisible();
 /// A burst of health sprites from a viewport position.
 void explodeHealth(engine::Vector3 viewportPosition, int count);
 
-/// Installed by subsystems that are not reached by type (pilot abilities, achievements).
+/// The player's score in this run.
+int playerRunScore();
+/// Whether the player's plane is dead.
+bool playerIsDead();
+/// Plays the golden-ticket burst of `amount`, calling `done` at its end; false when the scene has
+/// no burst player.
+bool playTicketBurst(int amount, std::function<void()> done);
+
+/// Installed by the subsystems that are not reached by type (the achievements).
 struct Installed {
-    std::function<float()> bossHunterMagnitude;
     std::function<void(std::string_view)> countUniqueKill;
 };
 Installed& installed();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/TagUtils.hpp"
 #include "engine/assets/Asset.hpp"
 #include "engine/scene/FieldCodecs.hpp"
 #include "engine/scene/Ref.hpp"
@@ -18,7 +19,7 @@ class SceneObject;
 namespace zorbly {
 
 /// A daily mission's goal: a scoring kind and the score to reach, with the rules of play.
-class Objective : public engine::Asset {
+class Objective : public engine::Asset, public ITagged {
 public:
     enum class ScoringType : std::int32_t {
         Points = 0,
@@ -51,15 +52,18 @@ public:
     static void describe(engine::Type<Objective>& type);
 
     /// The asset's name: the last part of its resource path.
-    std::string name() const;
+    const std::string& name() const override;
     std::string number_stripped_name() const;
     virtual std::string localizedNameKey() const;
     virtual std::string localizedDescriptionKey() const;
     std::string localizedName() const;
     std::string localizedHint() const;
     std::string completedStateKey() const;
-    virtual const std::vector<std::string>& Tags() const { return tags; }
-    virtual float Chance() const { return chance; }
+    const std::vector<std::string>& Tags() const override { return tags; }
+    float Chance() const override { return chance; }
+
+private:
+    mutable std::string name_;
 };
 
 std::span<const engine::EnumName> enumNames(Objective::ScoringType);

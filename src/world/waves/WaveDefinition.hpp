@@ -188,6 +188,8 @@ public:
 
 private:
     float difficulty(DifficultyCountType countType) const;
+    std::string defaultEnemyKey() const;
+    void afterInitialDelay(std::function<void()> step);
     void scheduleTimedEnd();
     void scheduleEndPoll();
     void startEndPollForSpawning();
@@ -197,9 +199,10 @@ private:
     std::string drawFrom(const std::vector<std::string>& list) const;
     bool endCondition();
 
-    int playsSinceGameOver_ = 0;  // guards fleet routines that outlive a game over
-    int attemptsWithoutHealth_ = 0;
-    int gameOverStamp_ = 0;
+    int playGeneration_ = 0;  // moves at every play and continue
+    int fleetGeneration_ = 0;
+    bool fleetSawGameOver_ = false;
+    int attemptsWithoutHealth_ = 0;  // spawn attempts in a row that added no health
 };
 
 /// The stored asset that holds one wave for the playlist's content catalogue.

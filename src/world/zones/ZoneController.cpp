@@ -60,7 +60,9 @@ void ZoneBucket::addItem(LookingForZone& looker) {
 }
 
 void ZoneController::describe(engine::Type<ZoneController>& type) {
-    type.field<&ZoneController::zones>("zones")
+    // Early, so that a mover restarted in one frame holds its zone before its owner steps it.
+    type.updateOrder(-100)
+        .field<&ZoneController::zones>("zones")
         .field<&ZoneController::fleeZones>("fleeZones")
         .field<&ZoneController::topLeftScreen>("topLeftScreen")
         .field<&ZoneController::topRightScreen>("topRightScreen")

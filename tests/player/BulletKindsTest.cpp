@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/Content.hpp"
+#include "engine/render/RenderLoaders.hpp"
+#include "engine/scene/World.hpp"
+#include "foundation/events/NotificationServer.hpp"
+#include "player/PlayerController.hpp"
+#include "player/PlayerFixture.hpp"
+#include "player/PlayerHooks.hpp"
+#include "player/bullets/Bullet.hpp"
+#include "player/bullets/BulletController.hpp"
+#include "player/guns/GunBattery.hpp"
+#include "world/pools/ComponentObjectPool.hpp"
+
+namespace zorbly {
+namespace {
+
+class BulletKindsTest : public PlayerFixture {
+protected:
+    BulletKindsTest() { engine::addRenderLoaders(world().content()); }
+    Bullet& fire(const engine::SceneObject& pattern) {
+        engine::SceneObject& gun = world().createObject("Gun");
+        gun.transform().setPosition({0, 1, -2});
+        engine::SceneObject* object = BulletController::pooledBullet(pattern);
+        Bullet* bullet = object->getComponent<Bullet>();
+        bullets->spawnBullet(*bullet, gun.transform(), 1, -1);
+        return *bullet;
+    }
+};
+
+// Every kind the player's guns fire, out of the pool, hitting a target, ending and out again.
+TEST_F(BulletKindsTest, EveryKindEndsAfterItsHitAndComesBackFresh) {
+    struct Kind {
+        const char* path;
+        bool endsAfterAHit;
+    };
+    const Kind kinds[] = {{"player/bullets/player_shot", true}, {"player/bullets/player_missile", true},
+                          {"player/bullets/bomb", true},        {"player/bullets/dorvik", true},
+                          {"player/bullets/pirate_ball", true}, {"player/bullets/laser_wing", true},
+                          {"player/bullets/ufo_laser", true},   {"player/bullets/rainbow", true},
+                          {"player/bullets/area_bomb", true},   {"player/bullets/tow_truck", true},
+                          {"player/bullets/expanding", true},   {"player/bullets/chainsaw_tooth", true},
+                          {"player/bullets/cluster", true},     {"player/bullets/laser_beam", false},
+                          {"player/bullets/smash_box", false}};
+    engine::SceneObject& target = world().createObject("Target");
+    for (const Kind& kind : kinds) {
+        const engine::SceneObject& pattern = world().content().templateAt(kind.path);
+        Bullet& first = fire(pattern);
+        step(40);
+        if (first.sceneObject().isActive()) first.explode(target);
+        step(240);
+        bullets->objectPool().returnInactiveObjects();
+        EXPECT_EQ(!first.sceneObject().isActive(), kind.endsAfterAHit) << kind.path;
+        if (!kind.endsAfterAHit) continue;
+        Bullet& second = fire(pattern);
+        EXPECT_EQ(&second, &first) << kind.path << " is not reused";
+        EXPECT_FALSE(second.isExploded) << kind.path;
+        step(300);
+    }
+}
+
+// Every gun of the plane's content, placed by its key and fired by the sequence.
+TEST_F(BulletKindsTest, EveryGunFiresFromItsSlot) {
+    const char* guns[] = {"single_gun", "double_guns", "wide_gun", "laser_gun",
+                          "spray_gun",  "ring_gun",    "chainsaw"};
+    for (const char* name : guns) {
+        WeaponPowerupGun weapon;
+        weapon.powerupKey = std::string("weapon_") + name;
+        weapon.gunTemplate = &world().content().templateAt(std::string("player/guns/") + name);
+        battery->guns.push_back(weapon);
+    }
+    // Base slots hold a gun without firing points, so every shot comes from the gun placed.
+    engine::SceneObject& dummy = world().createObject("Dummy", &battery->transform());
+    battery->dummyGun = &dummy.addComponent<PlayerGun>();
+    PlayerHooks::current().modifierIsActive = [](std::string_view name) { return name == "GunNone"; };
+    startRun();
+    for (const char* name : guns) {
+        battery->setGunLevelNormal();
+        battery->activateGunWithName(std::string("weapon_") + name);
+        player->touchDown();
+        step(30);
+        EXPECT_GT(bulletsInFlight(), 0) << name;
+        player->touchUp();
+        step(240);
+        bullets->objectPool().returnInactiveObjects();
+        EXPECT_EQ(bulletsInFlight(), name == std::string("laser_gun") ? 1 : 0) << name;  // the beam is held
+        Tarnwick::NotificationServer::instance().postNotification("GameShouldClearNotification");
+        step();
+    }
+}
+
+}  // namespace
+}  // namespace zorbly

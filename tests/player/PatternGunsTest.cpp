@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/scene/World.hpp"
+#include "player/PlayerFixture.hpp"
+#include "player/bullets/Bullet.hpp"
+#include "player/guns/PatternGuns.hpp"
+
+namespace zorbly {
+namespace {
+
+class PatternGunsTest : public PlayerFixture {
+protected:
+    template <class G>
+    G& gun() {
+        engine::SceneObject& object = world().createObject("Gun");
+        object.transform().setPosition({0, 1, 0});
+        G& made = object.addComponent<G>();
+        made.bulletTemplate = shot->getComponent<Bullet>();
+        made.bulletSpeed = 1;
+        return made;
+    }
+    static float yaw(const AutoGun& g) {
+        float y = g.transform().localEulerAngles().y;
+        return y > 180 ? y - 360 : y;
+    }
+};
+
+TEST_F(PatternGunsTest, APatternRepeatsItsKeyframesAtTheirTimes) {
+    auto& pattern = gun<PatternGun>();
+    pattern.isPlayer = true;
+    GunshotKeyframe left;
+    left.time = 0.5f;
+    left.yAngle = -30;
+    GunshotKeyframe right;
+    right.time = 1;
+    right.yAngle = 30;
+    right.shouldShoot = false;  // it only turns the gun
+    pattern.pattern = {left, right};
+    pattern.restart();
+    step(31);
+    EXPECT_NEAR(yaw(pattern), -30, 0.01f);
+    EXPECT_EQ(bulletsInFlight(), 1);
+    step(30);
+    EXPECT_NEAR(yaw(pattern), 30, 0.01f);
+    EXPECT_EQ(bulletsInFlight(), 1);
+    step(30);
+    EXPECT_NEAR(yaw(pattern), -30, 0.01f);
+    EXPECT_EQ(bulletsInFlight(), 2);
+}
+
+TEST_F(PatternGunsTest, ABurstKeepsATenthOfASecondBetweenShots) {
+    auto& burst = gun<BurstGun>();
+    burst.bulletCount = 3;
+    burst.burstInterval = 0.05f;
+    burst.shootBullet();
+    EXPECT_EQ(bulletsInFlight(), 1);
+    step(5);
+    EXPECT_EQ(bulletsInFlight(), 1);
+    step(2);
+    EXPECT_EQ(bulletsInFlight(), 2);
+}
+
+TEST_F(PatternGunsTest, ASweepAlternatesItsDirectionAndASprayNeedsAnActiveGun) {
+    auto& sweep = gun<SweepGun>();
+    engine::SceneObject& left = world().createObject("L");
+    left.transform().setPosition({-5, 1, 5});
+    engine::SceneObject& right = world().createObject("R");
+    right.transform().setPosition({5, 1, 5});
+    sweep.leftTargetTransform = &left;
+    sweep.rightTargetTransform = &right;
+    sweep.shootBullet();
+    step(70);
+    EXPECT_FALSE(sweep.leftToRight);
+    EXPECT_EQ(bulletsInFlight(), 5);
+
+    auto& spray = gun<SprayGun>();
+    spray.sceneObject().setActive(false);
+    spray.shootBullet();
+    step(70);
+    EXPECT_EQ(bulletsInFlight(), 5);
+    spray.sceneObject().setActive(true);
+    spray.shootBullet();
+    step(70);
+    EXPECT_EQ(bulletsInFlight(), 10);
+}
+
+}  // namespace
+}  // namespace zorbly
