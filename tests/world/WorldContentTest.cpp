@@ -25,6 +25,9 @@ public:
     WorldContentTest() {
         engine::addRenderLoaders(world().content());
         world().destroyImmediate(factory->sceneObject());  // the world's own factory takes over
+        // The play field's camera replaces the fixture's: the world's content refers to it.
+        world().destroyImmediate(*engine::Camera::main()->objectRef());
+        world().instantiate(world().content().templateAt("game/playfield")).setName("Play Field");
         auto& config = world().createObject("Config").addComponent<ConfigurationController>();
         config.localConfigFile = &const_cast<engine::TextAsset&>(world().content().text("config"));
         config.loadConfiguration();
@@ -42,9 +45,6 @@ TEST_F(WorldContentTest, EveryWorldTemplateLoads) {
 }
 
 TEST_F(WorldContentTest, ThePlainTerrainCoversTheViewAsItScrolls) {
-    engine::SceneObject& camera = *engine::Camera::main()->objectRef();
-    camera.transform().setPosition({0, 20, -6});  // the play camera
-    camera.transform().setEulerAngles({70, 0, 0});
     world().instantiate(world().content().templateAt("world/world"));
     ObjectFactory* worldFactory = ObjectFactory::instance();
     ASSERT_NE(worldFactory, nullptr);

@@ -2,35 +2,63 @@
 
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "player/PlayerController.hpp"
+#include "player/bullets/Bullet.hpp"
+#include "world/enemies/EnemyController.hpp"
+#include "world/movers/PlayField.hpp"
 #include "world/zones/ZoneController.hpp"
-
-// The enemy actor and the zones are not in the game yet: no object carries an enemy.
 
 namespace zorbly::worldLinks {
 
-engine::Ref<EnemyController> enemyOn(const engine::SceneObject&) { return {}; }
+engine::Ref<EnemyController> enemyOn(const engine::SceneObject& object) {
+    return object.getComponent<EnemyController>();
+}
 
-engine::SceneObject* geometryOf(const engine::Ref<EnemyController>&) { return nullptr; }
+engine::SceneObject* geometryOf(const engine::Ref<EnemyController>& enemy) {
+    return enemy ? enemy->geometry.get() : nullptr;
+}
 
-void turnOnGuns(const engine::Ref<EnemyController>&, float) {}
+void turnOnGuns(const engine::Ref<EnemyController>& enemy, float bulletSpeed) {
+    if (enemy) enemy->turnOnGuns(bulletSpeed);
+}
 
-void deactivateGuns(const engine::Ref<EnemyController>&) {}
+void deactivateGuns(const engine::Ref<EnemyController>& enemy) {
+    if (enemy) enemy->deactivateGuns();
+}
 
-void setDormant(const engine::Ref<EnemyController>&, bool) {}
+void setDormant(const engine::Ref<EnemyController>& enemy, bool dormant) {
+    if (enemy) enemy->dormant(dormant);
+}
 
-void setHittable(const engine::Ref<EnemyController>&, bool) {}
+void setHittable(const engine::Ref<EnemyController>& enemy, bool hittable) {
+    if (enemy) enemy->forceCollisionOverride(hittable);
+}
 
-bool isKilled(const engine::Ref<EnemyController>&) { return false; }
+bool isKilled(const engine::Ref<EnemyController>& enemy) { return enemy && enemy->killed; }
 
-engine::SceneObject* gunOfBullet(const engine::SceneObject&) { return nullptr; }
+engine::SceneObject* gunOfBullet(const engine::SceneObject& object) {
+    auto* bullet = object.getComponent<Bullet>();
+    return bullet ? bullet->originalGunTransform.get() : nullptr;
+}
 
-bool bulletIsLive(const engine::SceneObject&) { return false; }
+bool bulletIsLive(const engine::SceneObject& object) {
+    auto* bullet = object.getComponent<Bullet>();
+    return bullet && !bullet->isExploded;
+}
 
-void explodeBullet(engine::SceneObject&) {}
+void explodeBullet(engine::SceneObject& object) {
+    if (auto* bullet = object.getComponent<Bullet>()) bullet->explode(object);
+}
 
-engine::SceneObject* playerObject() { return nullptr; }
+engine::SceneObject* playerObject() {
+    PlayerController* player = playField::player();
+    return player ? &player->sceneObject() : nullptr;
+}
 
-bool playerIsCollecting() { return false; }
+bool playerIsCollecting() {
+    PlayerController* player = playField::player();
+    return player && !player->isDead && !player->fingerIsDown;
+}
 
 bool characterIsUnlocked(std::string_view characterID) {
     return EconomyController::itemIsUnlocked(characterID);

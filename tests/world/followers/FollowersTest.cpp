@@ -4,7 +4,9 @@
 #include "engine/render/Camera.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "world/enemies/EnemyController.hpp"
 #include "world/factory/ObjectFactory.hpp"
+#include "world/followers/CollectableDeathHandler.hpp"
 #include "world/followers/ExplosionReturn.hpp"
 #include "world/followers/FrustrumFollower.hpp"
 #include "world/followers/HopplyLaneController.hpp"
@@ -115,6 +117,31 @@ TEST_F(FollowersTest, ALentExplosionGoesBackTwoSecondsLater) {
     step(2);
     EXPECT_FALSE(explosion->isActive());
     EXPECT_EQ(factory->objectPool().lentCount(), 0u);
+}
+
+}  // namespace
+}  // namespace zorbly
+
+namespace zorbly {
+namespace {
+
+TEST_F(FollowersTest, ACollectableDeathHidesTheEnemyAndHandsItBackThreeSecondsLater) {
+    SceneObject& enemyObject = world().createObject("Enemy");
+    enemyObject.setActive(false);
+    auto& enemy = enemyObject.addComponent<EnemyController>();
+    SceneObject& body = world().createObject("Body", &enemyObject.transform());
+    enemy.geometry = &body;
+    auto& handler = enemyObject.addComponent<CollectableDeathHandler>();
+    handler.playAnimationOnDeath = false;
+    enemyObject.setActive(true);
+    step();
+    int done = 0;
+    handler.handleDeath(enemy, [&done] { ++done; });
+    EXPECT_FALSE(body.isActive());
+    step(179);
+    EXPECT_EQ(done, 0);
+    step(2);
+    EXPECT_EQ(done, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "config/EnvironmentController.hpp"
 #include "engine/scene/World.hpp"
 #include "game/GameController.hpp"
+#include "player/PlayerController.hpp"
 #include "world/factory/ObjectFactory.hpp"
 #include "world/movers/EnemyMovers.hpp"
 #include "world/movers/MovementSplineFollower.hpp"
@@ -169,6 +170,26 @@ TEST_F(MoverFamilyTest, APickupDriftsBackIntoTheBand) {
     step(60);
     EXPECT_NEAR(coin.transform().position().x, 3.5f, 0.02f);
     EXPECT_NEAR(coin.transform().position().z, -2 * speedFactor(), 0.05f);
+}
+
+TEST_F(MoverFamilyTest, PickupsComeToThePlayerOnlyWhileNoFingerIsDown) {
+    engine::SceneObject& pilot = world().createObject("Player");
+    pilot.setActive(false);
+    game->player = &pilot.addComponent<PlayerController>();
+    game->playerTarget = &marker("Player Target", {3, 1, 0});
+    engine::SceneObject& source = moverTemplate<MovementPowerup>("Coin", [](auto& m) {
+        m.speed = 2;
+        m.startMovementDelay = 0;
+    });
+    engine::SceneObject& coin = launch(source, {0, 1, 5});
+    game->player->fingerIsDown = true;
+    step(30);
+    EXPECT_FLOAT_EQ(coin.transform().position().x, 0);
+    game->player->fingerIsDown = false;
+    step(30);
+    // Half a second at 80 % of its speed, partly sideways towards the player.
+    EXPECT_GT(coin.transform().position().x, 0.5f);
+    EXPECT_LT(coin.transform().position().x, 0.8f * 2 * 0.5f * speedFactor() + 1e-3f);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+#include <deque>
+#include <vector>
+
+#include "world/enemies/EnemySpawnPoint.hpp"
+
+namespace zorbly {
+
+class MovementSplineFollower;
+class SplinePath;
+
+/// A spawn point that puts each object at the start of its path with a spline follower, holds it
+/// for its delay and then lets the held ones go one at a time, at least a set interval apart.
+class SplineSpawnPoint : public EnemySpawnPoint {
+public:
+    engine::Ref<SplinePath> splinePath;
+    float minimumSpawnInterval = 0.1f;  // seconds
+    std::deque<engine::Ref<MovementSplineFollower>> spawnQueue;
+    std::vector<engine::Ref<MovementSplineFollower>> itemsWaitingForSpawn;
+    bool drawGizmos = false;
+    std::vector<engine::Ref<MovementSplineFollower>> itemsToMove;
+    float countdown = 0;
+
+    static void describe(engine::Type<SplineSpawnPoint>& type);
+    engine::SceneObject* spawnEnemy(std::string_view objectKey, float moveDelay) override;
+    void releaseEnemyFromQueue();
+    void update() override;
+    void onDrawGizmos() override;
+
+private:
+    void countDownWaiting(float dt);
+};
+
+/// Marks an object that follows the player along a path; it has no behaviour of its own.
+class SplinePlayerFollower : public engine::Component {
+public:
+    static void describe(engine::Type<SplinePlayerFollower>& type);
+};
+
+}  // namespace zorbly
