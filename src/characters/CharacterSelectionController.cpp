@@ -1,5 +1,6 @@
 #include "characters/CharacterSelectionController.hpp"
 
+#include "characters/CharacterHead.hpp"
 #include "characters/CharacterMeta.hpp"
 #include "characters/SpecialCharacterController.hpp"
 #include "characters/carousel/CarouselItemSlot.hpp"
@@ -15,6 +16,7 @@
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "fx/ModelSwapAnimation.hpp"
 #include "game/GameController.hpp"
+#include "player/PlayerController.hpp"
 #include "toolkit/layout/ObjectSpacer.hpp"
 
 ENGINE_REGISTER(zorbly::CharacterSelectionController);
@@ -40,6 +42,35 @@ CharacterSelectionController* CharacterSelectionController::instance() {
 }
 
 void CharacterSelectionController::bootstrap() { VendingItemController::bootstrap(); }
+
+void CharacterSelectionController::start() {
+    Tarnwick::NotificationServer::instance().addObserver(this, "CharacterHeadShouldUpdate",
+                                                         [this] { loadPlayerHead(); });
+}
+
+void CharacterSelectionController::loadPlayerHead() {
+    GameController* game = GameController::instance();
+    PlayerController* player = game ? game->player.get() : nullptr;
+    if (!player || !player->headMount) return;
+    const std::string key = text::lowered(game->currentCharacterKey);
+    const bool gold = key.ends_with("_gold");
+    const std::string base = gold ? key.substr(0, key.size() - 5) : key;
+    engine::Transform& mount = player->headMount->transform();
+    for (engine::Transform* old :
+         std::vector<engine::Transform*>(mount.children().begin(), mount.children().end()))
+        world().destroyImmediate(old->sceneObject());
+    if (engine::SceneObject* head = headTemplateFor(base)) {
+        engine::SceneObject& model = world().instantiate(*head, &mount);
+        model.transform().setLocalPosition({});
+        if (auto* marker = model.getComponent<CharacterHead>()) marker->characterID = base;
+        player->swapper = model.getComponentInChildren<ModelSwapAnimation>(true);
+    }
+    player->usingGoldPilot = gold;
+    player->resetHead();
+    player->SetGoldSparkles(gold);
+    if (SpecialCharacterController* roster = SpecialCharacterController::instance())
+        roster->characterDidChange(key);
+}
 
 void CharacterSelectionController::bootstrapDidComplete() {
     if (built_ || building_) return;

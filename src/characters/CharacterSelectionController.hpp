@@ -29,6 +29,9 @@ public:
     void playButtonWasPressed() override;
     void tryoutCharacter(std::string headID);
     void tryButtonWasPressed();
+    void start() override;
+    /// Mounts the current pilot's head on the plane and makes that pilot the current one.
+    void loadPlayerHead();
 
 private:
     engine::Routine buildHeads();

@@ -10,6 +10,9 @@
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "game/GameController.hpp"
+#include "player/CharacterSpecials.hpp"
+#include "player/PlayerController.hpp"
 #include "world/terrain/TerrainMachine.hpp"
 
 ENGINE_REGISTER(zorbly::SpecialCharacterController);
@@ -110,15 +113,35 @@ engine::Vector3 SpecialCharacterController::offsetForItem(std::string_view id) c
 
 void SpecialCharacterController::characterDidChange(std::string_view id) {
     const std::string pilotID = text::lowered(id);
-    const bool changed = pilotID != current_;
-    auto& hub = Tarnwick::NotificationServer::instance();
-    if (changed) hub.postNotification("CharacterWillChangeNotification");
+    std::vector<SpecialCharacter*> specials;
+    world().findObjectsOfType(specials);
+    for (SpecialCharacter* special : specials) special->startSpecial(pilotID);
+    GameController* game = GameController::instance();
+    PlayerController* player = game ? game->player.get() : nullptr;
+    const bool changed = pilotID != (player ? player->currentCharacterID : current_);
     current_ = pilotID;
     if (!changed) return;
-    if (const CharacterMeta* pilot = getCharacterInfo(baseID(pilotID)))
+    auto& hub = Tarnwick::NotificationServer::instance();
+    hub.postNotification("CharacterWillChangeNotification");
+    if (const CharacterMeta* pilot = getCharacterInfo(baseID(pilotID))) {
         if (TerrainMachine* terrain = TerrainMachine::instance())
             terrain->replaceTerrainFromTable(pilot->terrain());
+        if (player) player->changeShipWithKey(pilot->ship());
+    }
+    if (player) {
+        player->currentCharacterID = pilotID;
+        player->currentCharacterBaseID = baseID(pilotID);
+    }
     hub.postNotification("CharacterDidChangeNotification", pilotID);
+}
+
+void SpecialCharacterController::start() {
+    // A pilot's special ends when its head is about to change.
+    Tarnwick::NotificationServer::instance().addObserver(this, "PlayerHeadWillChangeNotification", [this] {
+        std::vector<SpecialCharacter*> specials;
+        world().findObjectsOfType(specials);
+        for (SpecialCharacter* special : specials) special->endSpecial();
+    });
 }
 
 }  // namespace zorbly

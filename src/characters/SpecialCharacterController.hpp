@@ -28,6 +28,7 @@ public:
     /// The scene's roster, or none (logged).
     static SpecialCharacterController* instance();
 
+    void start() override;
     /// Registers the configuration's pilot and item commands; the roster is empty until they run.
     void bootstrap();
     static void registerCommands(CommandDispatch& dispatch);

@@ -12,6 +12,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "game/deterministic/DeterministicController.hpp"
+#include "player/PlayerController.hpp"
 #include "support/WorldFixture.hpp"
 #include "toolkit/layout/ObjectSpacer.hpp"
 
@@ -129,6 +130,28 @@ TEST_F(CarouselTest, RemovingASlotClosesTheGap) {
     std::vector<float> xs;
     for (auto& slot : carousel->allItems) xs.push_back(slot->sceneObject().transform().localPosition().x);
     EXPECT_EQ(xs, (std::vector<float>{0, 3, 6}));
+}
+
+TEST_F(CarouselTest, TheHeadLoaderMountsThePilotOnThePlaneAndMakesItCurrent) {
+    auto& plane = world().createObject("Player");
+    auto& mount = world().createObject("Head Mount", &plane.transform());
+    world().createObject("Old Head", &mount.transform());
+    auto& player = plane.addComponent<PlayerController>();
+    player.headMount = &mount;
+    auto& game = world().createObject("Game").addComponent<GameController>();
+    game.player = &player;
+    game.currentCharacterKey = "goodguy_pip_gold";
+    std::string changedTo;
+    Tarnwick::NotificationServer::instance().addObserver(
+        &plane, "CharacterDidChangeNotification", [&](const engine::Value& id) { changedTo = id.asText(); });
+    step();
+    Tarnwick::NotificationServer::instance().postNotification("CharacterHeadShouldUpdate");
+    ASSERT_EQ(mount.transform().children().size(), 1u) << "the old head is gone";
+    EXPECT_TRUE(mount.transform().children()[0]->sceneObject().name().starts_with("Head"));
+    EXPECT_TRUE(player.usingGoldPilot);
+    EXPECT_EQ(player.currentCharacterID, "goodguy_pip_gold");
+    EXPECT_EQ(player.currentCharacterBaseID, "goodguy_pip");
+    EXPECT_EQ(changedTo, "goodguy_pip_gold");
 }
 
 TEST_F(CarouselTest, FilteredIdsAreLowerCaseWithUnderscores) {
