@@ -7,6 +7,7 @@
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "services/store/CoinIAPWrapper.hpp"
 #include "services/store/IAPWrapper.hpp"
+#include "services/store/StoreIAPWrapper.hpp"
 
 namespace zorbly {
 
@@ -27,7 +28,7 @@ IAPWrapper& EconomyController::biller() {
     if (EnvironmentController::boolForKey("useCoinsForIAPs"))
         _biller = std::make_shared<CoinIAPWrapper>();
     else
-        _biller = std::make_shared<IAPWrapper>();  // a store of this platform sells through its own biller
+        _biller = std::make_shared<StoreIAPWrapper>();
     VDebug::Log("[ECONOMY] Created biller: " + std::string(_biller->typeName()));
     return *_biller;
 }
@@ -51,6 +52,7 @@ void EconomyController::startBiller(std::function<void()> billerFinishedLoadingA
         if (self) self->restoreItem(id);
     };
     biller().transactionsAreRestoring = true;
+    if (auto* store = dynamic_cast<StoreIAPWrapper*>(&biller())) store->iapIDSuffix = iapSuffix;
     biller().startIAP();
 }
 

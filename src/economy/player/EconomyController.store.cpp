@@ -23,6 +23,7 @@
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/leaderboards/LeaderboardController.hpp"
 #include "services/time/CalendarController.hpp"
+#include "ui/menus/MenuController.hpp"
 
 namespace zorbly {
 
@@ -349,7 +350,7 @@ bool EconomyController::economyControllerHasFinishedBooting() const {
 void EconomyController::saveEconomicState() {
     if (!stateHolder_) return;
     if (!EnvironmentController::FreeSpaceAvailable()) {
-        if (auto& show = EconomyNeighbours::current().showNoSaveSpaceFailPanel) show();
+        if (MenuController* menu = MenuController::instance()) menu->showNoSaveSpaceFailPanel(0);
         return;
     }
     saveLocalEconomicState();

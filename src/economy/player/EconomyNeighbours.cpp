@@ -3,6 +3,7 @@
 #include "characters/CharacterMeta.hpp"
 #include "characters/SpecialCharacterController.hpp"
 #include "engine/scene/PerWorld.hpp"
+#include "player/pickups/PowerupController.hpp"
 
 namespace zorbly {
 
@@ -33,6 +34,10 @@ EconomyNeighbours::EconomyNeighbours()
       }),
       clearRoundXP([](std::string_view pilotId) {
           if (CharacterMeta* entry = rosterEntry(pilotId)) entry->clearRoundXP();
+      }),
+      coinDoublerItemID([] {
+          const PowerupController* powerups = PowerupController::instance();
+          return powerups ? powerups->coinDoublerItemID : std::string();
       }) {}
 
 EconomyNeighbours& EconomyNeighbours::current() { return *installed; }

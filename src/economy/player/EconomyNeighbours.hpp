@@ -28,15 +28,14 @@ struct EconomyNeighbours {
     /// The achievement groups' ids, whose progress the cloud carries as texts.
     std::function<std::vector<std::string>()> achievementGroupIds;
 
-    // Screens and sound.
-    std::function<void()> showNoSaveSpaceFailPanel;
+    // The golden-ticket shop.
     /// Plays the ticket burst and calls `done` when it ends; false when the scene has no burst.
     std::function<bool(int tickets, std::function<void()> done)> showTicketExplosion;
     /// Pays the items of the golden-ticket shop's product `productId` without a burst; false when
     /// the id names none of its products.
     std::function<bool(std::string_view productId)> payTicketShopSku;
 
-    /// The roster's answers come from the scene's roster; the rest start empty.
+    /// The roster's and the powerups' answers come from the scene; the rest start empty.
     EconomyNeighbours();
     static EconomyNeighbours& current();
 };

@@ -201,3 +201,28 @@ TEST_F(CloudDevices, MovingOffTheOldLayoutPushesEverythingBackWithTheTickets) {
 
 }  // namespace
 }  // namespace zorbly
+
+namespace zorbly {
+namespace {
+
+TEST_F(CloudDevices, GroupsGoOutTenAFrameAfterTheFirst) {
+    launch(a);
+    for (int pilot = 0; pilot < 25; ++pilot)
+        E::setPlayerFlagForKey("goodguy_p" + std::to_string(100 + pilot) + "unlocked", true);
+    E::setPlayerFlagForKey("goodguy_p100_goldunlocked", true);  // the gold variant joins its pilot's group
+    auto groups = [this] {
+        return std::count_if(contents->begin(), contents->end(),
+                             [](const auto& entry) { return entry.first.starts_with("g_"); });
+    };
+    model->workOutCloudGroupedKeyValuesToStore();
+    std::vector<long> written{groups()};
+    for (int frame = 0; frame < 3; ++frame) {
+        world->step();
+        written.push_back(groups());
+    }
+    EXPECT_EQ(written, (std::vector<long>{1, 11, 21, 25}));
+    EXPECT_NE(contents->at("g_p100_block").find("goodguy_p100_goldunlocked"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zorbly

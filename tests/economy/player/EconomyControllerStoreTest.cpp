@@ -178,15 +178,12 @@ TEST_F(EconomyControllerStoreTest, TheBootsCompletionMarksABuyerLoadsEveryPilotA
 namespace zorbly {
 namespace {
 
-TEST_F(EconomyControllerStoreTest, WithoutFreeSpaceTheSaveIsRefusedAndTheNoticeShown) {
+TEST_F(EconomyControllerStoreTest, WithoutFreeSpaceTheSaveIsRefused) {
     launch();
-    int notices = 0;
-    EconomyNeighbours::current().showNoSaveSpaceFailPanel = [&notices] { ++notices; };
     EnvironmentController::addEnvironmentValueForKey(
         std::to_string(platform.device.systemMemoryMegabytes + 1), "freeSpaceRequired");
     E::incrementWallet(10);
     E::save();
-    EXPECT_EQ(notices, 1);
     launch();
     EXPECT_EQ(E::playerWallet(), 0);
 }

@@ -9,6 +9,7 @@
 #include "economy/player/EconomyNeighbours.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "services/store/IAPWrapper.hpp"
+#include "services/store/StoreIAPWrapper.hpp"
 
 namespace zorbly {
 namespace {
@@ -187,6 +188,25 @@ TEST_F(EconomyControllerUnlocksTest, TheDailyRewardOfADayIsTheLastOneUpToIt) {
     EXPECT_EQ(model->rewardForDay(0), nullptr);
     EXPECT_TRUE(model->rewardForDay(3)->isMystery);
     EXPECT_EQ(model->rewardForDay(3)->mysteryID, "mystery_box");
+}
+
+}  // namespace
+}  // namespace zorbly
+
+namespace zorbly {
+namespace {
+
+TEST_F(EconomyControllerUnlocksTest, CoinsPayForTheStoreOnlyWhenTheEditionSaysSo) {
+    launch();
+    model->iapSuffix = "_deluxe";
+    model->startBiller(nullptr);
+    const auto* store = dynamic_cast<const StoreIAPWrapper*>(&model->biller());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->iapIDSuffix, "_deluxe");
+    launch();
+    EnvironmentController::addEnvironmentValueForKey("YES", "useCoinsForIAPs");
+    EXPECT_EQ(model->biller().typeName(), "CoinIAPWrapper");
+    EXPECT_TRUE(E::platformSupportsIAPs());
 }
 
 }  // namespace
