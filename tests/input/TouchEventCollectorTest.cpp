@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "input/InputWorld.hpp"
+#include "input/UIEventCollector.hpp"
 
 namespace zorbly {
 namespace {
@@ -94,6 +95,20 @@ TEST_F(TouchCollection, ClampsToTheTouchBoxKeepingTheDepth) {
 TEST_F(TouchCollection, StandsOnThePlayFieldAndCastsAsFarAsTheCameraSees) {
     EXPECT_EQ(collector->transform().position(), (engine::Vector3{0, 1, 0}));
     EXPECT_FLOAT_EQ(collector->raycastDistance, camera->farClipPlane - camera->nearClipPlane);
+}
+
+TEST_F(TouchCollection, ADragOrANavigationMoveWithoutAPressStartsATouch) {
+    auto& panel = world().createObject("GameTouchControlPanel").addComponent<UIEventCollector>();
+    arm();
+    engine::ui::PointerEvent pointer;
+    panel.onDrag(pointer);
+    EXPECT_TRUE(collector->touchIsDown);
+    panel.onPointerExit(pointer);
+    EXPECT_FALSE(collector->touchIsDown);
+    engine::ui::AxisEvent move;
+    panel.onMove(move);
+    EXPECT_TRUE(collector->touchIsDown);
+    EXPECT_EQ(panel.eventCollector.get(), collector);  // found once, then kept
 }
 
 }  // namespace

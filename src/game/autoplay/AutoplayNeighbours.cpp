@@ -1,8 +1,10 @@
 #include "game/autoplay/AutoplayNeighbours.hpp"
 
+#include "characters/CharacterSelectionController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "game/autoplay/GameAutoplayer.hpp"
 #include "player/Health.hpp"
+#include "ui/menus/MenuController.hpp"
 #include "ui/panels/PanelHelper.hpp"
 
 namespace zorbly::autoplay {
@@ -13,16 +15,19 @@ bool panelIsShowing(GameAutoplayer& robot, std::string_view name) {
 
 bool panelHandledAutoPlay(GameAutoplayer& robot) { return robot.panels && robot.panels->handleAutoPlay(); }
 
-// The pause menu's own resume is not in the game yet.
-void unpauseGame() {}
+void unpauseGame() {
+    if (MenuController* menus = MenuController::instance()) menus->unpauseGame();
+}
 
-// Until the carousels and the shops are in the game, the robot leaves them alone.
+// Until the slot-item carousel and the ticket shop are in the game, the robot leaves them alone.
 void setShield(GameAutoplayer& robot, float shield) {
     if (!robot.playerHealth) return;
     robot.playerHealth->maxShield = static_cast<int>(shield);
     robot.playerHealth->shield = shield;
 }
-void scrollCharactersToRandomItem(GameAutoplayer&) {}
+void scrollCharactersToRandomItem(GameAutoplayer& robot) {
+    if (robot.characters) robot.characters->moveToRandomItem();
+}
 void scrollItemsToRandomItem(GameAutoplayer&) {}
 void unlockEverything() { EconomyController::unlockEverything(); }
 std::vector<engine::ui::Button*> ticketShopEntryButtons() { return {}; }

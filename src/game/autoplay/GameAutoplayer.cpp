@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "characters/CharacterSelectionController.hpp"
 #include "config/CommandDispatch.hpp"
 #include "config/ConfigurationController.hpp"
 #include "config/EnvironmentController.hpp"
@@ -47,6 +48,7 @@ void GameAutoplayer::describe(engine::Type<GameAutoplayer>& type) {
         .field<&GameAutoplayer::fingerPuppet>("fingerPuppet")
         .field<&GameAutoplayer::playerHealth>("playerHealth")
         .field<&GameAutoplayer::panels>("panels")
+        .field<&GameAutoplayer::characters>("characters")
         .field<&GameAutoplayer::shipCenter>("shipCenter")
         .field<&GameAutoplayer::playButton>("playButton")
         .field<&GameAutoplayer::menuChance>("menuChance")

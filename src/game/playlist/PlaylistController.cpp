@@ -12,6 +12,7 @@
 #include "game/playlist/PlaylistNeighbours.hpp"
 #include "game/playlist/QuestDefinition.hpp"
 #include "player/pickups/AutoDroppers.hpp"
+#include "world/spawn/SpawnController.hpp"
 
 namespace zorbly {
 
@@ -34,6 +35,7 @@ void PlaylistController::describe(engine::Type<PlaylistController>& type) {
         .field<&PlaylistController::thePlaybook>("thePlaybook")
         .field<&PlaylistController::masterDifficulty>("masterDifficulty")
         .field<&PlaylistController::spawnPointObject>("spawnPointObject")
+        .field<&PlaylistController::spawns>("spawns")
         .field<&PlaylistController::autoDropper>("autoDropper")
         .field<&PlaylistController::collectableDropper>("collectableDropper")
         .operation<&PlaylistController::bootstrap>("bootstrap")

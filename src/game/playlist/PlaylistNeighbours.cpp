@@ -3,12 +3,18 @@
 #include <string>
 
 #include "config/EnvironmentController.hpp"
+#include "engine/scene/Type.hpp"
 #include "foundation/logging/EngineConsole.hpp"
+#include "foundation/text/AsciiCase.hpp"
 #include "game/GameController.hpp"
+#include "game/playlist/Playbook.hpp"
 #include "game/playlist/PlaylistController.hpp"
 #include "player/pickups/AutoDroppers.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
+#include "world/enemies/EnemyInfoController.hpp"
+#include "world/enemies/EnemySpawnPoint.hpp"
 #include "world/factory/ObjectFactory.hpp"
+#include "world/spawn/SpawnController.hpp"
 #include "world/waves/MissionDefinition.hpp"
 #include "world/waves/WaveDefinition.hpp"
 
@@ -42,36 +48,94 @@ const std::string& waveName(const WaveDefinition& wave) { return wave.name; }
 MissionDefinition* contentOf(MissionDefinitionHolder* holder) { return holder ? &holder->content : nullptr; }
 WaveDefinition* contentOf(WaveDefinitionHolder* holder) { return holder ? &holder->content : nullptr; }
 
-// Until the missions' plays, the spawn points, droppers and daily missions are in the game, the
-// playbook lists no mission and nothing is spawned or dropped.
-bool missionMatchesTags(const MissionDefinition&, std::span<const std::string>) { return false; }
-void playMission(MissionDefinition&, PlaylistController&) {}
-void continueMission(MissionDefinition&, PlaylistController&) {}
-void missionCompleted(MissionDefinition&) {}
-void missionFailed(MissionDefinition&) {}
-void validateMission(MissionDefinition&, PlaylistController&, QuestDefinition&) {}
-void describeMissionAndWaveHolders(engine::Type<Playbook>&) {}
-std::string waveDump(const WaveDefinition&) { return {}; }
-std::string missionWaveDump(const MissionDefinition&) { return {}; }
+bool missionMatchesTags(const MissionDefinition& mission, std::span<const std::string> tags) {
+    return mission.matchesTags(tags);
+}
 
+// The mission keeps its completion: it must not call a playlist that is gone.
+void playMission(MissionDefinition& mission, PlaylistController& playlist) {
+    const engine::Ref<PlaylistController> owner(&playlist);
+    mission.playMission(playlist, [owner] {
+        if (owner) owner->missionDidEnd();
+    });
+}
+
+void continueMission(MissionDefinition& mission, PlaylistController& playlist) {
+    const engine::Ref<PlaylistController> owner(&playlist);
+    mission.continueMission(playlist, [owner] {
+        if (owner) owner->missionDidEnd();
+    });
+}
+
+void missionCompleted(MissionDefinition& mission) { mission.missionCompleted(); }
+void missionFailed(MissionDefinition& mission) { mission.missionFailed(); }
+void validateMission(MissionDefinition& mission, PlaylistController& playlist, QuestDefinition& quest) {
+    mission.validationPass(playlist, quest);
+}
+
+void describeMissionAndWaveHolders(engine::Type<Playbook>& type) {
+    type.field<&Playbook::waveHolders>("waveHolders")
+        .field<&Playbook::missionHolders>("missionHolders")
+        .field<&Playbook::animalMissions>("animalMissions")
+        .field<&Playbook::foodMissions>("foodMissions")
+        .field<&Playbook::robotMissions>("robotMissions");
+}
+
+std::string waveDump(const WaveDefinition& wave) { return wave.dumpToString(); }
+
+std::string missionWaveDump(const MissionDefinition& mission) {
+    std::string text;
+    for (const WaveList& slot : mission.waveGroups) text += mission.name + "\t" + slot.dumpToString() + "\n";
+    return text;
+}
+
+// The daily missions are not in the game yet.
 bool dailyMissionIsCurrent() { return false; }
 std::optional<std::string> dailyMissionQuestName() { return std::nullopt; }
 std::vector<ModifierCounts> dailyMissionModifiers() { return {}; }
 void setStreamsForNextMission() {}
 
-EnemySpawnPoint* spawnPointWithKey(PlaylistController&, const std::string&) { return nullptr; }
-EnemyFleetTemplate* spawnFleet(PlaylistController&, std::string_view, EnemySpawnPoint&) { return nullptr; }
+// The spawn controller's map knows the field's points; others (a boss's, a template's) are found by
+// their objects' names, in any case.
+EnemySpawnPoint* spawnPointWithKey(PlaylistController& playlist, const std::string& lowerKey) {
+    if (playlist.spawns)
+        if (auto found = playlist.spawns->spawnMap.find(lowerKey);
+            found != playlist.spawns->spawnMap.end() && found->second)
+            return found->second.get();
+    std::vector<EnemySpawnPoint*> points;
+    engine::World::current().findObjectsOfType(points);
+    for (EnemySpawnPoint* point : points)
+        if (Tarnwick::AsciiCase::lowered(point->sceneObject().name()) == lowerKey) return point;
+    return nullptr;
+}
+
+EnemyFleetTemplate* spawnFleet(PlaylistController&, std::string_view templateKey, EnemySpawnPoint& point) {
+    ObjectFactory* factory = ObjectFactory::instance();
+    engine::SceneObject* made = factory ? factory->pooledObject(templateKey) : nullptr;
+    if (!made) return nullptr;
+    made->transform().setPositionAndRotation(point.transform().position(), point.transform().rotation());
+    const GameController* game = GameController::instance();
+    if (game && game->enemyContainer) made->transform().setParent(&game->enemyContainer->transform(), true);
+    EnemyFleetTemplate* fleet = made->getComponent<EnemyFleetTemplate>();
+    if (fleet) fleet->currentSpawnPoint = engine::Ref<EnemySpawnPoint>(&point);
+    return fleet;
+}
 bool templateNameIsValid(PlaylistController& playlist, std::string_view name) {
     return playlist.objectsForValidation && playlist.objectsForValidation->templateNameIsValid(name);
 }
 
-// The spawn points are not in the game yet; validation checks templates against the factory.
 void findSpawnsAndFactory(PlaylistController& playlist, bool forValidation) {
-    if (!forValidation) return;
+    if (!forValidation) {
+        playlist.spawns = engine::World::current().findObjectOfType<SpawnController>();
+        return;
+    }
     playlist.objectsForValidation = engine::World::current().findObjectOfType<ObjectFactory>();
     if (playlist.objectsForValidation) playlist.objectsForValidation->cacheValidationList();
 }
-int enemiesKilled() { return 0; }
+int enemiesKilled() {
+    const EnemyInfoController* enemies = EnemyInfoController::instance();
+    return enemies ? enemies->totalEnemyKilledCount : 0;
+}
 
 void startPowerupDropper(PlaylistController& playlist, float interval, float spread) {
     if (playlist.autoDropper) playlist.autoDropper->startDropping(interval, spread);

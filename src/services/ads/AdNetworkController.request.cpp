@@ -5,13 +5,6 @@
 
 namespace zorbly {
 
-namespace {
-bool isEnding(AdEvent code) {
-    return code == AdEvent::loadFail || code == AdEvent::close || code == AdEvent::finish ||
-           code == AdEvent::showFail;
-}
-}  // namespace
-
 std::shared_ptr<AdNetworkController::Request> AdNetworkController::Request::make(Completion completion,
                                                                                  Kind kind) {
     return std::shared_ptr<Request>(new Request(std::move(completion), kind));
@@ -32,6 +25,12 @@ void AdNetworkController::Request::receive(AdEvent code) {
     GameSurroundings::restoreSound();
     pass(code);
     if (needsClosing(code)) runOnLaterFrame([self = shared_from_this()] { self->pass(AdEvent::close); }, 2);
+}
+
+bool AdNetworkController::Request::isEnding(AdEvent code) const {
+    // An interstitial has nothing to finish: its callers tidy up on a close or a failure.
+    const bool finished = code == AdEvent::finish && kind_ == Kind::video;
+    return finished || code == AdEvent::loadFail || code == AdEvent::close || code == AdEvent::showFail;
 }
 
 bool AdNetworkController::Request::needsClosing(AdEvent code) const {

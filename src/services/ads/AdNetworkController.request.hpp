@@ -5,11 +5,12 @@
 
 namespace zorbly {
 
-/// One shown ad as its caller sees it: it ends once, at the first load failure, close, finish or
-/// show failure, with the sound turned back up; later ends from the publisher are dropped. A
-/// failed video, and an interstitial that failed to show, are closed two frames after the failure,
-/// since their callers tidy up only on a close. Codes that arrive within the request itself wait
-/// for the next frame, so that no caller sees its ad end before it has finished asking.
+/// One shown ad as its caller sees it: it ends once, at the first load failure, close, show
+/// failure or (for a video) finish, with the sound turned back up; later ends from the publisher
+/// are dropped. A failed video, and an interstitial that failed to show, are closed two frames
+/// after the failure, since their callers tidy up only on a close. Codes that arrive within the
+/// request itself wait for the next frame, so that no caller sees its ad end before it has
+/// finished asking.
 class AdNetworkController::Request : public std::enable_shared_from_this<Request> {
 public:
     enum class Kind { interstitial, video };
@@ -23,6 +24,7 @@ public:
 
 private:
     Request(Completion completion, Kind kind) : completion_(std::move(completion)), kind_(kind) {}
+    bool isEnding(AdEvent code) const;
     bool needsClosing(AdEvent code) const;
     void pass(AdEvent code);
 

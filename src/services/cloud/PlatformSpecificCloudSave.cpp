@@ -103,30 +103,40 @@ void PlatformSpecificCloudSave::bootstrap() {
         VDebug::Log("[PLATFORMCLOUD] cloud disabled");
         cloudHasBooted = true;
     } else if (isEditor()) {
-        VDebug::Log("[PLATFORMCLOUD] Bootstrapping EDITOR");
-        runAfterGameSeconds(0.25f, [this] {
-            VDebug::Log("STARTING LOGIN FROM BOOTSTRAP");
-            loadForEditor();
-        });
+        bootstrapEditor();
     } else if (isIOS()) {
-        VDebug::Log("[PLATFORMCLOUD] Bootstrapping IOS");
-        if (ViOSPluginSupport* bridge = iosBridge()) {
-            bridge->storeDidChangeAction = [this](const std::optional<Store>& store) {
-                cloudStoreDidChange(store);
-            };
-            bridge->startCloud();
-            bridge->requestCloudStore();
-        }
+        bootstrapIOS();
     } else if (isGooglePlay()) {
-        VDebug::Log("[PLATFORMCLOUD] Bootstrapping GPGS");
-        cloudStoreDidChange(Store{});
-        gpgsSaver = std::make_unique<GPGSCloudSave>(
-            [this](const std::optional<Store>& store) { cloudStoreDidChange(store); });
+        bootstrapGooglePlay();
     } else {
         // No backend will ever deliver, so the boot must not wait for one.
         if (store() == EnvironmentMarketplace::vesmar) VDebug::Log("[PLATFORMCLOUD] Bootstrapping VESMAR");
         cloudHasBooted = true;
     }
+}
+
+void PlatformSpecificCloudSave::bootstrapEditor() {
+    VDebug::Log("[PLATFORMCLOUD] Bootstrapping EDITOR");
+    runAfterGameSeconds(0.25f, [this] {
+        VDebug::Log("STARTING LOGIN FROM BOOTSTRAP");
+        loadForEditor();
+    });
+}
+
+void PlatformSpecificCloudSave::bootstrapIOS() {
+    VDebug::Log("[PLATFORMCLOUD] Bootstrapping IOS");
+    ViOSPluginSupport* bridge = iosBridge();
+    if (!bridge) return;
+    bridge->storeDidChangeAction = [this](const std::optional<Store>& store) { cloudStoreDidChange(store); };
+    bridge->startCloud();
+    bridge->requestCloudStore();
+}
+
+void PlatformSpecificCloudSave::bootstrapGooglePlay() {
+    VDebug::Log("[PLATFORMCLOUD] Bootstrapping GPGS");
+    cloudStoreDidChange(Store{});  // booted, empty, without waiting for the network
+    gpgsSaver = std::make_unique<GPGSCloudSave>(
+        [this](const std::optional<Store>& store) { cloudStoreDidChange(store); });
 }
 
 void PlatformSpecificCloudSave::cloudStoreDidChange(const std::optional<Store>& theStore) {

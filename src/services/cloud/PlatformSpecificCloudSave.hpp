@@ -55,6 +55,9 @@ public:
 
 private:
     PlatformSpecificCloudSave() = default;
+    void bootstrapEditor();
+    void bootstrapIOS();
+    void bootstrapGooglePlay();
     static bool isEditor();
     static std::string editorFilePath();
 };

@@ -58,40 +58,47 @@ void LeaderboardControllerAndroid::authenticated(bool success) {
     loadScores();
 }
 
-void LeaderboardControllerAndroid::setNewHighScore(int newScore) {
+/// What differs between the two boards of the online game service.
+struct LeaderboardControllerAndroid::Board {
+    std::string LeaderboardControllerAndroid::*id;
+    const char* idLabel;
+    const char* reportName;
+    bool LeaderboardControllerAndroid::*waiting;
+    int LeaderboardControllerAndroid::*waitingScore;
+};
+
+void LeaderboardControllerAndroid::report(const Board& board, int newScore) {
     VDebug::Log(fmt::format("[LEADERBOARD - Android] Set new high score: {}", newScore));
-    VDebug::Log("[LEADERBOARD - Android] leaderboardID: " + leaderboardID);
-    const auto wait = [this, newScore] {
-        highScoreWaitingToBeSent = true;
-        highScoreThatIsWaiting = newScore;
+    VDebug::Log(fmt::format("[LEADERBOARD - Android] {}: {}", board.idLabel, this->*board.id));
+    const auto wait = [this, &board, newScore] {
+        this->*board.waiting = true;
+        this->*board.waitingScore = newScore;
     };
     if (!playerIsAuthenticated) {
         VDebug::Log("[LEADERBOARD - Android] Player is logged out, will wait till next time");
         return wait();
     }
-    service().reportScore(newScore, leaderboardID, [wait](bool sent) {
-        VDebug::Log(sent ? "[Leaderboard Android] setNewHighScore: SUCCESS"
-                         : "[Leaderboard Android] setNewHighScore: FAILED");
+    service().reportScore(newScore, this->*board.id, [wait, &board](bool sent) {
+        VDebug::Log(
+            fmt::format("[Leaderboard Android] {}: {}", board.reportName, sent ? "SUCCESS" : "FAILED"));
         if (!sent) wait();
     });
 }
 
+void LeaderboardControllerAndroid::setNewHighScore(int newScore) {
+    static constexpr Board highScores{&LeaderboardControllerAndroid::leaderboardID, "leaderboardID",
+                                      "setNewHighScore",
+                                      &LeaderboardControllerAndroid::highScoreWaitingToBeSent,
+                                      &LeaderboardControllerAndroid::highScoreThatIsWaiting};
+    report(highScores, newScore);
+}
+
 void LeaderboardControllerAndroid::setNewHighBallScore(int newScore) {
-    VDebug::Log(fmt::format("[LEADERBOARD - Android] Set new high score: {}", newScore));
-    VDebug::Log("[LEADERBOARD - Android] androidBallModeID: " + androidBallModeID);
-    const auto wait = [this, newScore] {
-        highBallScoreWaitingToBeSent = true;
-        highBallScoreThatIsWaiting = newScore;
-    };
-    if (!playerIsAuthenticated) {
-        VDebug::Log("[LEADERBOARD - Android] Player is logged out, will wait till next time");
-        return wait();
-    }
-    service().reportScore(newScore, androidBallModeID, [wait](bool sent) {
-        VDebug::Log(sent ? "[Leaderboard Android] setNewBallHighScore: SUCCESS"
-                         : "[Leaderboard Android] setNewBallHighScore: FAILED");
-        if (!sent) wait();
-    });
+    static constexpr Board ballScores{&LeaderboardControllerAndroid::androidBallModeID, "androidBallModeID",
+                                      "setNewBallHighScore",
+                                      &LeaderboardControllerAndroid::highBallScoreWaitingToBeSent,
+                                      &LeaderboardControllerAndroid::highBallScoreThatIsWaiting};
+    report(ballScores, newScore);
 }
 
 void LeaderboardControllerAndroid::loadScores() {

@@ -50,6 +50,8 @@ public:
     void loadAchievementProgress(AchievementsLoaded callback) override;
 
 private:
+    struct Board;
+    void report(const Board& board, int newScore);
     void authenticated(bool success);
     void loadScores();
 };

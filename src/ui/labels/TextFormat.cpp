@@ -6,6 +6,11 @@ namespace zorbly::TextFormat {
 
 std::string localized(std::string_view key) { return LocalizationController::stringForKey(key); }
 
+std::string localizedOr(std::string_view key, std::string_view fallback) {
+    std::string text = localized(key);
+    return text.empty() || text == key ? std::string(fallback) : text;
+}
+
 std::string withNumber(std::string text, std::string_view number) {
     return withValues(std::move(text), {number});
 }

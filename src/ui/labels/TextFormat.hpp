@@ -7,6 +7,8 @@ namespace zorbly::TextFormat {
 
 /// The current language's text of a key.
 std::string localized(std::string_view key);
+/// The current language's text of a key, or `fallback` when the table has none.
+std::string localizedOr(std::string_view key, std::string_view fallback);
 /// The text with its "<1>" replaced by `number`.
 std::string withNumber(std::string text, std::string_view number);
 /// The text with "<1>", "<2>", ... replaced by the values in order.

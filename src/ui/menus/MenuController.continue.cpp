@@ -116,11 +116,16 @@ void MenuController::forgetContinueChoices(bool dailyMission) {
 void MenuController::setCoinBanner(engine::ui::Text* caption, engine::ui::Text* value,
                                    engine::ui::Button* pay, int price, bool free) {
     const std::string priceText = std::to_string(price);
-    if (caption)
-        caption->text = free
-                            ? TextFormat::localized("CONTINUE_FOR_FREE")
-                            : TextFormat::withNumber(TextFormat::localized("CONTINUE_WITH_COINS"), priceText);
-    if (value) value->text = priceText;
+    if (caption) {
+        // The banner's authored line stands in for a key the language table lacks.
+        auto& pattern = captionPatterns_[caption];
+        if (!pattern) pattern = caption->text;
+        caption->setText(
+            free ? TextFormat::localizedOr("CONTINUE_FOR_FREE", TextFormat::withNumber(*pattern, priceText))
+                 : TextFormat::withNumber(TextFormat::localizedOr("CONTINUE_WITH_COINS", *pattern),
+                                          priceText));
+    }
+    if (value) value->setText(priceText);
     if (pay) pay->setInteractable(price <= EconomyController::playerWallet());
 }
 

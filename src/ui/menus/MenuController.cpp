@@ -12,6 +12,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "ui/GameLink.hpp"
+#include "ui/hud/ScreenSafe.hpp"
 #include "ui/navigation/BackButton.hpp"
 #include "ui/panels/BannerSlot.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -67,6 +68,7 @@ void MenuController::describe(engine::Type<MenuController>& type) {
         .field<&MenuController::demoAnnounce>("demoAnnounce")
         .field<&MenuController::flightCursor>("flightCursor")
         .field<&MenuController::navFrame>("navFrame")
+        .field<&MenuController::screenSafeController>("screenSafeController")
         .field<&MenuController::quitButton>("quitButton")
         .field<&MenuController::moreGamesButton>("moreGamesButton")
         .field<&MenuController::moreGamesNoteBadge>("moreGamesNoteBadge")

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -333,6 +335,7 @@ private:
     engine::Routine continueNavigationAfter(std::vector<std::string> panelNames, float delay);
 
     bool continueIsFree_ = false;  // the offer on show is the tutorial's
+    std::map<const engine::ui::Text*, std::optional<std::string>> captionPatterns_;
 };
 
 }  // namespace zorbly

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "config/Language.hpp"
@@ -60,6 +62,9 @@ public:
     static void describe(engine::Type<GameOverHighScoreDisplay>& type);
     void panelWillMoveIn();
     void panelDidMoveIn();
+
+private:
+    std::optional<std::string> pattern_;
 };
 
 /// The run's kills and score beside the best ones.

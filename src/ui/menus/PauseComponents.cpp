@@ -1,6 +1,7 @@
 #include "ui/menus/PauseComponents.hpp"
 
 #include "config/EnvironmentController.hpp"
+#include "economy/player/EconomyController.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
@@ -111,7 +112,7 @@ void QuitConfirmationPanel::Quit() {
     std::vector<engine::ui::Selectable*> controls;
     sceneObject().getComponentsInChildren(controls, true);
     for (engine::ui::Selectable* control : controls) control->interactable = false;
-    gamelink::call("EconomyController", "save");
+    EconomyController::save();
     engine::Component* host = GameController::instance();
     if (!host) host = AnimationHelper::Instance().get();
     if (host) AnimationHelper::playAfterDelay(*host, 0.5f, [] { engine::World::current().requestQuit(); });

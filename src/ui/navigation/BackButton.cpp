@@ -1,6 +1,7 @@
 #include "ui/navigation/BackButton.hpp"
 
 #include "config/EnvironmentController.hpp"
+#include "economy/player/EconomyController.hpp"
 #include "engine/input/Action.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/PerWorld.hpp"
@@ -148,7 +149,7 @@ bool BackButtonHandler::backButtonInUI() {
 bool BackButtonHandler::backFromFitout() {
     if (!panels || !panels->panelIsShowing("FitoutMiddleButtons")) return false;
     VDebug::Log("FITOUT! EXIT");
-    gamelink::call("EconomyController", "save");
+    EconomyController::save();
     world().requestQuit();
     return true;
 }

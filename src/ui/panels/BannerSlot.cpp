@@ -5,9 +5,12 @@
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/events/EventSystem.hpp"
 #include "engine/ui/layout/LayoutGroup.hpp"
+#include "engine/ui/widgets/Button.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "tools/DebugSettings.hpp"
+#include "ui/navigation/InputLink.hpp"
 
 namespace zorbly {
 
@@ -16,10 +19,23 @@ ENGINE_REGISTER(BannerSlot);
 ENGINE_REGISTER(WorldUIParker);
 ENGINE_REGISTER(UIWorldTtransformFollower);
 ENGINE_REGISTER(Workspace);
+ENGINE_REGISTER(ListSwitch);
 
 namespace {
 constexpr float wideWidth = 2000;
 constexpr float parkedX = 100000;
+}  // namespace
+
+namespace {
+
+// A banner with a rectangle is placed by it, so later layout passes keep the place.
+void placeBanner(engine::SceneObject& banner, float y) {
+    if (auto* rect = banner.getComponent<engine::ui::RectTransform>())
+        rect->setAnchoredPosition({0, y});
+    else
+        banner.transform().setLocalPosition({0, y, 0});
+}
+
 }  // namespace
 
 // ---- Banners -----------------------------------------------------------------------------------
@@ -53,7 +69,7 @@ void BannerSlot::setBannerSlot(float newSlot) {
     std::vector<engine::ui::RectTransform*> rects;
     sceneObject().getComponentsInChildren(rects);
     for (engine::ui::RectTransform* rect : rects) rect->setSizeWithCurrentAnchors(1, bannerHeight);
-    if (banner) banner->transform().setLocalPosition({0, slot * slotHeight + yOffset, 0});
+    if (banner) placeBanner(*banner, slot * slotHeight + yOffset);
     std::vector<engine::ui::HorizontalLayoutGroup*> rows;
     sceneObject().getComponentsInChildren(rows);
     for (engine::ui::HorizontalLayoutGroup* row : rows) {
@@ -115,6 +131,30 @@ void UIWorldTtransformFollower::lateUpdate() {
     if (!myRect) myRect = getComponent<engine::ui::RectTransform>();
     const engine::Vector3 point = theCamera->worldToScreenPoint(transformToFollow->transform().position());
     transform().setPosition(point + offset);
+}
+
+void ListSwitch::describe(engine::Type<ListSwitch>& type) {
+    type.field<&ListSwitch::verticalAxis>("verticalAxis")
+        .field<&ListSwitch::prev>("prev")
+        .field<&ListSwitch::next>("next");
+}
+
+// One step per press: only a change of direction counts.
+void ListSwitch::update() {
+    Selectable::update();
+    const auto* events = engine::ui::EventSystem::current();
+    ControllerSupportManager* controls = controllerSupport();
+    if (!events || !controls || events->currentSelected() != &sceneObject() ||
+        !controls->navDirectionChanged())
+        return;
+    using D = engine::ui::MoveDirection;
+    const D direction = controls->currentNavDirection();
+    engine::ui::Button* pressed = nullptr;
+    if (verticalAxis)
+        pressed = direction == D::down ? prev.get() : direction == D::up ? next.get() : nullptr;
+    else
+        pressed = direction == D::left ? prev.get() : direction == D::right ? next.get() : nullptr;
+    if (pressed && pressed->isInteractable()) pressed->click();
 }
 
 void Workspace::describe(engine::Type<Workspace>&) {}

@@ -1,12 +1,14 @@
 #pragma once
 #include "engine/scene/Component.hpp"
+#include "engine/ui/widgets/Selectable.hpp"
 #include "engine/values/Vector3.hpp"
 
 namespace engine {
 class Camera;
 namespace ui {
+class Button;
 class RectTransform;
-}
+}  // namespace ui
 }  // namespace engine
 
 namespace zorbly {
@@ -62,6 +64,17 @@ public:
 
     static void describe(engine::Type<UIWorldTtransformFollower>& type);
     void lateUpdate() override;
+};
+
+/// A left/right (or up/down) chooser that a gamepad steps while it is selected.
+class ListSwitch : public engine::ui::Selectable {
+public:
+    bool verticalAxis = false;
+    engine::Ref<engine::ui::Button> prev;
+    engine::Ref<engine::ui::Button> next;
+
+    static void describe(engine::Type<ListSwitch>& type);
+    void update() override;
 };
 
 /// A holder for authoring that removes itself when the scene runs.

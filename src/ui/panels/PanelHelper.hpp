@@ -66,9 +66,6 @@ public:
     void parkAll();
     void showAll();
     bool handleAutoPlay();
-    /// Developer runs: each panel (or group) alone on screen, saved as a picture.
-    void screenShotAllPanels(std::function<void(std::string)> completion);
-    void screenShotAllGroups(bool erase, std::function<void(std::string)> completion);
 
     void update() override;
 
@@ -77,8 +74,6 @@ private:
     void bootPanel(PanelMover& panel, int position);
     void process(PanelAction& action, std::vector<std::size_t>& done, std::size_t position);
     void forEachPanelBeneath(const std::function<void(PanelMover&)>& act) const;
-    engine::Routine screenshotPanels(std::function<void(std::string)> completion);
-    engine::Routine screenshotGroups(std::function<void(std::string)> completion);
 
     std::unordered_map<std::string, engine::Ref<PanelMover>> panelMap_;  // lower-cased names
 };

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/loot/LootDropTableController.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
+#include "game/deterministic/DeterministicController.hpp"
 #include "input/TouchEventCollector.hpp"
+#include "player/Health.hpp"
 #include "support/WorldFixture.hpp"
+#include "ui/panels/PanelHelper.hpp"
+#include "ui/panels/PanelMover.hpp"
 
 namespace zorbly {
 namespace {
@@ -73,6 +78,31 @@ TEST_F(Autoplayer, OnlyForbiddenButtonsMeansWaitingAndLookingAgain) {
     EXPECT_EQ(linesSaying("checking for next event"), 0);
     step(2);
     EXPECT_EQ(linesSaying("checking for next event"), 1);
+}
+
+// On the hangar the robot starts a run: it takes the shield and puts its finger on the ship.
+TEST_F(Autoplayer, FromTheHangarItStartsARunAndTouchesThePlayField) {
+    world().createObject("Streams").addComponent<DeterministicController>();
+    LootDropTableController::instance().addLootEntry("autoplay_fitout_button_table", "startgame", 10);
+    PanelHelper& panels = world().createObject("Menus").addComponent<PanelHelper>();
+    for (const char* name : {"FitoutMiddleButtons", "GameTouchControlPanel"}) {
+        PanelMover& panel = world().createObject(name).addComponent<PanelMover>();
+        panel.panelIsIn = true;
+        panels.myPanels.push_back(engine::Ref<PanelMover>(&panel));
+    }
+    Health& health = world().createObject("Ship").addComponent<Health>();
+    robot->panels = engine::Ref<PanelHelper>(&panels);
+    robot->playerHealth = engine::Ref<Health>(&health);
+    step();
+    robot->checkForNextEvent();
+    step(121);  // the hangar's wait
+    EXPECT_EQ(health.maxShield, 1);
+    EXPECT_FLOAT_EQ(health.shield, 1);
+    EXPECT_FALSE(robot->fingerIsDown);
+    step(121);  // the run's own wait
+    EXPECT_TRUE(robot->fingerIsDown);
+    EXPECT_TRUE(collector->fakeInputDown);
+    EXPECT_TRUE(collector->touchIsDown);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/playlist/Playbook.hpp"
 #include "game/playlist/PlaylistController.hpp"
 #include "support/WorldFixture.hpp"
+#include "world/enemies/EnemySpawnPoint.hpp"
 
 namespace zorbly {
 namespace {
@@ -160,6 +161,14 @@ TEST_F(Quests, DifficultyValuesScaleTheWaveCountByTheLevelAndAllByTheMaster) {
                     8);  // no levels: increment 1
     EXPECT_FLOAT_EQ(playlist->difficultyForCountType(DifficultyCountType::missionCount), 6);
     EXPECT_EQ(playlist->valueForCountType(static_cast<DifficultyCountType>(9)), 3);
+}
+
+TEST_F(Quests, AnUnknownSpawnKeyFallsBackToTheDefaultPoint) {
+    auto& fallback = world().createObject("SplineSpawn_rightDiag").addComponent<EnemySpawnPoint>();
+    auto& top = world().createObject("Spawn_top").addComponent<EnemySpawnPoint>();
+    step();
+    EXPECT_EQ(playlist->enemySpawnPointWithKey("SPAWN_TOP"), &top);
+    EXPECT_EQ(playlist->enemySpawnPointWithKey("nowhere"), &fallback);
 }
 
 }  // namespace

@@ -126,6 +126,7 @@ TEST_F(AdNetworkControllerTest, TheRestartInterstitialEndsOnceAndRestoresTheSoun
         {"load failure", true, {-1, 0}, {-1}},
         {"show failure", true, {5}, {5, 0}},
         {"show failure, then the publisher's close", true, {5, 0, 0}, {5, 0}},
+        {"a finish is no ending for an interstitial", true, {1, 0, 0}, {1, 0}},
     };
     for (const InterstitialCase& c : cases) {
         SCOPED_TRACE(c.name);

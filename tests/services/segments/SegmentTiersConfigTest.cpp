@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/CommandDispatch.hpp"
+#include "config/EnvironmentController.hpp"
 #include "config/ScriptFixture.hpp"
 #include "config/SharedCommands.hpp"
 #include "engine/scene/SceneObject.hpp"
@@ -12,7 +13,7 @@ namespace {
 
 using SegmentTiersConfigTest = testing::ScriptFixture;
 
-TEST_F(SegmentTiersConfigTest, TheShippedConfigurationDefinesTheFourTiers) {
+TEST_F(SegmentTiersConfigTest, TheShippedConfigurationSetsTheServicesDefaultsAndFourTiers) {
     auto& segments = world.createObject("SegmentController").addComponent<SegmentController>();
     segments.bootstrap();
     ContentCommands::install();
@@ -25,6 +26,8 @@ TEST_F(SegmentTiersConfigTest, TheShippedConfigurationDefinesTheFourTiers) {
     EXPECT_EQ(segments.scoreTiers[1].segmentToPutIn(), PlayerSegment::mediumScore);
     EXPECT_EQ(segments.scoreTiers[3].segmentToPutIn(), PlayerSegment::extremeScore);
     EXPECT_EQ(segments.scoreTiers[0].highestValue, 1500);
+    EXPECT_EQ(EnvironmentController::stringForKey("CloudTimeHTTPFallbackEndpoint"), "clock:");
+    EXPECT_EQ(EnvironmentController::floatForKey("seconds between ads"), 30);
 }
 
 }  // namespace

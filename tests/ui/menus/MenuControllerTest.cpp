@@ -31,7 +31,7 @@ protected:
         for (const char* name :
              {"ContinueBanner", "ContinueBannerNoTouch", "ContinueBannerCoins", "ContinueBannerThermometer",
               "ContinueBannerAd", "PauseButtonPanel", "PausedGamePanel", "ThreeTwoOneCountdown", "Container",
-              "GameTouchControlPanel"}) {
+              "GameTouchControlPanel", "ScorePanel", "MysteryBoxBanner", "GameOverMenu"}) {
             PanelMover& panel = addPanel(name);
             engine::SceneObject& slotted = world.createObject("Banner", &panel.transform());
             panel.sceneObject().addComponent<BannerSlot>().banner = &slotted;
@@ -113,6 +113,14 @@ TEST_F(MenuControllerTest, AnUnsetStoreAddressOpensNothingButTheButtonStillWorks
     EnvironmentController::addEnvironmentValueForKey("", "ratingurl");
     menus.rateUsOnAppStoreWasPressed();
     EXPECT_FALSE(EconomyController::playerFlagForKey("player_has_rated"));
+}
+
+// With no mystery box in the scene nothing would hand back to the results.
+TEST_F(MenuControllerTest, TheGameOverMenuComesEvenWithoutAMysteryBox) {
+    menus.showMysteryBoxBanner(true);
+    stepSeconds(1);
+    EXPECT_TRUE(isIn("GameOverMenu"));
+    EXPECT_TRUE(isIn("MysteryBoxBanner"));
 }
 
 TEST_F(MenuControllerTest, StickyFlagsAndToggleWorkByName) {

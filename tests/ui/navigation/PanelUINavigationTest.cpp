@@ -46,6 +46,17 @@ TEST_F(PanelUINavigationTest, TheHighestIndexIsCurrentWhateverTheOrderOfEntry) {
     EXPECT_FALSE(PanelUINavigation::active());
 }
 
+// A panel asked in twice while it enters is listed once, so its exit leaves nothing behind.
+TEST_F(PanelUINavigationTest, APanelIsInTheStackOnceHoweverOftenItIsAskedIn) {
+    middle.easeIn = middle.easeOut = 0.35f;
+    middle.movePanelIn();
+    step(2);
+    middle.movePanelIn();  // still entering: it enters again
+    step(30);
+    middle.movePanelOut();
+    EXPECT_FALSE(PanelUINavigation::active());
+}
+
 TEST_F(PanelUINavigationTest, StepsFollowAuthoredLinksAndSkipInactiveControlsThroughToggleSets) {
     auto& top = button(middle, "Top", 100);
     auto& hidden = button(middle, "Hidden", 50);

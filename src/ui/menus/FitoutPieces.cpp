@@ -1,0 +1,126 @@
+#include "ui/menus/FitoutPieces.hpp"
+
+#include "economy/player/EconomyController.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
+#include "foundation/events/NotificationServer.hpp"
+#include "foundation/scheduling/AnimationHelper.hpp"
+#include "player/MovementTouchControl.hpp"
+#include "ui/menus/MenuController.hpp"
+#include "ui/panels/PanelHelper.hpp"
+
+namespace zorbly {
+
+using Tarnwick::AnimationHelper;
+
+ENGINE_REGISTER(FitOutScreenCamera);
+ENGINE_REGISTER(FitoutPanelBottomButtons);
+ENGINE_REGISTER(FitoutDailyRewardButton);
+
+// ---- Hangar camera -----------------------------------------------------------------------------
+
+void FitOutScreenCamera::describe(engine::Type<FitOutScreenCamera>& type) {
+    type.field<&FitOutScreenCamera::mainCameraTransform>("mainCameraTransform", engine::required)
+        .operation<&FitOutScreenCamera::slewToFitOutPosition>("slewToFitOutPosition")
+        .operation<&FitOutScreenCamera::slewToPlayPosition>("slewToPlayPosition");
+}
+
+void FitOutScreenCamera::awake() {
+    startPosition = transform().position();
+    startRotation = transform().rotation();
+    inFitoutPosition = true;
+    enableCamera(true);
+}
+
+void FitOutScreenCamera::enableCamera(bool on) {
+    if (auto* camera = getComponent<engine::Camera>()) camera->setEnabled(on);
+}
+
+void FitOutScreenCamera::slewToFitOutPosition() {
+    stopAllRoutines();
+    if (inFitoutPosition) return;
+    enableCamera(true);
+    inFitoutPosition = true;
+    engine::Ref<FitOutScreenCamera> self = this;
+    const engine::Vector3 from = transform().position();
+    const engine::Quaternion turn = transform().rotation();
+    AnimationHelper::lerpMe(
+        this, 1.5f, AnimationHelper::Instance()->linear,
+        [self, from, turn](float p) {
+            if (!self) return;
+            self->transform().setPosition(AnimationHelper::lerpNoClamp(from, self->startPosition, p));
+            self->transform().setRotation(engine::Quaternion::slerp(turn, self->startRotation, p));
+        },
+        nullptr);
+}
+
+void FitOutScreenCamera::slewToPlayPosition() {
+    stopAllRoutines();
+    if (!inFitoutPosition || !mainCameraTransform) return;
+    inFitoutPosition = false;
+    engine::Ref<FitOutScreenCamera> self = this;
+    engine::Ref<engine::SceneObject> play = mainCameraTransform;
+    AnimationHelper::lerpMe(
+        this, 1.5f, AnimationHelper::Instance()->easeInEaseOut,
+        [self, play](float p) {
+            if (!self || !play) return;
+            self->transform().setPosition(
+                AnimationHelper::lerpNoClamp(self->startPosition, play->transform().position(), p));
+            self->transform().setRotation(
+                engine::Quaternion::slerp(self->startRotation, play->transform().rotation(), p));
+        },
+        [self] {
+            if (self) self->enableCamera(false);
+        });
+}
+
+// ---- Bottom row --------------------------------------------------------------------------------
+
+void FitoutPanelBottomButtons::describe(engine::Type<FitoutPanelBottomButtons>& type) {
+    type.field<&FitoutPanelBottomButtons::ticketMachineButton>("ticketMachineButton")
+        .field<&FitoutPanelBottomButtons::ticketMachineButtonPlaceholder>("ticketMachineButtonPlaceholder")
+        .field<&FitoutPanelBottomButtons::achievementsButton>("achievementsButton")
+        .field<&FitoutPanelBottomButtons::achievementsButtonPlaceholder>("achievementsButtonPlaceholder")
+        .operation<&FitoutPanelBottomButtons::panelWillMoveIn>("panelWillMoveIn")
+        .operation<&FitoutPanelBottomButtons::PlayButtonWasPressed>("PlayButtonWasPressed");
+}
+
+void FitoutPanelBottomButtons::panelWillMoveIn() {
+    const bool unlocked = EconomyController::goldenTicketsUnlocked();
+    for (const auto& [button, placeholder] : {std::pair{ticketMachineButton, ticketMachineButtonPlaceholder},
+                                              std::pair{achievementsButton, achievementsButtonPlaceholder}}) {
+        if (button) button->setActive(unlocked);
+        if (placeholder) placeholder->setActive(!unlocked);
+    }
+}
+
+void FitoutPanelBottomButtons::PlayButtonWasPressed() {
+    Tarnwick::NotificationServer::instance().postNotification("FirstPlayerInputNotification");
+    if (auto* flight = world().findObjectOfType<MovementTouchControl>()) flight->dailyMissionStart();
+}
+
+void FitoutPanelBottomButtons::update() {
+    if (!engine::Input::current().keyDown(engine::Key::Escape)) return;
+    auto* panels = PanelHelper::instance();
+    MenuController* menus = MenuController::instance();
+    if (panels && menus && panels->panelIsShowing("QuitPanel")) menus->exitButtonWasPressed();
+}
+
+// ---- Daily reward ------------------------------------------------------------------------------
+
+void FitoutDailyRewardButton::describe(engine::Type<FitoutDailyRewardButton>& type) {
+    type.field<&FitoutDailyRewardButton::dailyRewrdButton>("dailyRewrdButton");
+}
+
+void FitoutDailyRewardButton::onEnable() {
+    const bool due = EconomyController::dailyRewardAvailable();
+    if (dailyRewrdButton) dailyRewrdButton->setActive(due);
+    if (!due) return;
+    AnimationHelper::playAfterDelay(*this, 0.5f, [] {
+        if (MenuController* menus = MenuController::instance()) menus->showDailyRewards();
+    });
+}
+
+}  // namespace zorbly
