@@ -43,7 +43,16 @@ void OfferController::describe(engine::Type<OfferController>& type) {
 
 void OfferController::registerOffer(OfferPanel& offer) {
     engine::Ref<OfferPanel> ref(&offer);
-    if (std::find(offers_.begin(), offers_.end(), ref) == offers_.end()) offers_.push_back(ref);
+    if (std::find(offers_.begin(), offers_.end(), ref) != offers_.end()) return;
+    offers_.push_back(ref);
+    if (engine::ui::Button* button = buttonOf(offer))
+        button->onClick.addListener(engine::Ref<engine::Object>(this), [ref](const engine::Value&) {
+            if (ref) ref->offerButtonWasPressed();
+        });
+}
+
+engine::ui::Button* OfferController::buttonOf(OfferPanel& offer) {
+    return offer.sceneObject().getComponentInChildren<engine::ui::Button>(true);
 }
 
 // ---- Choosing ----------------------------------------------------------------------------------
@@ -158,8 +167,7 @@ engine::Routine OfferController::navigateAfter(std::vector<engine::Ref<OfferPane
     std::vector<engine::Ref<engine::ui::Selectable>> buttons;
     for (const engine::Ref<OfferPanel>& offer : offers)
         if (offer)
-            if (auto* button = offer->sceneObject().getComponentInChildren<engine::ui::Button>(true))
-                buttons.emplace_back(button);
+            if (engine::ui::Button* button = buttonOf(*offer)) buttons.emplace_back(button);
     VDebug::Log("[OFFERS] Navigation set for " + std::to_string(buttons.size()) + " offer buttons");
     navigation->setBannerButtons(std::move(buttons));
 }

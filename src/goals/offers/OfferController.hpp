@@ -13,6 +13,10 @@ template <class T>
 class Type;
 }  // namespace engine
 
+namespace engine::ui {
+class Button;
+}
+
 namespace zorbly {
 
 class MenuController;
@@ -60,6 +64,8 @@ public:
     static float slotFor(int index, int count);
 
 private:
+    /// The offer's own button: pressing it tells the offer, and it joins the navigation.
+    static engine::ui::Button* buttonOf(OfferPanel& offer);
     static bool isAllowed(OfferPanel& offer, const OfferConditions& conditions);
     bool chosenHasWinPrize() const;
     bool chosenMustBeAlone() const;

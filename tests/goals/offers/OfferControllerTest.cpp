@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/widgets/Button.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace zorbly::testing {
@@ -16,11 +17,13 @@ public:
     bool alone = false;
     int resets = 0;
     int showings = 0;
+    int presses = 0;
 
     static void describe(engine::Type<ScriptedOffer>&) {}
     void reset() override { ++resets; }
     bool mustBeAlone() override { return alone; }
     void offerWasShown() override { ++showings; }
+    void offerButtonWasPressed() override { ++presses; }
 };
 
 }  // namespace
@@ -181,6 +184,17 @@ TEST_F(OfferControllerTest, TheWinPrizeOfferJoinsOnlyWhereThereIsRoom) {
     controller.checkForWinAPrize();
     controller.showOffers(screen);
     EXPECT_EQ(firstPanelsShown(), (std::vector<std::string>{"ABanner", "BBanner", "CBanner"}));
+}
+
+TEST_F(OfferControllerTest, PressingAnOffersButtonTellsThatOfferOnce) {
+    auto& offerObject = world().createObject("Boost");
+    auto& button = world().createObject("Press", &offerObject.transform()).addComponent<engine::ui::Button>();
+    auto& offer = offerObject.addComponent<ScriptedOffer>();
+    offer.bootstrap();
+    offer.bootstrap();  // a second boot registers nothing twice
+
+    button.onClick.raise();
+    EXPECT_EQ(offer.presses, 1);
 }
 
 TEST_F(OfferControllerTest, ADestroyedOfferIsForgotten) {
