@@ -14,7 +14,9 @@
 #include "player/ShipMount.hpp"
 #include "player/bullets/Bullet.hpp"
 #include "player/pickups/Powerup.hpp"
+#include "ui/hud/Cockpit.hpp"
 #include "world/enemies/EnemyController.hpp"
+#include "world/objectives/ObjectiveGoal.hpp"
 
 namespace zorbly {
 
@@ -46,12 +48,13 @@ void PlayerController::contactEntered(engine::Collider& other) {
         }
         pickup->applyPowerupToPlayer(*this);
     }
-    // Objective goals take the player by message, the nearest one above the collider.
-    if (object.tag() == "ObjectiveGoal") object.sendMessageUpwards("PlayerEnter", engine::Value(this));
+    if (object.tag() != "ObjectiveGoal") return;
+    if (ObjectiveGoal* goal = object.getComponentInParent<ObjectiveGoal>()) goal->PlayerEnter(*this);
 }
 
 void PlayerController::contactLeft(engine::Collider& other) {
-    if (other.sceneObject().tag() == "ObjectiveGoal") other.sceneObject().sendMessageUpwards("PlayerExit");
+    if (other.sceneObject().tag() != "ObjectiveGoal") return;
+    if (ObjectiveGoal* goal = other.sceneObject().getComponentInParent<ObjectiveGoal>()) goal->PlayerExit();
 }
 
 void PlayerController::bulletHit(Bullet& bullet) {
@@ -140,7 +143,9 @@ NearMissTrigger* NearMissTrigger::instance() {
     return engine::World::current().findObjectOfType<NearMissTrigger>();
 }
 
-// The cockpit HUD is not among this game's screens, so a near miss has nobody to tell.
-void NearMissTrigger::onTriggerEnter(engine::Collider&) {}
+// The time is what the cockpit's pilot portrait reads to calm down again.
+void NearMissTrigger::onTriggerEnter(engine::Collider&) {
+    if (Cockpit::visible()) lastEnterTime = static_cast<float>(world().time());
+}
 
 }  // namespace zorbly

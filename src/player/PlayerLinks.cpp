@@ -3,35 +3,44 @@
 #include "engine/scene/Type.hpp"
 #include "fx/SoundController.hpp"
 #include "fx/SoundEventType.hpp"
+#include "game/playlist/PlaylistController.hpp"
 #include "world/enemies/EnemyController.hpp"
+#include "world/enemies/EnemyInfoController.hpp"
+#include "world/enemies/EnemySpawnPoint.hpp"
 
 namespace zorbly::playerLinks {
 
-EnemyController* enemyFrom(const engine::Value& value) {
-    engine::Object* object = value.asObject().get();
-    const engine::TypeInfo* enemy = engine::TypeInfo::find("EnemyController");
-    if (!object || !enemy || !enemy->describes(*object)) return nullptr;
-    return static_cast<EnemyController*>(object);
+EnemyController* enemyFrom(const engine::Value& value) { return value.asRef<EnemyController>().get(); }
+
+void explodeCollider(EnemyCollider& collider, engine::SceneObject& hitObject) { collider.explode(hitObject); }
+
+void explodeEnemy(EnemyController& enemy) { enemy.explodeMe(); }
+
+void setOffcoursePosition(EnemyController& enemy, engine::Vector3 worldPosition) {
+    enemy.setOffcoursePosition(worldPosition);
 }
 
-// The enemy actor's own steps, the spawn points and the fire-mode screen are not in this build yet:
-// a collider that meets the plane is only marked, the registry finds no enemies and nothing spawns.
-void explodeCollider(EnemyCollider& collider, engine::SceneObject&) { collider.hasExploded = true; }
+std::vector<EnemyController*> enemiesWithinRange(engine::Vector3 position, float range) {
+    EnemyInfoController* registry = EnemyInfoController::instance();
+    return registry ? registry->enemiesWithinRange(position, range) : std::vector<EnemyController*>{};
+}
 
-void explodeEnemy(EnemyController&) {}
+void knockbackAllActiveEnemies(engine::Vector3 position, float power, float damage) {
+    if (EnemyInfoController* registry = EnemyInfoController::instance())
+        registry->knockbackAllActiveEnemies(position, power, damage);
+}
 
-void setOffcoursePosition(EnemyController&, engine::Vector3) {}
-
-std::vector<EnemyController*> enemiesWithinRange(engine::Vector3, float) { return {}; }
-
-void knockbackAllActiveEnemies(engine::Vector3, float, float) {}
-
+// The fire-mode screen opens through the options panels; the menu hub has no body for it yet.
 void showFireModes() {}
+
+void spawnFromPoint(std::string_view spawnPointKey, std::string_view templateKey, float delay) {
+    PlaylistController* playlist = PlaylistController::instance();
+    EnemySpawnPoint* point = playlist ? playlist->enemySpawnPointWithKey(spawnPointKey) : nullptr;
+    if (point) point->spawnEnemy(templateKey, delay);
+}
 
 AudioSourceController playSound(SoundEventType type) {
     return type == SoundEventType::none ? AudioSourceController{} : SoundController::playSoundEvent(type);
 }
-
-void spawnFromPoint(std::string_view, std::string_view, float) {}
 
 }  // namespace zorbly::playerLinks

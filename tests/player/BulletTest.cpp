@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "game/GameController.hpp"
 #include "player/PlayerController.hpp"
 #include "player/PlayerFixture.hpp"
 #include "player/PlayerHooks.hpp"
@@ -146,6 +147,28 @@ TEST_F(BulletTest, ACoinPooledWhileFlyingToTheWalletComesBackReadyToMove) {
     EXPECT_FALSE(second->hasBeenCollected);
     EXPECT_FALSE(second->oneShot);
     EXPECT_FLOAT_EQ(again->transform().localScale().x, 1);
+}
+
+TEST_F(BulletTest, ACoinPaysWhenItsFlightToTheWalletEnds) {
+    engine::SceneObject& pattern = world().createTemplate("coin");
+    auto& coin = pattern.addComponent<PowerupCoin>();
+    coin.driftDistanceVsSpeed = engine::AnimationCurve::constant(0, 20, 1);
+    coin.vaccuumDistanceVsSpeed = engine::AnimationCurve::constant(0, 20, 1);
+    coin.coinsToPickup = 3;
+    int paid = 0;
+    Tarnwick::NotificationServer::instance().addObserver(player->objectRef(), "CoinWasPickedUpNotification",
+                                                         [&paid] { ++paid; });
+    auto pool = ComponentObjectPool::create();
+    engine::SceneObject* made = pool->nextObjectThatMatches(&pattern);
+    step();
+    made->getComponent<PowerupCoin>()->applyPowerupToPlayer(*player);
+    made->getComponent<PowerupCoin>()->applyPowerupToPlayer(*player);  // a second contact does nothing
+    step(24);                                                          // the flight lasts 0.45 to 0.55 s
+    EXPECT_EQ(game->getCoinsInGame, 0);
+    step(12);
+    EXPECT_EQ(game->getCoinsInGame, 3);
+    EXPECT_EQ(paid, 1);
+    EXPECT_FALSE(made->isActive());
 }
 
 TEST_F(BulletTest, FiringWithWarmPoolsMakesNothingNew) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "config/EnvironmentController.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/platform/Screen.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/scene/World.hpp"
+#include "input/TouchEventCollector.hpp"
 #include "player/MovementTouchControl.hpp"
 #include "player/PlayerController.hpp"
 #include "player/PlayerFixture.hpp"
@@ -56,6 +60,37 @@ TEST_F(FlightTest, KeysAndStickFlyTheDesktopPlaneWithinTheField) {
     step(600);
     EXPECT_NEAR(plane().z, -8, 0.05f);
     EXPECT_NEAR(plane().x, 0.8f * 5.625f, 0.05f);
+}
+
+TEST_F(FlightTest, AMouseHeldDownFliesThePlaneToItWithinTheTouchBox) {
+    auto input = std::make_shared<engine::Input>();
+    world().addSystem(input);
+    addPlayField();
+    auto* touch = world().findObjectOfType<TouchEventCollector>();
+    touch->playerCamera = engine::Camera::main();
+    touch->raycastDistance = 150;
+    startRun();
+    touch->inputShouldActivate();
+    auto& screen = engine::Screen::current();
+    // A quarter of the way in from the right edge, at mid height: 2.8 units right of the middle,
+    // and the plane flies 1.25 units ahead of the finger there.
+    input->events().mouseMoved(
+        {0.75f * static_cast<float>(screen.width), 0.5f * static_cast<float>(screen.height)}, {});
+    input->events().mouseButton(engine::MouseButton::left, true);
+    step();
+    touch->touchDown();
+    step(120);
+    EXPECT_NEAR(plane().x, 0.5f * 5.625f, 0.05f);
+    EXPECT_NEAR(plane().z, 1.25f, 0.05f);
+    // Past the right edge the finger is held to the touch box.
+    input->events().mouseMoved(
+        {static_cast<float>(screen.width) - 1, 0.5f * static_cast<float>(screen.height)}, {});
+    step(120);
+    EXPECT_NEAR(plane().x, 0.8f * 5.625f, 0.05f);
+    input->events().mouseButton(engine::MouseButton::left, false);
+    touch->touchUp();
+    step();
+    EXPECT_FALSE(flight->fingerDown);
 }
 
 }  // namespace

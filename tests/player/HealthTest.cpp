@@ -15,6 +15,7 @@
 #include "player/PlayerController.hpp"
 #include "player/PlayerFixture.hpp"
 #include "player/bullets/Bullet.hpp"
+#include "world/enemies/EnemyController.hpp"
 
 namespace zorbly {
 namespace {
@@ -87,6 +88,24 @@ TEST_F(HealthTest, TheExtraLifeTakesTheFirstHitAndFlashesTheShipUnbreakable) {
     EXPECT_TRUE(player->isDead);
     player->clearPlayerNotification();  // the clear gives the life back
     EXPECT_EQ(player->extraLifeControl->lifeCount, 1);
+}
+
+TEST_F(HealthTest, FlyingIntoAnEnemyPartExplodesItAndCostsShieldUnlessUnbreakable) {
+    engine::SceneObject& part = world().createObject("Wing");
+    part.setLayer(world().physics().layerIndex("enemyPlane"));
+    part.transform().setPosition(player->transform().position());
+    auto& collider = part.addComponent<EnemyCollider>();
+    collider.damage = 1;
+    part.addComponent<engine::SphereCollider>().radius = 0.5f;
+    step();
+    EXPECT_TRUE(collider.hasExploded);
+    EXPECT_EQ(health->shield, 1);
+    player->unbreakableForSeconds(1);
+    auto& second = world().createObject("Tail").addComponent<EnemyCollider>();
+    second.damage = 1;
+    player->hitEnemyPlane(second);  // unbreakable: it explodes and shakes, but does no harm
+    EXPECT_TRUE(second.hasExploded);
+    EXPECT_EQ(health->shield, 1);
 }
 
 TEST_F(HealthTest, AContinueAfterEndingThePlayerFliesAndKeepsItsColliders) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/CommandDispatch.hpp"
 #include "config/EnvironmentController.hpp"
 #include "economy/loot/LootDropTableController.hpp"
 #include "engine/physics/Collider.hpp"
@@ -15,6 +16,7 @@
 #include "player/UpgradeController.hpp"
 #include "player/guns/GunBattery.hpp"
 #include "player/guns/SaturnMissiles.hpp"
+#include "player/pickups/AutoDroppers.hpp"
 #include "player/pickups/Powerup.hpp"
 #include "player/pickups/PowerupController.hpp"
 #include "world/factory/ObjectFactory.hpp"
@@ -113,6 +115,55 @@ TEST_F(PickupTest, AWeaponPickupUpgradesOnceAndComesBackFreshFromThePool) {
     EXPECT_EQ(slots()[3], "double(Clone)");
     EXPECT_EQ(slots()[6], "double(Clone)");
     EXPECT_FLOAT_EQ(missiles->baseMissileDamage, 6);
+}
+
+TEST_F(PickupTest, TheDropRulesMarkOneEnemyKeepCollectablesAndClearTheRun) {
+    pickups->markNextEnemyForPowerup();
+    pickups->markNextEnemyForPowerup();
+    EXPECT_TRUE(pickups->planeShouldDropPowerup());
+    EXPECT_FALSE(pickups->planeShouldDropPowerup());  // twice marks one enemy
+
+    CommandDispatch::execute("enableTerrainCollectable\tgrass_table\tleaf_loot\tleaf_carrier\t40\t\tleaves");
+    CommandDispatch::execute(
+        "enableTerrainCollectable\tgrass_table\tleaf_loot\tleaf_carrier_2\t30\t\tleaves");
+    CommandDispatch::execute("enableCharacterCollectable\tcowpoke\that_loot\that_carrier\t20\t\thats");
+    Tarnwick::NotificationServer::instance().postNotification("TerrainDidChangeNotification",
+                                                              std::string("grass_table"));
+    EXPECT_FLOAT_EQ(pickups->spawnIntervalForCurrentTerrain(), 30);  // the second definition holds
+    game->currentCharacterKey = "cowpoke";
+    EXPECT_EQ(pickups->collectableToSpawn()->itemID, "hat_carrier");  // the pilot's wins
+    EXPECT_TRUE(pickups->shouldDropCollectable());
+
+    engine::SceneObject* pickup = factory->pooledObject(&pickupTemplate());
+    pickup->transform().setParent(&container->transform());
+    Tarnwick::NotificationServer::instance().postNotification("PowerupWasPickedUp");
+    EXPECT_EQ(pickups->powerupsPickedUp, 1);
+    Tarnwick::NotificationServer::instance().postNotification("GameShouldClearNotification");
+    EXPECT_EQ(pickups->powerupsPickedUp, 0);
+    EXPECT_EQ(container->transform().childCount(), 0u);
+    EXPECT_FALSE(pickup->isActive());
+}
+
+TEST_F(PickupTest, ThePowerupDropperPostsWithinItsSpreadAndThenEveryInterval) {
+    auto& dropper = world().createObject("Dropper").addComponent<PowerupAutoDropper>();
+    std::vector<double> posted;
+    Tarnwick::NotificationServer::instance().addObserver(
+        dropper.objectRef(), "SpawnPowerupNotification",
+        [this, &posted] { posted.push_back(world().time()); });
+    double start = world().time();
+    dropper.startDropping(30, 5);
+    step(60 * 75);
+    ASSERT_EQ(posted.size(), 3u);
+    EXPECT_LE(posted[0] - start, 5.05);
+    for (std::size_t i = 1; i < posted.size(); ++i) {
+        EXPECT_GE(posted[i] - posted[i - 1], 24.95);
+        EXPECT_LE(posted[i] - posted[i - 1], 35.05);
+    }
+    dropper.rateMultiplier = 0;  // no drops to speak of
+    dropper.startDropping(30, 5);
+    posted.clear();
+    step(60 * 75);
+    EXPECT_EQ(posted.size(), 1u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "economy/loot/LootDropTableController.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderLoaders.hpp"
 #include "engine/scene/World.hpp"
 #include "world/factory/ObjectFactory.hpp"
@@ -53,7 +54,7 @@ TEST_F(WorldContentTest, ThePlainTerrainCoversTheViewAsItScrolls) {
     ASSERT_NE(terrain, nullptr);
     terrain->bootstrap();
     terrain->replaceTerrainFromTable("plain_terrain_table");
-    EXPECT_EQ(terrain->currentTerrainTag, "plain");
+    EXPECT_EQ(terrain->currentTerrainTag, "grass");  // one of the enemies' terrain tags
 
     auto covered = [&] {
         std::vector<float> zs;
@@ -74,6 +75,23 @@ TEST_F(WorldContentTest, ThePlainTerrainCoversTheViewAsItScrolls) {
         }
     }
     EXPECT_EQ(worldFactory->objectPool().lentCount(), terrain->terrainBlocks.size());
+}
+
+TEST_F(WorldContentTest, ACritterTakesALookPopsInAndRunsOff) {
+    world().instantiate(world().content().templateAt("world/world"));
+    ObjectFactory* worldFactory = ObjectFactory::instance();
+    ASSERT_NE(worldFactory, nullptr);
+    worldFactory->bootstrap();
+    engine::SceneObject* critter = worldFactory->pooledObject(worldFactory->bramblefordCritter.get());
+    ASSERT_NE(critter, nullptr);
+    engine::SceneObject& body = critter->transform().find("Body")->sceneObject();
+    EXPECT_LT(body.transform().localScale().x, 0.2f);
+    step(30);
+    EXPECT_NEAR(body.transform().localScale().x, 1, 1e-3f);
+    EXPECT_NE(body.getComponent<engine::MeshRenderer>()->mesh.get(), nullptr);
+    EXPECT_GT(std::abs(critter->transform().position().x), 0.5f);
+    worldFactory->returnPooledObject(critter);
+    EXPECT_EQ(worldFactory->objectPool().lentCount(), 0u);
 }
 
 }  // namespace

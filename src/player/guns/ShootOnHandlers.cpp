@@ -1,11 +1,13 @@
 #include "player/guns/ShootOnHandlers.hpp"
 
 #include "engine/scene/Type.hpp"
+#include "foundation/scheduling/AnimationHelper.hpp"
 #include "player/guns/AutoGun.hpp"
 
 namespace zorbly {
 
 ENGINE_REGISTER(ShootOnBulletExplodeHandler);
+ENGINE_REGISTER(ShootOnDeathHandler);
 
 void shootEachOnce(const std::vector<engine::Ref<AutoGun>>& guns) {
     for (const auto& gun : guns)
@@ -15,6 +17,18 @@ void shootEachOnce(const std::vector<engine::Ref<AutoGun>>& guns) {
 void ShootOnBulletExplodeHandler::describe(engine::Type<ShootOnBulletExplodeHandler>& type) {
     type.field<&ShootOnBulletExplodeHandler::guns>("guns")
         .operation<&ShootOnBulletExplodeHandler::bulletDidExplode>("bulletDidExplode");
+}
+
+void ShootOnDeathHandler::describe(engine::Type<ShootOnDeathHandler>& type) {
+    type.field<&ShootOnDeathHandler::guns>("guns");
+}
+
+void ShootOnDeathHandler::handleDeath(EnemyController& enemy, std::function<void()> callback) {
+    shootEachOnce(guns);
+    enemy.defaultDeath();
+    Tarnwick::AnimationHelper::playAfterDelay(*this, 2.0f, [callback] {
+        if (callback) callback();
+    });
 }
 
 }  // namespace zorbly

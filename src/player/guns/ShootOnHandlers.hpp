@@ -1,7 +1,10 @@
 #pragma once
 #include <vector>
 
+#include <functional>
+
 #include "engine/scene/Component.hpp"
+#include "world/enemies/EnemyController.hpp"
 
 namespace engine {
 template <class T>
@@ -22,6 +25,15 @@ public:
 
     static void describe(engine::Type<ShootOnBulletExplodeHandler>& type);
     void bulletDidExplode() { shootEachOnce(guns); }
+};
+
+/// An enemy death that bursts into shots before the default death.
+class ShootOnDeathHandler : public EnemyDeathHandler {
+public:
+    std::vector<engine::Ref<AutoGun>> guns;
+
+    static void describe(engine::Type<ShootOnDeathHandler>& type);
+    void handleDeath(EnemyController& enemy, std::function<void()> callback) override;
 };
 
 }  // namespace zorbly

@@ -7,13 +7,17 @@
 
 #include "characters/CharacterSelectionController.hpp"
 #include "engine/platform/FileSystem.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
+#include "game/GameController.hpp"
 #include "support/LoggedWorld.hpp"
 #include "world/factory/ListOfTemplates.hpp"
 #include "world/factory/ObjectTemplate.hpp"
 #include "world/pools/ComponentObjectPool.hpp"
 #include "world/pools/PooledComponent.hpp"
+#include "world/support/MoverFixture.hpp"
 
 namespace zorbly {
 namespace {
@@ -147,6 +151,42 @@ TEST_F(FactoryTest, AGoldPiggyIsACopyOfTheCarouselsHeadWhateverTheResourcesHold)
     engine::SceneObject* found = factory->templateWithName("pilot_piggy_gold");
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->name(), "GoldPiggyHead(Clone)");
+}
+
+}  // namespace
+}  // namespace zorbly
+
+namespace zorbly {
+namespace {
+
+class GoldSwapTest : public MoverFixture {
+public:
+    GoldSwapTest() {
+        replaced.setName("enemy_red");
+        gold.setName("gold");
+        other.setName("grass");
+        factory->goldModeReplacedMaterial = &replaced;
+        factory->goldModeMaterial = &gold;
+        game->playerIsActive = true;
+    }
+    engine::Material replaced, gold, other, redVariant;
+};
+
+TEST_F(GoldSwapTest, AGoldObjectSwapsOnlyMatchingMaterialsOnTheNextFrameAndRevertsThem) {
+    redVariant.setName("enemy_red_dark");
+    engine::SceneObject& enemy = world().createObject("Enemy");
+    auto& body = enemy.addComponent<engine::MeshRenderer>();
+    body.sharedMaterial = &redVariant;
+    auto& wing = world().createObject("Wing", &enemy.transform()).addComponent<engine::MeshRenderer>();
+    wing.sharedMaterial = &other;
+    factory->makeObjectGold(&enemy);
+    EXPECT_EQ(body.sharedMaterial.get(), &redVariant);
+    step();
+    EXPECT_EQ(body.sharedMaterial.get(), &gold);
+    EXPECT_EQ(wing.sharedMaterial.get(), &other);
+    factory->revertGoldObject(&enemy);
+    step();
+    EXPECT_EQ(body.sharedMaterial.get(), &redVariant);
 }
 
 }  // namespace

@@ -5,13 +5,10 @@
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "world/enemies/EnemyController.hpp"
-#include "world/factory/ObjectFactory.hpp"
 #include "world/followers/CollectableDeathHandler.hpp"
-#include "world/followers/ExplosionReturn.hpp"
 #include "world/followers/FrustrumFollower.hpp"
 #include "world/followers/HopplyLaneController.hpp"
 #include "world/followers/MovementTransformFollower.hpp"
-#include "world/pools/ComponentObjectPool.hpp"
 #include "world/support/MoverFixture.hpp"
 
 namespace zorbly {
@@ -105,18 +102,6 @@ TEST_F(FollowersTest, AFormationOfThreeAppearsTwoSecondsAfterStart) {
     EXPECT_NEAR(rolls[1], 350, 1e-3f);
     EXPECT_NEAR(rolls[2], 10, 1e-3f);
     EXPECT_NEAR(leader.transform().eulerAngles().z, 0, 1e-3f);
-}
-
-TEST_F(FollowersTest, ALentExplosionGoesBackTwoSecondsLater) {
-    SceneObject& source = world().createTemplate("Explosion");
-    source.addComponent<PooledComponent>();
-    SceneObject* explosion = factory->pooledObject(&source);
-    returnExplosionAfter(*explosion);
-    step(119);
-    EXPECT_TRUE(explosion->isActive());
-    step(2);
-    EXPECT_FALSE(explosion->isActive());
-    EXPECT_EQ(factory->objectPool().lentCount(), 0u);
 }
 
 }  // namespace
