@@ -17,6 +17,7 @@
 #include "game/playlist/PlaylistController.hpp"
 #include "player/PlayerController.hpp"
 #include "player/UpgradeController.hpp"
+#include "player/pickups/PowerupController.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "ui/panels/BannerSlot.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -44,6 +45,7 @@ void GameController::describe(engine::Type<GameController>& type) {
         .field<&GameController::logoMover>("logoMover")
         .field<&GameController::playlist>("playlist")
         .field<&GameController::player>("player")
+        .field<&GameController::powerups>("powerups")
         .field<&GameController::upgradeController>("upgradeController")
         .field<&GameController::autoPlayer>("autoPlayer")
         .field<&GameController::terrain>("terrain")

@@ -1,6 +1,7 @@
 #include "game/GameController.hpp"
 #include "config/ConfigurationController.hpp"
 #include "config/EnvironmentController.hpp"
+#include "economy/PlayerStore.hpp"
 #include "economy/loot/LootDropTableController.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
@@ -138,7 +139,6 @@ void GameController::startContinueDailyMission(bool startFromPause) {
                               "DailyMissionProgressBanner", "DailyMissionsContinueBanner"})
         hidePanelWithName(panel);
     startContinue();
-    gameIsPaused = startFromPause;
 }
 
 // ---- Score machine ---------------------------------------------------------------------------
@@ -154,6 +154,10 @@ void GameController::startScoreMachine() {
     if (runTime > 10) endOfGameAnalytics();
     hidePanelWithName("BouncingBallController");
     VDebug::LogYellow("GameController.instance.currentCharacterKey: " + currentCharacterKey);
+    VDebug::LogYellow("EconomyController string 'character selected': " +
+                      PlayerStore::current().stringForKey("character selected").value_or(""));
+    VDebug::LogYellow("EconomyController string 'last loaded head key': " +
+                      PlayerStore::current().stringForKey("last loaded head key").value_or(""));
     if (ball > highBallScoreAtBegin) newHighScore();
     if (high > highScoreAtBegin) {
         newHighScore();

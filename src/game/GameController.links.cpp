@@ -29,6 +29,8 @@
 #include "services/outside/RemoteSettings.hpp"
 #include "tools/debug/DebugStatusController.hpp"
 #include "ui/menus/VideoOptions.hpp"
+#include "world/objectives/Objective.hpp"
+#include "world/objectives/ObjectiveController.hpp"
 #include "world/terrain/TerrainMachine.hpp"
 
 namespace zorbly {
@@ -120,7 +122,10 @@ void GameController::resetUpgrades() {
 }
 int GameController::playerHighScore() const { return EconomyController::playerHighScore(); }
 int GameController::playerBallHighScore() const { return EconomyController::playerHighBallScore(); }
-bool GameController::hasCurrentObjective() const { return false; }
+bool GameController::hasCurrentObjective() const {
+    const ObjectiveController* objectives = world().findObjectOfType<ObjectiveController>();
+    return objectives && objectives->currentObjective;
+}
 void GameController::resetSidekickTimeFactor() { TimeCat::currentTimeFactor() = 1; }
 void GameController::startMainPlaylist() {
     if (PlaylistController* player = scenePlaylist()) player->startMainPlaylist();
@@ -177,10 +182,32 @@ void GameController::logTutorialEvent(std::string_view name) {
         analytics->logTutorialTebu3(name);
 }
 void GameController::pushConsoleLine(std::string_view line) { DebugStatusController::pushConsoleLine(line); }
-GameController::ObjectivePlay GameController::objectivePlayState() const { return ObjectivePlay::none; }
+GameController::ObjectivePlay GameController::objectivePlayState() const {
+    const ObjectiveController* objectives = world().findObjectOfType<ObjectiveController>();
+    if (!objectives) return ObjectivePlay::none;
+    switch (objectives->playState) {
+        case ObjectivePlayState::Completed:
+            return ObjectivePlay::completed;
+        case ObjectivePlayState::Failed:
+            return ObjectivePlay::failed;
+        case ObjectivePlayState::Playing:
+            return objectives->currentObjective ? ObjectivePlay::playing : ObjectivePlay::none;
+        case ObjectivePlayState::None:
+            break;
+    }
+    return ObjectivePlay::none;
+}
 bool GameController::currentDailyMissionIsCompleted() const { return false; }
-bool GameController::objectiveAllowsContinue() const { return false; }
-float GameController::objectiveProgress() const { return 0; }
+bool GameController::objectiveAllowsContinue() const {
+    const ObjectiveController* objectives = world().findObjectOfType<ObjectiveController>();
+    return objectives && objectives->currentObjective && objectives->currentObjective->allowContinue;
+}
+float GameController::objectiveProgress() const {
+    const ObjectiveController* objectives = world().findObjectOfType<ObjectiveController>();
+    if (!objectives || !objectives->currentObjective) return 0;
+    return static_cast<float>(objectives->objectiveCurrentScore) /
+           static_cast<float>(objectives->currentObjective->goalScore);
+}
 void GameController::logMissionCompleted(bool) {}
 void GameController::logMissionContinueOffered() {}
 int GameController::runScore() const { return EconomyController::playerScore(); }
@@ -244,7 +271,10 @@ bool GameController::goldCoinDoublerIsUnlocked() const {
     return pickups && EconomyController::itemIsUnlocked(pickups->coinDoublerItemID + "_gold");
 }
 int GameController::dailyMissionTicketBonus() const { return 0; }
-void GameController::burstTickets(int) {}
+void GameController::burstTickets(int tickets) {
+    if (ObjectiveController* objectives = world().findObjectOfType<ObjectiveController>())
+        objectives->TicketExplosion(tickets, 1.2f);
+}
 bool GameController::characterCanBePurchased() const {
     const SpecialCharacterController* roster = SpecialCharacterController::instance();
     const CharacterMeta* pilot = roster ? roster->getCharacterInfo(currentCharacterKey) : nullptr;

@@ -12,6 +12,7 @@
 #include "engine/values/Plane.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "game/GameController.hpp"
+#include "world/enemies/EnemyController.hpp"
 
 namespace zorbly {
 
@@ -139,8 +140,32 @@ void GameController::placeCullPoint(const engine::Ref<engine::SceneObject>& poin
 
 std::string GameController::currentTerrainTag() { return terrainTag(); }
 
-std::vector<engine::SceneObject*> GameController::currentlyActiveEnemies() const { return {}; }
-std::vector<EnemyController*> GameController::currentlyTargetableEnemyControllers() const { return {}; }
-engine::SceneObject* GameController::randomEnemyTarget() const { return nullptr; }
+std::vector<engine::SceneObject*> GameController::currentlyActiveEnemies() const {
+    std::vector<engine::SceneObject*> enemies;
+    if (!enemyContainer) return enemies;
+    for (engine::Transform* child : enemyContainer->transform().children()) {
+        const EnemyController* enemy = child->sceneObject().getComponent<EnemyController>();
+        if (enemy && !enemy->killed && child->sceneObject().isActiveInHierarchy())
+            enemies.push_back(&child->sceneObject());
+    }
+    return enemies;
+}
+
+std::vector<EnemyController*> GameController::currentlyTargetableEnemyControllers() const {
+    std::vector<EnemyController*> enemies;
+    if (!enemyContainer) return enemies;
+    for (engine::Transform* child : enemyContainer->transform().children()) {
+        EnemyController* enemy = child->sceneObject().getComponent<EnemyController>();
+        if (enemy && !enemy->killed && enemy->canBeTargeted()) enemies.push_back(enemy);
+    }
+    return enemies;
+}
+
+engine::SceneObject* GameController::randomEnemyTarget() const {
+    const std::vector<EnemyController*> enemies = currentlyTargetableEnemyControllers();
+    if (enemies.empty()) return nullptr;
+    const int chosen = engine::World::current().random().range(0, static_cast<int>(enemies.size()));
+    return &enemies[static_cast<std::size_t>(chosen)]->sceneObject();
+}
 
 }  // namespace zorbly

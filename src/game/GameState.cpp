@@ -5,6 +5,7 @@
 #include "engine/scene/World.hpp"
 #include "game/playlist/PlaylistController.hpp"
 #include "game/playlist/QuestDefinition.hpp"
+#include "world/enemies/EnemyInfoController.hpp"
 
 namespace zorbly {
 
@@ -26,7 +27,10 @@ std::string GameState::weaponSelected() {
     return PlayerStore::current().stringForKey("slot item selected").value_or("");
 }
 
-int GameState::enemiesKilled() { return 0; }
+int GameState::enemiesKilled() {
+    const EnemyInfoController* registry = EnemyInfoController::instance();
+    return registry ? registry->totalEnemyKilledCount : 0;
+}
 
 std::string GameState::questName() {
     const PlaylistController* controller = playlist();

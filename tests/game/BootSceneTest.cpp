@@ -7,6 +7,7 @@
 #include "characters/CharacterSelectionController.hpp"
 #include "economy/PlayerStore.hpp"
 #include "engine/assets/Content.hpp"
+#include "engine/audio/AudioLoaders.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/render/RenderLoaders.hpp"
 #include "foundation/events/NotificationServer.hpp"
@@ -31,6 +32,7 @@ protected:
         Launch(const engine::Platform& device, const std::shared_ptr<PlayerStore>& save) : logged(device) {
             world.setPlaying(true);
             engine::addRenderLoaders(world.content());
+            engine::addAudioLoaders(world.content());
             PlayerStore::install(save);
             world.loadScene("scenes/boot");
         }

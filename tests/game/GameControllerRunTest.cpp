@@ -203,3 +203,17 @@ TEST_F(GameControllerRunTest, TheFirstTouchInTheTutorialStartsNoRunOfItsOwn) {
 
 }  // namespace
 }  // namespace zorbly
+
+namespace zorbly {
+namespace {
+
+TEST_F(GameControllerRunTest, AnEmptyEnemyContainerGivesNoTargets) {
+    game->enemyContainer = &world.createObject("Enemies");
+    world.createObject("Not an enemy", &game->enemyContainer->transform());
+    EXPECT_TRUE(game->currentlyActiveEnemies().empty());
+    EXPECT_TRUE(game->currentlyTargetableEnemyControllers().empty());
+    EXPECT_EQ(game->randomEnemyTarget(), nullptr);
+}
+
+}  // namespace
+}  // namespace zorbly
