@@ -91,8 +91,10 @@ void GameOverHighScoreDisplay::panelWillMoveIn() {
     const std::string key = showGoodScoreInstead ? "NEW_GOOD_SCORE" : "NEW_HIGH_SCORE";
     const int value =
         showGoodScoreInstead ? EconomyController::playerScore() : EconomyController::playerHighScore();
-    if (highScoreLabel)
-        highScoreLabel->setText(TextFormat::withNumber(TextFormat::localized(key), std::to_string(value)));
+    if (!highScoreLabel) return;
+    if (!pattern_) pattern_ = highScoreLabel->text;  // the authored line stands in for a missing key
+    highScoreLabel->setText(
+        TextFormat::withNumber(TextFormat::localizedOr(key, *pattern_), std::to_string(value)));
     if (!showGoodScoreInstead) gamelink::call("CharacterLevelProgressBanner", "show");
 }
 

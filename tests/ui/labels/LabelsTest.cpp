@@ -8,6 +8,7 @@
 #include "ui/labels/ScoreLabels.hpp"
 #include "ui/labels/TextFormat.hpp"
 #include "ui/menus/KeyboardControlsPanel.hpp"
+#include "ui/menus/OptionComponents.hpp"
 #include "ui/panels/EditionSwitches.hpp"
 
 namespace zorbly::testing {
@@ -52,6 +53,20 @@ TEST_F(LabelsTest, ReleaseGatesReadTheMajorAndFirstMinorDigit) {
         EXPECT_EQ(gate.shouldBeActivated(), c.released) << c.bundle;
         EXPECT_EQ(gate.objectToDisable->isActive(), c.released) << c.bundle;
     }
+}
+
+TEST_F(LabelsTest, AScoreBannerFallsBackToItsAuthoredLineWithoutALanguageKey) {
+    engine::SceneObject& object = world.createObject("HighScoreBanner");
+    auto& line = world.createObject("Line", &object.transform()).addComponent<engine::ui::Text>();
+    line.text = "NEW HIGH SCORE: <1>";
+    auto& display = object.addComponent<GameOverHighScoreDisplay>();
+    display.highScoreLabel = &line;
+    EconomyController::setCurrentScore(42);
+    EconomyController::syncTopScore();
+    display.panelWillMoveIn();
+    EXPECT_EQ(line.text, "NEW HIGH SCORE: 42");
+    display.panelWillMoveIn();  // the pattern is kept, not the filled line
+    EXPECT_EQ(line.text, "NEW HIGH SCORE: 42");
 }
 
 TEST(TextFormat, NumberedMarksAreReplacedEverywhere) {
