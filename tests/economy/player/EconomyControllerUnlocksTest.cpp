@@ -54,6 +54,9 @@ protected:
         Tarnwick::NotificationServer::instance().addObserver(
             engine::Ref<engine::Object>(&listener), "ItemWasUnlockedNotification", [&posts] { ++posts; });
         action();
+        // The count lives only in this call: the listener must not outlive it.
+        Tarnwick::NotificationServer::instance().removeObserver(engine::Ref<engine::Object>(&listener),
+                                                                "ItemWasUnlockedNotification");
         return posts;
     }
     static void run(std::string_view line) { CommandDispatch::execute(line); }
