@@ -14,7 +14,8 @@ void DeathCameraController::describe(engine::Type<DeathCameraController>& type) 
     type.field<&DeathCameraController::photoCamera>("photoCamera", engine::required)
         .field<&DeathCameraController::placementGroups>("placementGroups")
         .field<&DeathCameraController::logo>("logo")
-        .operation<&DeathCameraController::prepareShot>("prepareShot");
+        .operation<&DeathCameraController::prepareShot>("prepareShot")
+        .operation<&DeathCameraController::takePhotoAtEndOfFrame>("takePhoto");
 }
 
 void DeathCameraController::start() { photoCamera->setEnabled(false); }

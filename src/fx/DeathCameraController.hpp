@@ -29,6 +29,8 @@ public:
     void prepareShot();
     /// Draws the photo at the end of this frame; the index is not read.
     engine::Routine takePhoto(int index);
+    /// The same, hosted here: what the message "takePhoto" does.
+    void takePhotoAtEndOfFrame() { startRoutine(takePhoto(0)); }
     engine::RenderTarget* photo() const;
     bool hasPhoto() const { return hasPhoto_; }
 

@@ -144,7 +144,7 @@ TEST_F(EffectsTest, TheDeathPhotoUsesOnePlacementGroupAndIsTakenAtTheEndOfTheFra
     int shown = 0;
     for (const auto& group : death.placementGroups) shown += group->isActive() ? 1 : 0;
     EXPECT_EQ(shown, 1);
-    death.startRoutine(death.takePhoto(0));
+    holder.sendMessage("takePhoto");
     EXPECT_FALSE(death.hasPhoto());
     step();
     EXPECT_TRUE(death.hasPhoto());
