@@ -11,6 +11,22 @@
 
 namespace engine {
 
+std::string platformName(DevicePlatform platform) {
+    switch (platform) {
+        case DevicePlatform::linuxPlayer:
+            return "LinuxPlayer";
+        case DevicePlatform::windowsPlayer:
+            return "WindowsPlayer";
+        case DevicePlatform::macPlayer:
+            return "OSXPlayer";
+        case DevicePlatform::android:
+            return "Android";
+        case DevicePlatform::iPhone:
+            return "IPhonePlayer";
+    }
+    return "Unknown";
+}
+
 namespace {
 
 struct LanguageCode {

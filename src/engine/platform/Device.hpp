@@ -9,6 +9,9 @@ namespace engine {
 class FileSystem;
 
 enum class DevicePlatform : std::uint8_t { linuxPlayer, windowsPlayer, macPlayer, android, iPhone };
+/// The platform's name as logs write it: "LinuxPlayer", "WindowsPlayer", "OSXPlayer", "Android",
+/// "IPhonePlayer".
+std::string platformName(DevicePlatform platform);
 
 /// Facts about the device, handed to the world so that tests can be any device.
 struct DeviceInfo {

@@ -32,21 +32,7 @@ std::string marketplaceText() {
     return std::string(EnvironmentController::stringForKey("marketplaceForLinking").value_or(""));
 }
 
-std::string platformName() {
-    switch (platform()) {
-        case engine::DevicePlatform::linuxPlayer:
-            return "LinuxPlayer";
-        case engine::DevicePlatform::windowsPlayer:
-            return "WindowsPlayer";
-        case engine::DevicePlatform::macPlayer:
-            return "OSXPlayer";
-        case engine::DevicePlatform::android:
-            return "Android";
-        case engine::DevicePlatform::iPhone:
-            return "IPhonePlayer";
-    }
-    return "Unknown";
-}
+std::string platformName() { return engine::platformName(platform()); }
 
 std::string textOf(const JsonValue& value) {
     switch (value.kind()) {

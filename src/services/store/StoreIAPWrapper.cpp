@@ -24,21 +24,7 @@ const engine::PerWorld<bool> storeIsReady;
 Purchasing& store() { return *OutsideServices::current().purchasing; }
 engine::DevicePlatform platform() { return engine::World::current().platform().device.platform; }
 
-std::string platformName() {
-    switch (platform()) {
-        case engine::DevicePlatform::linuxPlayer:
-            return "LinuxPlayer";
-        case engine::DevicePlatform::windowsPlayer:
-            return "WindowsPlayer";
-        case engine::DevicePlatform::macPlayer:
-            return "OSXPlayer";
-        case engine::DevicePlatform::android:
-            return "Android";
-        case engine::DevicePlatform::iPhone:
-            return "IPhonePlayer";
-    }
-    return "Unknown";
-}
+std::string platformName() { return engine::platformName(platform()); }
 
 template <class Report>
 void reportToAnalytics(Report report) {
