@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -79,6 +80,11 @@ private:
     void stopEverything();
     void setShield(float value);
     float chance();
+    static constexpr float alwaysRandom = 1;
+    /// The common screen: when one of the panels shows, log and press the named button, or a random
+    /// one with that chance (`alwaysRandom`: always).
+    bool answerScreen(std::initializer_list<std::string_view> panels, std::string_view log,
+                      float randomChance, std::string_view button);
     // The screen handlers, tried in order.
     bool handleLoadScreen();
     bool handleFakeAdScreen();

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "config/ConfigurationController.hpp"
 #include "economy/loot/LootDropTableController.hpp"
@@ -17,6 +20,19 @@ using Tarnwick::VDebug;
 namespace {
 bool exhibition() { return ConfigurationController::DazMode(); }
 }  // namespace
+
+bool GameAutoplayer::answerScreen(std::initializer_list<std::string_view> panels, std::string_view log,
+                                  float randomChance, std::string_view button) {
+    if (std::none_of(panels.begin(), panels.end(), [this](std::string_view p) { return panelIsShowing(p); }))
+        return false;
+    VDebug::Log(log);
+    // A chance of 1 presses at random without a draw; 0 presses the named button without one.
+    if (randomChance >= alwaysRandom || (randomChance > 0 && chance() < randomChance))
+        pressRandomButton();
+    else
+        pressButtonWithName(button);
+    return true;
+}
 
 bool GameAutoplayer::handleHeadSpam() {
     if (panelIsShowing("FitoutMiddleButtons")) {
@@ -77,17 +93,12 @@ bool GameAutoplayer::handleFakeAdScreen() {
 }
 
 bool GameAutoplayer::handleContinueScreen() {
-    if (!panelIsShowing("ContinueBanner")) return false;
-    VDebug::Log("[AUTOPLAYER] Found Continue!");
-    pressRandomButton();
-    return true;
+    return answerScreen({"ContinueBanner"}, "[AUTOPLAYER] Found Continue!", alwaysRandom, "");
 }
 
 bool GameAutoplayer::handleContinueNoTouchScreen() {
-    if (!panelIsShowing("ContinueBannerNoTouch")) return false;
-    VDebug::Log("[AUTOPLAYER] Found ContinueBannerNoTouch!");
-    pressRandomButton();
-    return true;
+    return answerScreen({"ContinueBannerNoTouch"}, "[AUTOPLAYER] Found ContinueBannerNoTouch!", alwaysRandom,
+                        "");
 }
 
 bool GameAutoplayer::handleFitoutScreen() {
@@ -125,10 +136,8 @@ bool GameAutoplayer::handleItemsMenu() {
 }
 
 bool GameAutoplayer::handleDetailScreen() {
-    if (!panelIsShowing("CharacterDetailButtons")) return false;
-    VDebug::Log("[AUTOPLAYER] Found CharacterDetailButtons... ");
-    pressRandomButton();
-    return true;
+    return answerScreen({"CharacterDetailButtons"}, "[AUTOPLAYER] Found CharacterDetailButtons... ",
+                        alwaysRandom, "");
 }
 
 bool GameAutoplayer::handleUnlockMenu() {
@@ -153,45 +162,24 @@ bool GameAutoplayer::handleCharacterMenu() {
 }
 
 bool GameAutoplayer::handleInfoPanelShop() {
-    if (!panelIsShowing("InfoPanelBackButton")) return false;
-    VDebug::Log("[AUTOPLAYER] Found Info panel...");
-    pressRandomButton();
-    return true;
+    return answerScreen({"InfoPanelBackButton"}, "[AUTOPLAYER] Found Info panel...", alwaysRandom, "");
 }
 
 bool GameAutoplayer::handleCreditsMenu() {
-    if (!panelIsShowing("CreditsBackButton")) return false;
-    VDebug::Log("[AUTOPLAYER] Found Credits... ");
-    pressButtonWithName("backbutton");
-    return true;
+    return answerScreen({"CreditsBackButton"}, "[AUTOPLAYER] Found Credits... ", 0, "backbutton");
 }
 
 bool GameAutoplayer::handleOtherPrizeMenu() {
-    if (!panelIsShowing("PrizeBackButton")) return false;
-    VDebug::Log("[AUTOPLAYER] Found PrizeMachine... ");
-    if (chance() < 0.25f)
-        pressRandomButton();
-    else
-        pressButtonWithName("BuyPrize");
-    return true;
+    return answerScreen({"PrizeBackButton"}, "[AUTOPLAYER] Found PrizeMachine... ", 0.25f, "BuyPrize");
 }
 
 bool GameAutoplayer::handleBoostMenu() {
-    if (!panelIsShowing("ItemSelectFromBoostBackButton")) return false;
-    VDebug::Log("[AUTOPLAYER] Found boosts... ");
-    pressRandomButton();
-    return true;
+    return answerScreen({"ItemSelectFromBoostBackButton"}, "[AUTOPLAYER] Found boosts... ", alwaysRandom, "");
 }
 
 bool GameAutoplayer::handlePrizeMenu() {
-    if (!panelIsShowing("WinAPrizeBackButton") && !panelIsShowing("WinAPrizeBackButtonToFitout"))
-        return false;
-    VDebug::Log("[AUTOPLAYER] Found PrizeMachine... ");
-    if (chance() < 0.25f)
-        pressRandomButton();
-    else
-        pressButtonWithName("BuyPrize");
-    return true;
+    return answerScreen({"WinAPrizeBackButton", "WinAPrizeBackButtonToFitout"},
+                        "[AUTOPLAYER] Found PrizeMachine... ", 0.25f, "BuyPrize");
 }
 
 bool GameAutoplayer::handlePauseScreen() {
@@ -213,41 +201,25 @@ bool GameAutoplayer::handleGameOverMenu() {
 }
 
 bool GameAutoplayer::handleCoinShop() {
-    if (!panelIsShowing("CoinShopTitle")) return false;
-    VDebug::Log("[AUTOPLAYER] Found Coin shop...");
-    if (chance() < 0.4f)
-        pressRandomButton();
-    else
-        pressButtonWithName("CoinShopBack");
-    return true;
+    return answerScreen({"CoinShopTitle"}, "[AUTOPLAYER] Found Coin shop...", 0.4f, "CoinShopBack");
 }
 
 bool GameAutoplayer::handleLanguageMenu() {
-    if (!panelIsShowing("LanguageBackButton")) return false;
-    VDebug::Log("[AUTOPLAYER] Found languages... ");
-    pressButtonWithName("LanguageBack");
-    return true;
+    return answerScreen({"LanguageBackButton"}, "[AUTOPLAYER] Found languages... ", 0, "LanguageBack");
 }
 
 bool GameAutoplayer::handleFreeGiftMenu() {
-    if (!panelIsShowing("FreeGiftButtons")) return false;
-    VDebug::Log("[AUTOPLAYER] Found free gift... ");
-    pressRandomButton();
-    return true;
+    return answerScreen({"FreeGiftButtons"}, "[AUTOPLAYER] Found free gift... ", alwaysRandom, "");
 }
 
 bool GameAutoplayer::handleDeathPhotos() {
-    if (!panelIsShowing("SkipDeathPhoto") && !panelIsShowing("SkipDeathPhotoHighScore")) return false;
-    VDebug::Log("[AUTOPLAYER] Found death photos... ");
-    pressButtonWithName("skip");
-    return true;
+    return answerScreen({"SkipDeathPhoto", "SkipDeathPhotoHighScore"}, "[AUTOPLAYER] Found death photos... ",
+                        0, "skip");
 }
 
 bool GameAutoplayer::handleCharacterCreditsPanel() {
-    if (!panelIsShowing("CharacterCreditsPanel")) return false;
-    VDebug::Log("[AUTOPLAYER] Found CharacterCreditsPanel...");
-    pressButtonWithName("creditsCloseButton");
-    return true;
+    return answerScreen({"CharacterCreditsPanel"}, "[AUTOPLAYER] Found CharacterCreditsPanel...", 0,
+                        "creditsCloseButton");
 }
 
 bool GameAutoplayer::handleGoldenTicketShop() {
@@ -263,25 +235,19 @@ bool GameAutoplayer::handleGoldenTicketShop() {
 }
 
 bool GameAutoplayer::handleTutorialIntroPanel() {
-    if (!panelIsShowing("TutorialInputIntroPanel")) return false;
-    VDebug::Log("[AUTOPLAYER] Found TutorialInputIntroPanel...");
-    pressButtonWithName("dismiss button");
-    return true;
+    return answerScreen({"TutorialInputIntroPanel"}, "[AUTOPLAYER] Found TutorialInputIntroPanel...", 0,
+                        "dismiss button");
 }
 
 bool GameAutoplayer::handleIntensityOrFireModePanel() {
-    if (!panelIsShowing("DifficultyPanel") && !panelIsShowing("FireModePanel")) return false;
-    VDebug::Log("[AUTOPLAYER] Found difficulty or fire mode panel...");
-    pressRandomButton();
-    return true;
+    return answerScreen({"DifficultyPanel", "FireModePanel"},
+                        "[AUTOPLAYER] Found difficulty or fire mode panel...", alwaysRandom, "");
 }
 
 // Not in the chain of screens.
 bool GameAutoplayer::handleShareScreen() {
-    if (!panelIsShowing("DeathPolaroidBanner")) return false;
-    VDebug::Log("[AUTOPLAYER] Found DeathPolaroidBanner... ");
-    pressRandomButton();
-    return true;
+    return answerScreen({"DeathPolaroidBanner"}, "[AUTOPLAYER] Found DeathPolaroidBanner... ", alwaysRandom,
+                        "");
 }
 
 }  // namespace zorbly
