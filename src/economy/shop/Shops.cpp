@@ -238,17 +238,26 @@ void ShopController::Hide() {
 }
 
 void ShopController::BuySKU(ShopSKU& sku) {
+    // The store answers one purchase at a time: a second tap before it has answered would be
+    // charged with no handler left to pay it.
+    if (purchasePending) return VDebug::Log("A purchase is already under way");
     if (!EnvironmentController::boolForKey("useCoinsForIAPs")) showPanel("darkDropTickets");
     if (coinExplodeOverlay) coinExplodeOverlay->raycastTarget = true;
     EconomyController* model = EconomyController::instance();
     if (!model) return;
+    purchasePending = true;
     const engine::Ref<ShopController> self(this);
     model->inAppPurchase(
         sku.name(),
         [self](const std::string& id) {
-            if (self) self->HandleSuccessfulPurchase(id);
+            if (!self) return;
+            self->purchasePending = false;
+            self->HandleSuccessfulPurchase(id);
         },
-        [](const std::string&) { showPanel("PurchaseTicketsErrorPanel"); });
+        [self](const std::string&) {
+            if (self) self->purchasePending = false;
+            showPanel("PurchaseTicketsErrorPanel");
+        });
 }
 
 ShopSKU* ShopController::SKUWithID(std::string_view id) const {

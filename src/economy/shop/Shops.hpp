@@ -109,6 +109,7 @@ public:
     bool showing = false;
     bool carouselShareButtonWasVisible = false;
     bool cameFromFitout = false;
+    bool purchasePending = false;  // a purchase asked of the store has not answered yet
 
     static void describe(engine::Type<ShopController>& type);
     virtual void bootstrap();
