@@ -21,8 +21,8 @@ public:
     engine::Ref<LocalizedUIText> text;
     std::string ticketsLocKey = "NOT_ENOUGH_TICKETS";
     std::string coinsLocKey = "NOT_ENOUGH_COINS";
-    std::vector<std::string> panelsToHide;  // the panels that make up the popup
-    bool isGoldenTickets = false;           // which currency is short; set before showing
+    std::vector<std::string> panelsToHide;         // the panels that make up the popup
+    bool isGoldenTickets = false;                  // which currency is short; set before showing
     engine::Ref<engine::ui::Text> coinAmountText;  // the coins one rewarded video pays, when set
 
     static void describe(engine::Type<NotEnoughCurrencyPanel>& type);
