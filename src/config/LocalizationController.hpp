@@ -9,6 +9,7 @@
 #include "config/Language.hpp"
 #include "engine/assets/Asset.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/Routine.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/values/DateTime.hpp"
 
@@ -47,6 +48,9 @@ public:
     Language currentLanguage = Language::Afrikaans;
     Table currentLanguageDictionary;
     LocalizedLanguageDirection fontDirection = LocalizedLanguageDirection::LeftToRight;
+    /// Lower-cased keys whose texts the glyph pre-cache draws, in table order: loading the current
+    /// language's table lists its keys afresh, and the patch adds its own.
+    std::vector<std::string> allKeys;
 
     static void describe(engine::Type<LocalizationController>& type);
 
@@ -63,7 +67,11 @@ public:
     /// The key's text in the given language, without falling back to English.
     static std::optional<std::string> stringForKeyInLanguage(std::string_view key, Language language);
 
+    /// Stops a running glyph pre-cache, then loads the language's table.
     void setLanguage(Language language);
+    /// Draws the texts of `allKeys` into the glyph atlas in the interface font, one key a frame,
+    /// so the first frames that show them draw no glyphs.
+    engine::Routine precacheFontGlyphs();
     void userRequestLanguageChange(Language language);
     /// Overlays "languagePatch" on the current table when it has a header and a row.
     void checkForPatch();
@@ -85,6 +93,7 @@ public:
     static void ListAllCultures();
 
 private:
+    void setBootLanguage(Language language);
     void loadLanguage(Language language, Table& table);
     const engine::TextAsset* tableSource(Language language) const;
     void patchLanguage(const std::vector<std::string>& lines, Language language, Table& table);
