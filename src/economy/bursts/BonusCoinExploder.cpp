@@ -33,6 +33,7 @@ void BonusCoinExploder::describe(engine::Type<BonusCoinExploder>& type) {
         .field<&BonusCoinExploder::ticketExplosionController>("ticketExplosionController", engine::required)
         .field<&BonusCoinExploder::coinShopExplosionController>("coinShopExplosionController",
                                                                 engine::required)
+        .field<&BonusCoinExploder::displayTexture>("displayTexture")
         .operation<&BonusCoinExploder::explodeCoins>("explodeCoins")
         .operation<&BonusCoinExploder::explodeCoinsWithAmountDisplayAndContinue>(
             "explodeCoinsWithAmountDisplayAndContinue")

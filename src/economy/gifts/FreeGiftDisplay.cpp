@@ -56,7 +56,6 @@ void GiftStage::describe(engine::Type<GiftStage>& type) {
     type.field<&GiftStage::theCamera>("theCamera")
         .field<&GiftStage::cameraBackground>("cameraBackground")
         .field<&GiftStage::endpoint>("endpoint")
-        .field<&GiftStage::animationPlayer>("animationPlayer")
         .field<&GiftStage::coinExplosionController>("coinExplosionController", engine::required);
 }
 
@@ -103,6 +102,7 @@ MenuController* menus() { return MenuController::instance(); }
 
 void FreeGiftDisplay::describe(engine::Type<FreeGiftDisplay>& type) {
     type.field<&FreeGiftDisplay::giftBox>("giftBox", engine::required)
+        .field<&FreeGiftDisplay::animationPlayer>("freeGiftAnimation")
         .field<&FreeGiftDisplay::resetScale>("resetScale")
         .field<&FreeGiftDisplay::freeGiftBoxStart>("freeGiftBoxStart")
         .field<&FreeGiftDisplay::freeGiftBoxFinished>("freeGiftBoxFinished")
@@ -111,6 +111,7 @@ void FreeGiftDisplay::describe(engine::Type<FreeGiftDisplay>& type) {
         .field<&FreeGiftDisplay::freeGiftExpandEvent>("freeGiftExpandEvent")
         .field<&FreeGiftDisplay::freeGiftShakeEvent>("freeGiftShakeEvent")
         .field<&FreeGiftDisplay::freeGiftExplodeEvent>("freeGiftExplodeEvent")
+        .operation<&FreeGiftDisplay::show>("show")
         .operation<&FreeGiftDisplay::showWithMenuButtons>("showWithMenuButtons")
         .operation<&FreeGiftDisplay::hide>("hide")
         .operation<&FreeGiftDisplay::activateFreeGift>("activateFreeGift")

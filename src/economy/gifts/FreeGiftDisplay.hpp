@@ -29,7 +29,7 @@ public:
     engine::Ref<engine::Camera> theCamera;
     engine::Ref<engine::SceneObject> cameraBackground;
     engine::Ref<engine::SceneObject> endpoint;
-    engine::Ref<engine::Animation> animationPlayer;
+    engine::Ref<engine::Animation> animationPlayer;  // its clips; named by each stage in its own terms
     engine::Ref<CoinExplosionController> coinExplosionController;
 
     static void describe(engine::Type<GiftStage>& type);

@@ -4,6 +4,7 @@
 #include "economy/gifts/FreeGiftDisplay.hpp"
 #include "economy/loot/LootDropTableController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/render/Animation.hpp"
 #include "engine/render/AnimationClip.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/SceneObject.hpp"
@@ -31,6 +32,7 @@ std::string drawn(const std::string& table, int collected) {
 
 void QuestGiftDisplay::describe(engine::Type<QuestGiftDisplay>& type) {
     type.field<&QuestGiftDisplay::safeModel>("safeModel", engine::required)
+        .field<&QuestGiftDisplay::animationPlayer>("safeAnimaton")
         .field<&QuestGiftDisplay::safeStartAnimation>("safeStartAnimation")
         .field<&QuestGiftDisplay::safeEndAnimation>("safeEndAnimation")
         .field<&QuestGiftDisplay::chunkedLootTable>("chunkedLootTable")

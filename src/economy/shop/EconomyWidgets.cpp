@@ -34,12 +34,14 @@ std::string replaced(std::string text, std::string_view from, std::string_view t
 }  // namespace
 
 void StackedButtons::describe(engine::Type<StackedButtons>& type) {
-    type.field<&StackedButtons::slotItemController>("slotItemController", engine::required)
+    type.field<&StackedButtons::slotItemController>("slotItemController")
         .field<&StackedButtons::slot>("slot")
         .field<&StackedButtons::current>("current");
 }
 
 void StackedButtons::onEnable() {
+    // The carousel lives outside the interface: found when not wired.
+    if (!slotItemController) slotItemController = SlotItemController::instance();
     if (!slotItemController) return;
     currentBoostKey = EconomyController::playerStringForKey(slotItemController->stateKey).value_or("");
     const bool plainGun = currentBoostKey == "item_single_gun";

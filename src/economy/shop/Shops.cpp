@@ -18,7 +18,6 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
-#include "foundation/singletons/SingletonScript.hpp"
 #include "foundation/text/AsciiCase.hpp"
 #include "fx/SoundController.hpp"
 #include "game/GameController.hpp"
@@ -52,11 +51,12 @@ void hidePanel(const char* name) {
     if (MenuController* menu = menus()) menu->hidePanelWithName(name);
 }
 
+// The shops sit on their panels, which are inactive while moved out.
 template <class T>
 T* shopInScene() {
-    if (T* found = engine::World::current().findObjectOfType<T>()) return found;
-    engine::SceneObject* root = Tarnwick::SingletonSearch::menuRoot();
-    return root ? root->getComponentInChildren<T>(true) : nullptr;
+    std::vector<T*> found;
+    engine::World::current().findObjectsOfType(found, true);
+    return found.empty() ? nullptr : found.front();
 }
 }  // namespace
 

@@ -79,8 +79,26 @@ void SlotItemController::bootstrap() {
                       [this](const engine::Value& id) { boostShouldUnlock(id.asText()); });
     hub().addObserver(self, "PopBoost", [this](const engine::Value& id) { popBoost(id.asText()); });
     hub().addObserver(self, "GameShouldLoadNotification", [this] { gameShouldLoad(); });
+    observeButtons();
     if (!defaultItemKey.empty() && !EconomyController::itemIsUnlocked(defaultItemKey))
         EconomyController::unlockItem(defaultItemKey);
+}
+
+// The interface's boost buttons post their presses, since the carousel is no part of it.
+void SlotItemController::observeButtons() {
+    const engine::Ref<engine::Object> self(this);
+    hub().addObserver(self, "BoostCarouselShouldShow", [this] { VendingItemController::show(); });
+    hub().addObserver(self, "BoostEquipButtonWasPressed", [this] { playButtonWasPressed(); });
+    hub().addObserver(self, "BoostRentButtonWasPressed", [this] { buyButtonWasPressed(); });
+    hub().addObserver(self, "BoostBuyButtonWasPressed", [this] { buyTicketsButtonWasPressed(); });
+    hub().addObserver(self, "BoostVideoButtonWasPressed", [this] { infoButtonWasPressed(); });
+    hub().addObserver(self, "BoostBackButtonWasPressed", [this] { backButtonWasPressed(); });
+    hub().addObserver(self, "BoostGiftBackButtonWasPressed", [this] { backFromBoostGift(); });
+}
+
+void SlotItemController::backFromBoostGift() {
+    hideWithoutFitout();
+    if (MenuController* menu = MenuController::instance()) menu->showOffersFromQuestGift();
 }
 
 void SlotItemController::show(std::optional<std::string> itemKey, bool isFromBoostGift) {

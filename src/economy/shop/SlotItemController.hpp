@@ -45,6 +45,8 @@ public:
     void popBoost(std::string itemId);
     void gameShouldLoad();
     void videoAdDidComplete(AdEvent event);
+    /// Back from a boost given away: the carousel closes and the game-over offers follow.
+    void backFromBoostGift();
 
 private:
     /// What a purchase of the selected boost costs and how it is paid.
@@ -57,6 +59,7 @@ private:
     void refreshSelection();
     void offerInterstitial();
     void showAsGift(const std::string& itemId);
+    void observeButtons();
 };
 
 }  // namespace zorbly
