@@ -59,8 +59,9 @@ std::optional<std::string> SecretCharacterUnlocker::dueSecretCharacter() {
     return collectedCharacter();
 }
 
+// A due daily reward takes the hangar's screen for itself; the pilot waits for the next visit.
 void SecretCharacterUnlocker::checkForPendingUnlock() {
-    if (unlockScheduled_ || !dueSecretCharacter()) return;
+    if (unlockScheduled_ || EconomyController::dailyRewardAvailable() || !dueSecretCharacter()) return;
     unlockScheduled_ = true;
     Tarnwick::AnimationHelper::playAfterDelay(*this, hangarDelay, [this] {
         unlockScheduled_ = false;

@@ -6,6 +6,7 @@
 #include "characters/AbilityType.hpp"
 #include "characters/CharacterMeta.hpp"
 #include "characters/LevelUpPanel.hpp"
+#include "characters/SecretCharacterUnlocker.hpp"
 #include "characters/VerticalProgressionController.hpp"
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
@@ -19,6 +20,7 @@
 #include "goals/achievements/AchievementController.hpp"
 #include "goals/achievements/AchievementsPanel.hpp"
 #include "goals/rewards/DailyRewardCalendar.hpp"
+#include "player/pickups/PowerupController.hpp"
 #include "support/LoggedWorld.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -173,6 +175,60 @@ TEST_F(GoalsSceneTest, APilotLevelsUpGainsItsAbilityAndTheLevelUpPanelLeadsOn) {
     EXPECT_FALSE(hangar.showing(LevelUpPanel::panelName));
     EXPECT_FALSE(progression->shouldLevelUp);
     EXPECT_TRUE(hangar.showing("MysteryBoxBanner"));
+    EXPECT_EQ(hangar.errors(), "");
+}
+
+TEST_F(GoalsSceneTest, SecretPilotsAreGivenAtTheHangarFromAPendingUnlockOrTheirCollectables) {
+    Launch hangar(device, save);
+    ASSERT_TRUE(hangar.game->hasBooted) << hangar.errors();
+    ASSERT_FALSE(E::itemIsUnlocked("goodguy_piggy"));
+    E::setPlayerStringForKey(SecretCharacterUnlocker::pendingKey, "goodguy_piggy");
+    MenuController::instance()->runFitOut();
+    hangar.steps(90);
+    EXPECT_FALSE(E::itemIsUnlocked("goodguy_piggy"));  // the due daily reward has the screen
+    E::dailyRewardDidActivate();
+    MenuController::instance()->runFitOut();
+    hangar.steps(90);
+    EXPECT_TRUE(E::itemIsUnlocked("goodguy_piggy"));
+    EXPECT_EQ(E::playerStringForKey(SecretCharacterUnlocker::pendingKey), "");
+    EXPECT_TRUE(hangar.showing("SecretUnlockBanner"));
+    EXPECT_TRUE(hangar.showing("CharacterSelectButtons"));
+
+    // A pilot that is owned already, or no pilot at all, is dropped without a screen.
+    E::setPlayerStringForKey(SecretCharacterUnlocker::pendingKey, "no_such_pilot");
+    EXPECT_EQ(SecretCharacterUnlocker::instance()->dueSecretCharacter(), std::nullopt);
+    EXPECT_EQ(E::playerStringForKey(SecretCharacterUnlocker::pendingKey), "");
+
+    // Collectables: the counter under the key reaches the configured count.
+    E::lockItem("goodguy_piggy");
+    CollectableMeta meta;
+    meta.stopCollectingUnlock = "goodguy_piggy";
+    meta.counterKey = "piggy_coins_collected";
+    PowerupController::instance()->collectables["plain_terrain_table"] = meta;
+    E::setPlayerIntForKey("piggy_coins_collected", 9);
+    EXPECT_EQ(SecretCharacterUnlocker::instance()->dueSecretCharacter(), std::nullopt);
+    E::setPlayerIntForKey("piggy_coins_collected", 10);
+    EXPECT_EQ(SecretCharacterUnlocker::instance()->dueSecretCharacter(), "goodguy_piggy");
+    EXPECT_EQ(hangar.errors(), "");
+}
+
+TEST_F(GoalsSceneTest, AMysteryDailyRewardGivesItsPilotOrItsCoinsOnceThePilotIsOwned) {
+    Launch hangar(device, save);
+    ASSERT_TRUE(hangar.game->hasBooted) << hangar.errors();
+    E::setPlayerIntForKey("dailyRewardsUnlocked", 7);  // day 7 names the piggy
+    MenuController::instance()->showDailyRewards();
+    hangar.steps(60);
+    hangar.dailyClaim().click();
+    hangar.steps(90);
+    EXPECT_TRUE(E::itemIsUnlocked("goodguy_piggy"));
+    EXPECT_TRUE(hangar.showing("SecretUnlockBanner"));
+
+    const int wallet = E::playerWallet();
+    auto* mystery = hangar.world.findObjectOfType<DailyRewardMysteryController>();
+    mystery->unlockMystery("goodguy_piggy");
+    hangar.steps(30);
+    EXPECT_EQ(E::playerWallet(), wallet + 500);
+    EXPECT_TRUE(hangar.showing("FreeGiftMoney"));
     EXPECT_EQ(hangar.errors(), "");
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
+#include "ui/navigation/ScrollPanel.hpp"
+#include "ui/panels/ScrollPanel.hpp"
 
 namespace engine {
 class SceneObject;
@@ -21,8 +22,8 @@ namespace zorbly {
 
 class AchievementGroup;
 
-/// One row of the trophies screen: an achievement, its progress and its claim button.
-class AchievementListing : public engine::Component {
+/// One banner of the trophies list: an achievement, its progress and its claim button.
+class AchievementListing : public engine::Component, public IScrollListing {
 public:
     engine::Ref<engine::ui::Text> title, description, progress, claimLabel;
     engine::Ref<engine::ui::Button> claimButton;
@@ -31,14 +32,22 @@ public:
 
     static void describe(engine::Type<AchievementListing>& type);
     void showGroup(const AchievementGroup& group);
+    void setLook(bool focused);
+
+    void revertFocus() override { setLook(false); }
+    engine::ui::RectTransform* rectTransform() override;
+
+private:
+    bool claimable_ = false;
 };
 
-/// The trophies screen: a listing for every achievement, whose reached levels are claimed here.
-class AchievementsPanel : public engine::Component {
+/// The trophies screen: a scrolled banner for every achievement, whose reached levels are claimed
+/// with the banner's button or by selecting the banner in focus.
+class AchievementsPanel : public ScrollPanel<AchievementListing, AchievementsPanel> {
 public:
     engine::Ref<engine::SceneObject> listRoot;
     engine::Ref<engine::SceneObject> listingTemplate;
-    std::vector<engine::Ref<AchievementListing>> activeListings;
+    engine::Ref<engine::ui::Text> infoLabel;  // what the banner in focus pays
 
     static void describe(engine::Type<AchievementsPanel>& type);
     /// True while claimed tickets are being paid out; the way back waits for it.
@@ -48,8 +57,15 @@ public:
     void claim(std::string groupID);
     void refresh();
 
+    void SetEntryFocus(AchievementListing& entry) override { entry.setLook(true); }
+    void UpdateInfo() override;
+    /// Selecting the banner in focus claims it.
+    void Select() override { ShowInfo(); }
+    void ShowInfo() override;
+
 private:
     void makeListings(int count);
+    int firstClaimable() const;
 };
 
 }  // namespace zorbly
