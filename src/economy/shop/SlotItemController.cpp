@@ -15,13 +15,13 @@
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "fx/ModelSwapAnimation.hpp"
 #include "game/GameController.hpp"
+#include "goals/achievements/AchievementController.hpp"
 #include "player/UpgradeController.hpp"
 #include "services/ads/AdNetworkController.hpp"
 #include "services/analytics/AnalyticsParams.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/publisher/Tebu3OnlineParameter.hpp"
 #include "services/segments/SegmentController.hpp"
-#include "ui/GameLink.hpp"
 #include "ui/labels/TextFormat.hpp"
 #include "ui/menus/MenuController.hpp"
 
@@ -176,7 +176,7 @@ void SlotItemController::buy(const Purchase& purchase) {
     } else {
         EconomyController::incrementWallet(-price);
     }
-    gamelink::call("AchievementController", "CountUniqueItem", id);
+    if (AchievementController* achievements = AchievementController::ifPresent()) achievements->CountUniqueItem(id);
     if (!purchase.withTickets) hub().postNotification("CoinsSpentOnBoostNotification", price);
     hub().postNotification("UsedBoostWithIDFromUpgradeScreen", id);
     if (purchase.withTickets)

@@ -5,9 +5,9 @@
 #include "economy/bursts/BonusCoinExploder.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/scene/PerWorld.hpp"
 #include "engine/scene/World.hpp"
 #include "game/GameController.hpp"
+#include "goals/achievements/AchievementController.hpp"
 #include "player/PlayerController.hpp"
 #include "player/pickups/PowerupController.hpp"
 #include "ui/hud/Cockpit.hpp"
@@ -17,15 +17,11 @@
 namespace zorbly::enemyHooks {
 
 namespace {
-const engine::PerWorld<Installed> installedHooks;
-
 template <class T>
 T* inScene() {
     return engine::World::current().findObjectOfType<T>();
 }
 }  // namespace
-
-Installed& installed() { return *installedHooks; }
 
 float bossHunterMagnitude() {
     auto* progression = VerticalProgressionController::instance();
@@ -34,7 +30,7 @@ float bossHunterMagnitude() {
 }
 
 void countUniqueKill(std::string_view enemyID) {
-    if (auto& count = installed().countUniqueKill) count(enemyID);
+    if (auto* achievements = AchievementController::ifPresent()) achievements->CountUniqueItem(enemyID);
 }
 
 void creditKill(const EnemyController& enemy) {
