@@ -136,7 +136,7 @@ TEST_F(GoalsSceneTest, AnAchievementIsReachedInPlayAndClaimedOnceOnTheTrophiesSc
         tickets = E::playerGoldenTickets();
         row->claimButton->click();
         row->claimButton->click();
-        hangar.steps(120);
+        hangar.steps(200);  // the ticket burst flies for about 2.9 s
         EXPECT_EQ(E::playerGoldenTickets(), tickets + 3);
         EXPECT_FALSE(row->claimButton->interactable);
         EXPECT_FALSE(AchievementsPanel::showingRewards());  // the claim saved itself

@@ -22,6 +22,7 @@
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/publisher/Tebu3OnlineParameter.hpp"
 #include "services/segments/SegmentController.hpp"
+#include "toolkit/layout/ObjectSpacer.hpp"
 #include "ui/labels/TextFormat.hpp"
 #include "ui/menus/MenuController.hpp"
 
@@ -74,6 +75,8 @@ SlotItemController* SlotItemController::instance() {
 
 void SlotItemController::bootstrap() {
     VendingItemController::bootstrap();
+    // The boosts are authored in the row; the spacer sets them out at its step.
+    if (auto* layout = selectionRoot->getComponent<Tarnwick::ObjectSpacer>()) layout->spaceObjects();
     const engine::Ref<engine::Object> self(this);
     hub().addObserver(self, "BoostShouldUnlockNotification",
                       [this](const engine::Value& id) { boostShouldUnlock(id.asText()); });
@@ -176,7 +179,8 @@ void SlotItemController::buy(const Purchase& purchase) {
     } else {
         EconomyController::incrementWallet(-price);
     }
-    if (AchievementController* achievements = AchievementController::ifPresent()) achievements->CountUniqueItem(id);
+    if (AchievementController* achievements = AchievementController::ifPresent())
+        achievements->CountUniqueItem(id);
     if (!purchase.withTickets) hub().postNotification("CoinsSpentOnBoostNotification", price);
     hub().postNotification("UsedBoostWithIDFromUpgradeScreen", id);
     if (purchase.withTickets)

@@ -5,14 +5,18 @@
 #include "config/EnvironmentController.hpp"
 #include "config/LocalizationController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "economy/shop/SlotItemController.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/RawImage.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
+#include "fx/HeadDisplayRenderer.hpp"
 #include "player/MovementTouchControl.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -25,6 +29,7 @@ ENGINE_REGISTER(FitOutScreenCamera);
 ENGINE_REGISTER(FitoutPanelBottomButtons);
 ENGINE_REGISTER(FitoutDailyRewardButton);
 ENGINE_REGISTER(NewPilotInfoPanel);
+ENGINE_REGISTER(FitoutPanelUpgradeSlot);
 
 // ---- Hangar camera -----------------------------------------------------------------------------
 
@@ -185,6 +190,73 @@ std::string NewPilotInfoPanel::localizedDescription(std::string_view packId, std
         if (verbose) VDebug::Log("Adding desc for item: " + id);
     }
     return text;
+}
+
+// ---- Boost slot ----------------------------------------------------------------------------------
+
+namespace {
+constexpr const char* plainGun = "item_single_gun";
+}  // namespace
+
+void FitoutPanelUpgradeSlot::describe(engine::Type<FitoutPanelUpgradeSlot>& type) {
+    type.field<&FitoutPanelUpgradeSlot::slotItemController>("slotItemController")
+        .field<&FitoutPanelUpgradeSlot::displayImage>("displayImage")
+        .field<&FitoutPanelUpgradeSlot::timerText>("timerText")
+        .field<&FitoutPanelUpgradeSlot::timerContainer>("timerContainer")
+        .operation<&FitoutPanelUpgradeSlot::panelWillMoveIn>("panelWillMoveIn");
+}
+
+const std::string& FitoutPanelUpgradeSlot::stateKey() {
+    static const std::string fallback = "slot item selected";
+    if (!slotItemController) slotItemController = SlotItemController::instance();
+    return slotItemController ? slotItemController->stateKey : fallback;
+}
+
+void FitoutPanelUpgradeSlot::panelWillMoveIn() {
+    currentBoostKey = EconomyController::playerStringForKey(stateKey()).value_or("");
+    if (currentBoostKey == plainGun) return clearSlot();
+    showPicture();
+    if (!EconomyController::itemIsUnlocked(currentBoostKey) ||
+        EconomyController::itemIsLimitedTimeUnlocked(currentBoostKey))
+        startRoutine(countdown());
+    else if (timerContainer)
+        timerContainer->setActive(false);
+}
+
+void FitoutPanelUpgradeSlot::showPicture() {
+    boostIconDisplay = HeadDisplayRenderer::instance();
+    if (!boostIconDisplay) return;
+    boostIconDisplay->activateHead(true);
+    if (const SpecialCharacterController* roster = SpecialCharacterController::instance())
+        imageOffset = static_cast<int>(roster->offsetForItem(currentBoostKey).y);
+    if (!boostIconDisplay->loadupItem(currentBoostKey) || !displayImage) return;
+    displayImage->setEnabled(true);
+    displayImage->texture = boostIconDisplay->headSpinTexture;
+    displayImage->sceneObject().setActive(true);
+    engine::Transform& at = displayImage->transform();
+    const engine::Vector3 local = at.localPosition();
+    at.setLocalPosition({local.x, static_cast<float>(imageOffset), local.z});
+}
+
+void FitoutPanelUpgradeSlot::clearSlot() {
+    if (displayImage) displayImage->sceneObject().setActive(false);
+    EconomyController::setPlayerStringForKey(stateKey(), plainGun);
+    if (timerContainer) timerContainer->setActive(false);
+}
+
+// Counts its own steps of game time rather than reading the clock again.
+engine::Routine FitoutPanelUpgradeSlot::countdown() {
+    engine::TimeSpan remaining = EconomyController::timeToLimitedLock(currentBoostKey);
+    if (!timerContainer) co_return;
+    timerContainer->setActive(true);
+    for (;;) {
+        if (timerText) timerText->setText(EconomyController::timeToSimpleString(remaining));
+        co_await engine::seconds(0.2);
+        remaining = engine::TimeSpan::fromSeconds(remaining.totalSeconds() - 0.2);
+        if (remaining.totalSeconds() > 0) continue;
+        clearSlot();
+        co_return;
+    }
 }
 
 }  // namespace zorbly

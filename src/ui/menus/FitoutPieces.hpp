@@ -9,10 +9,36 @@
 #include "engine/values/Vector3.hpp"
 
 namespace engine::ui {
+class RawImage;
 class Text;
-}
+}  // namespace engine::ui
 
 namespace zorbly {
+
+class HeadDisplayRenderer;
+class SlotItemController;
+
+/// The hangar's boost slot: the picture of the boost chosen for the run and, for a rented one,
+/// the time its rental has left.
+class FitoutPanelUpgradeSlot : public engine::Component {
+public:
+    engine::Ref<SlotItemController> slotItemController;  // the boost carousel; found when not wired
+    engine::Ref<engine::ui::RawImage> displayImage;
+    engine::Ref<engine::ui::Text> timerText;
+    engine::Ref<engine::SceneObject> timerContainer;
+    std::string currentBoostKey;
+    engine::Ref<HeadDisplayRenderer> boostIconDisplay;
+    int imageOffset = 0;
+
+    static void describe(engine::Type<FitoutPanelUpgradeSlot>& type);
+    void panelWillMoveIn();
+
+private:
+    const std::string& stateKey();
+    void showPicture();
+    void clearSlot();
+    engine::Routine countdown();
+};
 
 /// The hangar camera's slide between its own view and the play camera's.
 class FitOutScreenCamera : public engine::Component {

@@ -15,6 +15,7 @@
 #include "engine/ui/text/Text.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "support/WorldFixture.hpp"
+#include "ui/menus/FitoutPieces.hpp"
 
 namespace zorbly {
 namespace {
@@ -179,6 +180,29 @@ TEST_F(SlotItemsTest, TheHangarSlotAndTheCoinReturnButton) {
     EXPECT_TRUE(coinReturn.easterEgg->isActive());
     coinReturn.reset();
     EXPECT_FALSE(coinReturn.easterEgg->isActive());
+}
+
+TEST_F(SlotItemsTest, TheHangarSlotCountsARentalDownAndFallsBackToThePlainGun) {
+    auto& panel = world().createObject("Slot");
+    auto& slot = panel.addComponent<FitoutPanelUpgradeSlot>();
+    slot.timerContainer = &world().createObject("Timer", &panel.transform());
+    slot.timerText = &world().createObject("Value").addComponent<engine::ui::Text>();
+    E::setPlayerStringForKey(boosts->stateKey, "item_wide_gun");  // a rental that has run out
+    slot.panelWillMoveIn();
+    EXPECT_TRUE(slot.timerContainer->isActive());
+    EXPECT_EQ(slot.timerText->text, "00:00:00");
+    stepSeconds(0.25);
+    EXPECT_EQ(equipped(), "item_single_gun");
+    EXPECT_FALSE(slot.timerContainer->isActive());
+
+    E::unlockItemForLimitedTime("item_double_guns");
+    E::setPlayerStringForKey(boosts->stateKey, "item_double_guns");
+    slot.panelWillMoveIn();
+    EXPECT_EQ(slot.timerText->text, "02:00:00");
+    stepSeconds(1.05);
+    EXPECT_EQ(slot.timerText->text.substr(0, 7), "01:59:5") << slot.timerText->text;
+    EXPECT_EQ(equipped(), "item_double_guns");
+    EXPECT_TRUE(slot.timerContainer->isActive());
 }
 
 }  // namespace
