@@ -34,11 +34,12 @@ public:
     void loadPlayerHead();
     /// Next frame, takes away the head packs that an unlock left with nothing to offer.
     void CheckForRedundantHeadPack();
+    /// The head template of a pilot id, or the default head.
+    engine::SceneObject* headTemplateFor(std::string_view id) const;
 
 private:
     engine::Routine buildHeads();
     void addSlot(const std::string& id, std::string_view startingState);
-    engine::SceneObject* headTemplateFor(std::string_view id) const;
     void continueToHangar();
     void observeUnlocks();
     void unlockSecretCharacter(const std::string& id);
