@@ -14,6 +14,7 @@
 #include "engine/ui/text/Text.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
+#include "game/GameController.hpp"
 #include "services/ads/AdNetworkController.hpp"
 #include "services/publisher/Tebu3OnlineParameter.hpp"
 #include "services/time/CloudTime.hpp"
@@ -153,7 +154,10 @@ void PrizeButtons::describe(engine::Type<PrizeButtons>& type) {
         .operation<&PrizeButtons::Refresh>("Refresh");
 }
 
-void PrizeButtons::onEnable() { Refresh(); }
+// The panel wakes with the scene, before the run controller that the video check asks is in.
+void PrizeButtons::onEnable() {
+    if (world().findObjectOfType<GameController>()) Refresh();
+}
 
 void PrizeButtons::onDisable() { stopRoutine("updateTimeDisplay"); }
 

@@ -15,6 +15,7 @@
 #include "engine/audio/AudioLoaders.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/RenderLoaders.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -141,6 +142,7 @@ protected:
         tap("/Menus/TopButtons/CharacterSelectBackButton/Back");
         steps(2 * second);
         ASSERT_TRUE(showing("FitoutMiddleButtons")) << errors();
+        EXPECT_FALSE(carousel().itemSelectionCamera->enabled()) << "the carousel is put away";
     }
 };
 
