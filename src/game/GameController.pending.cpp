@@ -1,10 +1,61 @@
-#include "game/GameController.hpp"
+#include <fmt/format.h>
+
+#include "config/EnvironmentController.hpp"
 #include "engine/render/Texture.hpp"
+#include "foundation/events/NotificationServer.hpp"
+#include "foundation/logging/VDebug.hpp"
+#include "game/GameController.hpp"
+#include "goals/missions/DailyMission.hpp"
+#include "goals/missions/DailyMissionController.hpp"
+#include "player/PlayerController.hpp"
+#include "player/UpgradeController.hpp"
+#include "services/analytics/ZorblyAnalyticsController.hpp"
 
 namespace zorbly {
 
-void GameController::startDailyMission(DailyMission&) {}
-void GameController::replayMission() {}
+using Tarnwick::VDebug;
+
+namespace {
+/// The mission's date as analytics reads it: "dd/MM/yy".
+std::string analyticsDate(const DailyMission& mission) {
+    return fmt::format("{:02}/{:02}/{:02}", mission.date.day(), mission.date.month(),
+                       mission.date.year() % 100);
+}
+}  // namespace
+
+void GameController::startDailyMission(DailyMission& mission) {
+    VDebug::LogGreen("GameController.startDailyMission()");
+    if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
+        analytics->logEventMissionStarted(mission.quest, analyticsDate(mission));
+    const engine::Ref<DailyMission> held(&mission);
+    afterDelay(EnvironmentController::floatForKey("secondsBeforeStartingMissionOnPlay"), [this, held] {
+        VDebug::LogGreen("GameController.startDailyMission() lambda");
+        if (player) player->playerWillMoveToDailyMissionPosition();
+        if (held) held->Start();
+        UpgradeController::suppressUpgradeStatus() = false;
+    });
+}
+
+void GameController::replayMission() {
+    DailyMissionController* calendar = DailyMissionController::instance().get();
+    DailyMission* mission = calendar ? calendar->currentDailyMission : nullptr;
+    if (!mission && calendar) mission = calendar->lastDailyMission;
+    if (!mission) return;
+    PlayerController::suppressHeadReset() = true;
+    ClearGame();
+    showPanelWithName("GameTouchControlPanel", 0);
+    const engine::Ref<DailyMission> held(mission);
+    afterDelay(1, [this, held] {
+        if (!held) return;
+        held->setupMission();
+        Tarnwick::NotificationServer::instance().postNotification("FirstPlayerInputNotification");
+        afterDelay(0.1f, [this, held] {
+            if (!held) return;
+            setupPlayerForDailyMission();
+            startDailyMission(*held);
+        });
+    });
+}
 
 void GameController::shareSuppliedPolaroid(engine::Ref<engine::Texture>) {}
 
