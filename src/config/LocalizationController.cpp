@@ -45,16 +45,27 @@ void JSONForLanguage::describe(engine::Type<JSONForLanguage>& type) {
         .field<&JSONForLanguage::jsonFile>("jsonFile", engine::required);
 }
 
+void FontForLanguage::describe(engine::Type<FontForLanguage>& type) {
+    type.field<&FontForLanguage::language>("language")
+        .field<&FontForLanguage::font>("font", engine::required);
+}
+
 void LocalizationController::describe(engine::Type<LocalizationController>& type) {
     type.field<&LocalizationController::englishJSON>("englishJSON", engine::required)
         .field<&LocalizationController::jsonFiles>("jsonFiles")
         .field<&LocalizationController::supportedLanguages>("supportedLanguages")
-        .field<&LocalizationController::configID>("configID");
+        .field<&LocalizationController::configID>("configID")
+        .field<&LocalizationController::interfaceFont>("interfaceFont")
+        .field<&LocalizationController::fontsForLanguages>("fontsForLanguages");
 }
 
 LocalizationController* LocalizationController::instance() { return sceneSingleton(sharedInstance, ""); }
 
 void LocalizationController::loadConfiguration() {
+    for (const FontForLanguage& entry : fontsForLanguages) {
+        Tarnwick::VDebug::Log("font map: " + std::string(nameOf(entry.language)));
+        fontMap_.insert_or_assign(std::string(nameOf(entry.language)), entry.font);
+    }
     engine::StoredSettings& settings = *engine::World::current().platform().settings;
     std::string previous = settings.getString(std::string(savedLanguage));
     Tarnwick::VDebug::LogYellow("[LOCALIZATION] try load previousLanguage (" + previous + ")");
@@ -77,8 +88,22 @@ void LocalizationController::setBootLanguage(Language language) {
     startRoutine(precacheFontGlyphs());
 }
 
+const engine::ui::Font& LocalizationController::currentFont() {
+    LocalizationController* controller = instance();
+    if (controller && controller->interfaceFont) return *controller->interfaceFont;
+    return engine::ui::Font::interfaceFont();
+}
+
+const engine::ui::Font& LocalizationController::fontForLanguage(Language language) {
+    if (LocalizationController* controller = instance()) {
+        auto found = controller->fontMap_.find(nameOf(language));
+        if (found != controller->fontMap_.end() && found->second) return *found->second;
+    }
+    return currentFont();
+}
+
 engine::Routine LocalizationController::precacheFontGlyphs() {
-    const engine::ui::Font& font = engine::ui::Font::interfaceFont();
+    const engine::ui::Font& font = currentFont();
     for (std::size_t i = 0; i < allKeys.size(); ++i) {
         std::string key = allKeys[i];
         for (char32_t character : engine::toUtf32(stringForLowercaseKey(key).value_or(""))) {

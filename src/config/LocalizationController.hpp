@@ -13,6 +13,10 @@
 #include "engine/scene/Type.hpp"
 #include "engine/values/DateTime.hpp"
 
+namespace engine::ui {
+class Font;
+}
+
 namespace zorbly {
 
 enum class LocalizedLanguageDirection : std::int32_t { RightToLeft = 0, LeftToRight = 1 };
@@ -31,6 +35,14 @@ struct JSONForLanguage {
     static void describe(engine::Type<JSONForLanguage>& type);
 };
 
+/// The font that shows a language's own name, as the scene lists it.
+struct FontForLanguage {
+    Language language = Language::English;
+    engine::Ref<engine::ui::Font> font;
+
+    static void describe(engine::Type<FontForLanguage>& type);
+};
+
 /// Turns text keys into the player's language: picks the language at boot, loads its table of
 /// texts, overlays the configuration's "languagePatch", and answers lookups with an English
 /// fallback. Right-to-left text is shaped where it is drawn, so lookups give it in reading order.
@@ -44,6 +56,9 @@ public:
     /// The first is the fallback language.
     std::vector<Language> supportedLanguages{Language::English};
     std::string configID = "config";
+    /// The font of every text, whatever the language; the engine's interface font when unset.
+    engine::Ref<engine::ui::Font> interfaceFont;
+    std::vector<FontForLanguage> fontsForLanguages;
 
     Language currentLanguage = Language::Afrikaans;
     Table currentLanguageDictionary;
@@ -64,6 +79,10 @@ public:
     /// The key's text in the current language with its markup converted; empty when there is none.
     static std::string stringForKey(std::string_view key);
     static std::optional<std::string> stringForLowercaseKey(std::string_view lowerKey);
+    /// The interface font, whatever the language.
+    static const engine::ui::Font& currentFont();
+    /// The font listed for a language, else the interface font.
+    static const engine::ui::Font& fontForLanguage(Language language);
     /// The key's text in the given language, without falling back to English.
     static std::optional<std::string> stringForKeyInLanguage(std::string_view key, Language language);
 
@@ -102,6 +121,8 @@ private:
     std::vector<std::string> patchLines() const;
     /// Tables built for other languages, kept until the patch or the language changes.
     std::map<Language, Table> builtTables_;
+    /// From a language's name to its font, filled at boot from `fontsForLanguages`.
+    std::map<std::string, engine::Ref<engine::ui::Font>, std::less<>> fontMap_;
 };
 
 }  // namespace zorbly

@@ -4,6 +4,7 @@
 
 #include "config/EnvironmentController.hpp"
 #include "config/ScriptFixture.hpp"
+#include "engine/ui/text/Font.hpp"
 #include "engine/ui/text/GlyphAtlas.hpp"
 #include "foundation/events/NotificationServer.hpp"
 
@@ -131,6 +132,20 @@ TEST_F(LocalizationControllerTest, TheBootDrawsTheTablesGlyphsOneKeyAFrameUntilT
     std::size_t stopped = GlyphAtlas::current().glyphCount();
     for (int i = 0; i < 20; ++i) world.step();
     EXPECT_EQ(GlyphAtlas::current().glyphCount(), stopped);
+}
+
+TEST_F(LocalizationControllerTest, LanguagesNamesHaveTheirOwnFontsAndTextsTheInterfaceFont) {
+    engine::ui::Font arabic, japanese, later;
+    localization.fontsForLanguages = {{L::Arabic, &arabic}, {L::French, &japanese}, {L::French, &later}};
+    localization.loadConfiguration();
+    EXPECT_EQ(&LocalizationController::fontForLanguage(L::Arabic), &arabic);
+    EXPECT_EQ(&LocalizationController::fontForLanguage(L::French), &later) << "a later entry replaces";
+    EXPECT_EQ(&LocalizationController::fontForLanguage(L::English), &LocalizationController::currentFont());
+    EXPECT_EQ(&LocalizationController::currentFont(), &engine::ui::Font::interfaceFont());
+    localization.setLanguage(L::Arabic);
+    EXPECT_EQ(&LocalizationController::currentFont(), &engine::ui::Font::interfaceFont())
+        << "whatever the language";
+    EXPECT_EQ(countLogged("font map: Arabic"), 1);
 }
 
 TEST_F(LocalizationControllerTest, NamesLanguagesAndTheirCodes) {
