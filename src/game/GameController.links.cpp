@@ -1,7 +1,5 @@
 #include "game/GameController.hpp"
 
-#include <fmt/format.h>
-
 #include "characters/AbilityType.hpp"
 #include "characters/CharacterMeta.hpp"
 #include "characters/CharacterSelectionController.hpp"

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "config/EnvironmentController.hpp"
 #include "engine/render/Texture.hpp"
 #include "foundation/events/NotificationServer.hpp"
@@ -15,18 +13,10 @@ namespace zorbly {
 
 using Tarnwick::VDebug;
 
-namespace {
-/// The mission's date as analytics reads it: "dd/MM/yy".
-std::string analyticsDate(const DailyMission& mission) {
-    return fmt::format("{:02}/{:02}/{:02}", mission.date.day(), mission.date.month(),
-                       mission.date.year() % 100);
-}
-}  // namespace
-
 void GameController::startDailyMission(DailyMission& mission) {
     VDebug::LogGreen("GameController.startDailyMission()");
     if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
-        analytics->logEventMissionStarted(mission.quest, analyticsDate(mission));
+        analytics->logEventMissionStarted(mission.quest, missionAnalyticsDate(mission.date));
     const engine::Ref<DailyMission> held(&mission);
     afterDelay(EnvironmentController::floatForKey("secondsBeforeStartingMissionOnPlay"), [this, held] {
         VDebug::LogGreen("GameController.startDailyMission() lambda");

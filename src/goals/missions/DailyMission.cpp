@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "config/EnvironmentController.hpp"
 #include "economy/PlayerStore.hpp"
 #include "economy/loot/LootDropTableController.hpp"
@@ -28,6 +30,10 @@ PlayerStore& player() { return PlayerStore::current(); }
 std::string missionDateText(engine::DateTime date) {
     return std::to_string(date.year()) + "-" + std::to_string(date.month()) + "-" +
            std::to_string(date.day());
+}
+
+std::string missionAnalyticsDate(engine::DateTime date) {
+    return fmt::format("{:02}/{:02}/{:02}", date.day(), date.month(), date.year() % 100);
 }
 
 std::string DailyMission::completedStateKey() const {

@@ -54,5 +54,7 @@ public:
 
 /// "y-m-d" without leading zeros.
 std::string missionDateText(engine::DateTime date);
+/// "dd/MM/yy", as analytics reads a mission's date.
+std::string missionAnalyticsDate(engine::DateTime date);
 
 }  // namespace zorbly

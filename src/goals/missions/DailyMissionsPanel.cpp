@@ -193,6 +193,8 @@ void DailyMissionsPanel::showDetail() {
     if (!displayedMission()) return;
     PanelHelper* panels = PanelHelper::instance();
     if (!panels) return;
+    openOnLastDisplayedMission = true;  // the way back from the detail comes back to this day
+    panels->moveOutPanelWithName("DailyMissionsPanel");
     panels->moveOutPanelWithName("DailyMissionsBackButton");
     panels->moveInPanelWithName("DailyMissionDetailPanel", 0.1f);
     panels->moveInPanelWithName("DailyMissionDetailBackButton", 0.1f);

@@ -133,6 +133,11 @@ TEST_F(DailyMissionGameTest, AMissionIsChosenWonAndPaidOnceAcrossLaunches) {
         EXPECT_TRUE(first.showing("DailyMissionCompleteButtons"));
         EXPECT_EQ(EconomyController::playerGoldenTickets(), ticketsAfterWin);
         EXPECT_EQ(DailyMissionController::completedDailyMissionCount(), 1);
+
+        first.game->replayMission();  // the result screen's replay: the last mission again
+        first.steps(150);
+        EXPECT_EQ(first.calendar->currentDailyMission, today);
+        EXPECT_TRUE(first.game->playerIsActive);
         EXPECT_EQ(first.errors(), "");
     }
     Launch second(device, save);
