@@ -11,6 +11,7 @@
 #include "goals/missions/DailyMissionController.hpp"
 #include "services/segments/SegmentController.hpp"
 #include "tools/debug/DebugStatusController.hpp"
+#include "tools/exhibition/ExhibitionPanels.hpp"
 
 namespace zorbly {
 
@@ -24,6 +25,7 @@ void ContentCommands::registerCommands(CommandDispatch& dispatch) {
     DifficultyController::registerCommands(dispatch);
     DailyMissionController::registerCommands(dispatch);
     dispatch.registerFunction("setScoreSegmentTiers", SegmentController::setScoreSegmentTiers);
+    dispatch.registerFunction("merchadinfo", MerchAdPanel::AddAdInfo);
 }
 
 void ContentCommands::systemStatus(Command& command) {

@@ -30,11 +30,13 @@ using Tarnwick::VDebug;
 namespace {
 /// The analytics event of a paid daily-mission continue, with the mission in play's quest and date.
 void logDailyMissionContinueAccepted(const std::string& payment) {
-    const DailyMissionController* calendar = engine::World::current().findObjectOfType<DailyMissionController>();
+    const DailyMissionController* calendar =
+        engine::World::current().findObjectOfType<DailyMissionController>();
     const DailyMission* mission = calendar ? calendar->currentDailyMission : nullptr;
     ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance();
     if (mission && analytics)
-        analytics->logEventMissionContinueAccepted(mission->quest, missionAnalyticsDate(mission->date), payment);
+        analytics->logEventMissionContinueAccepted(mission->quest, missionAnalyticsDate(mission->date),
+                                                   payment);
 }
 
 struct Choices {

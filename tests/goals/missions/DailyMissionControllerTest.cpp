@@ -27,11 +27,14 @@ protected:
         calendar = &object.addComponent<DailyMissionController>();
         engine::Content& content = world.content();
         for (const char* name : {"kills30", "score5000", "coins40"})
-            calendar->allObjectives.emplace_back(&content.asset<Objective>(std::string("goals/objectives/") + name));
-        for (const char* name : {"GunNone", "ShieldStartWith", "BoostSidekicksOnly", "BoostStartWithSidekickAny",
-                                 "BoostBosomBuddies", "DifficultyAcceleration"})
-            calendar->allModifiers.emplace_back(&content.asset<GameModifier>(std::string("goals/modifiers/") + name));
-        calendar->allModifierPacks.emplace_back(&content.asset<GameModifierPack>("goals/modifiers/SidekickParty"));
+            calendar->allObjectives.emplace_back(
+                &content.asset<Objective>(std::string("goals/objectives/") + name));
+        for (const char* name : {"GunNone", "ShieldStartWith", "BoostSidekicksOnly",
+                                 "BoostStartWithSidekickAny", "BoostBosomBuddies", "DifficultyAcceleration"})
+            calendar->allModifiers.emplace_back(
+                &content.asset<GameModifier>(std::string("goals/modifiers/") + name));
+        calendar->allModifierPacks.emplace_back(
+            &content.asset<GameModifierPack>("goals/modifiers/SidekickParty"));
         object.setActive(true);
         CommandDispatch& dispatch = CommandDispatch::dispatcher();
         roster->registerCommands(dispatch);
@@ -50,8 +53,9 @@ protected:
 };
 
 TEST_F(DailyMissionControllerTest, ALineFilesAMissionUnderItsDateWithItsModifiersInTheirAssetsSpelling) {
-    CommandDispatch::execute("dailymission\t2027-03-04\tpilot_b\tgreen_terrain_table\tdaily bots quest\tKILLS30\t"
-                             "gunnone, shieldSTARTwith,SidekickParty");
+    CommandDispatch::execute(
+        "dailymission\t2027-03-04\tpilot_b\tgreen_terrain_table\tdaily bots quest\tKILLS30\t"
+        "gunnone, shieldSTARTwith,SidekickParty");
     DailyMission* mission = on("2027-03-04");
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(mission->pilotID, "pilot_b");
@@ -59,7 +63,8 @@ TEST_F(DailyMissionControllerTest, ALineFilesAMissionUnderItsDateWithItsModifier
     EXPECT_EQ(mission->quest, "daily bots quest");
     ASSERT_TRUE(mission->objective);
     EXPECT_EQ(mission->objective->name(), "kills30");
-    EXPECT_EQ(mission->modifiersString(), "GunNone, ShieldStartWith, BoostStartWithSidekickAny, BoostBosomBuddies, ");
+    EXPECT_EQ(mission->modifiersString(),
+              "GunNone, ShieldStartWith, BoostStartWithSidekickAny, BoostBosomBuddies, ");
     EXPECT_EQ(mission->completedStateKey(), "dailymissioncompleted-2027-3-4");
     EXPECT_EQ(mission->unlockedStateKey(), "dailymissionunlocked-2027-3-4");
     EXPECT_EQ(mission->cumulativeScoreKey(), "DailyMissionCumulativeScore2027-3-4-kills30");
@@ -79,11 +84,11 @@ TEST_F(DailyMissionControllerTest, ALineFilesAMissionUnderItsDateWithItsModifier
 }
 
 TEST_F(DailyMissionControllerTest, BadLinesAreLoggedAndASecondMissionForADateIsRefused) {
-    CommandDispatch::execute(std::vector<std::string>{
-        "dailymission\t2027-13-40\tpilot_a\tgreen_terrain_table\tq\tkills30",
-        "dailymission\t2027-03-05\tpilot_a\tgreen_terrain_table\tq\tnosuchgoal",
-        "dailymission\t2027-03-06\tpilot_a\tgreen_terrain_table\tfirst\tkills30",
-        "dailymission\t2027-03-06\tpilot_b\tgreen_terrain_table\tsecond\tcoins40"});
+    CommandDispatch::execute(
+        std::vector<std::string>{"dailymission\t2027-13-40\tpilot_a\tgreen_terrain_table\tq\tkills30",
+                                 "dailymission\t2027-03-05\tpilot_a\tgreen_terrain_table\tq\tnosuchgoal",
+                                 "dailymission\t2027-03-06\tpilot_a\tgreen_terrain_table\tfirst\tkills30",
+                                 "dailymission\t2027-03-06\tpilot_b\tgreen_terrain_table\tsecond\tcoins40"});
     EXPECT_EQ(countLogged("Could not parse daily mission date: 2027-13-40"), 1);
     EXPECT_EQ(countLogged("Could not parse daily mission objective: nosuchgoal"), 1);
     EXPECT_EQ(countLogged("Could not add daily mission; exception: "), 1);
