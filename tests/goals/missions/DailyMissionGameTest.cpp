@@ -13,6 +13,7 @@
 #include "engine/audio/AudioLoaders.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/render/RenderLoaders.hpp"
+#include "engine/ui/widgets/Button.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "game/deterministic/DeterministicController.hpp"
@@ -20,6 +21,7 @@
 #include "goals/missions/DailyMissionsPanel.hpp"
 #include "player/pickups/AutoDroppers.hpp"
 #include "services/time/CloudTime.hpp"
+#include "support/HeldWebClient.hpp"
 #include "support/LoggedWorld.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -42,7 +44,8 @@ struct Launch {
     GameController* game = nullptr;
     DailyMissionController* calendar = nullptr;
 
-    Launch(const engine::Platform& device, const std::shared_ptr<PlayerStore>& save) : logged(device) {
+    Launch(const engine::Platform& device, const std::shared_ptr<PlayerStore>& save, bool waitForClock = true)
+        : logged(device) {
         world.setPlaying(true);
         engine::addRenderLoaders(world.content());
         engine::addAudioLoaders(world.content());
@@ -57,7 +60,7 @@ struct Launch {
         }
         calendar = world.findObjectOfType<DailyMissionController>();
         // The trusted clock asks the device clock's web address, answered off the main thread.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(waitForClock ? 10 : 0);
         while (!CloudTime::IsReady() && std::chrono::steady_clock::now() < until) {
             world.step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -153,6 +156,34 @@ TEST_F(DailyMissionGameTest, AMissionIsChosenWonAndPaidOnceAcrossLaunches) {
     second.steps(180);
     EXPECT_EQ(EconomyController::playerGoldenTickets(), ticketsAfterWin);
     EXPECT_EQ(DailyMissionController::completedDailyMissionCount(), 1);
+}
+
+TEST_F(DailyMissionGameTest, WithoutTheNetworkClockTheScreenSaysSoAndOffersNoMission) {
+    auto web = std::make_shared<testing_support::HeldWebClient>();
+    Launch offline(testing_support::withWeb(web), save, false);
+    ASSERT_TRUE(offline.game && offline.game->hasBooted) << offline.errors();
+    ASSERT_FALSE(CloudTime::IsReady());
+    MenuController::instance()->showDailyMissions();
+    offline.steps(60);
+    EXPECT_TRUE(offline.showing("DailyMissionsOfflinePopup"));
+    DailyMissionsPanel& panel = *DailyMissionsPanel::instance();
+    EXPECT_EQ(panel.displayedMission(), nullptr);
+    EXPECT_FALSE(panel.playButton->interactable);
+    panel.playDisplayedMission();
+    offline.steps(120);
+    EXPECT_EQ(offline.calendar->currentDailyMission, nullptr);
+
+    // The clock's answer comes: the next look shows the day's mission.
+    MenuController::instance()->hideDailyMissionsOfflinePopup();
+    for (const auto& request : web->requests)
+        if (!request->done) request->finish(testing_support::reply(200, std::to_string(engine::Platform::testStartUnixSeconds)));
+    offline.steps(60);
+    ASSERT_TRUE(CloudTime::IsReady());
+    MenuController::instance()->showDailyMissions();
+    offline.steps(60);
+    EXPECT_NE(panel.displayedMission(), nullptr);
+    EXPECT_TRUE(panel.playButton->interactable);
+    EXPECT_FALSE(offline.showing("DailyMissionsOfflinePopup"));
 }
 
 TEST_F(DailyMissionGameTest, ADateReplaysTheSameStreamsAndOrdinaryRunsDoNot) {
