@@ -176,7 +176,9 @@ TEST_F(DailyMissionGameTest, WithoutTheNetworkClockTheScreenSaysSoAndOffersNoMis
     // The clock's answer comes: the next look shows the day's mission.
     MenuController::instance()->hideDailyMissionsOfflinePopup();
     for (const auto& request : web->requests)
-        if (!request->done) request->finish(testing_support::reply(200, std::to_string(engine::Platform::testStartUnixSeconds)));
+        if (!request->done)
+            request->finish(
+                testing_support::reply(200, std::to_string(engine::Platform::testStartUnixSeconds)));
     offline.steps(60);
     ASSERT_TRUE(CloudTime::IsReady());
     MenuController::instance()->showDailyMissions();
