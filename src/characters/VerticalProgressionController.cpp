@@ -10,6 +10,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "goals/missions/DailyMissionController.hpp"
+#include "world/enemies/BossDeathAnnouncement.hpp"
 
 ENGINE_REGISTER(zorbly::VerticalProgressionController);
 
@@ -52,7 +53,9 @@ void VerticalProgressionController::start() {
     hub.addObserver(this, "EnemyWasDestroyedNotification", [this](const engine::Value& enemy) {
         if (isTaggedRare(enemy)) award(rareKillXP);
     });
-    hub.addObserver(this, "BossDidDieNotification", [this] { award(bossKillXP); });
+    hub.addObserver(this, "BossDidDieNotification", [this] {
+        if (BossDeathAnnouncement::isNew(lastBossDeathFrame_)) award(bossKillXP);
+    });
     hub.addObserver(this, "AvailableWingcatSlotNotification", [this] {
         if (!wingcatReference) runDidStart();
     });

@@ -17,6 +17,7 @@
 #include "game/autoplay/GameAutoplayer.hpp"
 #include "game/playlist/DifficultyController.hpp"
 #include "game/playlist/PlaylistController.hpp"
+#include "goals/achievements/AchievementController.hpp"
 #include "goals/missions/DailyMissionController.hpp"
 #include "input/ControllerSupportManager.hpp"
 #include "player/PlayerController.hpp"
@@ -51,7 +52,10 @@ bool GameController::economyHasBooted() const {
     return economy && economy->economyControllerHasFinishedBooting();
 }
 void GameController::findTerrain() { terrain = world().findObjectOfType<TerrainMachine>(); }
-void GameController::startAchievements() {}
+void GameController::startAchievements() {
+    if (AchievementController* achievements = AchievementController::ifPresent())
+        achievements->InitializeAchievements();
+}
 void GameController::startAdNetworks() { AdNetworkController::instance().bootstrap(); }
 void GameController::makeShareController() {}
 void GameController::startBiller() {

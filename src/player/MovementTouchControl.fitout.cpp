@@ -62,9 +62,8 @@ void MovementTouchControl::leaveFitout() {
         [this] {
             fingerUptime = 0;
             movePlayerToGamePlay();
-            if (!PlayerHooks::dailyMission())  // a daily mission logs its own start
-                if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
-                    analytics->logEventGameStarted();
+            if (PlayerHooks::dailyMission()) return;
+            if (auto* analytics = ZorblyAnalyticsController::instance()) analytics->logEventGameStarted();
         });
 }
 
