@@ -19,6 +19,7 @@
 #include "game/deterministic/DeterministicController.hpp"
 #include "goals/missions/DailyMissionController.hpp"
 #include "goals/missions/DailyMissionsPanel.hpp"
+#include "player/PlayerController.hpp"
 #include "player/pickups/AutoDroppers.hpp"
 #include "services/time/CloudTime.hpp"
 #include "support/HeldWebClient.hpp"
@@ -26,6 +27,7 @@
 #include "ui/menus/MenuController.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "world/objectives/ObjectiveController.hpp"
+#include "world/waves/MissionHooks.hpp"
 
 namespace zorbly {
 namespace {
@@ -186,6 +188,33 @@ TEST_F(DailyMissionGameTest, WithoutTheNetworkClockTheScreenSaysSoAndOffersNoMis
     EXPECT_NE(panel.displayedMission(), nullptr);
     EXPECT_TRUE(panel.playButton->interactable);
     EXPECT_FALSE(offline.showing("DailyMissionsOfflinePopup"));
+}
+
+/// The waves a daily mission plays in its first minute, after `warmUp` frames of an ordinary run.
+std::vector<std::string> wavesOfTodaysMission(const engine::Platform& device, int warmUp) {
+    Launch launch(device, std::make_shared<MapPlayerStore>());
+    std::vector<std::string> waves;
+    if (warmUp > 0) {
+        NotificationServer::instance().postNotification("FirstPlayerInputNotification");
+        launch.steps(warmUp);
+        launch.game->showFitOutScreen(false);
+        launch.steps(60);
+    }
+    missionHooks::install([&waves, &launch](std::string_view wave) {
+        waves.emplace_back(wave);
+        launch.calendar->SetPRNGsForNextWave();
+    });
+    launch.chooseTodaysMission();
+    launch.game->player->unbreakableForSeconds(1000);  // whatever comes, the run goes on
+    launch.steps(3600);
+    missionHooks::install(nullptr);
+    return waves;
+}
+
+TEST_F(DailyMissionGameTest, ADatePlaysTheSameWavesWhateverWasPlayedBefore) {
+    const std::vector<std::string> fresh = wavesOfTodaysMission(device, 0);
+    ASSERT_GE(fresh.size(), 2u) << ::testing::PrintToString(fresh);
+    EXPECT_EQ(wavesOfTodaysMission(device, 600), fresh);
 }
 
 TEST_F(DailyMissionGameTest, ADateReplaysTheSameStreamsAndOrdinaryRunsDoNot) {
