@@ -89,8 +89,11 @@ void GiftStage::burstAndAward(int burstAmount, int payAmount, engine::Component&
 }
 
 namespace {
-/// The run controller hosts the work that must outlive a display; a bare scene has none.
+/// Work that must outlive the display runs on the scene's animation host, whose routines, unlike
+/// the run controller's, no death or game over stops; then on the run controller; a bare scene
+/// has neither.
 engine::Component& runHost(engine::Component& fallback) {
+    if (AnimationHelper* helper = AnimationHelper::Instance().get()) return *helper;
     GameController* game = GameController::instance();
     return game ? static_cast<engine::Component&>(*game) : fallback;
 }

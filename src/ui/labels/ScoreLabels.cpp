@@ -2,7 +2,6 @@
 
 #include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
-#include "economy/shop/Shops.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Type.hpp"
@@ -407,11 +406,7 @@ void PlayerTicketsUI::ShowShop() {
         return VDebug::Log("This edition has no store purchases");
     const bool coins = engine::Input::current().key(engine::Key::C);
     VDebug::Log(coins ? "Showing coin shop..." : "Showing ticket shop...");
-    if (coins) {
-        if (CoinShop* shop = CoinShop::instance()) shop->Show();
-    } else if (GoldenTicketShop* shop = GoldenTicketShop::instance()) {
-        shop->Show();
-    }
+    gamelink::call(coins ? "CoinShop" : "GoldenTicketShop", "Show");
 }
 
 // ---- Digits ------------------------------------------------------------------------------------

@@ -80,7 +80,7 @@ TEST_F(PrizeMachineTest, AGoldDuplicatePaysCoinsAndAnAbsentPriceDrawsForFree) {
     golden().winAPrizeWasPressedFromFitout();
     steps(second / 2);
     golden().purchaseMysteryBoxPressed();
-    steps(10 * second);
+    steps(14 * second);  // the consolation coins arrive by the gift's burst and its stepped award
     EXPECT_TRUE(VendingItemController::lastUnlockWasDuplicate());
     EXPECT_EQ(tickets(), ticketsBefore) << "nothing charged";
     EXPECT_EQ(wallet(), walletBefore + price("coin reward for gold duplicate"));
