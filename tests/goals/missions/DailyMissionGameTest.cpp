@@ -178,6 +178,7 @@ TEST_F(DailyMissionGameTest, WithoutTheNetworkClockTheScreenSaysSoAndOffersNoMis
     DailyMissionsPanel& panel = *DailyMissionsPanel::instance();
     EXPECT_EQ(panel.displayedMission(), nullptr);
     EXPECT_FALSE(panel.playButton->interactable);
+    EXPECT_EQ(panel.defaultSelectable(), panel.previousButton.get());  // what a gamepad lands on
     panel.playDisplayedMission();
     offline.steps(120);
     EXPECT_EQ(offline.calendar->currentDailyMission, nullptr);
@@ -194,6 +195,7 @@ TEST_F(DailyMissionGameTest, WithoutTheNetworkClockTheScreenSaysSoAndOffersNoMis
     offline.steps(60);
     EXPECT_NE(panel.displayedMission(), nullptr);
     EXPECT_TRUE(panel.playButton->interactable);
+    EXPECT_EQ(panel.defaultSelectable(), panel.playButton.get());
     EXPECT_FALSE(offline.showing("DailyMissionsOfflinePopup"));
 }
 
