@@ -9,7 +9,7 @@
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
-#include "world/enemies/BossDeathAnnouncement.hpp"
+#include "goals/achievements/AchievementController.hpp"
 
 ENGINE_REGISTER(zorbly::VerticalProgressionController);
 
@@ -52,8 +52,9 @@ void VerticalProgressionController::start() {
     hub.addObserver(this, "EnemyWasDestroyedNotification", [this](const engine::Value& enemy) {
         if (isTaggedRare(enemy)) award(rareKillXP);
     });
-    hub.addObserver(this, "BossDidDieNotification", [this] {
-        if (BossDeathAnnouncement::isNew(lastBossDeathFrame_)) award(bossKillXP);
+    // The boss's own announcement comes twice for a kill and once for a cull.
+    hub.addObserver(this, "EnemyDidDieNotification", [this](const engine::Value& enemy) {
+        if (AchievementController::isBoss(enemy)) award(bossKillXP);
     });
     hub.addObserver(this, "AvailableWingcatSlotNotification", [this] {
         if (!wingcatReference) runDidStart();

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -50,12 +49,14 @@ public:
     /// Kept as a player value, so that it can be asked before the groups are defined.
     static int numberOfAchievementsClaimed();
     const std::set<std::string>& countedItems() const { return counted_; }
+    /// The enemy of a death notification carries a boss's controller.
+    static bool isBoss(const engine::Value& enemy);
 
 private:
     void observe();
     void count(AchievementScoringType type, int amount);
     void recountUniqueItems();
-    void bossDidDie();
+    void enemyDidDie(const engine::Value& enemy);
     void raise(AchievementGroup& group, int value);
     void announce(const AchievementGroup& group);
     void syncWithOnlineService();
@@ -64,7 +65,6 @@ private:
     int enemyKindsKilled() const;
 
     std::set<std::string> counted_;
-    std::int64_t lastBossDeathFrame_ = -10;
 };
 
 }  // namespace zorbly

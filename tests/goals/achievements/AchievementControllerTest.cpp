@@ -7,9 +7,12 @@
 #include "economy/player/EconomyController.hpp"
 #include "economy/player/EconomyLaunch.hpp"
 #include "economy/player/EconomyNeighbours.hpp"
+#include "engine/scene/SceneObject.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "goals/achievements/AchievementController.hpp"
 #include "services/segments/SegmentController.hpp"
+#include "world/enemies/EnemyBossController.hpp"
+#include "world/enemies/EnemyController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
 
 namespace zorbly {
@@ -70,15 +73,17 @@ TEST_F(AchievementControllerTest, LevelsAreReachedOnceClaimedOnceAndKeptAcrossLa
     EXPECT_EQ(E::playerGoldenTickets(), ticketsBefore + 15);
 }
 
-TEST_F(AchievementControllerTest, ABossKillCountsOnceThoughItIsAnnouncedTwice) {
+TEST_F(AchievementControllerTest, BossesCountByTheirKillNotByTheirAnnouncements) {
     boot(ladder);
-    post("BossDidDieNotification");
-    step();
-    post("BossDidDieNotification");  // the same death, a frame later
+    engine::SceneObject& bossObject = device->world().createObject("Boss");
+    EnemyController& boss = bossObject.addComponent<EnemyController>();
+    bossObject.addComponent<EnemyBossController>();
+    EnemyController& drone = device->world().createObject("Drone").addComponent<EnemyController>();
+    post("BossDidDieNotification");  // a kill announces twice and a cull once: neither is the kill
+    post("EnemyDidDieNotification", &drone);
+    EXPECT_EQ(progressOf("bosses"), 0);
+    post("EnemyDidDieNotification", &boss);
     EXPECT_EQ(progressOf("bosses"), 1);
-    step(10);
-    post("BossDidDieNotification");
-    EXPECT_EQ(progressOf("bosses"), 2);
 }
 
 TEST_F(AchievementControllerTest, UniqueItemsAndEveryKindCountDistinctIdsOnly) {
