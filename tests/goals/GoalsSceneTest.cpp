@@ -119,6 +119,18 @@ TEST_F(GoalsSceneTest, TheDailyRewardIsClaimedOnceADayAndTheClaimOutlivesTheLaun
     EXPECT_EQ(DailyRewardCalendar::todaysDay(), 2);
 }
 
+TEST_F(GoalsSceneTest, TheCalendarOpensByItselfOnceAndItsBackButtonLeavesItForTheHangar) {
+    Launch hangar(device, save);
+    ASSERT_TRUE(hangar.game->hasBooted) << hangar.errors();
+    ASSERT_TRUE(hangar.showing("DailyRewardPanel"));  // a reward is due
+    hangar.panel("DailyRewardButtons").getComponent<DailyRewardCalendar>()->putOff();
+    hangar.steps(120);
+    EXPECT_FALSE(hangar.showing("DailyRewardPanel"));
+    EXPECT_TRUE(hangar.showing("FitoutTopButtons"));
+    EXPECT_TRUE(E::dailyRewardAvailable());  // still there, behind the hangar's button
+    EXPECT_EQ(hangar.errors(), "");
+}
+
 TEST_F(GoalsSceneTest, AnAchievementIsReachedInPlayAndClaimedOnceOnTheTrophiesScreen) {
     int tickets = 0;
     {
