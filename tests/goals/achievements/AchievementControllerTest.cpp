@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "config/CommandDispatch.hpp"
+#include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "economy/player/EconomyLaunch.hpp"
 #include "economy/player/EconomyNeighbours.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "goals/achievements/AchievementController.hpp"
+#include "services/fakes/FakeServices.hpp"
+#include "services/leaderboards/LeaderboardController.hpp"
+#include "services/outside/OutsideServices.hpp"
 #include "services/segments/SegmentController.hpp"
 #include "world/enemies/EnemyBossController.hpp"
 #include "world/enemies/EnemyController.hpp"
@@ -23,8 +29,10 @@ using E = EconomyController;
 /// The achievements over a booted player model, launched again on the same device at will.
 class AchievementControllerTest : public testing::EconomyLaunch {
 protected:
-    AchievementController& boot(const std::vector<std::string>& lines) {
+    AchievementController& boot(const std::vector<std::string>& lines,
+                                const std::function<void()>& beforeStart = {}) {
         launch();
+        if (beforeStart) beforeStart();
         registry = &device->world().createObject("Enemies").addComponent<EnemyInfoController>();
         registry->allEnemyIDs = {"drone", "Bomber", "drone"};
         achievements = &device->world().createObject("Goals").addComponent<AchievementController>();
@@ -138,6 +146,24 @@ TEST_F(AchievementControllerTest, TheSegmentsAndTheCloudPushAskThroughTheirHooks
     EXPECT_EQ(SegmentController::pastActivityAnswers().numberOfAchievementsClaimed(), 1);
     EXPECT_EQ(EconomyNeighbours::current().achievementGroupIds(),
               (std::vector<std::string>{"kills", "bosses", "kinds", "things", "tickets"}));
+}
+
+TEST_F(AchievementControllerTest, TheOnlineServiceOnlyEverRaisesTheProgressKeptHere) {
+    auto service = std::make_shared<fakes::FakeGameService>();
+    service->achievements = {
+        {"kills", 50, false}, {"bosses", 10, true}, {"things", 0, false}, {"nosuch", 90, true}};
+    boot(ladder, [&] {
+        OutsideServices::current().gameService = service;
+        EnvironmentController::addEnvironmentValueForKey("google", "marketplaceForLinking");
+        LeaderboardController::instance().bootstrap();
+        step(4);  // signed in
+        ASSERT_TRUE(LeaderboardController::instance().leaderboardsAreAvailable());
+        E::setPlayerStringForKey("things", "2,0");
+    });
+    step(3);
+    EXPECT_EQ(progressOf("kills"), 2);  // half of the top target, 4
+    EXPECT_EQ(progressOf("bosses"), 1);
+    EXPECT_EQ(progressOf("things"), 2);
 }
 
 TEST_F(AchievementControllerTest, AStoredProgressThatIsNotOursReadsAsNone) {
