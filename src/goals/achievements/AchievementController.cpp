@@ -61,7 +61,8 @@ bool AchievementController::isBoss(const engine::Value& enemy) {
 void AchievementController::describe(engine::Type<AchievementController>& type) {
     type.operation<&AchievementController::bootstrap>("bootstrap")
         .operation<&AchievementController::InitializeAchievements>("InitializeAchievements")
-        .operation<&AchievementController::ResetAll>("ResetAll");
+        .operation<&AchievementController::ResetAll>("ResetAll")
+        .operation<&AchievementController::countUniqueItemByName>("CountUniqueItem");
 }
 
 AchievementController* AchievementController::ifPresent() {
@@ -173,6 +174,8 @@ bool AchievementController::CountUniqueItem(std::string_view itemID) {
     recountUniqueItems();
     return true;
 }
+
+void AchievementController::countUniqueItemByName(std::string itemID) { CountUniqueItem(itemID); }
 
 void AchievementController::recountUniqueItems() {
     const int kinds = enemyKindsKilled();

@@ -40,6 +40,8 @@ public:
     void InitializeAchievements();
     /// Counts an enemy, sidekick or boost id once; true the first time.
     bool CountUniqueItem(std::string_view itemID);
+    /// The same, for callers that reach it by name.
+    void countUniqueItemByName(std::string itemID);
     void ResetAll();
 
     AchievementGroup* group(std::string_view id);

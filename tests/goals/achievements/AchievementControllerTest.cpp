@@ -17,6 +17,7 @@
 #include "services/leaderboards/LeaderboardController.hpp"
 #include "services/outside/OutsideServices.hpp"
 #include "services/segments/SegmentController.hpp"
+#include "ui/GameLink.hpp"
 #include "world/enemies/EnemyBossController.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
@@ -102,7 +103,8 @@ TEST_F(AchievementControllerTest, UniqueItemsAndEveryKindCountDistinctIdsOnly) {
     EXPECT_EQ(progressOf("things"), 2);
     EXPECT_EQ(progressOf("kinds"), 1);
     EXPECT_EQ(achievements->group("kinds")->nextTarget(), 2);  // drone and bomber; repeats are one kind
-    EXPECT_TRUE(achievements->CountUniqueItem("bomber"));
+    EXPECT_TRUE(
+        gamelink::call("AchievementController", "CountUniqueItem", "bomber"));  // as the boosts call it
     EXPECT_TRUE(achievements->group("kinds")->hasRewardToClaim());
     EXPECT_EQ(E::playerStringForKey(AchievementController::countedItemsKey), "bomber,drone,wingcat_blue");
     E::save();
