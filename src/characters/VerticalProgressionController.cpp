@@ -10,6 +10,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "goals/achievements/AchievementController.hpp"
+#include "goals/missions/DailyMissionController.hpp"
 
 ENGINE_REGISTER(zorbly::VerticalProgressionController);
 
@@ -81,6 +82,10 @@ float VerticalProgressionController::stacked(AbilityType type, Accept accept) co
 }
 
 bool VerticalProgressionController::isAbilityActive(AbilityType type) const {
+    // A daily mission plays the same for every pilot: abilities rest while it runs.
+    if (const DailyMissionController* calendar = world().findObjectOfType<DailyMissionController>();
+        calendar && calendar->currentDailyMission)
+        return false;
     const CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr;
     if (!pilot) return false;
     for (const PilotAbility* ability : pilot->activeAbilities())
