@@ -3,6 +3,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "support/WorldFixture.hpp"
@@ -133,6 +134,24 @@ TEST_F(LineRendererTest, ADiscHasItsSegmentsAndIgnoresTheSameRadius) {
     step();
     EXPECT_EQ(disc.mesh->vertices().size(), 49u);
     EXPECT_NEAR(disc.mesh->bounds().extents.x, 2, 1e-5);
+}
+
+TEST_F(LineRendererTest, MovingPointsKeepAnEngineLineOfExactlyTwoPoints) {
+    auto& left = world().createObject("Left");
+    auto& right = world().createObject("Right");
+    right.transform().setPosition({3, 0, 0});
+    auto& object = world().createObject("Line");
+    object.setActive(false);
+    auto& engineLine = object.addComponent<engine::LineRenderer>();
+    auto& feeder = object.addComponent<VVLineRendererFromMovingPoints>();
+    feeder.lineRenderer = &engineLine;
+    feeder.movingTransformLeft = &left;
+    feeder.movingTransformRight = &right;
+    object.setActive(true);
+    step();
+    left.transform().setPosition({0, 2, 0});
+    step();
+    EXPECT_EQ(engineLine.positions, (std::vector<Vector3>{{0, 2, 0}, {3, 0, 0}}));
 }
 
 }  // namespace
