@@ -67,6 +67,21 @@ TEST_F(LineRendererTest, ShortInputLeavesTheMeshAndClosedLoopsWeldTheirEnds) {
     for (std::uint32_t i : r.mesh->triangles()) EXPECT_LT(i, v.size());
 }
 
+TEST_F(LineRendererTest, DegenerateLinesGiveFiniteMeshes) {
+    VVLineRenderer& r = ribbon(VVLineRenderer::Alignment::CAMERA);  // no camera in this world
+    const std::vector<std::vector<Vector3>> lines = {
+        {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}},  // no length at all
+        {{0, 0, 0}, {0, -5, 0}},            // along the view
+        {{0, 0, 0}, {0, 0, 1}, {0, 0, 0}},  // doubling back
+    };
+    for (const auto& points : lines) {
+        r.SetPositions(line(points), true);
+        ASSERT_EQ(r.mesh->vertices().size(), 2 * points.size());
+        for (const Vector3& v : r.mesh->vertices()) EXPECT_TRUE(std::isfinite(v.x + v.y + v.z));
+        for (const auto& uv : r.mesh->uv()) EXPECT_TRUE(std::isfinite(uv.x));
+    }
+}
+
 TEST_F(LineRendererTest, SidesShareTheCallersListsAndTheCentreLineIsCut) {
     VVLineRenderer& r = ribbon();
     r.rawLine->assign(6, Vector3{9, 9, 9});
