@@ -52,7 +52,9 @@ TEST_F(MeshesTest, SplitsShareEdgePointsAndCountAsExpected) {
         expectIndicesInRange(m);
     }
     engine::Mesh& one = triangle();
+    const engine::Mesh& untouched = MeshSubdivider::DuplicateMesh(world(), one);
     MeshSubdivider::Subdivide4(one);
+    EXPECT_EQ(untouched.vertices().size(), 3u);
     const auto& t = one.triangles();
     EXPECT_EQ((std::vector<std::uint32_t>(t.end() - 3, t.end())), (std::vector<std::uint32_t>{3, 4, 5}));
     EXPECT_EQ(one.vertices()[3], (Vector3{0.5f, 0, 0}));
