@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "math/curves/Curve3DTransform.hpp"
 #include "support/WorldFixture.hpp"
 #include "toolkit/lines/LineFeeders.hpp"
 #include "toolkit/lines/VVLineRenderer.hpp"
@@ -149,6 +150,38 @@ TEST_F(LineRendererTest, ADiscHasItsSegmentsAndIgnoresTheSameRadius) {
     step();
     EXPECT_EQ(disc.mesh->vertices().size(), 49u);
     EXPECT_NEAR(disc.mesh->bounds().extents.x, 2, 1e-5);
+}
+
+TEST_F(LineRendererTest, TwoCurvesFeedTheSidesOnlyInFramesInWhichOneMoved) {
+    auto curve = [&](const char* name, float z) -> Curve3DTransform& {
+        auto& object = world().createObject(name);
+        object.setActive(false);
+        for (float x : {0.0f, 4.0f})
+            world().createObject("P", &object.transform()).transform().setPosition({x, 0, z});
+        auto& c = object.addComponent<Curve3DTransform>();
+        c.useChildren = true;
+        object.setActive(true);
+        return c;
+    };
+    Curve3DTransform& left = curve("Left", 0);
+    Curve3DTransform& right = curve("Right", 1);
+    VVLineRenderer& r = ribbon();
+    r.ComputeLeftRightSide(false);
+    auto& feeder = r.sceneObject().addComponent<VVLineRendererFromMultiCurve3DTransform>();
+    feeder.left = &left;
+    feeder.right = &right;
+    feeder.vvlineRenderer = &r;
+    feeder.subdivisionLevel = 4;
+    step(2);
+    right.transform().child(1).setPosition({4, 0, 3});
+    step(2);
+    ASSERT_EQ(r.mesh->vertices().size(), 10u);
+    const auto version = r.mesh->version();
+    step(3);
+    EXPECT_EQ(r.mesh->version(), version);  // nothing moved: the ribbon is left alone
+    left.transform().child(0).setPosition({0, 0, -1});
+    step(2);
+    EXPECT_NE(r.mesh->version(), version);
 }
 
 TEST_F(LineRendererTest, MovingPointsKeepAnEngineLineOfExactlyTwoPoints) {
