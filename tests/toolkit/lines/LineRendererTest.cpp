@@ -124,6 +124,31 @@ TEST_F(LineRendererTest, AnAlphaFadeRunsOverRebuildingFramesThenRemovesTheObject
     EXPECT_LT(last, 0.1f);
 }
 
+TEST_F(LineRendererTest, EachRollupStyleShiftsOnlyByTheLatestFadeStep) {
+    using Style = VVLineRenderer::RollupStyle;
+    struct Case {
+        Style style;
+        float firstU;  // the first point's u after the first fading rebuild (0 without a shift)
+        float firstX;  // its first vertex's x (the ribbon runs along z, half a unit each side)
+    };
+    // The first fading rebuild steps from 0 to a full fade amount of 1: a step of -1.
+    for (const Case& c : {Case{Style::ScaledUVFront, -1, -0.5f}, Case{Style::ScaledUVBack, 1, -0.5f},
+                          Case{Style::VertexTransitonFront, 0, -1.5f}, Case{Style::VertexScaleIn, 0, -1.5f},
+                          Case{Style::VertexTransitonBack, 0, -0.5f}}) {
+        VVLineRenderer& r = ribbon();
+        r.rollupStyle = c.style;
+        r.EndCurrentTrail();
+        r.SetPositions(line({{0, 0, 0}, {0, 0, 2}}), true);
+        EXPECT_FLOAT_EQ(r.amountDelta, -1) << static_cast<int>(c.style);
+        EXPECT_FLOAT_EQ(r.mesh->uv()[0].x, c.firstU) << static_cast<int>(c.style);
+        EXPECT_FLOAT_EQ(r.mesh->vertices()[0].x, c.firstX) << static_cast<int>(c.style);
+        // A second rebuild with no time gone shifts by nothing: the shifts do not add up.
+        r.SetPositions(line({{0, 0, 0}, {0, 0, 2}}), true);
+        EXPECT_FLOAT_EQ(r.mesh->uv()[0].x, 0) << static_cast<int>(c.style);
+        EXPECT_FLOAT_EQ(r.mesh->vertices()[0].x, -0.5f) << static_cast<int>(c.style);
+    }
+}
+
 TEST_F(LineRendererTest, ACameraFacingRibbonLiesAcrossTheView) {
     auto& eye = world().createObject("Eye");
     eye.transform().setPosition({0, 10, 0});
