@@ -17,6 +17,7 @@
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "fx/HeadDisplayRenderer.hpp"
+#include "goals/rewards/DailyRewardCalendar.hpp"
 #include "player/MovementTouchControl.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -129,7 +130,8 @@ void FitoutDailyRewardButton::describe(engine::Type<FitoutDailyRewardButton>& ty
 void FitoutDailyRewardButton::onEnable() {
     const bool due = EconomyController::dailyRewardAvailable();
     if (dailyRewrdButton) dailyRewrdButton->setActive(due);
-    if (!due) return;
+    // Once the player has gone back from the calendar, the button alone opens it again.
+    if (!due || DailyRewardCalendar::wasPutOff()) return;
     AnimationHelper::playAfterDelay(*this, 0.5f, [] {
         if (MenuController* menus = MenuController::instance()) menus->showDailyRewards();
     });
