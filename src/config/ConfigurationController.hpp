@@ -27,6 +27,8 @@ public:
 
     void loadConfiguration() override;
     std::string configurationName() const override { return "configuration"; }
+    /// The game ships its configuration: the cloud path stays off.
+    bool shouldLoadFromCloud() const override { return false; }
     std::string bundleVersion() const override;
     std::string currentPlatform() const override;
 

@@ -232,6 +232,14 @@ bool EnvironmentController::isPCversion() {
     return edition == EnvironmentMarketplace::steam || edition == EnvironmentMarketplace::vesmar;
 }
 
+float EnvironmentController::GetiOSVersionNumberAtIndex(int index) {
+    std::string system = engine::World::current().platform().device.operatingSystem;
+    system = text::replaceAll(text::replaceAll(system, "iPhone OS ", ""), "iOS ", "");
+    std::vector<std::string> pieces = text::split(system, ".");
+    if (index < 0 || static_cast<std::size_t>(index) >= pieces.size()) return -1;
+    return engine::text::parseFloat(pieces[static_cast<std::size_t>(index)]).value_or(-1.0f);
+}
+
 bool EnvironmentController::FreeSpaceAvailable() {
     if (!objectForKey("freeSpaceRequired")) return true;
     return engine::World::current().platform().device.systemMemoryMegabytes >= intForKey("freeSpaceRequired");

@@ -65,6 +65,11 @@ public:
     static EnvironmentMarketplace marketplace();
     /// The desktop editions.
     static bool isPCversion();
+    /// A part of the phone system's version ("iOS 17.2" gives 17 and 2), or -1 where the device's
+    /// system description has no such part.
+    static float GetiOSVersionNumberAtIndex(int index);
+    static float iOSMajorVersion() { return GetiOSVersionNumberAtIndex(0); }
+    static float iOSMinorVersion() { return GetiOSVersionNumberAtIndex(1); }
     /// The device's memory, in megabytes, against "freeSpaceRequired".
     static bool FreeSpaceAvailable();
     /// An expression in which every name stands for its integer value, 0 or less counting as 0.

@@ -6,7 +6,11 @@
 #include "config/TextHelpers.hpp"
 #include "engine/platform/Clock.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/text/Font.hpp"
+#include "engine/ui/text/FontFace.hpp"
+#include "engine/ui/text/GlyphAtlas.hpp"
 #include "engine/values/CultureDates.hpp"
+#include "engine/values/Utf8.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/json/GenericsJSONParser.hpp"
 #include "foundation/logging/VDebug.hpp"
@@ -21,6 +25,8 @@ engine::PerWorld<engine::Ref<LocalizationController>> sharedInstance;
 constexpr std::string_view savedLanguage = "VANTOR_PLAYER_LANGUAGE";
 constexpr std::string_view desktopSuffix = "__desktop";
 constexpr std::string_view lineSeparator = "\n";
+/// The size at which the pre-cache draws glyphs: that of a text that sets none.
+constexpr int defaultGlyphSize = 32;
 
 std::string_view nameOf(Language language) { return factsOf(language).name; }
 
@@ -39,22 +45,33 @@ void JSONForLanguage::describe(engine::Type<JSONForLanguage>& type) {
         .field<&JSONForLanguage::jsonFile>("jsonFile", engine::required);
 }
 
+void FontForLanguage::describe(engine::Type<FontForLanguage>& type) {
+    type.field<&FontForLanguage::language>("language")
+        .field<&FontForLanguage::font>("font", engine::required);
+}
+
 void LocalizationController::describe(engine::Type<LocalizationController>& type) {
     type.field<&LocalizationController::englishJSON>("englishJSON", engine::required)
         .field<&LocalizationController::jsonFiles>("jsonFiles")
         .field<&LocalizationController::supportedLanguages>("supportedLanguages")
-        .field<&LocalizationController::configID>("configID");
+        .field<&LocalizationController::configID>("configID")
+        .field<&LocalizationController::interfaceFont>("interfaceFont")
+        .field<&LocalizationController::fontsForLanguages>("fontsForLanguages");
 }
 
 LocalizationController* LocalizationController::instance() { return sceneSingleton(sharedInstance, ""); }
 
 void LocalizationController::loadConfiguration() {
+    for (const FontForLanguage& entry : fontsForLanguages) {
+        Tarnwick::VDebug::Log("font map: " + std::string(nameOf(entry.language)));
+        fontMap_.insert_or_assign(std::string(nameOf(entry.language)), entry.font);
+    }
     engine::StoredSettings& settings = *engine::World::current().platform().settings;
     std::string previous = settings.getString(std::string(savedLanguage));
     Tarnwick::VDebug::LogYellow("[LOCALIZATION] try load previousLanguage (" + previous + ")");
     if (!previous.empty()) {
         auto saved = systemLanguageFromString(previous);
-        if (saved && languageIsSupported(*saved)) return setLanguage(*saved);
+        if (saved && languageIsSupported(*saved)) return setBootLanguage(*saved);
         Tarnwick::VDebug::LogError("[LOCALIZATION] Previous language no longer supported");
     }
     Language device = systemLanguageFromString(engine::World::current().platform().device.language)
@@ -63,11 +80,45 @@ void LocalizationController::loadConfiguration() {
     Tarnwick::VDebug::LogYellow("[LOCALIZATION] try load language again " + std::string(nameOf(device)));
     if (!languageIsSupported(device))
         device = supportedLanguages.empty() ? Language::English : supportedLanguages.front();
-    setLanguage(device);
+    setBootLanguage(device);
+}
+
+void LocalizationController::setBootLanguage(Language language) {
+    setLanguage(language);
+    startRoutine(precacheFontGlyphs());
+}
+
+const engine::ui::Font& LocalizationController::currentFont() {
+    LocalizationController* controller = instance();
+    if (controller && controller->interfaceFont) return *controller->interfaceFont;
+    return engine::ui::Font::interfaceFont();
+}
+
+const engine::ui::Font& LocalizationController::fontForLanguage(Language language) {
+    if (LocalizationController* controller = instance()) {
+        auto found = controller->fontMap_.find(nameOf(language));
+        if (found != controller->fontMap_.end() && found->second) return *found->second;
+    }
+    return currentFont();
+}
+
+engine::Routine LocalizationController::precacheFontGlyphs() {
+    const engine::ui::Font& font = currentFont();
+    for (std::size_t i = 0; i < allKeys.size(); ++i) {
+        std::string key = allKeys[i];
+        for (char32_t character : engine::toUtf32(stringForLowercaseKey(key).value_or(""))) {
+            engine::ui::Font::Choice choice = font.faceFor(character);
+            if (choice.face)
+                engine::ui::GlyphAtlas::current().glyph(
+                    *choice.face, choice.face->glyphIndex(choice.character), defaultGlyphSize);
+        }
+        co_await engine::nextFrame();
+    }
 }
 
 void LocalizationController::setLanguage(Language language) {
     Tarnwick::VDebug::LogPink("SET LANGUAGE: " + std::string(nameOf(language)));
+    stopAllRoutines();
     currentLanguage = language;
     engine::World::current().platform().settings->setString(std::string(savedLanguage),
                                                             std::string(nameOf(language)));
@@ -95,11 +146,14 @@ std::vector<std::string> LocalizationController::patchLines() const {
 void LocalizationController::loadLanguage(Language language, Table& table) {
     if (!languageIsSupported(language)) return Tarnwick::VDebug::LogError("Language not supported!");
     table.clear();
+    if (&table == &currentLanguageDictionary) allKeys.clear();
     const engine::TextAsset* source = tableSource(language);
     Tarnwick::JsonValue decoded = Tarnwick::GenericsJSONParser::JsonDecode(source ? source->text() : "{}");
     for (const auto& [name, value] : decoded.asObject()) {
         bool isText = value.kind() == Tarnwick::JsonValue::Kind::text;
-        table.insert_or_assign(text::lowered(name), isText ? std::optional(value.asText()) : std::nullopt);
+        std::string key = text::lowered(name);
+        if (&table == &currentLanguageDictionary) allKeys.push_back(key);
+        table.insert_or_assign(std::move(key), isText ? std::optional(value.asText()) : std::nullopt);
     }
     Tarnwick::NotificationServer::instance().postNotification("LanguageDidChange");
 }
@@ -131,7 +185,9 @@ void LocalizationController::patchLanguage(const std::vector<std::string>& lines
     for (const std::string& line : lines) {
         std::vector<std::string> cells = text::split(line, "\t");
         if (line.empty() || cells.size() <= index) continue;
-        table.insert_or_assign(text::lowered(cells[0]), cells[index]);
+        std::string key = text::lowered(cells[0]);
+        if (&table == &currentLanguageDictionary) allKeys.push_back(key);
+        table.insert_or_assign(std::move(key), cells[index]);
     }
 }
 

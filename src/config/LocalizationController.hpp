@@ -9,8 +9,13 @@
 #include "config/Language.hpp"
 #include "engine/assets/Asset.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/Routine.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/values/DateTime.hpp"
+
+namespace engine::ui {
+class Font;
+}
 
 namespace zorbly {
 
@@ -30,6 +35,14 @@ struct JSONForLanguage {
     static void describe(engine::Type<JSONForLanguage>& type);
 };
 
+/// The font that shows a language's own name, as the scene lists it.
+struct FontForLanguage {
+    Language language = Language::English;
+    engine::Ref<engine::ui::Font> font;
+
+    static void describe(engine::Type<FontForLanguage>& type);
+};
+
 /// Turns text keys into the player's language: picks the language at boot, loads its table of
 /// texts, overlays the configuration's "languagePatch", and answers lookups with an English
 /// fallback. Right-to-left text is shaped where it is drawn, so lookups give it in reading order.
@@ -43,10 +56,16 @@ public:
     /// The first is the fallback language.
     std::vector<Language> supportedLanguages{Language::English};
     std::string configID = "config";
+    /// The font of every text, whatever the language; the engine's interface font when unset.
+    engine::Ref<engine::ui::Font> interfaceFont;
+    std::vector<FontForLanguage> fontsForLanguages;
 
     Language currentLanguage = Language::Afrikaans;
     Table currentLanguageDictionary;
     LocalizedLanguageDirection fontDirection = LocalizedLanguageDirection::LeftToRight;
+    /// Lower-cased keys whose texts the glyph pre-cache draws, in table order: loading the current
+    /// language's table lists its keys afresh, and the patch adds its own.
+    std::vector<std::string> allKeys;
 
     static void describe(engine::Type<LocalizationController>& type);
 
@@ -60,10 +79,18 @@ public:
     /// The key's text in the current language with its markup converted; empty when there is none.
     static std::string stringForKey(std::string_view key);
     static std::optional<std::string> stringForLowercaseKey(std::string_view lowerKey);
+    /// The interface font, whatever the language.
+    static const engine::ui::Font& currentFont();
+    /// The font listed for a language, else the interface font.
+    static const engine::ui::Font& fontForLanguage(Language language);
     /// The key's text in the given language, without falling back to English.
     static std::optional<std::string> stringForKeyInLanguage(std::string_view key, Language language);
 
+    /// Stops a running glyph pre-cache, then loads the language's table.
     void setLanguage(Language language);
+    /// Draws the texts of `allKeys` into the glyph atlas in the interface font, one key a frame,
+    /// so the first frames that show them draw no glyphs.
+    engine::Routine precacheFontGlyphs();
     void userRequestLanguageChange(Language language);
     /// Overlays "languagePatch" on the current table when it has a header and a row.
     void checkForPatch();
@@ -85,6 +112,7 @@ public:
     static void ListAllCultures();
 
 private:
+    void setBootLanguage(Language language);
     void loadLanguage(Language language, Table& table);
     const engine::TextAsset* tableSource(Language language) const;
     void patchLanguage(const std::vector<std::string>& lines, Language language, Table& table);
@@ -93,6 +121,8 @@ private:
     std::vector<std::string> patchLines() const;
     /// Tables built for other languages, kept until the patch or the language changes.
     std::map<Language, Table> builtTables_;
+    /// From a language's name to its font, filled at boot from `fontsForLanguages`.
+    std::map<std::string, engine::Ref<engine::ui::Font>, std::less<>> fontMap_;
 };
 
 }  // namespace zorbly

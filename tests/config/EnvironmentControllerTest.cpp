@@ -72,6 +72,32 @@ TEST_F(EnvironmentControllerTest, AnswersTheStoreEdition) {
     EXPECT_FALSE(Env::isPCversion());
 }
 
+engine::Platform onSystem(std::string system) {
+    engine::Platform platform = engine::Platform::forTests();
+    platform.device.operatingSystem = std::move(system);
+    return platform;
+}
+
+TEST(EnvironmentSystemVersion, ReadsThePhoneSystemsVersionParts) {
+    struct Case {
+        const char* system;
+        float major, minor;
+    };
+    const Case cases[] = {{"iOS 17.2.1", 17, 2},
+                          {"iPhone OS 9.3", 9, 3},
+                          {"iOS 18", 18, -1},
+                          {"Linux 6.1.0", -1, 1},
+                          {"", -1, -1}};
+    for (const Case& c : cases) {
+        testing_support::LoggedWorld world(onSystem(c.system));
+        EXPECT_EQ(Env::iOSMajorVersion(), c.major) << c.system;
+        EXPECT_EQ(Env::iOSMinorVersion(), c.minor) << c.system;
+    }
+    testing_support::LoggedWorld world(onSystem("iOS 17.2"));
+    EXPECT_EQ(Env::GetiOSVersionNumberAtIndex(5), -1);
+    EXPECT_EQ(Env::GetiOSVersionNumberAtIndex(-1), -1);
+}
+
 TEST_F(EnvironmentControllerTest, ScopesAndExpressions) {
     Env::pop();
     Env::addEnvironmentValueForKey("-5", "debt");

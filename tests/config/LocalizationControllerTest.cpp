@@ -4,6 +4,8 @@
 
 #include "config/EnvironmentController.hpp"
 #include "config/ScriptFixture.hpp"
+#include "engine/ui/text/Font.hpp"
+#include "engine/ui/text/GlyphAtlas.hpp"
 #include "foundation/events/NotificationServer.hpp"
 
 namespace zorbly {
@@ -107,6 +109,43 @@ TEST_F(LocalizationControllerTest, ThePatchReplacesTextsInTheLanguagesColumn) {
     configure("::languagePatch\nkey\tenglish\n");
     localization.userRequestLanguageChange(L::English);
     EXPECT_EQ(LocalizationController::stringForKey("play"), "PLAY");
+}
+
+TEST_F(LocalizationControllerTest, TheBootDrawsTheTablesGlyphsOneKeyAFrameUntilTheLanguageChanges) {
+    using engine::ui::GlyphAtlas;
+    configure("::languagePatch\nkey\tenglish\nzz\tXQ\n");
+    localization.loadConfiguration();
+    localization.checkForPatch();
+    EXPECT_EQ(localization.allKeys.size(), 10u + 2u) << "the table's keys, then the patch's header and row";
+    std::size_t before = GlyphAtlas::current().glyphCount();
+    world.step();
+    std::size_t afterOne = GlyphAtlas::current().glyphCount();
+    EXPECT_GT(afterOne, before);
+    for (int i = 0; i < 20; ++i) world.step();
+    std::size_t afterAll = GlyphAtlas::current().glyphCount();
+    EXPECT_GT(afterAll, afterOne);
+    for (int i = 0; i < 5; ++i) world.step();
+    EXPECT_EQ(GlyphAtlas::current().glyphCount(), afterAll) << "the walk ended";
+
+    localization.loadConfiguration();
+    localization.setLanguage(L::French);  // stops the walk that the boot started
+    std::size_t stopped = GlyphAtlas::current().glyphCount();
+    for (int i = 0; i < 20; ++i) world.step();
+    EXPECT_EQ(GlyphAtlas::current().glyphCount(), stopped);
+}
+
+TEST_F(LocalizationControllerTest, LanguagesNamesHaveTheirOwnFontsAndTextsTheInterfaceFont) {
+    engine::ui::Font arabic, japanese, later;
+    localization.fontsForLanguages = {{L::Arabic, &arabic}, {L::French, &japanese}, {L::French, &later}};
+    localization.loadConfiguration();
+    EXPECT_EQ(&LocalizationController::fontForLanguage(L::Arabic), &arabic);
+    EXPECT_EQ(&LocalizationController::fontForLanguage(L::French), &later) << "a later entry replaces";
+    EXPECT_EQ(&LocalizationController::fontForLanguage(L::English), &LocalizationController::currentFont());
+    EXPECT_EQ(&LocalizationController::currentFont(), &engine::ui::Font::interfaceFont());
+    localization.setLanguage(L::Arabic);
+    EXPECT_EQ(&LocalizationController::currentFont(), &engine::ui::Font::interfaceFont())
+        << "whatever the language";
+    EXPECT_EQ(countLogged("font map: Arabic"), 1);
 }
 
 TEST_F(LocalizationControllerTest, NamesLanguagesAndTheirCodes) {

@@ -1,5 +1,6 @@
 #include "engine/platform/Device.hpp"
 
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -116,6 +117,8 @@ DeviceInfo readThisDevice(std::vector<std::string> arguments, FileSystem& files,
     device.systemMemoryMegabytes = megabytesOfMemory();
     device.processorCount = static_cast<int>(std::max(sysconf(_SC_NPROCESSORS_ONLN), 1L));
     if (char host[256] = {}; gethostname(host, sizeof host - 1) == 0 && host[0]) device.machineName = host;
+    if (utsname system{}; uname(&system) == 0)
+        device.operatingSystem = std::string(system.sysname) + " " + system.release;
     device.uniqueIdentifier = installationIdentifier(files, dataFolder);
     device.arguments = std::move(arguments);
     return device;

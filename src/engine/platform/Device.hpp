@@ -20,6 +20,7 @@ struct DeviceInfo {
     std::string model = "PC";
     std::string machineName = "localhost";  // the device's name on the network
     std::string graphicsDeviceName = "Mesa";
+    std::string operatingSystem = "Linux";  // the system's name and release, as "Linux 6.1.0"
     int systemMemoryMegabytes = 8192;
     int graphicsMemoryMegabytes = 1024;
     int processorCount = 4;

@@ -107,4 +107,12 @@ std::vector<std::string> KWZipHelper::extractZipFileFromBytes(std::span<const st
     return extract(archive.get(), outFolder, true);
 }
 
+std::optional<std::string> KWZipHelper::readEntryFromBytes(std::span<const std::uint8_t> bytes,
+                                                           const std::string& entryName) {
+    Archive archive = open(bytes, "");
+    zip_int64_t index = zip_name_locate(archive.get(), entryName.c_str(), 0);
+    if (index < 0) return std::nullopt;
+    return contents(archive.get(), static_cast<zip_uint64_t>(index));
+}
+
 }  // namespace Tarnwick

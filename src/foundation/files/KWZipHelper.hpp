@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ public:
     static std::vector<std::string> extractZipFileFromBytes(std::span<const std::uint8_t> bytes,
                                                             const std::string& password,
                                                             const std::string& outFolder);
+    /// The contents of the entry with exactly that name, or none when the archive has no such entry.
+    static std::optional<std::string> readEntryFromBytes(std::span<const std::uint8_t> bytes,
+                                                         const std::string& entryName);
 };
 
 }  // namespace Tarnwick

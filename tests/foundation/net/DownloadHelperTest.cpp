@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Web.hpp"
+#include "support/HeldWebClient.hpp"
 #include "support/LoggedWorld.hpp"
 
 namespace Tarnwick {
@@ -12,39 +13,10 @@ class DownloadHost : public engine::Component {};
 
 namespace {
 
-/// A request that finishes when the test says so.
-class HeldRequest final : public engine::WebRequest {
-public:
-    bool isDone() const override { return done; }
-    const engine::WebResult& result() const override { return outcome; }
-    void abandon() override { abandoned = true; }
-
-    void finish(engine::WebResult r) {
-        outcome = std::move(r);
-        done = true;
-    }
-    bool done = false;
-    bool abandoned = false;
-    engine::WebResult outcome;
-};
-
-class HeldWebClient final : public engine::WebClient {
-public:
-    std::shared_ptr<engine::WebRequest> send(engine::WebRequestSpec spec) override {
-        urls.push_back(spec.url);
-        return requests.emplace_back(std::make_shared<HeldRequest>());
-    }
-    std::vector<std::string> urls;
-    std::vector<std::shared_ptr<HeldRequest>> requests;
-};
-
-engine::Platform withWeb(std::shared_ptr<HeldWebClient> web) {
-    engine::Platform platform = engine::Platform::forTests();
-    platform.web = std::move(web);
-    return platform;
-}
-
-engine::WebResult reply(long status, std::string body) { return {.status = status, .body = std::move(body)}; }
+using testing_support::HeldRequest;
+using testing_support::HeldWebClient;
+using testing_support::reply;
+using testing_support::withWeb;
 
 class DownloadHelperTest : public ::testing::Test {
 protected:
