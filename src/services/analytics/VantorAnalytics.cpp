@@ -307,6 +307,7 @@ engine::Routine VantorAnalytics::send() {
     spec.headers = {{"Authorization", publicCredsKey}, {"Content-Type", "application/json"}};
     spec.timeoutSeconds = requestTimeoutSeconds;
     spec.redirectLimit = 0;
+    spec.maxBodyBytes = 1 << 16;  // the answer is not read
     const std::shared_ptr<engine::WebRequest> request = world().platform().web->send(std::move(spec));
     co_await engine::request(request);
     const engine::WebResult& result = request->result();

@@ -132,8 +132,11 @@ TEST(VantorAnalyticsTest, TheInstallRecordGoesOutAtOnceAndCountersContinueAcross
         EXPECT_EQ(records[0].at("sc"), 1);
         EXPECT_EQ(records[0].at("ic"), 1);
         EXPECT_EQ(records[0].at("p").at("version"), "1.0.0");
+        EXPECT_EQ(first.logged.world().platform().web->networkRequests(), 1)
+            << "the web layer counts what goes out";
         installID = records[0].at("inid");
         EXPECT_EQ(installID.size(), 36u);
+        ASSERT_TRUE(first.stepUntil([&] { return first.stored().getInt("vantor_analytics_pets", 1) == 0; }));
         // Later events of the session wait for a batch; a pass moves them to the stored payload.
         first.event("APP_OPEN");
         first.logged.step(70);
