@@ -32,11 +32,12 @@ public:
     void start() override;
     /// Mounts the current pilot's head on the plane and makes that pilot the current one.
     void loadPlayerHead();
+    /// The head template of a pilot id, or the default head.
+    engine::SceneObject* headTemplateFor(std::string_view id) const;
 
 private:
     engine::Routine buildHeads();
     void addSlot(const std::string& id, std::string_view startingState);
-    engine::SceneObject* headTemplateFor(std::string_view id) const;
     void continueToHangar();
 
     bool built_ = false;

@@ -9,6 +9,7 @@
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
+#include "world/enemies/BossDeathAnnouncement.hpp"
 
 ENGINE_REGISTER(zorbly::VerticalProgressionController);
 
@@ -51,7 +52,9 @@ void VerticalProgressionController::start() {
     hub.addObserver(this, "EnemyWasDestroyedNotification", [this](const engine::Value& enemy) {
         if (isTaggedRare(enemy)) award(rareKillXP);
     });
-    hub.addObserver(this, "BossDidDieNotification", [this] { award(bossKillXP); });
+    hub.addObserver(this, "BossDidDieNotification", [this] {
+        if (BossDeathAnnouncement::isNew(lastBossDeathFrame_)) award(bossKillXP);
+    });
     hub.addObserver(this, "AvailableWingcatSlotNotification", [this] {
         if (!wingcatReference) runDidStart();
     });

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,8 @@ private:
     void award(int xp);
     template <class Accept>
     float stacked(AbilityType type, Accept accept) const;
+
+    std::int64_t lastBossDeathFrame_ = -10;
 };
 
 }  // namespace zorbly

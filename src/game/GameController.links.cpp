@@ -16,6 +16,7 @@
 #include "game/autoplay/GameAutoplayer.hpp"
 #include "game/playlist/DifficultyController.hpp"
 #include "game/playlist/PlaylistController.hpp"
+#include "goals/achievements/AchievementController.hpp"
 #include "input/ControllerSupportManager.hpp"
 #include "player/PlayerController.hpp"
 #include "player/UpgradeController.hpp"
@@ -50,7 +51,10 @@ bool GameController::economyHasBooted() const {
     return economy && economy->economyControllerHasFinishedBooting();
 }
 void GameController::findTerrain() { terrain = world().findObjectOfType<TerrainMachine>(); }
-void GameController::startAchievements() {}
+void GameController::startAchievements() {
+    if (AchievementController* achievements = AchievementController::ifPresent())
+        achievements->InitializeAchievements();
+}
 void GameController::startAdNetworks() { AdNetworkController::instance().bootstrap(); }
 void GameController::makeShareController() {
     if (!shareControllerTemplate) return;

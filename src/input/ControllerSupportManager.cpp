@@ -11,6 +11,7 @@
 #include "engine/ui/events/UIInputModule.hpp"
 #include "foundation/text/AsciiCase.hpp"
 #include "input/InputNeighbours.hpp"
+#include "tools/exhibition/AttractMode.hpp"
 
 namespace zorbly {
 
@@ -126,7 +127,7 @@ void ControllerSupportManager::announce(InputType type) {
 void ControllerSupportManager::noteInputActivity() {
     if (actions_->inputTick() > prevInputTick) {
         prevInputTick = actions_->inputTick();
-        input::stopAttractMode();
+        AttractMode::Stop();
     }
     engine::World& world = engine::World::current();
     if (engine::Input::current().wheel().y != 0) lastScrollWheelEventTime = world.time();

@@ -9,8 +9,7 @@
 
 namespace zorbly::input {
 
-// Neither the attract mode nor a scrolling navigation panel is in the game yet.
-void stopAttractMode() {}
+// No scrolling navigation panel is in the game yet.
 bool scrollPanelActive() { return false; }
 
 }  // namespace zorbly::input

@@ -2,10 +2,8 @@
 
 namespace zorbly::input {
 
-// What the input classes ask of the menus and the exhibition mode, in one place.
+// What the input classes ask of the menus, in one place.
 
-/// The exhibition attract mode stops on any input.
-void stopAttractMode();
 /// The current navigation panel scrolls with the scroll stick itself.
 bool scrollPanelActive();
 

@@ -13,6 +13,7 @@
 #include "player/PlayerController.hpp"
 #include "player/PlayerHooks.hpp"
 #include "player/PlayerLinks.hpp"
+#include "services/analytics/ZorblyAnalyticsController.hpp"
 
 namespace zorbly {
 
@@ -61,6 +62,8 @@ void MovementTouchControl::leaveFitout() {
         [this] {
             fingerUptime = 0;
             movePlayerToGamePlay();
+            if (PlayerHooks::dailyMission()) return;
+            if (auto* analytics = ZorblyAnalyticsController::instance()) analytics->logEventGameStarted();
         });
 }
 

@@ -15,6 +15,7 @@
 #include "player/bullets/Bullet.hpp"
 #include "player/pickups/Powerup.hpp"
 #include "ui/hud/Cockpit.hpp"
+#include "ui/hud/CockpitReactionPortrait.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/objectives/ObjectiveGoal.hpp"
 
@@ -145,7 +146,9 @@ NearMissTrigger* NearMissTrigger::instance() {
 
 // The time is what the cockpit's pilot portrait reads to calm down again.
 void NearMissTrigger::onTriggerEnter(engine::Collider&) {
-    if (Cockpit::visible()) lastEnterTime = static_cast<float>(world().time());
+    if (!Cockpit::visible()) return;
+    lastEnterTime = static_cast<float>(world().time());
+    if (CockpitReactionPortrait* portrait = CockpitReactionPortrait::instance()) portrait->HostileApproach();
 }
 
 }  // namespace zorbly

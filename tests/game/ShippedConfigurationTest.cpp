@@ -9,6 +9,7 @@
 #include "game/GameController.hpp"
 #include "game/content/ContentCommands.hpp"
 #include "game/deterministic/DeterministicController.hpp"
+#include "goals/achievements/AchievementController.hpp"
 #include "services/segments/SegmentController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
 
@@ -26,6 +27,7 @@ TEST_F(ShippedConfigurationTest, BootstrapRunsEveryLineWithTheGamesCommands) {
     world.createObject("SegmentController").addComponent<SegmentController>().bootstrap();
     world.createObject("EnemyInfoController").addComponent<EnemyInfoController>().bootstrap();
     world.createObject("Characters").addComponent<SpecialCharacterController>().bootstrap();
+    world.createObject("Goals").addComponent<AchievementController>().bootstrap();
     world.createObject("Random").addComponent<DeterministicController>();
     engine::SceneObject& object = world.createObject("Game");
     object.setActive(false);

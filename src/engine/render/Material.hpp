@@ -20,7 +20,8 @@ enum class BlendMode : std::uint8_t { opaque, transparent, additive };
 
 /// How a surface is drawn: a shader and its named floats, vectors and colours, and a texture.
 /// The lit shader reads "_Light01" and "_Light02" (directions towards the key and fill lights),
-/// "_Colour", "_ColourFill", "_Saturation", "_Brightness", the tint "_Color" and "_AlphaLevel".
+/// "_Colour", "_ColourFill", "_Saturation", "_Brightness", the tint "_Color" and "_AlphaLevel";
+/// both read "_MainTex_ST", the texture's tiling (x, y) and offset (z, w), (1, 1, 0, 0) unset.
 /// Shared by every renderer that names it: a change shows on all of them.
 class Material : public Asset {
 public:

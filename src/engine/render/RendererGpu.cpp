@@ -99,6 +99,7 @@ gles::Program& Renderer::Gpu::apply(const Material& material, const float* viewP
     program.use();
     gles::Program::setMatrix(program.uniform("uViewProjection"), viewProjection);
     setVector(program, "_Color", propertyOr(material, "_Color", Vector4{1, 1, 1, 1}));
+    setVector(program, "_MainTex_ST", propertyOr(material, "_MainTex_ST", Vector4{1, 1, 0, 0}));
     gles::Program::set(program.uniform("_AlphaLevel"),
                        material.hasProperty("_AlphaLevel") ? material.getFloat("_AlphaLevel") : 1.0f);
     if (material.shader == ShaderKind::lit) {

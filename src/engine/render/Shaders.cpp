@@ -17,6 +17,7 @@ namespace {
     "layout(location = 8) in vec4 iTint;\n"     \
     "uniform mat4 uViewProjection;\n"           \
     "uniform vec4 _Color;\n"                    \
+    "uniform vec4 _MainTex_ST;\n"               \
     "out vec4 vColour;\n"                       \
     "out vec2 vUv;\n"
 }  // namespace
@@ -43,7 +44,7 @@ void main() {
     vec3 lit = base.rgb * light;
     float grey = dot(lit, vec3(0.299, 0.587, 0.114));
     vColour = vec4(mix(vec3(grey), lit, _Saturation) * _Brightness, base.a);
-    vUv = aUv;
+    vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;  // tiling, then offset
 }
 )glsl";
 
@@ -53,7 +54,7 @@ void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
     vColour = aColour * _Color * iTint;
-    vUv = aUv;
+    vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;  // tiling, then offset
 }
 )glsl";
 

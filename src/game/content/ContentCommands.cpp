@@ -10,6 +10,7 @@
 #include "game/playlist/DifficultyController.hpp"
 #include "services/segments/SegmentController.hpp"
 #include "tools/debug/DebugStatusController.hpp"
+#include "tools/exhibition/ExhibitionPanels.hpp"
 
 namespace zorbly {
 
@@ -22,6 +23,7 @@ void ContentCommands::registerCommands(CommandDispatch& dispatch) {
     LootDropTableController::registerCommands(dispatch);
     DifficultyController::registerCommands(dispatch);
     dispatch.registerFunction("setScoreSegmentTiers", SegmentController::setScoreSegmentTiers);
+    dispatch.registerFunction("merchadinfo", MerchAdPanel::AddAdInfo);
 }
 
 void ContentCommands::systemStatus(Command& command) {

@@ -10,6 +10,8 @@
 #include "fx/SoundEventType.hpp"
 #include "player/PlayerHooks.hpp"
 #include "player/UpgradeController.hpp"
+#include "ui/hud/Cockpit.hpp"
+#include "ui/hud/CockpitInstruments.hpp"
 
 namespace zorbly {
 
@@ -76,6 +78,8 @@ void FiringSequenceItem::shoot(float bulletsPerSecond) {
     if (mainGun) mainGun->shootSequenceBullet(bulletsPerSecond);
     for (auto& gun : guns)
         if (gun) gun->shootSequenceBullet(bulletsPerSecond);
+    if (!Cockpit::visible()) return;
+    if (CockpitGunBattery* mirror = CockpitGunBattery::instance()) mirror->Fire(*this);
 }
 
 void FiringSequenceItem::clear() {
@@ -236,7 +240,11 @@ void GunBattery::startGunLoop() {
     currentGunSource = playerLinks::playSound(currentGunLoop);
 }
 
-void GunBattery::endGunLoop() { currentGunSource.stopSource(); }
+void GunBattery::endGunLoop() {
+    currentGunSource.stopSource();
+    if (!Cockpit::visible()) return;
+    if (CockpitGunBattery* mirror = CockpitGunBattery::instance()) mirror->StopFiring();
+}
 
 engine::Routine GunBattery::firingSequencer() {
     for (;;) {
@@ -251,7 +259,9 @@ engine::Routine GunBattery::firingSequencer() {
     }
 }
 
-// The cockpit HUD's mirror of the sequence is not part of this game's screens.
-void GunBattery::showSequenceInCockpit() {}
+void GunBattery::showSequenceInCockpit() {
+    if (!Cockpit::visible()) return;
+    if (CockpitGunBattery* mirror = CockpitGunBattery::instance()) mirror->SetFiringSequence(firingSequence);
+}
 
 }  // namespace zorbly

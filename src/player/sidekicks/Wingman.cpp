@@ -15,6 +15,7 @@
 #include "fx/DecorativeMotion.hpp"
 #include "fx/ModelSwapAnimation.hpp"
 #include "game/GameController.hpp"
+#include "goals/achievements/AchievementController.hpp"
 #include "math/MathfExtensions.hpp"
 #include "math/gizmos/GizmoExtensions.hpp"
 #include "player/PlayerHooks.hpp"
@@ -177,6 +178,7 @@ float WingmanController::lifeFor(const engine::SceneObject& sidekick) const {
 }
 
 void WingmanController::powerupWithID(std::string wingcatID, bool storeWingcatReference) {
+    if (auto* achievements = AchievementController::ifPresent()) achievements->CountUniqueItem(wingcatID);
     post("WingCatWithIDWasSpawned", wingcatID);
     ObjectFactory* factory = ObjectFactory::instance();
     engine::Vector3 at = spawnPoint ? spawnPoint->transform().position() : transform().position();

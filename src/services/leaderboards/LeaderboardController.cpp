@@ -70,8 +70,9 @@ bool LeaderboardController::usingInGameLeaderboard() const {
     return platformLeaderboard && platformLeaderboard->usesInGameLeaderboard();
 }
 
+// Asked before the boot has chosen a store's boards: none are available yet.
 bool LeaderboardController::leaderboardsAreAvailable() {
-    return platformLeaderboard->leaderboardsAreAvailable();
+    return platformLeaderboard && platformLeaderboard->leaderboardsAreAvailable();
 }
 
 void LeaderboardController::showLeaderboards() { platformLeaderboard->showLeaderboards(); }

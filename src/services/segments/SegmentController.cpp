@@ -101,6 +101,7 @@ PlayerSegment ScoreTier::segmentToPutIn() const {
 }
 
 void SegmentController::setPastActivity(PastActivity activity) { *pastActivity = std::move(activity); }
+SegmentController::PastActivity& SegmentController::pastActivityAnswers() { return *pastActivity; }
 
 void SegmentController::describe(engine::Type<SegmentController>& type) {
     type.operation<&SegmentController::bootstrap>("bootstrap");

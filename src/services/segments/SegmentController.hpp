@@ -59,6 +59,8 @@ public:
         std::function<int()> numberOfAchievementsClaimed;
     };
     static void setPastActivity(PastActivity activity);
+    /// The answers installed so far, for a part of the game that gives only its own.
+    static PastActivity& pastActivityAnswers();
 
     std::uint32_t stateFlags = 0;
     int bootCount = 0;

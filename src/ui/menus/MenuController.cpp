@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/Slider.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
+#include "tools/exhibition/ExhibitionPanels.hpp"
 #include "ui/GameLink.hpp"
 #include "ui/hud/ScreenSafe.hpp"
 #include "ui/navigation/BackButton.hpp"
@@ -104,7 +105,9 @@ void MenuController::bootstrap() {
     worldUI = WorldUIParker::instance();
     gamelink::call("TutorialOffers", "bootstrap");
     setDebugOptions();
-    if (demoAnnounce) gamelink::callOn(*demoAnnounce, "DemoAnnouncementController", "bootstrap");
+    if (auto* announcement =
+            demoAnnounce ? demoAnnounce->getComponent<DemoAnnouncementController>() : nullptr)
+        announcement->bootstrap();
     fitReferenceWidth();
     if (flightCursor) flightCursor->sendMessage("bootstrap");
     if (navFrame) navFrame->bootstrap();

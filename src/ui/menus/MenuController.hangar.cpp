@@ -7,6 +7,8 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "game/GameController.hpp"
+#include "goals/achievements/AchievementsPanel.hpp"
+#include "goals/rewards/DailyRewardCalendar.hpp"
 #include "services/ads/AdNetworkController.hpp"
 #include "services/analytics/AnalyticsParams.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
@@ -90,7 +92,7 @@ void MenuController::describeHangar(engine::Type<MenuController>& type) {
 void MenuController::runFitOut() {
     if (auto* economy = EconomyController::instance()) economy->soonToBeGiftWalletAmount = 0;
     if (worldUI) worldUI->show();
-    gamelink::call("DailyRewardMysteryController", "checkForWendrop");
+    if (auto* mystery = world().findObjectOfType<DailyRewardMysteryController>()) mystery->checkForWendrop();
     moveOutAllPanels();
     showGameHUD(false);
     showFitout();
@@ -186,12 +188,14 @@ void MenuController::continueFromFreeGift() {
 
 void MenuController::continueFromBonusCoins() { backFromFreeGift(); }
 
-// A day's reward is marked collected before it is paid, so a second tap finds nothing to pay.
+// A day's reward is marked collected before it is paid, so a second tap finds nothing to pay; the
+// claim is saved at once.
 void MenuController::claimDailyReward() {
+    auto* economy = EconomyController::instance();
+    // Nothing due: the calendar stays up rather than leave an empty screen.
+    if (!economy || !EconomyController::dailyRewardAvailable()) return;
     moveLogoOut();
     moveOutAllPanels();
-    auto* economy = EconomyController::instance();
-    if (!economy || !EconomyController::dailyRewardAvailable()) return;
     const int day = EconomyController::playerTotalDailyRewards();
     const DailyReward* reward = economy->rewardForDay(day);
     EconomyController::dailyRewardDidActivate();
@@ -199,12 +203,14 @@ void MenuController::claimDailyReward() {
     gamelink::call("OfferController", "checkForWinAPrize");
     if (!reward) return;
     if (reward->isMystery && reward->mysteryID)
-        return void(gamelink::call("DailyRewardMysteryController", "unlockMystery", *reward->mysteryID));
+        if (auto* mystery = world().findObjectOfType<DailyRewardMysteryController>())
+            return mystery->unlockMystery(*reward->mysteryID);
     showPanelWithName("coinsPanel", 0.5f);
     const std::string caption =
         TextFormat::withNumber(TextFormat::localized("CNY2017_DAILYREWARD_DAYS"),
                                std::to_string(EconomyController::playerTotalDailyRewards() - 1));
     payCoinsWithBurst(reward->coinAmount, caption);
+    EconomyController::save();  // a claim lost with the launch could be claimed again
     AnalyticsParams day_;
     day_.set("day", day);
     if (auto* hub = ZorblyAnalyticsController::instance()) hub->logEventTebu3("TEBU3_DAILYREWARD_GET", day_);
@@ -355,7 +361,7 @@ void MenuController::showAchievements() {
 }
 
 void MenuController::backFromAchievenents() {
-    if (gamelink::field("AchievementsPanel", "isPayingOutRewards").asBool()) return;
+    if (AchievementsPanel::showingRewards()) return;
     moveOutAllPanels();
     showFitoutAfterRestart();
 }

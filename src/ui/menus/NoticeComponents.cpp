@@ -60,12 +60,15 @@ void MiniPolaroidBanner::describe(engine::Type<MiniPolaroidBanner>& type) {
         .field<&MiniPolaroidBanner::renderTextureImageLeft>("renderTextureImageLeft")
         .field<&MiniPolaroidBanner::rightSide>("rightSide")
         .field<&MiniPolaroidBanner::leftSide>("leftSide")
-        .field<&MiniPolaroidBanner::showRight>("showRight");
+        .field<&MiniPolaroidBanner::showRight>("showRight")
+        .operation<&MiniPolaroidBanner::showPolaroid>("showPolaroid");
 }
 
-void MiniPolaroidBanner::showPolaroid(const engine::Ref<engine::Texture>& picture) {
+void MiniPolaroidBanner::showPolaroid(const engine::Value& picture) {
+    auto shown = picture.asRef<engine::TextureSource>();
+    if (!shown) return;
     auto& slot = showRight ? renderTextureImageRight : renderTextureImageLeft;
-    if (slot) slot->texture = picture.get();
+    if (slot) slot->texture = shown.get();
     if (rightSide) rightSide->setActive(showRight);
     if (leftSide) leftSide->setActive(!showRight);
     showRight = !showRight;

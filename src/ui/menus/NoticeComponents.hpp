@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.hpp"
+#include "engine/scene/Value.hpp"
 
 namespace engine {
 class Texture;
@@ -43,7 +44,8 @@ public:
     bool showRight = true;
 
     static void describe(engine::Type<MiniPolaroidBanner>& type);
-    void showPolaroid(const engine::Ref<engine::Texture>& picture);
+    /// Shows a picture (a texture or a render target) on the next side; anything else is ignored.
+    void showPolaroid(const engine::Value& picture);
 };
 
 /// Shows one sticker of its list, drawn at random, while its panel is in.

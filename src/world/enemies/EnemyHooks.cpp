@@ -3,9 +3,9 @@
 #include "characters/AbilityType.hpp"
 #include "characters/VerticalProgressionController.hpp"
 #include "economy/player/EconomyController.hpp"
-#include "engine/scene/PerWorld.hpp"
 #include "engine/scene/World.hpp"
 #include "game/GameController.hpp"
+#include "goals/achievements/AchievementController.hpp"
 #include "player/PlayerController.hpp"
 #include "player/pickups/PowerupController.hpp"
 #include "ui/hud/Cockpit.hpp"
@@ -15,15 +15,11 @@
 namespace zorbly::enemyHooks {
 
 namespace {
-const engine::PerWorld<Installed> installedHooks;
-
 template <class T>
 T* inScene() {
     return engine::World::current().findObjectOfType<T>();
 }
 }  // namespace
-
-Installed& installed() { return *installedHooks; }
 
 float bossHunterMagnitude() {
     auto* progression = VerticalProgressionController::instance();
@@ -32,7 +28,7 @@ float bossHunterMagnitude() {
 }
 
 void countUniqueKill(std::string_view enemyID) {
-    if (auto& count = installed().countUniqueKill) count(enemyID);
+    if (auto* achievements = AchievementController::ifPresent()) achievements->CountUniqueItem(enemyID);
 }
 
 void creditKill(const EnemyController& enemy) {

@@ -36,11 +36,5 @@ bool playerIsDead();
 /// no burst player.
 bool playTicketBurst(int amount, std::function<void()> done);
 
-/// Installed by the subsystems that are not reached by type (the achievements).
-struct Installed {
-    std::function<void(std::string_view)> countUniqueKill;
-};
-Installed& installed();
-
 }  // namespace enemyHooks
 }  // namespace zorbly

@@ -2,6 +2,7 @@
 
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "fx/BackgroundTileAnimator.hpp"
 #include "player/PlayerController.hpp"
 #include "player/bullets/Bullet.hpp"
 #include "world/enemies/EnemyController.hpp"
@@ -74,7 +75,9 @@ void saveString(std::string_view key, std::string value) {
     PlayerStore::current().setStringForKey(key, std::move(value));
 }
 
-void setBackgroundScroll(engine::SceneObject&, float) {}
+void setBackgroundScroll(engine::SceneObject& background, float ySpeed) {
+    if (auto* tiles = background.getComponentInChildren<BackgroundTileAnimator>(true)) tiles->ySpeed = ySpeed;
+}
 
 engine::SceneObject* fleeTarget() {
     ZoneController* zones = ZoneController::instance();

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "characters/CharacterSelectionController.hpp"
+#include "engine/assets/Content.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/RawImage.hpp"
+#include "fx/BackgroundTileAnimator.hpp"
+#include "fx/HeadDisplayRenderer.hpp"
+#include "support/WorldFixture.hpp"
+#include "ui/menus/NoticeComponents.hpp"
+#include "world/terrain/SpecialTerrains.hpp"
+
+namespace zorbly {
+namespace {
+
+/// The head stage with a carousel that knows two heads.
+class HeadDisplayRendererTest : public testing_support::WorldFixture {
+protected:
+    HeadDisplayRendererTest() {
+        engine::SceneObject& heads = world().createObject("Heads");
+        heads.setActive(false);
+        for (const char* id : {"goodguy_piggy", "goodguy_random"}) {
+            engine::SceneObject& head = world().createObject(id, &heads.transform());
+            world().createObject("Model", &head.transform());
+        }
+        engine::SceneObject& carouselObject = world().createObject("Carousel");
+        auto& carousel = carouselObject.addComponent<CharacterSelectionController>();
+        carousel.headTemplates = {&heads.transform().child(0).sceneObject(),
+                                  &heads.transform().child(1).sceneObject()};
+        carousel.defaultHeadTemplate = carousel.headTemplates[1];
+
+        engine::SceneObject& stage = world().createObject("Stage");
+        stage.setActive(false);
+        renderer = &stage.addComponent<HeadDisplayRenderer>();
+        renderer->headCam =
+            &world().createObject("Camera", &stage.transform()).addComponent<engine::Camera>();
+        renderer->singleHeadMount = &world().createObject("Mount", &stage.transform());
+        renderer->mounts = {renderer->singleHeadMount};
+        stage.setActive(true);
+    }
+    HeadDisplayRenderer* renderer = nullptr;
+};
+
+TEST_F(HeadDisplayRendererTest, EveryPilotGoldAndRandomIncludedGetsItsHeadOnTheStage) {
+    struct Case {
+        const char* id;
+        const char* head;
+    };
+    const Case cases[] = {
+        {"goodguy_piggy", "goodguy_piggy"},
+        {"GOODGUY_PIGGY_gold", "goodguy_piggy"},  // gold pilots wear the plain head
+        {"goodguy_random", "goodguy_random"},
+        {"goodguy_nobody", "goodguy_random"},  // the carousel's default head
+    };
+    renderer->activateHead(true);
+    for (const Case& c : cases) {
+        renderer->loadupHead(c.id, true, false);
+        ASSERT_NE(renderer->mounted(), nullptr) << c.id;
+        EXPECT_EQ(renderer->mounted()->name(), std::string(c.head) + "(Clone)") << c.id;
+        EXPECT_EQ(renderer->mounted()->transform().localEulerAngles(), renderer->iconRotation) << c.id;
+        step();
+    }
+    EXPECT_EQ(renderer->singleHeadMount->transform().childCount(), 1u) << "each load replaces the last";
+    EXPECT_TRUE(renderer->headCam->enabled());
+    renderer->activateHead(false);
+    EXPECT_FALSE(renderer->headCam->enabled());
+    EXPECT_FALSE(renderer->singleHeadMount->isActive());
+}
+
+TEST_F(HeadDisplayRendererTest, PortraitsAreDrawnOnceAndBoostsNeedTheirCarousel) {
+    engine::RenderTarget* first = renderer->portraitFor("goodguy_piggy");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(renderer->portraitFor("GoodGuy_Piggy"), first);
+    EXPECT_NE(renderer->portraitFor("goodguy_random"), first);
+    EXPECT_EQ(renderer->headCam->targetTexture.get(), renderer->headSpinTexture.get())
+        << "the spinning picture keeps its camera";
+    EXPECT_FALSE(renderer->headCam->enabled()) << "switched back off after the portraits";
+
+    EXPECT_FALSE(renderer->loadupItem("item_chainsaw")) << "no boost carousel in the scene";
+}
+
+TEST_F(HeadDisplayRendererTest, AHeadLoadedToSpinTurnsWhileTheStageIsOn) {
+    renderer->activateHead(true);
+    renderer->loadupHead("goodguy_piggy", false, false);
+    step(30);
+    EXPECT_NEAR(renderer->mounted()->transform().localEulerAngles().y, renderer->spinSpeed / 2, 1);
+}
+
+class BackgroundTileAnimatorTest : public testing_support::WorldFixture {
+protected:
+    BackgroundTileAnimatorTest() {
+        engine::SceneObject& eye = world().createObject("Eye");
+        camera = &eye.addComponent<engine::Camera>();
+        camera->farClipPlane = 100;
+        camera->fieldOfView = 90;
+        camera->setAspect(0.5f);
+        engine::SceneObject& quad = world().createObject("Backdrop", &eye.transform());
+        quad.addComponent<engine::MeshRenderer>();
+        tiles = &quad.addComponent<BackgroundTileAnimator>();
+    }
+    engine::Vector4 scroll() {
+        return tiles->getComponent<engine::MeshRenderer>()->material().getVector("_MainTex_ST");
+    }
+
+    engine::Camera* camera = nullptr;
+    BackgroundTileAnimator* tiles = nullptr;
+};
+
+TEST_F(BackgroundTileAnimatorTest, ThePictureScrollsAtItsSpeedAndWrapsRound) {
+    tiles->ySpeed = 0.25f;
+    tiles->tiling = {2, 3};
+    step(60);
+    EXPECT_NEAR(scroll().w, 0.25f, 1e-3f);
+    EXPECT_EQ(scroll().x, 2);
+    EXPECT_EQ(scroll().y, 3);
+    step(60 * 4);
+    EXPECT_NEAR(scroll().w, 0.25f, 1e-3f) << "five picture heights later it stands where a quarter did";
+    tiles->ySpeed = -0.5f;
+    step(30);
+    const float w = scroll().w;
+    EXPECT_GE(w, 0.0f);
+    EXPECT_LT(w, 1.0f);
+    EXPECT_NEAR(std::min(w, 1 - w), 0.0f, 1e-3f) << "back where it started, within one turn";
+}
+
+TEST_F(BackgroundTileAnimatorTest, ItFillsTheViewJustInsideTheFarPlane) {
+    camera->sceneObject().transform().setPosition({1, 2, 3});
+    tiles->placeAndSize();
+    const engine::Transform& quad = tiles->sceneObject().transform();
+    EXPECT_NEAR(quad.position().z, 3 + 95, 1e-3f);
+    EXPECT_NEAR(quad.localScale().y, 2 * 95, 1e-2f) << "90 degrees of view: twice the distance high";
+    EXPECT_NEAR(quad.localScale().x, 95, 1e-2f);
+}
+
+TEST_F(BackgroundTileAnimatorTest, TheSpaceTerrainSetsTheScrollByTheWayTheGroundRuns) {
+    auto& space = world().createObject("Terrain").addComponent<SpecialTerrainSpace>();
+    space.spaceBackground = &tiles->sceneObject();
+    space.terrainSpeedChange(true);
+    EXPECT_EQ(tiles->ySpeed, space.forwardSpeed);
+    space.terrainSpeedChange(false);
+    EXPECT_EQ(tiles->ySpeed, space.reverseSpeed);
+}
+
+class MiniPolaroidBannerTest : public testing_support::WorldFixture {};
+
+TEST_F(MiniPolaroidBannerTest, ASelfieArrivesByMessageOnAlternateSides) {
+    engine::SceneObject& object = world().createObject("MiniPolaroidBanner");
+    auto& banner = object.addComponent<MiniPolaroidBanner>();
+    banner.renderTextureImageRight =
+        &world().createObject("Right", &object.transform()).addComponent<engine::ui::RawImage>();
+    banner.renderTextureImageLeft =
+        &world().createObject("Left", &object.transform()).addComponent<engine::ui::RawImage>();
+    auto picture = [this](const char* path) {
+        auto made = std::make_unique<engine::RenderTarget>(8, 8);
+        engine::RenderTarget* kept = made.get();
+        world().content().add(path, std::move(made));
+        return kept;
+    };
+    engine::RenderTarget* first = picture("test/first");
+    engine::RenderTarget* second = picture("test/second");
+    object.broadcastMessage("showPolaroid", engine::Value(first));
+    object.broadcastMessage("showPolaroid", engine::Value(second));
+    object.broadcastMessage("showPolaroid", engine::Value(std::string("not a picture")));
+    EXPECT_EQ(banner.renderTextureImageRight->texture.get(), first);
+    EXPECT_EQ(banner.renderTextureImageLeft->texture.get(), second);
+    EXPECT_TRUE(banner.showRight) << "a wrong message changes no side";
+}
+
+}  // namespace
+}  // namespace zorbly
