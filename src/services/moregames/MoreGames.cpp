@@ -158,6 +158,8 @@ void MoreGamesController::start() {
     const std::string host = internal ? TestHost() : ProdHost();
     VDebug::Log("[MORE GAMES] Using the " + std::string(internal ? "test" : "production") + " host for " +
                 std::string(editionName(edition)));
+    // An edition without a cross-promotion host has no feed to load.
+    if (host.empty()) return VDebug::Log("[MORE GAMES] No cross-promotion host is configured.");
     MoreGamesInterface* feed = MoreGamesInterface::instance().get();
     if (!feed) return;
     feed->Init(host, std::string(editionName(edition)), [self](bool result) {
