@@ -42,7 +42,6 @@ struct SupportScene {
         sent = &logged.world().createObject("Sent").addComponent<SupportDataSentPanel>();
         sent->guidText = &sent->sceneObject().addComponent<engine::ui::Text>();
         redeem = &logged.world().createObject("Redeem").addComponent<CodeRedeemController>();
-        redeem->responseTimeoutSeconds = 1;
     }
     engine::Platform platform() {
         engine::Platform made = engine::Platform::forTests();
@@ -170,6 +169,8 @@ TEST(SupportRequestTest, AFailedRedeemGrantsNothing) {
     };
     for (std::size_t i = 0; i < answers.size(); ++i) {
         SupportScene scene;
+        // Game time runs far ahead of the clock here: a second of it passes before the late answer.
+        if (answers[i].delayMilliseconds > 0) scene.redeem->responseTimeoutSeconds = 1;
         const auto before = scene.holdings();
         scene.redeemWith(answers[i]);
         if (i == 3) {
