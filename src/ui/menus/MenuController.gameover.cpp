@@ -2,10 +2,12 @@
 #include "config/ConfigurationController.hpp"
 #include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "economy/prize/PrizeController.hpp"
 #include "engine/scene/Type.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "game/GameController.hpp"
+#include "goals/missions/DailyMissionsPanel.hpp"
 #include "services/ads/AdNetworkController.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/publisher/Tebu3OnlineParameter.hpp"
@@ -63,7 +65,7 @@ std::string MenuController::deathPhotoBanner() const {
 
 void MenuController::showScoreBanner(const char* banner) {
     moveOutAllPanels();
-    gamelink::call("PrizeController", "startConfettiCloud");
+    if (PrizeController* machine = PrizeController::coinMachine()) machine->startConfettiCloud();
     showPanelWithName("CameraFlashPanel", 0.1f);
     showPanelWithName(banner, 0.1f);
     showPanelWithName("SkipDeathPhotoHighScore", 0.1f);
@@ -292,7 +294,8 @@ void MenuController::fromDailyMissionFailScreen() {
 }
 
 void MenuController::showDailyMissionsFromMissionEnd() {
-    gamelink::call("DailyMissionsPanel", "openOnLastDisplayedMission");
+    if (DailyMissionsPanel* missions = DailyMissionsPanel::instance().get())
+        missions->openOnLastDisplayedMission = true;
     showDailyMissions();
 }
 
