@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "characters/CharacterSelectionController.hpp"
+#include "economy/PlayerStore.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"
@@ -13,8 +14,11 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/RawImage.hpp"
+#include "foundation/scheduling/AnimationHelper.hpp"
 #include "fx/BackgroundTileAnimator.hpp"
+#include "fx/DeathCameraController.hpp"
 #include "fx/HeadDisplayRenderer.hpp"
+#include "game/GameController.hpp"
 #include "support/WorldFixture.hpp"
 #include "ui/menus/NoticeComponents.hpp"
 #include "world/terrain/SpecialTerrains.hpp"
@@ -93,6 +97,44 @@ TEST_F(HeadDisplayRendererTest, AHeadLoadedToSpinTurnsWhileTheStageIsOn) {
     renderer->loadupHead("goodguy_piggy", false, false);
     step(30);
     EXPECT_NEAR(renderer->mounted()->transform().localEulerAngles().y, renderer->spinSpeed / 2, 1);
+}
+
+TEST_F(HeadDisplayRendererTest, TheDeathPhotoPosesThePilotsHeadAndIsAPictureToReadBack) {
+    world().createObject("AnimationHelper").addComponent<Tarnwick::AnimationHelper>();
+    PlayerStore::install(std::make_shared<MapPlayerStore>());
+    engine::SceneObject& gameObject = world().createObject("Game");
+    gameObject.setActive(false);
+    auto& game = gameObject.addComponent<GameController>();
+    game.bootOnStart = false;
+    game.currentCharacterKey = "goodguy_piggy";
+    gameObject.setActive(true);
+
+    engine::SceneObject& object = world().createObject("Death Camera");
+    object.setActive(false);
+    auto& photographer = object.addComponent<DeathCameraController>();
+    photographer.photoCamera =
+        &world().createObject("Lens", &object.transform()).addComponent<engine::Camera>();
+    engine::SceneObject& pose =
+        world().createObject("Pose", &photographer.photoCamera->sceneObject().transform());
+    world().createObject("Player Head", &pose.transform());
+    world().createObject("Killer Head", &pose.transform());
+    photographer.placementGroups = {&pose};
+    object.setActive(true);
+    step();
+
+    photographer.prepareShot();
+    ASSERT_NE(photographer.playerHead(), nullptr);
+    EXPECT_EQ(photographer.playerHead()->name(), "goodguy_piggy(Clone)");
+    EXPECT_EQ(photographer.playerHead()->layer(), photographer.photoLayer)
+        << "out of the play camera's sight";
+    EXPECT_EQ(photographer.killerHead(), nullptr) << "nobody shot the plane down";
+    EXPECT_TRUE(pose.isActive());
+
+    photographer.takePhotoAtEndOfFrame();
+    step();
+    EXPECT_TRUE(photographer.hasPhoto());
+    ASSERT_NE(photographer.photo(), nullptr);
+    EXPECT_EQ(photographer.photo()->width(), photographer.photoSize);
 }
 
 class BackgroundTileAnimatorTest : public testing_support::WorldFixture {
