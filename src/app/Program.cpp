@@ -11,6 +11,7 @@
 #include "engine/assets/Content.hpp"
 #include "engine/assets/Node.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/audio/AudioDevice.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/SdlInput.hpp"
 #include "engine/platform/Platform.hpp"
@@ -25,10 +26,18 @@
 
 namespace app {
 
-namespace {
-// The title logo, which loads the main scene in its place.
-constexpr const char* bootScene = "scenes/boot";
+std::shared_ptr<engine::Input> addGameSystems(engine::World& world,
+                                              std::unique_ptr<engine::AudioDevice> sound, bool draws) {
+    engine::World::Scope scope(world);
+    engine::addRenderLoaders(world.content());
+    auto input = std::make_shared<engine::Input>();
+    world.addSystem(input);
+    engine::startAudio(world, std::move(sound));
+    if (draws) world.addSystem(std::make_shared<engine::Renderer>());
+    return input;
+}
 
+namespace {
 std::atomic<bool> stopRequested{false};
 
 extern "C" void requestStop(int) { stopRequested.store(true); }
@@ -79,12 +88,8 @@ int play(engine::Platform platform, const CommandLine& line) {
     platform.device.graphicsDeviceName = engine::gles::Device::rendererName();
     engine::World world(std::move(platform));
     engine::World::Scope scope(world);
-    engine::addRenderLoaders(world.content());
-    auto input = std::make_shared<engine::Input>();
-    world.addSystem(input);
+    const auto input = addGameSystems(world, engine::openAudioDevice(world.log()), true);
     const engine::SdlInput windowInput(window, *input);
-    engine::startAudio(world);
-    world.addSystem(std::make_shared<engine::Renderer>());
     engine::FrameLoop loop(world, window);
     world.log().info("drawing with " + engine::gles::Device::describe());
     world.loadScene(bootScene);

@@ -141,8 +141,13 @@ void AudioSystem::applicationPaused(bool paused) { Audio::current().device().pau
 
 void startAudio(World& world) {
     World::Scope scope(world);
+    startAudio(world, openAudioDevice(world.log()));
+}
+
+void startAudio(World& world, std::unique_ptr<AudioDevice> device) {
+    World::Scope scope(world);
     addAudioLoaders(world.content());
-    Audio::current().setDevice(openAudioDevice(world.log()));
+    Audio::current().setDevice(std::move(device));
     world.addSystem(std::make_shared<AudioSystem>());
 }
 

@@ -94,5 +94,7 @@ public:
 /// Gives a world its sound: the sound files in its content, the system's output (silence, with a
 /// line in the log, where there is none) and pausing with the game.
 void startAudio(World& world);
+/// The same on a device of the caller's choosing (a loopback device, or the silent one).
+void startAudio(World& world, std::unique_ptr<AudioDevice> device);
 
 }  // namespace engine

@@ -22,6 +22,7 @@
 #include "world/enemies/EnemyInfoController.hpp"
 #include "world/enemies/EnemySpawnPoint.hpp"
 #include "world/movers/Movement.hpp"
+#include "world/spawn/SpawnController.hpp"
 #include "world/waves/MissionDefinition.hpp"
 #include "world/waves/WaveStreams.hpp"
 
@@ -649,7 +650,10 @@ void WaveDefinition::validationPass(PlaylistController& playlist, QuestDefinitio
     if (point == "none") {
         report("Cannot find a spawn point (bad spawn table?): " + description());
     } else {
-        engine::SceneObject* found = engine::World::current().find(point);
+        // The spawn controller renames its points to lower case at boot, so the scene's names no
+        // longer match the table's; it looks them up as it indexed them.
+        const auto* spawns = engine::World::current().findObjectOfType<SpawnController>();
+        engine::SceneObject* found = spawns ? spawns->spawnPointWithName(point) : nullptr;
         if (!found) {
             report("Spawn point does not exist: " + point);
         } else {

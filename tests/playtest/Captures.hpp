@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PlaytestOptions.hpp"
+
+namespace engine {
+class World;
+}
+
+namespace playtest {
+
+/// The pictures and the sound a playtest keeps: the frames asked for, a picture of every panel
+/// once it has settled, the mix as a WAV file; and the most a drawn frame cost.
+class Captures {
+public:
+    static constexpr int settleFrames = 45;  // a panel's slide, and a little more
+
+    explicit Captures(const PlaytestOptions& options);
+
+    /// Before a frame: asks for its picture when one is due. True when the frame must be drawn.
+    bool beforeFrame(engine::World& world, std::int64_t frame);
+    /// After a frame: the drawing's cost, and when to take the panels that have come in.
+    void afterFrame(const engine::World& world, std::int64_t frame, const std::vector<std::string>& showing);
+
+    std::vector<std::string> panelsNotTaken(const engine::World& world) const;
+    void showAlone(engine::World& world, const std::string& panel) const;
+    /// Asks for a picture of the next drawn frame as the panel's.
+    void takePanel(engine::World& world, const std::string& panel);
+
+    /// Interleaved stereo at 44.1 kHz, as 16-bit PCM.
+    void writeSound(const std::vector<float>& stereo) const;
+    int mostDrawCalls() const { return drawCalls_; }
+    int mostTriangles() const { return triangles_; }
+
+private:
+    void take(engine::World& world, const std::string& file);
+    std::map<std::int64_t, std::string> shots_;
+    std::string panelsFolder_;
+    std::string soundFile_;
+    bool drawEveryFrame_ = false;
+    std::map<std::int64_t, std::string> panelsDue_;  // frame, panel
+    std::set<std::string> panelsTaken_;
+    int drawCalls_ = 0;
+    int triangles_ = 0;
+};
+
+}  // namespace playtest

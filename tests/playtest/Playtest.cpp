@@ -1,0 +1,342 @@
+#include "Playtest.hpp"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+#include "Captures.hpp"
+#include "Digest.hpp"
+#include "ErrorWatch.hpp"
+#include "Monkey.hpp"
+#include "Progress.hpp"
+#include "app/ContentLocator.hpp"
+#include "app/Program.hpp"
+#include "engine/audio/AudioDevice.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/Screen.hpp"
+#include "engine/platform/Window.hpp"
+#include "engine/scene/World.hpp"
+#include "support/AllocationCounter.hpp"
+
+namespace playtest {
+
+namespace {
+constexpr int stepsPerSecond = 60;
+constexpr int textCheckFrames = 30;  // how often the labels are looked at
+constexpr const char* deviceIdentifier = "0123456789abcdef0123456789abcdef";
+
+/// Links are written down, never opened.
+class RecordedLinks final : public engine::LinkOpener {
+public:
+    bool open(const std::string& address) override {
+        opened.push_back(address);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+/// The phone edition's build-time flags over the shipped desktop one's: ads and purchases on,
+/// still offline.
+const std::vector<std::pair<std::string, std::string>>& phoneFlags() {
+    static const std::vector<std::pair<std::string, std::string>> flags = {
+        {"marketplaceForLinking", "google"},
+        {"useCoinsForIAPs", "NO"},
+        {"disableIAP", "NO"},
+        {"disableAds", "NO"},
+        {"targetPlatform", "android"}};
+    return flags;
+}
+
+engine::DateTime startOf(const std::string& date) {
+    int year = 0, month = 0, day = 0;
+    if (std::sscanf(date.c_str(), "%d-%d-%d", &year, &month, &day) == 3)
+        if (auto start = engine::DateTime::make(year, month, day, 9, 0))
+            return start->withKind(engine::DateTime::Kind::utc);
+    throw std::invalid_argument("not a date: " + date + " (expected YYYY-MM-DD)");
+}
+
+double percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
+    return values[at];
+}
+
+double peakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+/// The one window of a drawing playtest, hidden, on SDL's off-screen driver. It lives as long as
+/// the process: closing it unloads the GL driver, which loses track of memory it keeps.
+engine::Window& drawingWindow(int width, int height) {
+    static engine::Window* window = nullptr;
+    if (!window) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::WindowOptions options;
+        options.placement = {width, height, false};
+        options.visible = false;
+        options.vSyncCount = 0;
+        window = new engine::Window(options);
+    }
+    return *window;
+}
+}  // namespace
+
+/// One launch of the game: its world and what feeds it.
+struct Launch {
+    std::unique_ptr<engine::World> world;
+    std::shared_ptr<engine::Input> input;
+    engine::LoopbackAudioDevice* loopback = nullptr;
+};
+
+struct Playtest::Session {
+    PlaytestOptions options;
+    std::shared_ptr<const engine::TemporaryFolder> ownFolder;
+    std::string dataFolder;
+    std::string contentFolder;
+    std::shared_ptr<engine::ManualClock> clock;
+    std::shared_ptr<engine::Log> log = std::make_shared<engine::Log>();
+    std::shared_ptr<RecordedLinks> links = std::make_shared<RecordedLinks>();
+    ErrorWatch errors{log};
+    Progress progress;
+    Digest digest;
+    std::optional<Monkey> monkey;
+    std::unique_ptr<Captures> captures;
+    engine::Window* window = nullptr;
+    Launch launch;
+    int launches = 0;
+    std::int64_t frame = 0;
+    std::vector<double> stepMicros;
+    std::size_t allocations = 0;
+    std::vector<float> sound;
+
+    explicit Session(PlaytestOptions o)
+        : options(std::move(o)), clock(std::make_shared<engine::ManualClock>(startOf(options.date))) {
+        dataFolder = options.game.dataFolder;
+        if (dataFolder.empty()) {
+            ownFolder = std::make_shared<const engine::TemporaryFolder>();
+            dataFolder = ownFolder->path();
+        }
+        const std::optional<std::string> content =
+            app::findContent(options.game.contentFolder, app::programPath("playtest"));
+        if (!content)
+            throw std::runtime_error("cannot find the game's content; give its folder with --content DIR");
+        contentFolder = *content;
+        if (options.draws()) window = &drawingWindow(width(), height());
+        captures = std::make_unique<Captures>(options);
+    }
+
+    int width() const { return options.game.size ? options.game.size->first : 540; }
+    int height() const { return options.game.size ? options.game.size->second : 960; }
+
+    /// The game's flags: the driver's, the edition's, then the user's own, each named once.
+    std::vector<std::string> flagArguments() const {
+        std::vector<std::pair<std::string, std::string>> flags;
+        auto set = [&flags](const std::string& name, const std::string& value) {
+            auto same = std::ranges::find_if(flags, [&name](const auto& flag) { return flag.first == name; });
+            if (same != flags.end())
+                same->second = value;
+            else
+                flags.emplace_back(name, value);
+        };
+        if (!options.timing) set("verboseLogging", "YES");
+        if (options.autoplay) set("startAutoPlayerAutomatically", "YES");
+        if (options.edition == Edition::phone)
+            for (const auto& [name, value] : phoneFlags()) set(name, value);
+        for (const auto& [name, value] : options.game.flags) set(name, value);
+        std::vector<std::string> words;
+        for (const auto& [name, value] : flags) {
+            words.push_back("-" + name);
+            words.push_back(value);
+        }
+        return words;
+    }
+
+    engine::DeviceInfo device() const {
+        engine::DeviceInfo info;
+        if (options.edition == Edition::phone) {
+            info.platform = engine::DevicePlatform::android;
+            info.isMobile = true;
+            info.model = "Phone";
+            info.systemMemoryMegabytes = 4096;
+        }
+        info.language = options.language;
+        info.uniqueIdentifier = deviceIdentifier;
+        info.arguments = flagArguments();
+        return info;
+    }
+
+    engine::Platform platform() const {
+        auto files = engine::makeLocalFileSystem();
+        return {.clock = clock,
+                .files = files,
+                .settings = std::make_shared<engine::StoredSettings>(files, dataFolder + "/.settings", log),
+                .log = log,
+                .web = engine::makeOfflineWebClient(clock),
+                .background = engine::makeInlineExecutor(),
+                .links = links,
+                .device = device(),
+                .dataFolder = dataFolder,
+                .contentFolder = contentFolder,
+                .seed = options.seed};
+    }
+
+    void start() {
+        ++launches;
+        launch.world = std::make_unique<engine::World>(platform());
+        engine::World& world = *launch.world;
+        engine::World::Scope scope(world);
+        std::unique_ptr<engine::AudioDevice> device;
+        if (!options.soundFile.empty()) {
+            auto loopback = engine::openLoopbackAudio();
+            launch.loopback = loopback.get();
+            device = std::move(loopback);
+        }
+        if (!device) device = engine::silentAudioDevice();
+        launch.input = app::addGameSystems(world, std::move(device), window != nullptr);
+        engine::Screen& screen = engine::Screen::current();
+        screen.width = width();
+        screen.height = height();
+        screen.currentResolution = {width(), height(), stepsPerSecond};
+        screen.resolutions = {screen.currentResolution};
+        screen.resize = [this](int w, int h, bool fullScreen) { resize(w, h, fullScreen); };
+        world.loadScene(app::bootScene);
+    }
+
+    void resize(int w, int h, bool fullScreen) {
+        engine::Screen& screen = engine::Screen::current();
+        screen.width = w;
+        screen.height = h;
+        screen.fullScreen = fullScreen;
+        if (window) window->setSize(w, h);
+    }
+
+    /// As the program ends: the pause, so that the player model saves, then quit.
+    void end() {
+        if (!launch.world) return;
+        {
+            engine::World::Scope scope(*launch.world);
+            launch.world->sendApplicationPause(true);
+            launch.world->quit();
+            launch.world->platform().settings->flush();
+        }
+        launch = {};
+    }
+
+    void relaunch() {
+        end();
+        progress.relaunched();
+        if (monkey) monkey->relaunched();
+        start();
+    }
+
+    void stepOnce(bool draw) {
+        const testing_support::AllocationCounter counter;
+        const engine::Stopwatch watch;
+        launch.world->step(draw);
+        stepMicros.push_back(watch.seconds() * 1e6);
+        allocations += counter.count();
+        clock->advance(engine::World::fixedStep);
+        if (launch.loopback) {
+            const std::size_t at = sound.size();
+            sound.resize(at + 2 * 44100 / stepsPerSecond);
+            launch.loopback->render(std::span<float>(sound).subspan(at));
+        }
+    }
+
+    /// Every panel that play never showed, shown alone on the last screen and taken.
+    void catalogue() {
+        if (options.panelsFolder.empty()) return;
+        engine::World& world = *launch.world;
+        const engine::World::Scope scope(world);
+        for (const std::string& name : captures->panelsNotTaken(world)) {
+            captures->showAlone(world, name);
+            for (int i = 0; i < Captures::settleFrames; ++i) stepOnce(false);
+            captures->takePanel(world, name);
+            stepOnce(true);
+        }
+    }
+
+    /// The checks after a frame: none when it went well, else why the playtest stops.
+    std::optional<std::string> check(engine::World& world) {
+        progress.observe(world, frame);
+        digest.fold(world);
+        captures->afterFrame(world, frame, progress.panelsShowing());
+        if (frame % textCheckFrames == 0) errors.checkTexts(world);
+        if (!errors.errors().empty()) return "an error";
+        const std::int64_t stall = static_cast<std::int64_t>(options.stallSeconds * stepsPerSecond);
+        if (options.autoplay && frame - progress.lastProgressFrame() > stall)
+            return "the game got nowhere (no new wave, death or hangar) for " +
+                   std::to_string(static_cast<int>(options.stallSeconds)) + " s";
+        return std::nullopt;
+    }
+};
+
+Playtest::Playtest(PlaytestOptions options) : session_(std::make_unique<Session>(std::move(options))) {
+    if (session_->options.monkey)
+        session_->monkey.emplace(
+            session_->options.seed,
+            Monkey::Hands{.resize = [this](int w, int h) { session_->resize(w, h, false); },
+                          .quit = [this] { relaunch(); }});
+}
+
+Playtest::~Playtest() { session_->end(); }
+
+const std::string& Playtest::dataFolder() const { return session_->dataFolder; }
+
+PlaytestReport Playtest::run() {
+    Session& s = *session_;
+    PlaytestReport report;
+    const engine::Stopwatch wall;
+    s.start();
+    for (; s.frame < s.options.frames && !stopRequested_; ++s.frame) {
+        engine::World& world = *s.launch.world;
+        const engine::World::Scope scope(world);
+        if (s.monkey) {
+            s.monkey->act(world, s.launch.input->events());
+            if (s.monkey->isAway()) {
+                s.clock->advance(engine::World::fixedStep);
+                --s.frame;
+                continue;
+            }
+        }
+        s.stepOnce(s.captures->beforeFrame(world, s.frame));
+        if (afterFrame) afterFrame(world, s.frame);
+        if (auto reason = s.check(world)) {
+            report.stopReason = *reason;
+            break;
+        }
+        if (world.quitRequested() || relaunchRequested_) {
+            relaunchRequested_ = false;
+            s.relaunch();
+        }
+    }
+    const double seconds = wall.seconds();
+    report.frames = static_cast<std::int64_t>(s.stepMicros.size());
+    s.progress.fill(report);
+    if (report.passed()) s.catalogue();
+    s.captures->writeSound(s.sound);
+    s.end();
+    report.errors = s.errors.errors();
+    report.lastLines = s.errors.lastLines();
+    report.digest = s.digest.hex();
+    report.launches = s.launches;
+    report.timesRealTime = seconds > 0 ? static_cast<double>(report.frames) / stepsPerSecond / seconds : 0;
+    report.stepMicros = {percentile(s.stepMicros, 0.5), percentile(s.stepMicros, 0.99),
+                         s.stepMicros.empty() ? 0 : *std::ranges::max_element(s.stepMicros)};
+    report.allocationsPerStep =
+        s.stepMicros.empty() ? 0
+                             : static_cast<double>(s.allocations) / static_cast<double>(s.stepMicros.size());
+    report.drawCalls = s.captures->mostDrawCalls();
+    report.triangles = s.captures->mostTriangles();
+    report.peakMiB = peakMiB();
+    return report;
+}
+
+}  // namespace playtest

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PlaytestOptions.hpp"
+
+namespace engine {
+class World;
+}
+
+namespace playtest {
+
+/// What a playtest measured and found. Counts run over every launch of the session.
+struct PlaytestReport {
+    std::int64_t frames = 0;
+    int runs = 0;  // runs begun: the first after boot and each after the hangar
+    int kills = 0;
+    int bossKills = 0;
+    int bestScore = 0;
+    std::vector<std::string> panelsShown;  // in the order they first showed
+    std::vector<std::string> errors;
+    std::string digest;
+    double timesRealTime = 0;
+    struct Micros {
+        double median = 0, p99 = 0, max = 0;
+    } stepMicros;
+    double allocationsPerStep = 0;
+    int drawCalls = 0;  // the most in one frame
+    int triangles = 0;
+    double peakMiB = 0;
+
+    // Not in the JSON: where a failed playtest stopped.
+    std::string stopReason;  // empty when it ran to the end
+    std::vector<std::string> panelsShowing;
+    std::vector<std::string> lastLines;  // the log's tail at the end
+    int launches = 0;
+
+    bool passed() const { return errors.empty() && stopReason.empty(); }
+    /// The JSON of the fields above the line.
+    std::string json() const;
+};
+
+/// Runs the real game and its content on the simulated clock, as fast as it can: no display, no
+/// sound device and no network. A quit of the game launches it again on the same data.
+class Playtest {
+public:
+    explicit Playtest(PlaytestOptions options);
+    ~Playtest();
+    Playtest(const Playtest&) = delete;
+    Playtest& operator=(const Playtest&) = delete;
+
+    /// Called after every frame in the world that runs, with the session's frame number.
+    std::function<void(engine::World&, std::int64_t)> afterFrame;
+
+    PlaytestReport run();
+    /// Ends the current launch after this frame, as a player closing the game does; the next
+    /// frame runs in a new launch on the same data.
+    void relaunch() { relaunchRequested_ = true; }
+    /// Ends the playtest after this frame.
+    void stop() { stopRequested_ = true; }
+    const std::string& dataFolder() const;
+
+private:
+    struct Session;
+    std::unique_ptr<Session> session_;
+    bool relaunchRequested_ = false;
+    bool stopRequested_ = false;
+};
+
+}  // namespace playtest

@@ -1,0 +1,101 @@
+#include "PlaytestOptions.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cmath>
+
+namespace playtest {
+
+namespace {
+/// "FRAME:FILE".
+std::string checkShot(const std::string& text) {
+    const auto colon = text.find(':');
+    std::int64_t frame = 0;
+    if (colon == std::string::npos || colon + 1 == text.size()) return "expected FRAME:FILE";
+    const auto [end, error] = std::from_chars(text.data(), text.data() + colon, frame);
+    if (error != std::errc{} || end != text.data() + colon || frame < 0) return "expected FRAME:FILE";
+    return {};
+}
+
+std::string checkDate(const std::string& text) {
+    int year = 0, month = 0, day = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3 || month < 1 ||
+        month > 12 || day < 1 || day > 31)
+        return "expected YYYY-MM-DD";
+    return {};
+}
+
+void addShots(PlaytestOptions& options, const std::vector<std::string>& shots) {
+    for (const std::string& shot : shots) {
+        const auto colon = shot.find(':');
+        options.shots.emplace_back(std::stoll(shot.substr(0, colon)), shot.substr(colon + 1));
+    }
+}
+
+/// The options that are the game's own go to its parser, so that both programs read them alike.
+void addGameOptions(ParsedOptions& parsed, std::vector<std::string> rest) {
+    rest.insert(rest.begin(), "playtest");
+    std::vector<const char*> words;
+    for (const std::string& word : rest) words.push_back(word.c_str());
+    parsed.options.game = app::parseCommandLine(static_cast<int>(words.size()), words.data());
+    if (parsed.options.game.exitCode) {
+        parsed.exitCode = parsed.options.game.exitCode;
+        parsed.message = parsed.options.game.message;
+    }
+}
+}  // namespace
+
+ParsedOptions parseOptions(int argc, const char* const* argv) {
+    ParsedOptions parsed;
+    PlaytestOptions& options = parsed.options;
+    double minutes = 0;
+    std::int64_t frames = 0;
+    std::string edition = "desktop";
+    std::vector<std::string> shots;
+    CLI::App parser(
+        "Plays the game on the simulated clock, as fast as it can. Also takes the game's own options "
+        "(--size, --data-dir, --content, --flag).",
+        "playtest");
+    parser.allow_extras();
+    auto* minutesOption =
+        parser.add_option("--minutes", minutes, "game minutes to run")->check(CLI::PositiveNumber);
+    parser.add_option("--frames", frames, "frames to run (60 a second)")
+        ->check(CLI::PositiveNumber)
+        ->excludes(minutesOption);
+    parser.add_option("--seed", options.seed, "every source of chance");
+    parser.add_option("--date", options.date, "the day the clock starts on, YYYY-MM-DD")->check(checkDate);
+    parser.add_option("--language", options.language, "the device's language, such as French");
+    parser.add_option("--edition", edition, "desktop or phone")->check(CLI::IsMember({"desktop", "phone"}));
+    parser.add_flag("--autoplay", options.autoplay, "the game's own robot plays");
+    parser.add_flag("--monkey", options.monkey, "random taps, drags, keys, pad, resizes, focus and quits");
+    parser.add_option("--shot", shots, "a picture of a frame, FRAME:FILE (repeatable)")
+        ->check(checkShot)
+        ->take_all();
+    parser.add_option("--sound", options.soundFile, "the mix as a WAV file");
+    parser.add_option("--panels", options.panelsFolder, "a picture of every panel into this folder");
+    parser.add_flag("--check-content", options.checkContent, "check the content and stop");
+    parser.add_flag("--timing", options.timing, "measure, with the game's log off");
+    parser.add_flag("--draw", options.drawEveryFrame, "draw every frame");
+    parser.add_option("--report", options.reportFile, "write the figures as JSON");
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::Success&) {
+        parsed.exitCode = 0;
+        parsed.message = parser.help();
+        return parsed;
+    } catch (const CLI::ParseError& error) {
+        parsed.exitCode = 2;
+        parsed.message = std::string("playtest: ") + error.what();
+        return parsed;
+    }
+    if (minutes > 0) options.frames = static_cast<std::int64_t>(std::llround(minutes * 3600));
+    if (frames > 0) options.frames = frames;
+    options.edition = edition == "phone" ? Edition::phone : Edition::desktop;
+    addShots(options, shots);
+    addGameOptions(parsed, parser.remaining());
+    return parsed;
+}
+
+}  // namespace playtest

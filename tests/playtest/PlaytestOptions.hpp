@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/CommandLine.hpp"
+
+namespace playtest {
+
+/// The device the game believes it runs on, with the build-time flags of that edition.
+enum class Edition : std::uint8_t { desktop, phone };
+
+/// What one playtest asks for: the game's own options and the driver's.
+struct PlaytestOptions {
+    app::CommandLine game;          // --size, --data-dir (empty: a temporary folder), --content, --flag
+    std::int64_t frames = 60 * 60;  // --frames, or --minutes times 3600
+    unsigned long long seed = 1;
+    std::string date = "2024-06-03";  // the day the clock starts on, at 09:00 UTC
+    std::string language = "English";
+    Edition edition = Edition::desktop;
+    bool autoplay = false;
+    bool monkey = false;
+    bool timing = false;  // the game's log stays off
+    bool drawEveryFrame = false;
+    bool checkContent = false;
+    std::vector<std::pair<std::int64_t, std::string>> shots;  // frame, PNG file
+    std::string soundFile;                                    // WAV of the mix
+    std::string panelsFolder;                                 // a PNG per panel
+    std::string reportFile;                                   // JSON
+    /// Game seconds in which the robot must reach a new wave, death or hangar.
+    double stallSeconds = 5 * 60;
+
+    /// Whether any frame must be drawn, so that a window and a renderer are needed.
+    bool draws() const { return drawEveryFrame || !shots.empty() || !panelsFolder.empty(); }
+};
+
+/// Reads the command line; `error` is set (and the options are of no use) when it is wrong, and
+/// `help` when the user asked for the options.
+struct ParsedOptions {
+    PlaytestOptions options;
+    std::optional<int> exitCode;
+    std::string message;
+};
+ParsedOptions parseOptions(int argc, const char* const* argv);
+
+}  // namespace playtest

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace playtest {
+
+struct PlaytestReport;
+
+/// Follows the life of the game from outside, once a frame: runs begun, kills, the best score, the
+/// panels shown, and when the game last got anywhere (a new wave, a death or the hangar).
+class Progress {
+public:
+    void observe(const engine::World& world, std::int64_t frame);
+    /// A new launch: the game's own counters start again.
+    void relaunched();
+    /// The frame of the last new wave, death or arrival at the hangar.
+    std::int64_t lastProgressFrame() const { return lastProgress_; }
+    const std::vector<std::string>& panelsShowing() const { return showing_; }
+    bool hangarIsShowing() const { return hangar_; }
+    void fill(PlaytestReport& report) const;
+
+private:
+    void observePanels(const engine::World& world);
+    void observeRun(const engine::World& world, std::int64_t frame);
+    void observeScore(const engine::World& world);
+
+    std::vector<std::string> shown_;
+    std::set<std::string> seen_;
+    std::vector<std::string> showing_;
+    bool hangar_ = false;
+    bool hangarSinceRun_ = true;
+    bool playerWasActive_ = false;
+    int waves_ = -1;
+    int deaths_ = 0;
+    int roundKills_ = 0;
+    int roundBosses_ = 0;
+    int runs_ = 0;
+    int kills_ = 0;
+    int bossKills_ = 0;
+    int bestScore_ = 0;
+    std::int64_t lastProgress_ = 0;
+};
+
+}  // namespace playtest

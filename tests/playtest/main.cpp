@@ -1,0 +1,58 @@
+// The playtest driver: the whole game on the simulated clock, with its figures and its faults.
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+#include "ContentCheck.hpp"
+#include "Playtest.hpp"
+
+namespace {
+
+void print(const char* heading, const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    std::fprintf(stderr, "%s\n", heading);
+    for (const std::string& line : lines) std::fprintf(stderr, "  %s\n", line.c_str());
+}
+
+void summarise(const playtest::PlaytestReport& report) {
+    std::printf(
+        "playtest: %lld frames, %d runs, %d kills, %d boss kills, best score %d, digest %s, %.1fx real "
+        "time\n",
+        static_cast<long long>(report.frames), report.runs, report.kills, report.bossKills, report.bestScore,
+        report.digest.c_str(), report.timesRealTime);
+    if (report.passed()) return;
+    std::fprintf(stderr, "playtest: FAILED at frame %lld: %s\n", static_cast<long long>(report.frames),
+                 report.stopReason.empty() ? "errors" : report.stopReason.c_str());
+    print("errors:", report.errors);
+    print("panels showing:", report.panelsShowing);
+    print("the log's last lines:", report.lastLines);
+}
+
+int play(const playtest::PlaytestOptions& options) {
+    playtest::Playtest test(options);
+    const playtest::PlaytestReport report = test.run();
+    if (!options.reportFile.empty()) {
+        std::ofstream out(options.reportFile);
+        out << report.json();
+        if (!out) throw std::runtime_error("cannot write " + options.reportFile);
+    }
+    summarise(report);
+    return report.passed() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const playtest::ParsedOptions parsed = playtest::parseOptions(argc, argv);
+    if (parsed.exitCode) {
+        std::fputs((parsed.message + "\n").c_str(), *parsed.exitCode == 0 ? stdout : stderr);
+        return *parsed.exitCode;
+    }
+    try {
+        if (parsed.options.checkContent) return playtest::checkContent(parsed.options);
+        return play(parsed.options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "playtest: %s\n", error.what());
+        return 2;
+    }
+}

@@ -1,0 +1,175 @@
+#include "Playtest.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+#include "ContentCheck.hpp"
+#include "config/CommandDispatch.hpp"
+#include "economy/player/EconomyController.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/text/Text.hpp"
+#include "foundation/logging/VDebug.hpp"
+#include "game/GameController.hpp"
+#include "ui/labels/LocalizedTexts.hpp"
+#include "ui/panels/PanelHelper.hpp"
+
+namespace playtest {
+namespace {
+
+constexpr std::int64_t oneMinute = 60 * 60;
+constexpr std::int64_t plantAt = 600;  // well into the tutorial
+
+PlaytestOptions autoplay(std::int64_t frames) {
+    PlaytestOptions options;
+    options.autoplay = true;
+    options.frames = frames;
+    return options;
+}
+
+bool inPlay(const engine::World& world) {
+    const auto* game = world.findObjectOfType<zorbly::GameController>();
+    return game && game->hasBooted && game->playerIsActive;
+}
+
+TEST(Playtest, AMinuteOfTheRobotPlayingFromANewSaveHasNoErrors) {
+    Playtest test(autoplay(oneMinute));
+    const PlaytestReport report = test.run();
+    EXPECT_TRUE(report.passed()) << report.stopReason << "\n" << report.json();
+    EXPECT_EQ(report.frames, oneMinute);
+    EXPECT_EQ(report.runs, 1);
+    EXPECT_GT(report.kills, 0);
+    EXPECT_NE(std::ranges::find(report.panelsShown, "GameTouchControlPanel"), report.panelsShown.end());
+}
+
+// Each kind of error, planted once in the middle of play, stops the playtest at that frame.
+TEST(Playtest, EachKindOfErrorIsCaught) {
+    struct Plant {
+        const char* kind;
+        std::function<void(engine::World&)> plant;
+        const char* line;  // what the error says
+    };
+    const Plant plants[] = {
+        {"logged error", [](engine::World&) { Tarnwick::VDebug::LogError("planted fault"); },
+         "planted fault"},
+        {"caught failure",
+         [](engine::World& world) { world.post([] { throw std::runtime_error("planted failure"); }); },
+         "planted failure"},
+        {"unknown command", [](engine::World&) { zorbly::CommandDispatch::execute("plantedNoSuchCommand"); },
+         "Unknown Command: plantedNoSuchCommand"},
+        {"failed command",
+         [](engine::World&) { zorbly::CommandDispatch::execute("setScoreSegmentTiers\tplanted"); },
+         "Command Failed: setScoreSegmentTiers needs a key"},
+        {"unknown panel",
+         [](engine::World& world) {
+             world.findObjectOfType<zorbly::PanelHelper>()->moveOutPanelWithName("PlantedNoSuchPanel");
+         },
+         "CANNOT FIND PANEL: >PlantedNoSuchPanel<"},
+        {"missing text",
+         [](engine::World& world) {
+             engine::SceneObject& label = world.createObject("Planted Label");
+             label.addComponent<engine::ui::Text>();
+             label.addComponent<zorbly::LocalizedUIText>().UpdateWithKey("planted key nobody wrote");
+         },
+         "missing text: PLANTED_KEY_NOBODY_WROTE"},
+    };
+    for (const Plant& plant : plants) {
+        Playtest test(autoplay(oneMinute));
+        std::int64_t plantedAt = -1;
+        test.afterFrame = [&](engine::World& world, std::int64_t frame) {
+            if (plantedAt >= 0 || frame < plantAt || !inPlay(world)) return;
+            plantedAt = frame;
+            plant.plant(world);
+        };
+        const PlaytestReport report = test.run();
+        ASSERT_FALSE(report.passed()) << plant.kind;
+        ASSERT_EQ(report.errors.size(), 1u) << plant.kind << ": " << ::testing::PrintToString(report.errors);
+        EXPECT_NE(report.errors.front().find(plant.line), std::string::npos) << report.errors.front();
+        EXPECT_LE(report.frames - plantedAt, 31) << plant.kind << " is found within a label check";
+        EXPECT_FALSE(report.panelsShowing.empty()) << plant.kind;
+    }
+}
+
+// A world that stands still gets nowhere; the playtest says so once the allowance has passed.
+TEST(Playtest, AStallIsCaught) {
+    PlaytestOptions options = autoplay(10 * oneMinute);
+    options.stallSeconds = 30;
+    Playtest test(options);
+    std::int64_t frozenAt = -1;
+    test.afterFrame = [&](engine::World& world, std::int64_t frame) {
+        if (frozenAt >= 0 || frame < plantAt || !inPlay(world)) return;
+        frozenAt = frame;
+        world.setTimeScale(0);
+    };
+    const PlaytestReport report = test.run();
+    EXPECT_NE(report.stopReason.find("got nowhere"), std::string::npos) << report.stopReason;
+    EXPECT_TRUE(report.errors.empty());
+    EXPECT_LT(report.frames, frozenAt + 31 * 60);
+}
+
+TEST(Playtest, TheSameSeedGivesTheSameDigestDrawnOrNotAndAnotherSeedAnother) {
+    auto digest = [](unsigned long long seed, bool draw) {
+        PlaytestOptions options = autoplay(oneMinute / 2);
+        options.seed = seed;
+        options.drawEveryFrame = draw;
+        Playtest test(options);
+        const PlaytestReport report = test.run();
+        EXPECT_TRUE(report.passed()) << report.stopReason;
+        if (draw) {
+            EXPECT_GT(report.drawCalls, 0);
+        }
+        return report.digest;
+    };
+    const std::string first = digest(7, false);
+    EXPECT_EQ(digest(7, false), first);
+    EXPECT_EQ(digest(7, true), first);
+    EXPECT_NE(digest(8, false), first);
+}
+
+// Quit and start again: the score, the coins and the pilot are still there.
+TEST(Playtest, AfterAQuitTheNextLaunchHasTheScoreCoinsAndPilot) {
+    struct Values {
+        int topScore = -1, coins = -1;
+        std::string pilot;
+        bool operator==(const Values&) const = default;
+    };
+    auto read = [](const engine::World& world) {
+        const auto* model = world.findObjectOfType<zorbly::EconomyController>();
+        const auto* game = world.findObjectOfType<zorbly::GameController>();
+        return Values{model->_playerTopScore, model->playerWalletAmount, game->currentCharacterKey};
+    };
+    Playtest test(autoplay(6 * oneMinute));
+    Values before, after;
+    bool relaunched = false;
+    test.afterFrame = [&](engine::World& world, std::int64_t frame) {
+        if (!relaunched && frame >= 4 * oneMinute) {
+            before = read(world);
+            relaunched = true;
+            test.relaunch();
+        } else if (relaunched && after.topScore < 0) {
+            const auto* game = world.findObjectOfType<zorbly::GameController>();
+            if (game && game->hasBooted) after = read(world);
+        }
+    };
+    const PlaytestReport report = test.run();
+    EXPECT_TRUE(report.errors.empty()) << ::testing::PrintToString(report.errors);
+    EXPECT_EQ(report.launches, 2);
+    ASSERT_TRUE(relaunched);
+    EXPECT_GT(before.topScore, 0) << "the robot died at least once in four minutes";
+    EXPECT_EQ(after, before) << "top score " << after.topScore << " coins " << after.coins << " pilot "
+                             << after.pilot;
+}
+
+TEST(Playtest, TheShippedContentPassesItsOwnChecks) {
+    const ContentFindings found = findContentFaults(PlaytestOptions{});
+    EXPECT_TRUE(found.booted);
+    EXPECT_EQ(found.contentErrors, std::vector<std::string>{});
+    EXPECT_EQ(found.playbookErrors, std::vector<std::string>{});
+    EXPECT_EQ(found.missingTexts, std::vector<std::string>{});
+    EXPECT_EQ(found.playErrors, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace playtest
