@@ -9,6 +9,7 @@
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
+#include "goals/missions/DailyMissionController.hpp"
 #include "world/enemies/BossDeathAnnouncement.hpp"
 
 ENGINE_REGISTER(zorbly::VerticalProgressionController);
@@ -80,6 +81,10 @@ float VerticalProgressionController::stacked(AbilityType type, Accept accept) co
 }
 
 bool VerticalProgressionController::isAbilityActive(AbilityType type) const {
+    // A daily mission plays the same for every pilot: abilities rest while it runs.
+    if (const DailyMissionController* calendar = world().findObjectOfType<DailyMissionController>();
+        calendar && calendar->currentDailyMission)
+        return false;
     const CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr;
     if (!pilot) return false;
     for (const PilotAbility* ability : pilot->activeAbilities())

@@ -1,4 +1,5 @@
 #include "game/GameController.hpp"
+
 #include "characters/AbilityType.hpp"
 #include "characters/CharacterMeta.hpp"
 #include "characters/CharacterSelectionController.hpp"
@@ -17,6 +18,7 @@
 #include "game/playlist/DifficultyController.hpp"
 #include "game/playlist/PlaylistController.hpp"
 #include "goals/achievements/AchievementController.hpp"
+#include "goals/missions/DailyMissionController.hpp"
 #include "input/ControllerSupportManager.hpp"
 #include "player/PlayerController.hpp"
 #include "player/UpgradeController.hpp"
@@ -107,7 +109,10 @@ std::optional<float> GameController::fastReflexesPercent() const {
     if (!progression || !progression->isAbilityActive(AbilityType::FastReflexes)) return std::nullopt;
     return progression->stackedMagnitudeForActiveAbility(AbilityType::FastReflexes);
 }
-bool GameController::accelerationModifierIsActive() const { return false; }
+bool GameController::accelerationModifierIsActive() const {
+    const DailyMissionController* calendar = world().findObjectOfType<DailyMissionController>();
+    return calendar && calendar->ModifierIsActive("DifficultyAcceleration");
+}
 float GameController::sidekickTimeFactor() { return TimeCat::currentTimeFactor(); }
 float GameController::playlistCount() const {
     const PlaylistController* player =
@@ -167,7 +172,10 @@ void GameController::setCharactersVolume(float decibels) {
     audio.mixerChanged();
 }
 void GameController::savePlayer() { EconomyController::save(); }
-void GameController::endCurrentDailyMission() {}
+void GameController::endCurrentDailyMission() {
+    if (DailyMissionController* calendar = world().findObjectOfType<DailyMissionController>())
+        calendar->EndCurrentDailyMission();
+}
 void GameController::resetRunWalletAndSave() {
     EconomyController::resetRoundWallet();
     EconomyController::save();
@@ -201,7 +209,10 @@ GameController::ObjectivePlay GameController::objectivePlayState() const {
     }
     return ObjectivePlay::none;
 }
-bool GameController::currentDailyMissionIsCompleted() const { return false; }
+bool GameController::currentDailyMissionIsCompleted() const {
+    const DailyMissionController* calendar = world().findObjectOfType<DailyMissionController>();
+    return calendar && calendar->currentDailyMission && calendar->currentDailyMission->isCompleted();
+}
 bool GameController::objectiveAllowsContinue() const {
     const ObjectiveController* objectives = world().findObjectOfType<ObjectiveController>();
     return objectives && objectives->currentObjective && objectives->currentObjective->allowContinue;
@@ -212,8 +223,27 @@ float GameController::objectiveProgress() const {
     return static_cast<float>(objectives->objectiveCurrentScore) /
            static_cast<float>(objectives->currentObjective->goalScore);
 }
-void GameController::logMissionCompleted(bool) {}
-void GameController::logMissionContinueOffered() {}
+namespace {
+/// The mission in play, for its analytics events: its quest and its date as "dd/MM/yy".
+std::optional<std::pair<std::string, std::string>> missionForAnalytics(const engine::World& world) {
+    const DailyMissionController* calendar = world.findObjectOfType<DailyMissionController>();
+    const DailyMission* mission = calendar ? calendar->currentDailyMission : nullptr;
+    if (!mission) return std::nullopt;
+    return std::pair{mission->quest, fmt::format("{:02}/{:02}/{:02}", mission->date.day(),
+                                                 mission->date.month(), mission->date.year() % 100)};
+}
+}  // namespace
+
+void GameController::logMissionCompleted(bool won) {
+    ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance();
+    if (const auto mission = missionForAnalytics(world()); mission && analytics)
+        analytics->logEventMissionCompleted(mission->first, mission->second, won);
+}
+void GameController::logMissionContinueOffered() {
+    ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance();
+    if (const auto mission = missionForAnalytics(world()); mission && analytics)
+        analytics->logEventMissionContinueOffered(mission->first, mission->second);
+}
 int GameController::runScore() const { return EconomyController::playerScore(); }
 void GameController::showInterstitialAfterGameOver(std::function<void()> completion) {
     AdNetworkController::instance().showInterstitialAfterGameOver(std::move(completion));
@@ -274,7 +304,9 @@ bool GameController::goldCoinDoublerIsUnlocked() const {
     const PowerupController* pickups = world().findObjectOfType<PowerupController>();
     return pickups && EconomyController::itemIsUnlocked(pickups->coinDoublerItemID + "_gold");
 }
-int GameController::dailyMissionTicketBonus() const { return 0; }
+int GameController::dailyMissionTicketBonus() const {
+    return DailyMissionController::ticketBonusForDifficultyLevel();
+}
 void GameController::burstTickets(int tickets) {
     if (ObjectiveController* objectives = world().findObjectOfType<ObjectiveController>())
         objectives->TicketExplosion(tickets, 1.2f);

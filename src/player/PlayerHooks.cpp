@@ -5,6 +5,7 @@
 #include "characters/VerticalProgressionController.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "game/playlist/DifficultyController.hpp"
+#include "goals/missions/DailyMissionController.hpp"
 
 namespace zorbly {
 
@@ -25,14 +26,33 @@ std::optional<float> PlayerHooks::ability(PilotAbilityType type, std::string_vie
     return progression->stackedMagnitudeForActiveAbilityWithConditions(kind, pilot, weapon);
 }
 
+namespace {
+const DailyMissionController* calendar() {
+    return engine::World::current().findObjectOfType<DailyMissionController>();
+}
+}  // namespace
+
+// The scene's calendar answers unless a test installs its own answer.
 bool PlayerHooks::modifier(std::string_view name) {
-    auto& ask = current().modifierIsActive;
-    return ask && ask(name);
+    if (auto& ask = current().modifierIsActive) return ask(name);
+    const DailyMissionController* missions = calendar();
+    return missions && missions->ModifierIsActive(name);
 }
 
 bool PlayerHooks::dailyMission() {
-    auto& ask = current().dailyMissionIsCurrent;
-    return ask && ask();
+    if (auto& ask = current().dailyMissionIsCurrent) return ask();
+    const DailyMissionController* missions = calendar();
+    return missions && missions->currentDailyMission;
+}
+
+std::vector<std::string> PlayerHooks::dailyMissionModifierNames() {
+    if (auto& ask = current().dailyMissionModifiers) return ask();
+    std::vector<std::string> names;
+    const DailyMissionController* missions = calendar();
+    if (missions && missions->currentDailyMission)
+        for (const engine::Ref<GameModifier>& modifier : missions->currentDailyMission->modifiers)
+            if (modifier) names.push_back(modifier->name());
+    return names;
 }
 
 float PlayerHooks::shotDelayFactor() {

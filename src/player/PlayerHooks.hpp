@@ -48,6 +48,7 @@ struct PlayerHooks {
                                         std::string_view weapon = {});
     static bool modifier(std::string_view name);
     static bool dailyMission();
+    static std::vector<std::string> dailyMissionModifierNames();
     static float shotDelayFactor();
     static int headHeightOf(std::string_view pilot);
     // The pilot progression's hold on the sidekick its ability brings.

@@ -90,9 +90,7 @@ void UpgradeController::ApplyGameStartModifiers() {
     Tarnwick::VDebug::Log("[UPGRADES] Daily mission is not null");
     if (GunBattery* guns = battery()) guns->setGunLevelNormal();
     lastModifierUpgradeFrame = world().frameCount();
-    for (const std::string& name : PlayerHooks::current().dailyMissionModifiers
-                                       ? PlayerHooks::current().dailyMissionModifiers()
-                                       : std::vector<std::string>{})
+    for (const std::string& name : PlayerHooks::dailyMissionModifierNames())
         if (!name.empty()) applyModifier(name, health, autoplay);
     if (health) health->restart();
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/World.hpp"
 #include "fx/SoundController.hpp"
 #include "game/GameController.hpp"
+#include "goals/missions/DailyMissionController.hpp"
 #include "tools/DebugSettings.hpp"
 
 namespace zorbly::ball {
@@ -17,8 +18,11 @@ bool objectiveHasFailed() { return false; }
 
 bool ballModeActive() { return EconomyController::ballModeActive(); }
 
-// The daily missions are not in the game yet.
-bool dailyMissionIsCurrent() { return false; }
+bool dailyMissionIsCurrent() {
+    const DailyMissionController* calendar =
+        engine::World::current().findObjectOfType<DailyMissionController>();
+    return calendar && calendar->currentDailyMission;
+}
 
 bool fullWidescreen() { return DebugSettings::fullWidescreenIsOn(); }
 

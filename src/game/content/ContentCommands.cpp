@@ -8,6 +8,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "game/deterministic/Randomness.hpp"
 #include "game/playlist/DifficultyController.hpp"
+#include "goals/missions/DailyMissionController.hpp"
 #include "services/segments/SegmentController.hpp"
 #include "tools/debug/DebugStatusController.hpp"
 #include "tools/exhibition/ExhibitionPanels.hpp"
@@ -22,6 +23,7 @@ void ContentCommands::registerCommands(CommandDispatch& dispatch) {
     Randomness::registerCommands(dispatch);
     LootDropTableController::registerCommands(dispatch);
     DifficultyController::registerCommands(dispatch);
+    DailyMissionController::registerCommands(dispatch);
     dispatch.registerFunction("setScoreSegmentTiers", SegmentController::setScoreSegmentTiers);
     dispatch.registerFunction("merchadinfo", MerchAdPanel::AddAdInfo);
 }

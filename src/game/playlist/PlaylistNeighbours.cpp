@@ -9,6 +9,7 @@
 #include "game/GameController.hpp"
 #include "game/playlist/Playbook.hpp"
 #include "game/playlist/PlaylistController.hpp"
+#include "goals/missions/DailyMissionController.hpp"
 #include "player/pickups/AutoDroppers.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
@@ -89,11 +90,34 @@ std::string missionWaveDump(const MissionDefinition& mission) {
     return text;
 }
 
-// The daily missions are not in the game yet.
-bool dailyMissionIsCurrent() { return false; }
-std::optional<std::string> dailyMissionQuestName() { return std::nullopt; }
-std::vector<ModifierCounts> dailyMissionModifiers() { return {}; }
-void setStreamsForNextMission() {}
+namespace {
+DailyMissionController* calendar() {
+    return engine::World::current().findObjectOfType<DailyMissionController>();
+}
+DailyMission* currentMission() {
+    DailyMissionController* missions = calendar();
+    return missions ? missions->currentDailyMission : nullptr;
+}
+}  // namespace
+
+bool dailyMissionIsCurrent() { return currentMission() != nullptr; }
+std::optional<std::string> dailyMissionQuestName() {
+    DailyMission* mission = currentMission();
+    return mission ? std::optional<std::string>(mission->quest) : std::nullopt;
+}
+std::vector<ModifierCounts> dailyMissionModifiers() {
+    std::vector<ModifierCounts> counts;
+    if (DailyMission* mission = currentMission())
+        for (const engine::Ref<GameModifier>& modifier : mission->modifiers)
+            if (modifier)
+                counts.push_back({modifier->difficultyInitialQuestCount,
+                                  modifier->difficultyInitialMissionCount,
+                                  modifier->difficultyInitialWaveCount});
+    return counts;
+}
+void setStreamsForNextMission() {
+    if (DailyMissionController* missions = calendar()) missions->SetPRNGsForNextMission();
+}
 
 // The spawn controller's map knows the field's points; others (a boss's, a template's) are found by
 // their objects' names, in any case.

@@ -9,6 +9,7 @@
 #include "engine/scene/Type.hpp"
 #include "engine/values/NumberText.hpp"
 #include "foundation/text/AsciiCase.hpp"
+#include "goals/missions/DailyMissionController.hpp"
 #include "math/MathfExtensions.hpp"
 #include "services/outside/OutsideServices.hpp"
 #include "services/outside/PlayerFacts.hpp"
@@ -146,7 +147,9 @@ void SegmentController::checkPastActivity() {
     player().setStringForKey(checkedPastActivity, "YES");
     const PastActivity& past = *pastActivity;
     if (player().boolForKey("playerHasPurchasedItem")) setSegment(PlayerSegment::buyer, true);
-    if (past.hasPlayedDailyMission && past.hasPlayedDailyMission())
+    // The calendar's saved values answer unless an answer is installed.
+    if (past.hasPlayedDailyMission ? past.hasPlayedDailyMission()
+                                   : DailyMissionController::hasPlayedDailyMission())
         setSegment(PlayerSegment::dailyMissionsPlayer, true);
     achievementsClaimed = past.numberOfAchievementsClaimed ? past.numberOfAchievementsClaimed() : 0;
     const int threshold = EnvironmentController::intForKey("achievementHunterRequiredAchievementClaims");
@@ -156,7 +159,9 @@ void SegmentController::checkPastActivity() {
         setSegment(PlayerSegment::doublerBuyer, true);
         setSegment(PlayerSegment::buyer, true);
     }
-    dailyMissionsCompleted = past.completedDailyMissionCount ? past.completedDailyMissionCount() : 0;
+    dailyMissionsCompleted = past.completedDailyMissionCount
+                                 ? past.completedDailyMissionCount()
+                                 : DailyMissionController::completedDailyMissionCount();
     saveState();
 }
 

@@ -52,7 +52,7 @@ struct ScoreTier {
 class SegmentController : public Tarnwick::SingletonScript<SegmentController> {
 public:
     /// What the player did before segments were counted, asked once per player. The goals
-    /// install their answers; until then nothing was done.
+    /// install their answers; the daily missions' saved values answer where none is installed.
     struct PastActivity {
         std::function<bool()> hasPlayedDailyMission;
         std::function<int()> completedDailyMissionCount;

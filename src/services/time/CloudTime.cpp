@@ -221,6 +221,8 @@ void CloudTime::lastResort() {
         world().log().error("[CloudTime] Last resort URL is empty.");
         return checkTimeDidFail();
     }
+    // With no time server at all no query began: the offset is taken against this request's start.
+    if (CloudTimeNTPServerList.empty()) cachedTime_ = world().platform().clock->utcNow();
     engine::WebRequestSpec request;
     request.url = CloudTimeHTTPFallbackEndpoint;
     lastResortRequest_ = world().platform().web->send(std::move(request));

@@ -10,6 +10,7 @@
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "game/GameController.hpp"
+#include "goals/missions/DailyMissionController.hpp"
 #include "services/ads/AdNetworkController.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/publisher/Tebu3OnlineParameter.hpp"
@@ -27,6 +28,16 @@ using Tarnwick::NotificationServer;
 using Tarnwick::VDebug;
 
 namespace {
+/// The analytics event of a paid daily-mission continue, with the mission in play's quest and date.
+void logDailyMissionContinueAccepted(const std::string& payment) {
+    const DailyMissionController* calendar =
+        engine::World::current().findObjectOfType<DailyMissionController>();
+    const DailyMission* mission = calendar ? calendar->currentDailyMission : nullptr;
+    ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance();
+    if (mission && analytics)
+        analytics->logEventMissionContinueAccepted(mission->quest, missionAnalyticsDate(mission->date),
+                                                   payment);
+}
 
 struct Choices {
     const char* withAd;
@@ -220,6 +231,7 @@ void MenuController::continueWithCoinsDailyMission() {
     developerLine("[PLAYER] Continue with coins");
     if (GameController* game = GameController::instance()) game->startContinueDailyMission(false);
     showPanelWithName("PauseButtonPanel", 1);
+    logDailyMissionContinueAccepted("coins");
 }
 
 void MenuController::showVideoBackdrop() {
@@ -307,6 +319,7 @@ void MenuController::continueAdDailyMissionDidComplete(int adEvent) {
             return;
     }
     showPanelWithName("PauseButtonPanel", 0);
+    logDailyMissionContinueAccepted("ad");
     VDebug::Log("continueAdDidComplete!");
     EconomyController::save();
     SegmentController::setPlayerInSegment(PlayerSegment::dailyMissionsContinueAdWatcher);

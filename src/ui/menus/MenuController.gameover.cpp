@@ -6,6 +6,7 @@
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "game/GameController.hpp"
+#include "goals/missions/DailyMissionsPanel.hpp"
 #include "services/ads/AdNetworkController.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/publisher/Tebu3OnlineParameter.hpp"
@@ -292,7 +293,8 @@ void MenuController::fromDailyMissionFailScreen() {
 }
 
 void MenuController::showDailyMissionsFromMissionEnd() {
-    gamelink::call("DailyMissionsPanel", "openOnLastDisplayedMission");
+    if (DailyMissionsPanel* missions = DailyMissionsPanel::instance().get())
+        missions->openOnLastDisplayedMission = true;
     showDailyMissions();
 }
 

@@ -394,6 +394,7 @@ void MenuController::backFromDailyMissions() {
 void MenuController::backFromDailyMissionsDetail() {
     hidePanelWithName("DailyMissionDetailBackButton");
     hidePanelWithName("DailyMissionDetailPanel");
+    showPanelWithName("DailyMissionsPanel", 0.1f);
     showPanelWithName("DailyMissionsBackButton", 0.1f);
 }
 

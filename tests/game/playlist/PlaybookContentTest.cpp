@@ -39,7 +39,7 @@ TEST_F(PlaybookContent, ThePlaylistTemplateListsItsQuests) {
     ASSERT_TRUE(playlist->mainQuest);
     EXPECT_EQ(playlist->mainQuest->name(), "main_quest");
     ASSERT_TRUE(playlist->thePlaybook);
-    EXPECT_EQ(playlist->thePlaybook->questHolders.size(), 2u);
+    EXPECT_EQ(playlist->thePlaybook->questHolders.size(), 3u);  // main, tutorial and the daily quest
 }
 
 }  // namespace

@@ -1,0 +1,330 @@
+#include "goals/missions/DailyMissionController.hpp"
+
+#include <algorithm>
+
+#include "characters/CharacterMeta.hpp"
+#include "characters/SpecialCharacterController.hpp"
+#include "config/Command.hpp"
+#include "config/CommandDispatch.hpp"
+#include "config/ConfigurationController.hpp"
+#include "config/EnvironmentController.hpp"
+#include "config/SharedCommands.hpp"
+#include "config/TextHelpers.hpp"
+#include "economy/PlayerStore.hpp"
+#include "economy/loot/LootDropTableController.hpp"
+#include "engine/scene/Type.hpp"
+#include "foundation/events/NotificationServer.hpp"
+#include "foundation/logging/VDebug.hpp"
+#include "game/deterministic/DeterministicController.hpp"
+#include "game/playlist/DifficultyController.hpp"
+#include "player/pickups/AutoDroppers.hpp"
+#include "services/segments/SegmentController.hpp"
+#include "services/time/CloudTime.hpp"
+#include "world/objectives/ObjectiveController.hpp"
+
+namespace zorbly {
+
+ENGINE_REGISTER(DailyMissionController);
+
+using Tarnwick::VDebug;
+
+namespace {
+PlayerStore& player() { return PlayerStore::current(); }
+
+std::string token(const Command& command, int index) {
+    return command[index] ? *command[index] : std::string();
+}
+
+/// Names separated by commas or blanks.
+std::vector<std::string> modifierNames(std::string_view text) {
+    std::vector<std::string> names;
+    std::string name;
+    for (char c : text) {
+        if (c == ',' || c == ' ' || c == '\t') {
+            if (!name.empty()) names.push_back(std::exchange(name, {}));
+        } else {
+            name += c;
+        }
+    }
+    if (!name.empty()) names.push_back(name);
+    return names;
+}
+
+bool isRandomPilot(std::string_view id) { return id.starts_with("goodguy_random"); }
+}  // namespace
+
+void DailyMissionController::describe(engine::Type<DailyMissionController>& type) {
+    type.field<&DailyMissionController::allObjectives>("allObjectives")
+        .field<&DailyMissionController::allModifiers>("allModifiers")
+        .field<&DailyMissionController::allModifierPacks>("allModifierPacks")
+        .operation<&DailyMissionController::EndCurrentDailyMission>("EndCurrentDailyMission")
+        .operation<&DailyMissionController::ResetPRNGsToUnknownKeys>("ResetPRNGsToUnknownKeys");
+}
+
+// ---- Boot ------------------------------------------------------------------------------------------
+
+void DailyMissionController::awake() {
+    installAnswers();
+    ResetPRNGsToUnknownKeys();
+}
+
+void DailyMissionController::onDestroy() {
+    currentDailyMission = lastDailyMission = nullptr;
+    dailyMissionsByDate.clear();
+}
+
+// The objective runner asks for the calendar's objectives and the current mission's score; both
+// are answered as long as this controller lives.
+void DailyMissionController::installAnswers() {
+    const engine::Ref<DailyMissionController> self(this);
+    ObjectiveController::setAllObjectives([self] {
+        std::vector<Objective*> list;
+        if (self)
+            for (const engine::Ref<Objective>& objective : self->allObjectives)
+                if (objective) list.push_back(objective.get());
+        return list;
+    });
+    ObjectiveController::DailyMissionHooks hooks;
+    hooks.cumulativeScore = [self] {
+        return self && self->currentDailyMission ? self->currentDailyMission->cumulativeScore() : 0;
+    };
+    hooks.storeCumulativeScore = [self](int score) {
+        if (self && self->currentDailyMission) self->currentDailyMission->setCumulativeScore(score);
+    };
+    hooks.complete = [self] {
+        if (self && self->currentDailyMission) self->currentDailyMission->Complete();
+    };
+    ObjectiveController::setDailyMissionHooks(std::move(hooks));
+}
+
+void DailyMissionController::registerCommands(CommandDispatch& dispatch) {
+    dispatch.registerFunction("dailymission", [](Command& command) {
+        if (DailyMissionController* calendar = instance().get()) calendar->AddDailyMission(command);
+    });
+}
+
+// ---- The calendar ----------------------------------------------------------------------------------
+
+// dailymission  date(yyyy-mm-dd)  pilot  terrainTable  quest  objective  [modifiers, by commas or blanks]
+void DailyMissionController::AddDailyMission(Command& command) {
+    if (!SharedCommands::checkArgCount(command, 6)) return;
+    const std::string dateText = token(command, 1);
+    const std::optional<engine::DateTime> parsed = engine::DateTime::parse(dateText);
+    if (!parsed) {
+        VDebug::LogWarning("Could not parse daily mission date: " + dateText);
+        return;
+    }
+    const engine::DateTime date = parsed->date().withKind(engine::DateTime::Kind::unspecified);
+    Objective* objective = objectiveNamed(text::lowered(token(command, 5)));
+    if (!objective) {
+        VDebug::LogWarning("Could not parse daily mission objective: " + token(command, 5));
+        return;
+    }
+    auto mission = std::make_unique<DailyMission>();
+    mission->date = date;
+    mission->line = command.toString();
+    mission->quest = token(command, 4);
+    mission->objective = objective;
+    mission->pilotID = text::lowered(token(command, 2));
+    const SpecialCharacterController* roster = world().findObjectOfType<SpecialCharacterController>();
+    if (!roster || !roster->getCharacterInfo(mission->pilotID) || isRandomPilot(mission->pilotID))
+        mission->pilotID = fallbackPilot(date);
+    mission->terrainID = fallbackTerrain(date, text::lowered(token(command, 3)));
+    for (const std::string& name : modifierNames(command.joinedArgs(6))) {
+        if (GameModifier* modifier = modifierNamed(name)) {
+            mission->modifiers.emplace_back(modifier);
+        } else if (GameModifierPack* pack = modifierPackNamed(name)) {
+            for (const engine::Ref<GameModifier>& member : pack->modifiers)
+                if (member) mission->modifiers.push_back(member);
+        } else {
+            VDebug::LogWarning("Could not find daily mission modifier: " + name);
+        }
+    }
+    if (dailyMissionsByDate.contains(date)) {
+        VDebug::LogError("Could not add daily mission; exception: a mission is already filed under " +
+                         missionDateText(date) + "\n" + command.toString());
+        return;
+    }
+    dailyMissionsByDate.emplace(date, std::move(mission));
+}
+
+std::string DailyMissionController::fallbackPilot(engine::DateTime date) const {
+    std::vector<std::string> pilots;
+    const SpecialCharacterController* roster = world().findObjectOfType<SpecialCharacterController>();
+    if (const ConfigurationController* config = world().findObjectOfType<ConfigurationController>())
+        for (const std::string& id : config->allPilotsAllVersions)
+            if (!isRandomPilot(id) && (!roster || roster->getCharacterInfo(id))) pilots.push_back(id);
+    if (pilots.empty() && roster)
+        for (const CharacterMeta* pilot : roster->orderedCharacters())
+            if (!isRandomPilot(pilot->characterID)) pilots.push_back(pilot->characterID);
+    DeterministicController* streams = world().findObjectOfType<DeterministicController>();
+    if (pilots.empty() || !streams) return pilots.empty() ? std::string() : pilots.front();
+    PRNG& random = streams->InitializeRandomForKeyWithDate("pilotFallback", date, true);
+    return pilots[static_cast<std::size_t>(random.Range(0, static_cast<int>(pilots.size())))];
+}
+
+std::string DailyMissionController::fallbackTerrain(engine::DateTime date, const std::string& wanted) const {
+    LootDropTableController& loot = LootDropTableController::instance();
+    if (loot.tableExists(wanted)) return wanted;
+    std::vector<std::string> known;
+    if (const SpecialCharacterController* roster = world().findObjectOfType<SpecialCharacterController>())
+        for (const CharacterMeta* pilot : roster->orderedCharacters())
+            if (std::ranges::find(known, pilot->terrainTable) == known.end())
+                known.push_back(pilot->terrainTable);
+    DeterministicController* streams = world().findObjectOfType<DeterministicController>();
+    if (known.empty() || !streams) return wanted;
+    PRNG& random = streams->InitializeRandomForKeyWithDate("terrainFallback", date, true);
+    for (int draw = 0; draw < 10; ++draw) {
+        const std::string& candidate =
+            known[static_cast<std::size_t>(random.Range(0, static_cast<int>(known.size())))];
+        if (loot.tableExists(candidate)) return candidate;
+    }
+    return wanted;
+}
+
+DailyMission* DailyMissionController::missionForDate(engine::DateTime date) const {
+    const auto found = dailyMissionsByDate.find(date.date().withKind(engine::DateTime::Kind::unspecified));
+    return found == dailyMissionsByDate.end() ? nullptr : found->second.get();
+}
+
+DailyMission* DailyMissionController::todaysMission() const { return missionForDate(CloudTime::UtcTime()); }
+
+std::vector<DailyMission*> DailyMissionController::recentMissions(int daysBack) const {
+    std::vector<DailyMission*> missions;
+    const engine::DateTime today = CloudTime::UtcTime().date();
+    for (int day = 0; day <= daysBack; ++day)
+        if (DailyMission* mission = missionForDate(today.addDays(-day))) missions.push_back(mission);
+    return missions;
+}
+
+GameModifier* DailyMissionController::modifierNamed(std::string_view name) const {
+    const std::string lower = text::lowered(name);
+    for (const engine::Ref<GameModifier>& modifier : allModifiers)
+        if (modifier && text::lowered(modifier->name()) == lower) return modifier.get();
+    return nullptr;
+}
+
+GameModifierPack* DailyMissionController::modifierPackNamed(std::string_view name) const {
+    const std::string lower = text::lowered(name);
+    for (const engine::Ref<GameModifierPack>& pack : allModifierPacks)
+        if (pack && text::lowered(pack->name()) == lower) return pack.get();
+    return nullptr;
+}
+
+Objective* DailyMissionController::objectiveNamed(std::string_view lowerName) const {
+    for (const engine::Ref<Objective>& objective : allObjectives)
+        if (objective && text::lowered(objective->name()) == lowerName) return objective.get();
+    return nullptr;
+}
+
+// ---- The mission in play ---------------------------------------------------------------------------
+
+bool DailyMissionController::ModifierIsActive(std::string_view modifierName) const {
+    return currentDailyMission && currentDailyMission->hasModifier(modifierName);
+}
+
+std::string DailyMissionController::activeModifiersString() const {
+    return currentDailyMission ? currentDailyMission->modifiersString() : std::string();
+}
+
+void DailyMissionController::missionDidStart(DailyMission& mission) {
+    currentDailyMission = &mission;
+    InitialisePRNGsForDate(mission.date);
+    float factor = 1;
+    for (const engine::Ref<GameModifier>& modifier : mission.modifiers)
+        if (modifier) factor *= modifier->powerupDropRateFactor;
+    setDropRateFactor(factor);
+    player().setStringForKey(playedKey, "true");
+    SegmentController::playedDailyMission();
+}
+
+void DailyMissionController::EndCurrentDailyMission() {
+    if (!currentDailyMission) return;
+    VDebug::LogGreen("[DAILY] ending the mission of " + missionDateText(currentDailyMission->date));
+    lastDailyMission = currentDailyMission;
+    currentDailyMission = nullptr;
+    setDropRateFactor(1);
+    if (ObjectiveController* objectives = world().findObjectOfType<ObjectiveController>())
+        objectives->EndObjective();
+    ResetPRNGsToUnknownKeys();
+}
+
+void DailyMissionController::setDropRateFactor(float factor) {
+    std::vector<PowerupAutoDropper*> droppers;
+    world().findObjectsOfType(droppers);
+    for (PowerupAutoDropper* dropper : droppers) dropper->rateMultiplier = factor;
+}
+
+void DailyMissionController::missionWasCompleted(DailyMission& mission) {
+    player().setStringForKey(completedCountKey, std::to_string(completedDailyMissionCount() + 1));
+    SegmentController::completedDailyMission();
+    if (monthIsCleared(mission.date.year(), mission.date.month())) {
+        const int cleared = static_cast<int>(player().floatForKey(monthsClearedKey, 0)) + 1;
+        player().setStringForKey(monthsClearedKey, std::to_string(cleared));
+    }
+}
+
+bool DailyMissionController::monthIsCleared(int year, int month) const {
+    bool any = false;
+    for (const auto& [date, mission] : dailyMissionsByDate) {
+        if (date.year() != year || date.month() != month) continue;
+        if (!mission->isCompleted()) return false;
+        any = true;
+    }
+    return any;
+}
+
+int DailyMissionController::ticketBonusForDifficultyLevel() {
+    const DifficultyController* difficulty = DifficultyController::instance();
+    const DifficultyLevel level = difficulty ? difficulty->currentDifficulty : DifficultyLevel::Hard;
+    const int current =
+        EnvironmentController::intForKey("goldenTicketsToAward_" + std::string(difficultyName(level)));
+    return std::max(0, current - EnvironmentController::intForKey("goldenTicketsToAward_Easy"));
+}
+
+bool DailyMissionController::hasPlayedDailyMission() { return player().boolForKey(playedKey); }
+int DailyMissionController::completedDailyMissionCount() {
+    return static_cast<int>(player().floatForKey(completedCountKey, 0));
+}
+
+// ---- Random streams ----------------------------------------------------------------------------------
+
+void DailyMissionController::InitialisePRNGsForDate(engine::DateTime date) {
+    DeterministicController* streams = world().findObjectOfType<DeterministicController>();
+    if (!streams) return;
+    streams->InitializeDefaultRandomWithDate(date);
+    for (std::string_view key : randomKeysToInitialize)
+        streams->InitializeRandomForKeyWithDate(key, date, true);
+    missionNumber = -1;
+    SetPRNGsForNextMission();
+}
+
+void DailyMissionController::SetPRNGsForNextMission() {
+    if (!currentDailyMission) return;
+    ++missionNumber;
+    waveNumber = -1;
+    DeterministicController* streams = world().findObjectOfType<DeterministicController>();
+    if (!streams) return;
+    const int extra[] = {missionNumber};
+    streams->InitializeRandomForKeyWithDate("WaveSelection", currentDailyMission->date, true, extra);
+    streams->InitializeRandomForKeyWithDate("PowerupChoice", currentDailyMission->date, true, extra);
+}
+
+void DailyMissionController::SetPRNGsForNextWave() {
+    if (!currentDailyMission) return;
+    ++waveNumber;
+    DeterministicController* streams = world().findObjectOfType<DeterministicController>();
+    if (!streams) return;
+    const int extra[] = {missionNumber, waveNumber};
+    streams->InitializeRandomForKeyWithDate("EnemySpawns", currentDailyMission->date, true, extra);
+}
+
+void DailyMissionController::ResetPRNGsToUnknownKeys() {
+    VDebug::Log("Resetting to unknown.....");
+    DeterministicController* streams = world().findObjectOfType<DeterministicController>();
+    if (!streams) return;
+    streams->InitializeDefaultRandomWithUnknownSeed();
+    for (std::string_view key : randomKeysToInitialize) streams->InitializeRandomForKeyWithUnknownSeed(key);
+}
+
+}  // namespace zorbly

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "characters/CharacterSelectionController.hpp"
+#include "config/CommandDispatch.hpp"
+#include "economy/PlayerStore.hpp"
+#include "economy/player/EconomyController.hpp"
+#include "engine/audio/AudioLoaders.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/render/RenderLoaders.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "foundation/events/NotificationServer.hpp"
+#include "game/GameController.hpp"
+#include "game/deterministic/DeterministicController.hpp"
+#include "goals/missions/DailyMissionController.hpp"
+#include "goals/missions/DailyMissionsPanel.hpp"
+#include "player/PlayerController.hpp"
+#include "player/pickups/AutoDroppers.hpp"
+#include "services/time/CloudTime.hpp"
+#include "support/HeldWebClient.hpp"
+#include "support/LoggedWorld.hpp"
+#include "ui/menus/MenuController.hpp"
+#include "ui/panels/PanelHelper.hpp"
+#include "world/objectives/ObjectiveController.hpp"
+#include "world/waves/MissionHooks.hpp"
+
+namespace zorbly {
+namespace {
+
+using Tarnwick::NotificationServer;
+
+// The test clock's day, and a mission for it that asks for 30 kills under two rules.
+constexpr const char* missionLine =
+    "dailymission\t2024-06-03\tgoodguy_cat_zorbly\tplain_terrain_table\tdaily bots quest\tKILLS30\t"
+    "shieldstartwith, BoostSidekicksOnly";
+
+/// The shipped game, launched on a save that lives across launches, past its tutorial.
+struct Launch {
+    testing_support::LoggedWorld logged;
+    engine::World& world = logged.world();
+    GameController* game = nullptr;
+    DailyMissionController* calendar = nullptr;
+
+    Launch(const engine::Platform& device, const std::shared_ptr<PlayerStore>& save, bool waitForClock = true)
+        : logged(device) {
+        world.setPlaying(true);
+        engine::addRenderLoaders(world.content());
+        engine::addAudioLoaders(world.content());
+        PlayerStore::install(save);
+        PlayerStore::current().setStringForKey("hasSeenTutorial", "YES");
+        world.loadScene("scenes/boot");
+        for (int frame = 0; frame < 2000 && !(game && game->hasBooted); ++frame) {
+            world.step();
+            game = world.findObjectOfType<GameController>();
+            if (game && game->gameIsLoaded && !world.findObjectOfType<CharacterSelectionController>())
+                NotificationServer::instance().postNotification("spaceOutCharacterHeadBuildingDidComplete");
+        }
+        calendar = world.findObjectOfType<DailyMissionController>();
+        // The trusted clock asks the device clock's web address, answered off the main thread.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(waitForClock ? 10 : 0);
+        while (!CloudTime::IsReady() && std::chrono::steady_clock::now() < until) {
+            world.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        CommandDispatch::execute(missionLine);
+        steps(30);
+    }
+    void steps(int frames) {
+        for (int i = 0; i < frames; ++i) world.step();
+    }
+    bool showing(std::string_view panel) const { return PanelHelper::instance()->panelIsShowing(panel); }
+    std::string errors() const {
+        std::string out;
+        for (engine::LogKind kind : {engine::LogKind::error, engine::LogKind::exception})
+            for (const std::string& line : logged.texts(kind)) out += line + "\n";
+        return out;
+    }
+    /// Opens the daily missions from the hangar and presses play on today's.
+    void chooseTodaysMission() {
+        MenuController::instance()->showDailyMissions();
+        steps(60);
+        DailyMissionsPanel::instance()->playDisplayedMission();
+        steps(150);  // the flight into play and the mission's start delay
+    }
+    void shootDown(int enemies) {
+        for (int i = 0; i < enemies; ++i) {
+            NotificationServer::instance().postNotification("EnemyWasDestroyedNotification");
+            world.step();
+        }
+    }
+};
+
+class DailyMissionGameTest : public ::testing::Test {
+protected:
+    engine::Platform device = engine::Platform::forTests();
+    std::shared_ptr<MapPlayerStore> save = std::make_shared<MapPlayerStore>();
+};
+
+TEST_F(DailyMissionGameTest, AMissionIsChosenWonAndPaidOnceAcrossLaunches) {
+    int ticketsAfterWin = 0;
+    {
+        Launch first(device, save);
+        ASSERT_TRUE(first.game && first.game->hasBooted) << first.errors();
+        ASSERT_NE(first.calendar, nullptr);
+        EXPECT_GT(first.calendar->dailyMissionsByDate.size(), 1000u);  // the shipped calendar
+        ASSERT_TRUE(CloudTime::IsReady());
+        DailyMission* today = first.calendar->todaysMission();
+        ASSERT_NE(today, nullptr) << first.errors();
+        ASSERT_EQ(today->modifiers.size(), 2u);
+        EXPECT_EQ(today->modifiers[0]->name(), "ShieldStartWith");  // the asset's spelling
+        EXPECT_FALSE(today->isCompleted());
+
+        first.chooseTodaysMission();
+        ASSERT_EQ(first.calendar->currentDailyMission, today) << first.errors();
+        EXPECT_TRUE(first.game->playerIsActive);
+        EXPECT_TRUE(first.calendar->ModifierIsActive("BoostSidekicksOnly"));
+        EXPECT_FALSE(first.calendar->ModifierIsActive("boostsidekicksonly"));
+        EXPECT_EQ(first.calendar->activeModifiersString(), "ShieldStartWith, BoostSidekicksOnly, ");
+        EXPECT_FLOAT_EQ(first.world.findObjectOfType<PowerupAutoDropper>()->rateMultiplier, 1.5f);
+        EXPECT_TRUE(first.showing("ObjectiveScorePanel"));
+
+        const int before = EconomyController::playerGoldenTickets();
+        first.shootDown(30);
+        EXPECT_TRUE(today->isCompleted());
+        ticketsAfterWin = EconomyController::playerGoldenTickets();
+        EXPECT_EQ(ticketsAfterWin - before, today->goldenTickets());
+        EXPECT_GT(today->goldenTickets(), 0);
+        first.shootDown(5);  // still in the run: no second payment
+        first.steps(180);
+        EXPECT_EQ(first.calendar->currentDailyMission, nullptr);
+        EXPECT_EQ(first.calendar->lastDailyMission, today);
+        EXPECT_FLOAT_EQ(first.world.findObjectOfType<PowerupAutoDropper>()->rateMultiplier, 1);
+        EXPECT_TRUE(first.showing("DailyMissionCompleteButtons"));
+        EXPECT_EQ(EconomyController::playerGoldenTickets(), ticketsAfterWin);
+        EXPECT_EQ(DailyMissionController::completedDailyMissionCount(), 1);
+
+        first.game->replayMission();  // the result screen's replay: the last mission again
+        first.steps(150);
+        EXPECT_EQ(first.calendar->currentDailyMission, today);
+        EXPECT_TRUE(first.game->playerIsActive);
+        EXPECT_EQ(first.errors(), "");
+    }
+    Launch second(device, save);
+    ASSERT_TRUE(second.game && second.game->hasBooted) << second.errors();
+    DailyMission* today = second.calendar->todaysMission();
+    ASSERT_NE(today, nullptr);
+    EXPECT_TRUE(today->isCompleted());
+    EXPECT_TRUE(DailyMissionController::hasPlayedDailyMission());
+    EXPECT_EQ(EconomyController::playerGoldenTickets(), ticketsAfterWin);
+    second.chooseTodaysMission();  // played again, and won again: nothing more is paid
+    ASSERT_EQ(second.calendar->currentDailyMission, today);
+    second.shootDown(30);
+    second.steps(180);
+    EXPECT_EQ(EconomyController::playerGoldenTickets(), ticketsAfterWin);
+    EXPECT_EQ(DailyMissionController::completedDailyMissionCount(), 1);
+}
+
+TEST_F(DailyMissionGameTest, WithoutTheNetworkClockTheScreenSaysSoAndOffersNoMission) {
+    auto web = std::make_shared<testing_support::HeldWebClient>();
+    Launch offline(testing_support::withWeb(web), save, false);
+    ASSERT_TRUE(offline.game && offline.game->hasBooted) << offline.errors();
+    ASSERT_FALSE(CloudTime::IsReady());
+    MenuController::instance()->showDailyMissions();
+    offline.steps(60);
+    EXPECT_TRUE(offline.showing("DailyMissionsOfflinePopup"));
+    DailyMissionsPanel& panel = *DailyMissionsPanel::instance();
+    EXPECT_EQ(panel.displayedMission(), nullptr);
+    EXPECT_FALSE(panel.playButton->interactable);
+    panel.playDisplayedMission();
+    offline.steps(120);
+    EXPECT_EQ(offline.calendar->currentDailyMission, nullptr);
+
+    // The clock's answer comes: the next look shows the day's mission.
+    MenuController::instance()->hideDailyMissionsOfflinePopup();
+    for (const auto& request : web->requests)
+        if (!request->done)
+            request->finish(
+                testing_support::reply(200, std::to_string(engine::Platform::testStartUnixSeconds)));
+    offline.steps(60);
+    ASSERT_TRUE(CloudTime::IsReady());
+    MenuController::instance()->showDailyMissions();
+    offline.steps(60);
+    EXPECT_NE(panel.displayedMission(), nullptr);
+    EXPECT_TRUE(panel.playButton->interactable);
+    EXPECT_FALSE(offline.showing("DailyMissionsOfflinePopup"));
+}
+
+/// The waves a daily mission plays in its first minute, after `warmUp` frames of an ordinary run.
+std::vector<std::string> wavesOfTodaysMission(const engine::Platform& device, int warmUp) {
+    Launch launch(device, std::make_shared<MapPlayerStore>());
+    std::vector<std::string> waves;
+    if (warmUp > 0) {
+        NotificationServer::instance().postNotification("FirstPlayerInputNotification");
+        launch.steps(warmUp);
+        launch.game->showFitOutScreen(false);
+        launch.steps(60);
+    }
+    missionHooks::install([&waves, &launch](std::string_view wave) {
+        waves.emplace_back(wave);
+        launch.calendar->SetPRNGsForNextWave();
+    });
+    launch.chooseTodaysMission();
+    launch.game->player->unbreakableForSeconds(1000);  // whatever comes, the run goes on
+    launch.steps(3600);
+    missionHooks::install(nullptr);
+    return waves;
+}
+
+TEST_F(DailyMissionGameTest, ADatePlaysTheSameWavesWhateverWasPlayedBefore) {
+    const std::vector<std::string> fresh = wavesOfTodaysMission(device, 0);
+    ASSERT_GE(fresh.size(), 2u) << ::testing::PrintToString(fresh);
+    EXPECT_EQ(wavesOfTodaysMission(device, 600), fresh);
+}
+
+TEST_F(DailyMissionGameTest, ADateReplaysTheSameStreamsAndOrdinaryRunsDoNot) {
+    Launch launch(device, save);
+    ASSERT_TRUE(launch.calendar);
+    DeterministicController* streams = launch.world.findObjectOfType<DeterministicController>();
+    const engine::DateTime day = *engine::DateTime::parse("2024-06-03");
+    const auto draws = [&] {
+        std::vector<float> out;
+        for (std::string_view key : DailyMissionController::randomKeysToInitialize)
+            out.push_back(streams->RandomForKey(key).value());
+        return out;
+    };
+    launch.calendar->currentDailyMission = launch.calendar->missionForDate(day);
+    launch.calendar->InitialisePRNGsForDate(day);
+    const std::vector<float> dated = draws();
+    launch.calendar->InitialisePRNGsForDate(day);
+    EXPECT_EQ(draws(), dated);
+    EXPECT_EQ(launch.calendar->missionNumber, 0);
+    launch.calendar->SetPRNGsForNextWave();
+    EXPECT_EQ(launch.calendar->waveNumber, 0);
+    launch.calendar->EndCurrentDailyMission();
+    EXPECT_NE(draws(), dated);
+    launch.calendar->EndCurrentDailyMission();  // a second end with no mission is harmless
+    launch.calendar->SetPRNGsForNextWave();     // and outside a mission counts nothing
+    EXPECT_EQ(launch.calendar->waveNumber, 0);
+}
+
+}  // namespace
+}  // namespace zorbly
