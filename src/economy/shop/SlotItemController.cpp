@@ -176,7 +176,8 @@ void SlotItemController::buy(const Purchase& purchase) {
     } else {
         EconomyController::incrementWallet(-price);
     }
-    if (AchievementController* achievements = AchievementController::ifPresent()) achievements->CountUniqueItem(id);
+    if (AchievementController* achievements = AchievementController::ifPresent())
+        achievements->CountUniqueItem(id);
     if (!purchase.withTickets) hub().postNotification("CoinsSpentOnBoostNotification", price);
     hub().postNotification("UsedBoostWithIDFromUpgradeScreen", id);
     if (purchase.withTickets)
