@@ -18,6 +18,9 @@
 #include "game/GameController.hpp"
 #include "player/PlayerController.hpp"
 #include "toolkit/layout/ObjectSpacer.hpp"
+#include "ui/menus/MenuController.hpp"
+
+#include <algorithm>
 
 ENGINE_REGISTER(zorbly::CharacterSelectionController);
 
@@ -41,7 +44,69 @@ CharacterSelectionController* CharacterSelectionController::instance() {
     return sceneSingleton(cachedCarousel, "CharacterSelectionController");
 }
 
-void CharacterSelectionController::bootstrap() { VendingItemController::bootstrap(); }
+void CharacterSelectionController::bootstrap() {
+    VendingItemController::bootstrap();
+    observeUnlocks();
+}
+
+// The prize machines and reward screens announce an unlock; the carousel draws, unlocks and shows it.
+void CharacterSelectionController::observeUnlocks() {
+    auto& hub = Tarnwick::NotificationServer::instance();
+    hub.addObserver(this, "CharacterShouldUnlockNotification", [this] {
+        MenuController* menu = MenuController::instance();
+        unlockItem(PilotVariant::Normal, menu && menu->nextNormalPilotUnlockMustBeUnique);
+        if (menu) menu->nextNormalPilotUnlockMustBeUnique = false;
+    });
+    hub.addObserver(this, "GoldCharacterShouldUnlockNotification", [this] {
+        MenuController* menu = MenuController::instance();
+        unlockItem(PilotVariant::Gold, !(menu && menu->nextGoldPilotUnlockMustBeRandom));
+        if (menu) menu->nextGoldPilotUnlockMustBeRandom = false;
+    });
+    hub.addObserver(this, "SecretCharacterShouldUnlockNotification",
+                    [this](const engine::Value& id) { unlockSecretCharacter(id.asText()); });
+    hub.addObserver(this, "NewCharacterShouldUnlockNotification", [this] {
+        if (!special) special = SpecialCharacterController::instance();
+        if (!special) return;
+        const std::string id = special->chooseNewPrizeCharacter(unlockedItemCount());
+        if (id.empty()) return;
+        EconomyController::unlockItem(id);
+        show(id, false);
+    });
+}
+
+void CharacterSelectionController::unlockSecretCharacter(const std::string& id) {
+    if (id.empty()) return;
+    EconomyController::unlockItem(id);
+    show(id, false);
+    Tarnwick::AnimationHelper::playAfterDelay(*this, 0.3f, [] {
+        if (GameController* game = GameController::instance()) game->showPanelWithName("SecretUnlockBanner");
+    });
+}
+
+void CharacterSelectionController::CheckForRedundantHeadPack() {
+    if (itemIsBeingPurchased() || headPackCheckPending_) return;
+    headPackCheckPending_ = true;
+    Tarnwick::AnimationHelper::playOnNextFrame(*this, [this] {
+        headPackCheckPending_ = false;
+        removeRedundantHeadPacks();
+    });
+}
+
+// A pack slot whose every item the player owns sells nothing any more.
+void CharacterSelectionController::removeRedundantHeadPacks() {
+    const EconomyController* economy = EconomyController::instance();
+    if (!economy) return;
+    std::vector<std::string> redundant;
+    for (const auto& slot : allItems) {
+        if (!slot || !text::lowered(slot->itemIdKey).starts_with("itempack_")) continue;
+        const std::vector<std::string> items = economy->itemsInPack(slot->itemIdKey);
+        if (!items.empty() && std::all_of(items.begin(), items.end(), [](const std::string& item) {
+                return EconomyController::itemIsUnlocked(item);
+            }))
+            redundant.push_back(slot->itemIdKey);
+    }
+    for (const std::string& id : redundant) removeItemFromCarousel(id);
+}
 
 void CharacterSelectionController::start() {
     Tarnwick::NotificationServer::instance().addObserver(this, "CharacterHeadShouldUpdate",

@@ -32,6 +32,8 @@ public:
     void start() override;
     /// Mounts the current pilot's head on the plane and makes that pilot the current one.
     void loadPlayerHead();
+    /// Next frame, takes away the head packs that an unlock left with nothing to offer.
+    void CheckForRedundantHeadPack();
     /// The head template of a pilot id, or the default head.
     engine::SceneObject* headTemplateFor(std::string_view id) const;
 
@@ -39,9 +41,13 @@ private:
     engine::Routine buildHeads();
     void addSlot(const std::string& id, std::string_view startingState);
     void continueToHangar();
+    void observeUnlocks();
+    void unlockSecretCharacter(const std::string& id);
+    void removeRedundantHeadPacks();
 
     bool built_ = false;
     bool building_ = false;
+    bool headPackCheckPending_ = false;
 };
 
 }  // namespace zorbly

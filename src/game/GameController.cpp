@@ -123,10 +123,12 @@ bool& GameController::delayStartingPlaylist() { return *delayStartingPlaylistFla
 
 GameController* GameController::instance() {
     Lookup& state = *lookup;
-    if (!state.isAlive) {
+    // A search that found none (before the main scene is in) is made again on the next call.
+    if (!state.instance) {
         state.instance = engine::World::current().findObjectOfType<GameController>();
+        const bool firstSearch = !state.isAlive;
         state.isAlive = true;
-        if (!state.instance)
+        if (!state.instance && firstSearch)
             VDebug::LogError(
                 "Could not locate a GameController object. You have to have exactly one GameController in "
                 "the scene.");

@@ -10,6 +10,7 @@
 #include "config/LocalizationController.hpp"
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "economy/prize/PrizeController.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
@@ -180,7 +181,10 @@ void GameController::resetRunWalletAndSave() {
     EconomyController::resetRoundWallet();
     EconomyController::save();
 }
-void GameController::hidePrizes() {}
+void GameController::hidePrizes() {
+    for (PrizeController* machine : {PrizeController::coinMachine(), PrizeController::goldenTicketMachine()})
+        if (machine) machine->hidePrizes();
+}
 void GameController::startPlayerModelSwap() {
     if (player && player->swapper) player->swapper->startAnimation();
 }

@@ -34,11 +34,16 @@ TEST_F(CharacterContentTest, TheShippedRosterFillsTheCarouselAndTheNewPlayersPil
     world.step();
     world.step();
     const SpecialCharacterController& roster = *SpecialCharacterController::instance();
-    EXPECT_EQ(roster.totalCharacters(), 3);
+    EXPECT_GE(roster.totalCharacters(), 3);
     EXPECT_EQ(announced, 1);
     auto* carousel = CharacterSelectionController::instance();
     ASSERT_TRUE(carousel);
-    EXPECT_EQ(carousel->allItems.size(), 3u);
+    EXPECT_EQ(carousel->allItems.size(), static_cast<std::size_t>(roster.totalCharacters()));
+    const auto* fallback = carousel->defaultHeadTemplate.get();
+    for (const auto& slot : carousel->allItems) {
+        if (slot->itemIdKey == "goodguy_random") continue;
+        EXPECT_NE(slot->geometry->name(), fallback->name()) << slot->itemIdKey << " has its own head";
+    }
     EXPECT_TRUE(carousel->slotForID("goodguy_cat_zorbly")->isUnlocked());
     EXPECT_FALSE(carousel->slotForID("goodguy_piggy")->isUnlocked());
     EXPECT_TRUE(carousel->slotForID("goodguy_piggy")->geometry) << "its own head";

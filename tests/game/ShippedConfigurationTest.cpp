@@ -2,6 +2,7 @@
 
 #include "characters/SpecialCharacterController.hpp"
 #include "config/CommandDispatch.hpp"
+#include "config/EnvironmentController.hpp"
 #include "config/ScriptFixture.hpp"
 #include "config/SharedCommands.hpp"
 #include "economy/player/EconomyController.hpp"
@@ -21,6 +22,8 @@ using ShippedConfigurationTest = testing::ScriptFixture;
 // The configuration's "bootstrap" as the boot runs it: every area's commands registered first.
 TEST_F(ShippedConfigurationTest, BootstrapRunsEveryLineWithTheGamesCommands) {
     world.setPlaying(true);
+    // The shipped desktop edition sells for coins, so its price lines go to the coin biller.
+    EnvironmentController::addEnvironmentValueForKey("YES", "useCoinsForIAPs");
     configure(world.content().text("config").text());
     // The scene objects that register commands on "bootstrap", as the boot sends it.
     world.createObject("Economy").addComponent<EconomyController>().bootstrap();

@@ -1,8 +1,10 @@
 #include "economy/player/EconomyNeighbours.hpp"
 
 #include "characters/CharacterMeta.hpp"
+#include "characters/CharacterSelectionController.hpp"
 #include "characters/SpecialCharacterController.hpp"
 #include "engine/scene/PerWorld.hpp"
+#include "engine/scene/World.hpp"
 #include "player/pickups/PowerupController.hpp"
 
 namespace zorbly {
@@ -34,6 +36,10 @@ EconomyNeighbours::EconomyNeighbours()
       }),
       clearRoundXP([](std::string_view pilotId) {
           if (CharacterMeta* entry = rosterEntry(pilotId)) entry->clearRoundXP();
+      }),
+      checkForRedundantHeadPack([](std::string_view) {
+          if (auto* carousel = engine::World::current().findObjectOfType<CharacterSelectionController>())
+              carousel->CheckForRedundantHeadPack();
       }),
       coinDoublerItemID([] {
           const PowerupController* powerups = PowerupController::instance();

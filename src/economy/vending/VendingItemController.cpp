@@ -19,6 +19,7 @@
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "engine/ui/widgets/Button.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
@@ -73,6 +74,14 @@ void VendingItemController::describe(engine::Type<VendingItemController>& type) 
         .field<&VendingItemController::prizeArrow>("prizeArrow")
         .field<&VendingItemController::duplicatePrizeBubble>("duplicatePrizeBubble")
         .field<&VendingItemController::uniquePrizeBubble>("uniquePrizeBubble")
+        .field<&VendingItemController::creditsLabel>("creditsLabel")
+        .field<&VendingItemController::linkLabel>("linkLabel")
+        .field<&VendingItemController::itemNameSlug>("itemNameSlug")
+        .field<&VendingItemController::creditsButton>("creditsButton")
+        .field<&VendingItemController::linkButton>("linkButton")
+        .field<&VendingItemController::linkButtonImage>("linkButtonImage")
+        .field<&VendingItemController::shareButton>("shareButton")
+        .field<&VendingItemController::levelParent>("levelParent")
         .operation<&VendingItemController::bootstrap>("bootstrap")
         .operation<static_cast<void (VendingItemController::*)()>(&VendingItemController::show)>("show")
         .operation<static_cast<void (VendingItemController::*)()>(&VendingItemController::hide)>("hide")
@@ -84,6 +93,15 @@ void VendingItemController::describe(engine::Type<VendingItemController>& type) 
         .operation<&VendingItemController::backButtonWasPressed>("backButtonWasPressed")
         .operation<&VendingItemController::showButtonWasPressed>("showButtonWasPressed")
         .operation<&VendingItemController::moveToRandomItem>("moveToRandomItem")
+        .operation<&VendingItemController::buyTicketsButtonWasPressed>("buyTicketsButtonWasPressed")
+        .operation<&VendingItemController::infoActionButtonWasPressed>("infoActionButtonWasPressed")
+        .operation<&VendingItemController::infoActionBackButtonWasPressed>("infoActionBackButtonWasPressed")
+        .operation<&VendingItemController::upgradeButtonWasPressed>("upgradeButtonWasPressed")
+        .operation<&VendingItemController::showWinAPrizeInCarouselButton>("showWinAPrizeInCarouselButton")
+        .operation<&VendingItemController::showPrizesFromItemSelector>("showPrizesFromItemSelector")
+        .operation<&VendingItemController::showGoldPrizesFromItemSelector>("showGoldPrizesFromItemSelector")
+        .operation<&VendingItemController::backButtonWasPressedFromQuestReward>(
+            "backButtonWasPressedFromQuestReward")
         .operation<&VendingItemController::carouselSelectionMessage>("carouselSelectionDidChange");
 }
 
@@ -323,6 +341,9 @@ void VendingItemController::activateBuyButton() {
     if (economy && economy->billerIsReady && EconomyController::platformSupportsIAPs()) {
         if (priceLabel) priceLabel->setText(EconomyController::priceStringForItem(id));
         setButtons(false, false, true, false);
+        if (buyButton)
+            if (auto* control = buyButton->getComponentInChildren<engine::ui::Button>(true))
+                control->interactable = !cantAffordCoinIAP(id);
         return;
     }
     activateLockButton();

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,10 @@ namespace zorbly {
 class CarouselItemSlot;
 class CarouselInputHandler;
 class ListOfTemplates;
+class SpecialCharacterController;
+
+/// Which machine a prize comes from: a plain pilot or its gold variant.
+enum class PilotVariant : std::int32_t { Normal = 0, Gold = 1 };
 
 /// Base of the menus' item carousels (pilots and boosts): the row of slots, the selection, the
 /// stage's camera and backdrop, and which of play, buy, lock and info shows for the selected item.
@@ -46,12 +52,16 @@ public:
     SoundEventType characterPackUnlockSound = SoundEventType::characterPackUnlockSound;
 
     // The button bar's widgets, which the bar hands over when it shows.
-    engine::Ref<engine::ui::Text> itemNameLabel, itemInfoLabel, priceLabel, progressionLabel;
+    engine::Ref<engine::ui::Text> itemNameLabel, itemInfoLabel, priceLabel, progressionLabel, creditsLabel,
+        linkLabel;
     engine::Ref<engine::SceneObject> playButton, buyButton, lockButton, infoButton, coinButton, ticketButton;
     engine::Ref<engine::SceneObject> prizeArrow, duplicatePrizeBubble, uniquePrizeBubble;
+    engine::Ref<engine::SceneObject> itemNameSlug, creditsButton, linkButton, linkButtonImage, shareButton,
+        levelParent;
 
     std::vector<engine::Ref<CarouselItemSlot>> allItems;
     engine::Ref<CarouselItemSlot> currentSelection, lastItemViewed, changeToSlot;
+    engine::Ref<SpecialCharacterController> special;  // the roster, found on first use
     bool slotClockIsActive = false;
     int slotClockCountdown = 0;
 
@@ -81,7 +91,27 @@ public:
     virtual void activateTicketButton();
     virtual void activateLockButton();
     virtual void activateBuyButton();
-    virtual void buyButtonWasPressed() {}
+    virtual void buyButtonWasPressed();
+    virtual void buyTicketsButtonWasPressed() {}
+    virtual void infoActionButtonWasPressed() {}
+    virtual void infoActionBackButtonWasPressed() {}
+    virtual void upgradeButtonWasPressed() {}
+
+    // Purchases, packs and prize draws (VendingItemController.purchases.cpp).
+    using Callback = std::function<void()>;
+    void purchaseItem(std::string theItem, Callback success = {}, Callback fail = {});
+    void purchaseItemPack(std::string packID, Callback success = {}, Callback fail = {});
+    void purchasePackFromBanner(std::string packID, Callback success = {}, Callback fail = {});
+    void purchaseFromUnlockBanner(std::string itemID, Callback success = {}, Callback fail = {});
+    virtual void showFailPanel();
+    /// The draw that follows a prize machine's claw: picks, flags, unlocks and shows the prize.
+    virtual void unlockItem(PilotVariant variant, bool unique);
+    virtual void showWinAPrizeInCarouselButton();
+    void explodeItemAfterDelay(std::string itemID, float delay);
+    void explodeBoostAfterDelay(std::string itemID, float delay);
+    void showPrizesFromItemSelector();
+    void showGoldPrizesFromItemSelector();
+    void backButtonWasPressedFromQuestReward();
 
     std::optional<std::string> currentSelectedID() const;
     CarouselItemSlot* slotForID(std::string_view itemKey);
@@ -108,6 +138,13 @@ protected:
     void changeSelection(CarouselItemSlot& theSlot);
 
 private:
+    void purchaseDidSucceed(std::string slotID, std::string boughtID, Callback success);
+    void packDidSucceed(std::string packID, std::string boughtID, Callback success);
+    void purchaseDidFail(std::string boughtID, Callback fail, bool logIt);
+    void askStore(std::string itemID, float delay, bool isPack, Callback success, Callback fail);
+    bool beginPurchase();
+    void checkForRedundantHeadPacks();
+    void leaveForPrizes();
     void setButtons(bool play, bool lock, bool buy, bool info);
     engine::Routine delayedBackdropChange();
     void carouselSelectionMessage(engine::Ref<CarouselItemSlot> slot) {

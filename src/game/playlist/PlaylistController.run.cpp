@@ -39,7 +39,10 @@ void PlaylistController::resetCounters() {
     timer = 0;
 }
 
+// A new run is never over: the last run's game over would otherwise still stand while the first
+// wave spawns (the restart notification comes after), and a fleet that sees it never ends.
 void PlaylistController::startMainPlaylist(std::optional<std::string>) {
+    gameOver = false;
     resetCounters();
     const DifficultyController* difficulty = DifficultyController::instance();
     const int start = difficulty ? difficulty->startQuest() : 1;

@@ -2,6 +2,7 @@
 #include "config/ConfigurationController.hpp"
 #include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "economy/prize/PrizeController.hpp"
 #include "engine/scene/Type.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
@@ -63,7 +64,7 @@ std::string MenuController::deathPhotoBanner() const {
 
 void MenuController::showScoreBanner(const char* banner) {
     moveOutAllPanels();
-    gamelink::call("PrizeController", "startConfettiCloud");
+    if (PrizeController* machine = PrizeController::coinMachine()) machine->startConfettiCloud();
     showPanelWithName("CameraFlashPanel", 0.1f);
     showPanelWithName(banner, 0.1f);
     showPanelWithName("SkipDeathPhotoHighScore", 0.1f);

@@ -1,8 +1,13 @@
 #include "ui/menus/MenuController.hpp"
+#include "characters/CharacterSelectionController.hpp"
 #include "config/EnvironmentController.hpp"
 #include "config/LocalizationController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "economy/prize/PrizeController.hpp"
+#include "economy/prize/PrizeMachineChoice.hpp"
+#include "economy/prize/UnlockDisplayController.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
@@ -237,12 +242,12 @@ void MenuController::showDailyRewards() {
 // ---- Prize machines ----------------------------------------------------------------------------
 
 void MenuController::hidePrizes() {
-    gamelink::call("PrizeController", "hidePrizes");
-    gamelink::call("GoldPrizeController", "hidePrizes");
+    for (PrizeController* machine : {PrizeController::coinMachine(), PrizeController::goldenTicketMachine()})
+        if (machine) machine->hidePrizes();
 }
 
 void MenuController::backFromUnlockDisplay() {
-    gamelink::call("UnlockDisplay", "hide");
+    if (auto* display = world().findObjectOfType<UnlockDisplayController>()) display->hide();
     showOffersFromFreeGift();
 }
 
@@ -258,55 +263,63 @@ void MenuController::backToFitoutFromWinAPrize() {
 }
 
 void MenuController::backFromPrizes() {
-    gamelink::call("PrizeChoice", "hide");
-    if (gamelink::call("PrizeController", "returnToCarouselIfOpenedFromIt")) return;
+    if (auto* choice = world().findObjectOfType<PrizeMachineChoice>()) choice->Hide();
+    if (PrizeController::visitedPrizesFromCarousel()) {
+        PrizeController::visitedPrizesFromCarousel() = false;
+        if (auto* carousel = world().findObjectOfType<CharacterSelectionController>())
+            return carousel->show();
+    }
     if (GameController* game = GameController::instance()) game->showFitOutScreen();
 }
 
-void MenuController::openMachine(const char* machine, const char* operation, const char* event) {
+void MenuController::openMachine(PrizeController* machine, void (PrizeController::*operation)(),
+                                 const char* event) {
     post("SpecialPanelsOverlayShouldHideNotification");
-    gamelink::call(machine, operation);
+    if (machine) (machine->*operation)();
     if (event) analytics(event);
 }
 
 void MenuController::showCoinMachineFromFitout() {
     moveLogoOut();
-    openMachine("PrizeController", "showFromFitout", "TEBU3_COIN_PRIZE_MAINUI_CLICK");
+    openMachine(PrizeController::coinMachine(), &PrizeController::winAPrizeWasPressedFromFitout,
+                "TEBU3_COIN_PRIZE_MAINUI_CLICK");
 }
 
 void MenuController::showTicketMachineFromFitout() {
     moveLogoOut();
-    openMachine("GoldPrizeController", "showFromFitout", "TEBU3_TICKET_PRIZE_MAINUI_CLICK ");
+    openMachine(PrizeController::goldenTicketMachine(), &PrizeController::winAPrizeWasPressedFromFitout,
+                "TEBU3_TICKET_PRIZE_MAINUI_CLICK ");
 }
 
 void MenuController::winAPrizeButtonWasPressed() {
-    openMachine("PrizeController", "showFromGameOver", "TEBU3_COIN_PRIZE_BANNER_CLICK");
+    openMachine(PrizeController::coinMachine(), &PrizeController::winAPrizeWasPressed,
+                "TEBU3_COIN_PRIZE_BANNER_CLICK");
 }
 
 void MenuController::winAPrizeButtonWasPressedFromDailyMissions() {
-    openMachine("GoldPrizeController", "showFromGameOver", nullptr);
+    openMachine(PrizeController::goldenTicketMachine(), &PrizeController::winAPrizeWasPressed, nullptr);
 }
 
 void MenuController::purchaseMysteryWasBoxPressed() {
     VDebug::Log("purchaseMysteryWasBoxPressed (Random)");
-    openMachine("PrizeController", "purchaseDraw", nullptr);
+    openMachine(PrizeController::coinMachine(), &PrizeController::purchaseMysteryBoxPressed, nullptr);
 }
 
 void MenuController::purchaseMysteryWasBoxPressedUnique() {
     VDebug::Log("purchaseMysteryWasBoxPressedUnique");
     nextNormalPilotUnlockMustBeUnique = true;
-    openMachine("PrizeController", "purchaseDraw", nullptr);
+    openMachine(PrizeController::coinMachine(), &PrizeController::purchaseMysteryBoxPressed, nullptr);
 }
 
 void MenuController::purchaseGoldMysteryWasBoxPressed() {
     VDebug::Log("purchaseGoldMysteryWasBoxPressed (Unique)");
-    openMachine("GoldPrizeController", "purchaseDraw", nullptr);
+    openMachine(PrizeController::goldenTicketMachine(), &PrizeController::purchaseMysteryBoxPressed, nullptr);
 }
 
 void MenuController::purchaseGoldMysteryWasBoxPressedRandom() {
     VDebug::Log("purchaseGoldMysteryWasBoxPressedRandom");
     nextGoldPilotUnlockMustBeRandom = true;
-    openMachine("GoldPrizeController", "purchaseDraw", nullptr);
+    openMachine(PrizeController::goldenTicketMachine(), &PrizeController::purchaseMysteryBoxPressed, nullptr);
 }
 
 void MenuController::purchaseMysteryWasBoxPressedFree() {
@@ -334,7 +347,7 @@ void MenuController::videoAdDidComplete(int adEvent) {
             return analytics("TEBU3_VIDEO_CLOSE ");
         case AdEvent::finish:
             hideVideoBackdrop();
-            gamelink::call("PrizeController", "freeDraw");
+            if (PrizeController* machine = PrizeController::coinMachine()) machine->videoMysteryBoxPressed();
             return;
         case AdEvent::click:
             return analytics("TEBU3_VIDEO_NORMAL_CLICK ");
@@ -344,7 +357,8 @@ void MenuController::videoAdDidComplete(int adEvent) {
 }
 
 void MenuController::tryCharacterWasPressed(std::string headID) {
-    gamelink::call("CharacterCarouselController", "tryCharacter", headID);
+    if (auto* carousel = world().findObjectOfType<CharacterSelectionController>())
+        carousel->tryoutCharacter(headID);
 }
 
 // ---- Side screens ------------------------------------------------------------------------------
@@ -377,7 +391,7 @@ void MenuController::backFromLeaderboard() {
 }
 
 void MenuController::showDailyMissions() {
-    gamelink::call("PrizeChoice", "hide");
+    if (auto* choice = world().findObjectOfType<PrizeMachineChoice>()) choice->Hide();
     showSideScreen("PurpleBackdrop", "DailyMissionsPanel", "DailyMissionsBackButton");
 }
 

@@ -21,6 +21,7 @@ class Text;
 namespace zorbly {
 
 class PanelMover;
+class PrizeController;
 class VideoOptions;
 class ScreenSafe;
 class UINavFrame;
@@ -308,7 +309,7 @@ private:
     void showScoreBanner(const char* banner);
     void payCoinsWithBurst(int amount, const std::string& caption);
     void hidePrizes();
-    void openMachine(const char* machine, const char* operation, const char* event);
+    void openMachine(PrizeController* machine, void (PrizeController::*operation)(), const char* event);
     void showSideScreen(const char* backdrop, const char* panel, const char* backButton);
     void showExhibitionFinalPanels();
     void hideVideoBackdrop();

@@ -87,5 +87,16 @@ TEST_F(PlaylistRun, GameOverHoldsTheMissionAndAContinueResumesIt) {
     EXPECT_GT(posts["QuestProgressDidUpdateNotification"], progressPosts);
 }
 
+// The next run's first wave spawns inside startMainPlaylist, before the restart notification: it
+// must not see the last run's game over, or a fleet never starts its end poll.
+TEST_F(PlaylistRun, ANewRunIsNotOverBeforeItsRestartNotification) {
+    playlist->startMainPlaylist();
+    wait(0.3);
+    Tarnwick::NotificationServer::instance().postNotification("GameOverNotification");
+    ASSERT_TRUE(playlist->gameOver);
+    playlist->startMainPlaylist();
+    EXPECT_FALSE(playlist->gameOver);
+}
+
 }  // namespace
 }  // namespace zorbly
