@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "characters/CharacterSelectionController.hpp"
+#include "characters/carousel/CarouselItemSlot.hpp"
 #include "economy/PlayerStore.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/render/Camera.hpp"
@@ -90,6 +91,17 @@ TEST_F(HeadDisplayRendererTest, PortraitsAreDrawnOnceAndBoostsNeedTheirCarousel)
     EXPECT_FALSE(renderer->headCam->enabled()) << "switched back off after the portraits";
 
     EXPECT_FALSE(renderer->loadupItem("item_chainsaw")) << "no boost carousel in the scene";
+
+    auto& boosts = world().createObject("Boosts").addComponent<VendingItemController>();
+    engine::SceneObject& slotObject =
+        world().createObject("item_chainsaw", &boosts.sceneObject().transform());
+    auto& slot = slotObject.addComponent<CarouselItemSlot>();
+    slot.itemIdKey = "item_chainsaw";
+    slot.geometry = &world().createObject("Saw", &slotObject.transform());
+    boosts.allItems = {&slot};
+    EXPECT_TRUE(renderer->loadupItem("item_chainsaw"));
+    EXPECT_EQ(renderer->mounted()->name(), "Saw(Clone)");
+    EXPECT_FALSE(renderer->loadupItem("item_unknown"));
 }
 
 TEST_F(HeadDisplayRendererTest, AHeadLoadedToSpinTurnsWhileTheStageIsOn) {
