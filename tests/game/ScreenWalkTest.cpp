@@ -173,7 +173,7 @@ protected:
         if (engine::SceneObject* button = visibleBackButton()) click(*button);
     }
     engine::SceneObject* visibleBackButton() {
-        for (const char* name : {"Back", "Close", "BACK"})
+        for (const char* name : {"Back", "Close", "BACK", "backbutton"})
             if (engine::SceneObject* found = world->find(name))
                 if (found->isActiveInHierarchy() && found->getComponent<engine::ui::RectTransform>())
                     return found;
