@@ -44,6 +44,18 @@ TEST(Playtest, AMinuteOfTheRobotPlayingFromANewSaveHasNoErrors) {
     EXPECT_NE(std::ranges::find(report.panelsShown, "GameTouchControlPanel"), report.panelsShown.end());
 }
 
+// Random hands over the robot's: taps, drags, keys, a pad, resizes, the background and quits, after
+// which the game launches again on the same data.
+TEST(Playtest, TheMonkeyBreaksNothing) {
+    PlaytestOptions options = autoplay(3 * oneMinute);
+    options.monkey = true;
+    options.seed = 2;  // this seed quits the game within the three minutes
+    Playtest test(options);
+    const PlaytestReport report = test.run();
+    EXPECT_TRUE(report.passed()) << report.stopReason << "\n" << ::testing::PrintToString(report.errors);
+    EXPECT_GT(report.launches, 1);
+}
+
 // Each kind of error, planted once in the middle of play, stops the playtest at that frame.
 TEST(Playtest, EachKindOfErrorIsCaught) {
     struct Plant {
