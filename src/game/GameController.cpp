@@ -76,6 +76,7 @@ void GameController::describe(engine::Type<GameController>& type) {
         .operation<&GameController::hidePanelWithName>("hidePanelWithName")
         .operation<static_cast<void (GameController::*)()>(&GameController::moveOutAllPanels)>(
             "moveOutAllPanels")
+        .operation<&GameController::shareSuppliedPolaroid>("shareSuppliedPolaroid")
         .operation<&GameController::showOptionsMenu>("showOptionsMenu")
         .operation<&GameController::showDebugStatus>("showDebugStatus")
         .operation<&GameController::hookScript>("hookScript")

@@ -244,7 +244,8 @@ public:
     void newHighScore();
     void finalEndGamePanels();
     void showGameOverWithOffers();
-    void shareSuppliedPolaroid(engine::Ref<engine::Texture> polaroid);
+    /// Shares the picture of the polaroid on that object.
+    void shareSuppliedPolaroid(engine::Ref<engine::SceneObject> polaroid);
     void startContinue();
     void startContinueFromPause();
     void startContinueDailyMission(bool startFromPause);

@@ -31,6 +31,7 @@
 #include "services/leaderboards/LeaderboardController.hpp"
 #include "services/outside/OutsideServices.hpp"
 #include "services/outside/RemoteSettings.hpp"
+#include "services/share/ShareController.hpp"
 #include "tools/debug/DebugStatusController.hpp"
 #include "ui/menus/VideoOptions.hpp"
 #include "world/objectives/Objective.hpp"
@@ -58,7 +59,12 @@ void GameController::startAchievements() {
         achievements->InitializeAchievements();
 }
 void GameController::startAdNetworks() { AdNetworkController::instance().bootstrap(); }
-void GameController::makeShareController() {}
+void GameController::makeShareController() {
+    if (!shareControllerTemplate) return;
+    engine::SceneObject& made = world().instantiate(*shareControllerTemplate);
+    shareControllerInstance = made.getComponent<ShareController>();
+    if (shareControllerInstance) shareControllerInstance->bootstrap();
+}
 void GameController::startBiller() {
     if (EconomyController* economy = EconomyController::instance())
         economy->startBiller([] { VDebug::LogBlue("[GAMECONTROL] biller complete..."); });

@@ -8,6 +8,8 @@
 #include "player/PlayerController.hpp"
 #include "player/UpgradeController.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
+#include "services/share/ShareController.hpp"
+#include "services/share/SharePolaroids.hpp"
 
 namespace zorbly {
 
@@ -47,6 +49,11 @@ void GameController::replayMission() {
     });
 }
 
-void GameController::shareSuppliedPolaroid(engine::Ref<engine::Texture>) {}
+void GameController::shareSuppliedPolaroid(engine::Ref<engine::SceneObject> polaroid) {
+    if (!polaroid || !shareControllerInstance) return;
+    SharePolariod* frame = polaroid->getComponent<SharePolariod>();
+    if (!frame) frame = polaroid->getComponentInChildren<SharePolariod>(true);
+    shareControllerInstance->shareThisImage(frame);
+}
 
 }  // namespace zorbly

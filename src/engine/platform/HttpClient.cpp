@@ -114,7 +114,11 @@ private:
     }
 
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self) {
-        static_cast<Transfer*>(self)->reply_.body.append(data, size * count);
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        const std::size_t limit = transfer.request_->spec().maxBodyBytes;
+        if (limit > 0 && transfer.reply_.body.size() + size * count > limit)
+            return 0;  // cuts the transfer off
+        transfer.reply_.body.append(data, size * count);
         return size * count;
     }
 
@@ -163,6 +167,7 @@ public:
         if (auto answer = answerWithoutNetwork(request->spec(), *clock_)) {
             replies_.add(request, std::move(*answer));
         } else {
+            countNetworkRequest();
             hand(request);
         }
         return request;

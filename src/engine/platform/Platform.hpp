@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/platform/Background.hpp"
+#include "engine/platform/Clipboard.hpp"
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/Deployment.hpp"
 #include "engine/platform/Device.hpp"
@@ -24,6 +25,7 @@ struct Platform {
     std::shared_ptr<WebClient> web;
     std::shared_ptr<Executor> background;
     std::shared_ptr<LinkOpener> links;
+    std::shared_ptr<Clipboard> clipboard;
     DeploymentSettings deployment;
     DeviceInfo device;
     std::string dataFolder;     // the game's own folder for saves and files

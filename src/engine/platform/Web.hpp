@@ -19,8 +19,9 @@ struct WebRequestSpec {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     std::vector<std::pair<std::string, std::string>> form;
-    double timeoutSeconds = 30;  // for the whole exchange; 0 or less waits as long as it takes
-    int redirectLimit = 8;       // more fails the request; 0 hands back the redirect itself
+    double timeoutSeconds = 30;    // for the whole exchange; 0 or less waits as long as it takes
+    int redirectLimit = 8;         // more fails the request; 0 hands back the redirect itself
+    std::size_t maxBodyBytes = 0;  // a longer reply fails the request as cut off; 0 takes any length
 };
 
 /// How a request ended. A connection failure has no status; a reply of any status is a reply.
@@ -58,6 +59,14 @@ public:
     virtual std::shared_ptr<WebRequest> send(WebRequestSpec spec) = 0;
     /// Moves finished transfers along; the world calls it once a frame.
     virtual void poll() {}
+    /// How many requests went out to the network (those answered without it are not counted).
+    int networkRequests() const { return networkRequests_; }
+
+protected:
+    void countNetworkRequest() { ++networkRequests_; }
+
+private:
+    int networkRequests_ = 0;
 };
 
 class SystemClock;

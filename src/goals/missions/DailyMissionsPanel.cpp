@@ -189,6 +189,11 @@ void DailyMissionsPanel::refresh() {
     setInteractable(nextButton, online && lastDisplayedDate && *lastDisplayedDate < today);
 }
 
+engine::ui::Selectable* DailyMissionsPanel::defaultSelectable() {
+    if (playButton && playButton->interactable) return playButton.get();
+    return previousButton.get();
+}
+
 void DailyMissionsPanel::showDetail() {
     if (!displayedMission()) return;
     PanelHelper* panels = PanelHelper::instance();

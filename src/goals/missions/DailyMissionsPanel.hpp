@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.hpp"
 #include "engine/values/DateTime.hpp"
 #include "foundation/singletons/SingletonScript.hpp"
+#include "ui/navigation/NavigationMarkers.hpp"
 
 namespace engine {
 class SceneObject;
@@ -37,7 +38,8 @@ public:
 /// The list of daily missions: the mission of a day, stepped from a month back to today, with its
 /// objective and whether it is won. It needs the trusted clock: while that has no network time it
 /// shows the offline popup.
-class DailyMissionsPanel : public Tarnwick::SingletonScript<DailyMissionsPanel> {
+class DailyMissionsPanel : public Tarnwick::SingletonScript<DailyMissionsPanel>,
+                           public IVariableDefaultSelectable {
 public:
     static constexpr int daysBack = 30;
 
@@ -66,6 +68,8 @@ public:
     void playDisplayedMission();
     DailyMission* displayedMission() const;
     void refresh();
+    /// Play when the day has a mission, else the step back to the day before.
+    engine::ui::Selectable* defaultSelectable() override;
 
     /// Starts a mission from the hangar's screens: its pilot and terrain, the flight into play,
     /// the run's panels and then the mission itself.

@@ -4,6 +4,7 @@
 
 #include "foundation/logging/VDebug.hpp"
 #include "services/analytics/AnalyticsParams.hpp"
+#include "services/analytics/VantorAnalytics.hpp"
 #include "services/outside/EngineAnalytics.hpp"
 #include "services/outside/OutsideServices.hpp"
 #include "services/outside/PublisherSdk.hpp"
@@ -77,6 +78,12 @@ void Tebu3AnalyticsProvider::logEvent(const std::string& eventType, AnalyticsPar
     texts.reserve(eventData.size());
     for (const auto& [key, value] : eventData) texts.emplace_back(key, AnalyticsParams::textOf(value));
     OutsideServices::current().publisher->customEvent(eventType, texts);
+}
+
+void VantorAnalyticsProvider::bootstrap() { VantorAnalytics::bootstrap(); }
+
+void VantorAnalyticsProvider::logEvent(const std::string& eventType, AnalyticsParams& eventData) {
+    VantorAnalytics::CustomEvent(eventType, eventData);
 }
 
 }  // namespace zorbly

@@ -43,10 +43,11 @@ public:
     std::string_view typeName() const override { return "Tebu3AnalyticsProvider"; }
 };
 
-/// The maker's own uploader. It is switched off in every shipped edition, so it has nothing to
-/// start and drops what it is given.
+/// The maker's own uploader, which the remote setting "vantor_analytics_on" switches on.
 class VantorAnalyticsProvider final : public AnalyticsProvider {
 public:
+    void bootstrap() override;
+    void logEvent(const std::string& eventType, AnalyticsParams& eventData) override;
     std::string_view typeName() const override { return "VantorAnalyticsProvider"; }
 };
 

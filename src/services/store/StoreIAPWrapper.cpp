@@ -72,16 +72,10 @@ std::string StoreIAPWrapper::storeID(const std::string& rawID) const {
 }
 
 std::string StoreIAPWrapper::cleanedItemID(const std::string& rawID) const {
-    if (iapIDSuffix.empty() || !rawID.ends_with(iapIDSuffix)) return rawID;
-    std::string cleaned;
-    for (std::size_t at = 0; at < rawID.size();) {
-        if (rawID.compare(at, iapIDSuffix.size(), iapIDSuffix) == 0) {
-            at += iapIDSuffix.size();
-        } else {
-            cleaned += rawID[at++];
-        }
-    }
-    return cleaned;
+    // Store ids are built with the lower-cased suffix, so that is the one to take off, once.
+    const std::string suffix = Tarnwick::AsciiCase::lowered(iapIDSuffix);
+    if (suffix.empty() || !rawID.ends_with(suffix)) return rawID;
+    return rawID.substr(0, rawID.size() - suffix.size());
 }
 
 void StoreIAPWrapper::startIAP() {
@@ -136,10 +130,11 @@ void StoreIAPWrapper::restorePurchases(std::function<void()> success, std::funct
     const engine::DevicePlatform device = platform();
     if (device == engine::DevicePlatform::iPhone || device == engine::DevicePlatform::macPlayer) {
         VDebug::Log("RestorePurchases started ...");
-        store().restoreTransactions([success = std::move(success)](bool result) {
+        store().restoreTransactions([success = std::move(success), fail = std::move(fail)](bool result) {
             VDebug::Log(std::string("RestorePurchases continuing: ") + (result ? "True" : "False") +
                         ". If no further messages, no purchases available to restore.");
-            if (success) success();
+            const auto& answer = result ? success : fail;
+            if (answer) answer();
         });
     } else if (device == engine::DevicePlatform::android) {
         VDebug::Log("RestorePurchases Semi-fail?. Google Play and Amazon restore automatically");
@@ -185,13 +180,14 @@ void StoreIAPWrapper::purchaseDidComplete(const PurchasingProduct& product) {
     VDebug::Log(fmt::format("localizedPrice {}", product.localizedPrice));
     VDebug::Log("localizedPriceString " + product.localizedPriceString);
     VDebug::Log("localizedTitle " + product.localizedTitle);
-    if (purchaseSuccess) purchaseSuccess(cleanedItemID(product.id));
+    // A handler may replace the field it was called through.
+    if (const auto success = purchaseSuccess) success(cleanedItemID(product.id));
     reportToAnalytics([&](ZorblyAnalyticsController& analytics) { analytics.logIAPSuccess(&product); });
 }
 
 void StoreIAPWrapper::purchaseDidFail(const PurchasingProduct& product, PurchaseFailureReason reason) {
     VDebug::Log(fmt::format("Purchase failed: {} {}", product.id, reasonName(reason)));
-    if (purchaseFail) purchaseFail(cleanedItemID(product.id));
+    if (const auto fail = purchaseFail) fail(cleanedItemID(product.id));
     reportToAnalytics([&](ZorblyAnalyticsController& analytics) {
         analytics.logIAPFail(product, std::string(reasonName(reason)));
     });

@@ -47,6 +47,7 @@ void MenuController::describeGameOver(engine::Type<MenuController>& type) {
         .operation<&MenuController::showOffersFromQuestGift>("showOffersFromQuestGift")
         .operation<&MenuController::DazModeHidePolaroidShowMerch>("DazModeHidePolaroidShowMerch")
         .operation<&MenuController::showInGameLeaderboardFromGameOver>("showInGameLeaderboardFromGameOver")
+        .operation<&MenuController::shareThisPolaroid>("shareThisPolaroid")
         .operation<&MenuController::backToGameOverFromLeaderboard>("backToGameOverFromLeaderboard")
         .operation<&MenuController::showDailyMissionCompleteScreen>("showDailyMissionCompleteScreen")
         .operation<&MenuController::showDailyMissionFailedScreen>("showDailyMissionFailedScreen")
@@ -92,9 +93,8 @@ void MenuController::hideSharePolaroidPanel(bool fromHighScore) {
     skipDeathPressed(fromHighScore);
 }
 
-void MenuController::shareThisPolaroid(engine::SceneObject* polaroid) {
-    (void)polaroid;
-    gamelink::callRunController("shareSuppliedPolaroid");
+void MenuController::shareThisPolaroid(engine::Ref<engine::SceneObject> polaroid) {
+    gamelink::callRunController("shareSuppliedPolaroid", polaroid);
     analytics("TEBU3_SHARE_HIGH_SCORE ");
 }
 

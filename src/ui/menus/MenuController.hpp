@@ -128,7 +128,7 @@ public:
     void skipDeathPressed(bool doRunMachine);
     void showSharePolaroidPanel(float delay);
     void hideSharePolaroidPanel(bool fromHighScore);
-    void shareThisPolaroid(engine::SceneObject* polaroid);
+    void shareThisPolaroid(engine::Ref<engine::SceneObject> polaroid);
     void shareButtonWasPressed();
     void showMysteryBoxBanner(bool doStartMachine);
     void showOffersFromMysteryMachine();

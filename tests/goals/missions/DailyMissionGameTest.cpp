@@ -13,12 +13,14 @@
 #include "engine/audio/AudioLoaders.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/render/RenderLoaders.hpp"
+#include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "game/deterministic/DeterministicController.hpp"
 #include "goals/missions/DailyMissionController.hpp"
 #include "goals/missions/DailyMissionsPanel.hpp"
+#include "goals/missions/DailyMissionsProgressController.hpp"
 #include "player/PlayerController.hpp"
 #include "player/pickups/AutoDroppers.hpp"
 #include "services/time/CloudTime.hpp"
@@ -136,6 +138,11 @@ TEST_F(DailyMissionGameTest, AMissionIsChosenWonAndPaidOnceAcrossLaunches) {
         EXPECT_EQ(first.calendar->lastDailyMission, today);
         EXPECT_FLOAT_EQ(first.world.findObjectOfType<PowerupAutoDropper>()->rateMultiplier, 1);
         EXPECT_TRUE(first.showing("DailyMissionCompleteButtons"));
+        EXPECT_TRUE(first.showing("DailyMissionProgressBanner"));
+        const DailyMissionsProgressController* progress = DailyMissionsProgressController::instance().get();
+        ASSERT_NE(progress, nullptr);
+        EXPECT_EQ(progress->grabbedScore, 30);  // taken as the objective was met
+        EXPECT_EQ(progress->progressLabel->text, "COMPLETED");
         EXPECT_EQ(EconomyController::playerGoldenTickets(), ticketsAfterWin);
         EXPECT_EQ(DailyMissionController::completedDailyMissionCount(), 1);
 
@@ -171,6 +178,7 @@ TEST_F(DailyMissionGameTest, WithoutTheNetworkClockTheScreenSaysSoAndOffersNoMis
     DailyMissionsPanel& panel = *DailyMissionsPanel::instance();
     EXPECT_EQ(panel.displayedMission(), nullptr);
     EXPECT_FALSE(panel.playButton->interactable);
+    EXPECT_EQ(panel.defaultSelectable(), panel.previousButton.get());  // what a gamepad lands on
     panel.playDisplayedMission();
     offline.steps(120);
     EXPECT_EQ(offline.calendar->currentDailyMission, nullptr);
@@ -187,6 +195,7 @@ TEST_F(DailyMissionGameTest, WithoutTheNetworkClockTheScreenSaysSoAndOffersNoMis
     offline.steps(60);
     EXPECT_NE(panel.displayedMission(), nullptr);
     EXPECT_TRUE(panel.playButton->interactable);
+    EXPECT_EQ(panel.defaultSelectable(), panel.playButton.get());
     EXPECT_FALSE(offline.showing("DailyMissionsOfflinePopup"));
 }
 

@@ -76,7 +76,8 @@ public:
     void customEvent(const std::string& name, const TextParams& params) override {
         events.emplace_back(name, params);
     }
-    void share(const PublisherShare&) override {}
+    std::vector<PublisherShare> shares;
+    void share(const PublisherShare& content) override { shares.push_back(content); }
     void setCallbacks(PublisherCallbacks) override { calls.push_back("setCallbacks"); }
     void requestProducts() override {}
     void pay(const std::string&, int, const std::string&) override {}

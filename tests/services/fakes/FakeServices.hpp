@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "services/analytics/AnalyticsParams.hpp"
@@ -124,6 +125,12 @@ public:
     std::map<std::string, PurchasingProduct> products;  // by store id
     std::vector<PurchasingDefinition> defined;
     bool initializeSucceeds = true;
+    bool restoreSucceeds = true;
+    /// How the next purchase ends: none delivers the product, a reason refuses it.
+    std::optional<PurchaseFailureReason> nextPurchaseFails;
+    /// Store ids handed over as the store starts, as for purchases a past launch left unfinished.
+    std::vector<std::string> unfinished;
+    std::vector<std::string> completed;  // store ids the game answered "complete" for
     std::weak_ptr<PurchasingListener> listener;
 
     bool canMakePayments() const override { return true; }
@@ -132,10 +139,12 @@ public:
         defined = std::move(definitions);
         listener = std::move(to);
         runOnLaterFrame([this] {
-            if (const auto receiver = listener.lock())
-                initializeSucceeds
-                    ? receiver->storeDidInitialize()
-                    : receiver->storeDidFailToInitialize(InitializationFailureReason::AppNotKnown);
+            const auto receiver = listener.lock();
+            if (!receiver) return;
+            if (!initializeSucceeds)
+                return receiver->storeDidFailToInitialize(InitializationFailureReason::AppNotKnown);
+            receiver->storeDidInitialize();
+            for (const std::string& id : unfinished) deliver(id);
         });
     }
     std::optional<PurchasingProduct> product(const std::string& id) const override {
@@ -143,14 +152,20 @@ public:
         return found == products.end() ? std::nullopt : std::optional(found->second);
     }
     void purchase(const std::string& id) override {
-        runOnLaterFrame([this, id] { deliver(id); });
+        const std::optional<PurchaseFailureReason> failure = std::exchange(nextPurchaseFails, std::nullopt);
+        runOnLaterFrame([this, id, failure] {
+            if (!failure) return deliver(id);
+            if (const auto receiver = listener.lock()) receiver->purchaseDidFail(products.at(id), *failure);
+        });
     }
     /// The store hands over a product, asked for or not.
     void deliver(const std::string& id) {
-        if (const auto receiver = listener.lock()) receiver->purchaseDidComplete(products.at(id));
+        const auto receiver = listener.lock();
+        if (receiver && receiver->purchaseDidComplete(products.at(id)) == PurchaseProcessing::complete)
+            completed.push_back(id);
     }
     void restoreTransactions(std::function<void(bool)> callback) override {
-        runOnLaterFrame([callback = std::move(callback)] { callback(true); });
+        runOnLaterFrame([this, callback = std::move(callback)] { callback(restoreSucceeds); });
     }
 };
 

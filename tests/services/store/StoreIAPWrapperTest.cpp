@@ -49,8 +49,13 @@ TEST(StoreIAPWrapperTest, TheSuffixIsAddedForTheStoreAndRemovedFromWhatComesBack
     StoreIAPWrapper& biller = launch.biller;
     EXPECT_EQ(biller.storeID("GoodGuy_Piggy"), "goodguy_piggy.hd");
     EXPECT_EQ(biller.cleanedItemID("goodguy_piggy.hd"), "goodguy_piggy");
-    EXPECT_EQ(biller.cleanedItemID("a.hdb.hd"), "ab");
+    // Only the suffix at the end is the build's; an id may hold the same letters inside.
+    EXPECT_EQ(biller.cleanedItemID("a.hdb.hd"), "a.hdb");
+    EXPECT_EQ(biller.cleanedItemID("a.hd.hd"), "a.hd");
     EXPECT_EQ(biller.cleanedItemID("a.hdb"), "a.hdb");
+    biller.iapIDSuffix = ".HD";
+    EXPECT_EQ(biller.cleanedItemID(biller.storeID("GoodGuy_Piggy")), "goodguy_piggy")
+        << "the store id carries the lower-cased suffix, so that one comes off";
     biller.iapIDSuffix.clear();
     EXPECT_EQ(biller.storeID("GoodGuy"), "goodguy");
     EXPECT_EQ(biller.cleanedItemID("goodguy"), "goodguy");
@@ -84,6 +89,57 @@ TEST(StoreIAPWrapperTest, APurchaseAndAnUnaskedDeliveryBothReachTheHandlerUnderT
     bool restored = false;
     launch.biller.restorePurchases([&] { restored = true; }, {});
     EXPECT_TRUE(restored) << "the Android stores restore by themselves";
+}
+
+TEST(StoreIAPWrapperTest, CancelledAndRefusedPurchasesFailUnderTheCatalogueId) {
+    PhoneLaunch launch;
+    launch.biller.startIAP();
+    launch.world.step();
+    for (const PurchaseFailureReason reason :
+         {PurchaseFailureReason::UserCancelled, PurchaseFailureReason::PaymentDeclined}) {
+        launch.store->nextPurchaseFails = reason;
+        launch.biller.startPurchase("GoodGuy_Piggy");
+        launch.world.step();
+    }
+    EXPECT_EQ(launch.outcomes, (std::vector<std::string>{"failed goodguy_piggy", "failed goodguy_piggy"}));
+    EXPECT_TRUE(launch.store->completed.empty());
+}
+
+TEST(StoreIAPWrapperTest, AnAppleRestoreFollowsTheStoresAnswer) {
+    for (const bool storeAnswer : {true, false}) {
+        PhoneLaunch launch(engine::DevicePlatform::iPhone);
+        launch.store->restoreSucceeds = storeAnswer;
+        launch.biller.startIAP();
+        launch.world.step();
+        std::vector<std::string> ends;
+        launch.biller.restorePurchases([&] { ends.push_back("success"); }, [&] { ends.push_back("fail"); });
+        EXPECT_TRUE(ends.empty()) << "the store answers later";
+        launch.world.step();
+        EXPECT_EQ(ends, std::vector<std::string>{storeAnswer ? "success" : "fail"});
+    }
+}
+
+TEST(StoreIAPWrapperTest, APurchaseLeftUnfinishedByTheLastLaunchArrivesAsTheStoreStarts) {
+    PhoneLaunch launch;
+    launch.store->unfinished = {"goodguy_piggy.hd"};
+    launch.biller.startIAP();
+    launch.world.step();
+    EXPECT_EQ(launch.outcomes, std::vector<std::string>{"bought goodguy_piggy"});
+    EXPECT_EQ(launch.store->completed, std::vector<std::string>{"goodguy_piggy.hd"})
+        << "consumed once delivered";
+}
+
+TEST(StoreIAPWrapperTest, AHandlerThatReplacesItselfIsCalledSafely) {
+    PhoneLaunch launch;
+    launch.biller.startIAP();
+    launch.world.step();
+    launch.biller.purchaseSuccess = [&](const std::string& id) {
+        launch.biller.purchaseSuccess = nullptr;
+        launch.outcomes.push_back("bought " + id);
+    };
+    launch.biller.startPurchase("goodguy_piggy");
+    launch.world.step();
+    EXPECT_EQ(launch.outcomes, std::vector<std::string>{"bought goodguy_piggy"});
 }
 
 TEST(StoreIAPWrapperTest, DesktopPlayersAndTheSwitchNeverStartTheStore) {
