@@ -3,33 +3,34 @@
 #include <array>
 #include <asio.hpp>
 #include <atomic>
-#include <map>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <stdexcept>
+#include <system_error>
+
+#include "foundation/net/IoThread.hpp"
 
 namespace Tarnwick {
 
+using Socket = std::shared_ptr<asio::ip::udp::socket>;
+
+/// Everything but the flag and the event is touched on the I/O thread only, once started.
 struct UdpListener::State : std::enable_shared_from_this<State> {
-    asio::io_context io;
-    asio::ip::udp::socket socket{io};
+    IoThread thread;  // first in, last out: the socket belongs to its context
+    Socket client;
     std::array<std::uint8_t, 65536> buffer{};  // the largest datagram
     asio::ip::udp::endpoint sender;
-    std::uint16_t port = 0;
-    std::atomic<bool> stopped = false;
-    std::thread thread;
-    std::mutex startMutex;  // the thread begins once `thread` is assigned
-    std::atomic<std::thread::id> ownThread;
-    std::mutex handlersMutex;
-    std::map<HandlerId, BytesReceived> handlers;
-    HandlerId nextId = 1;
+    std::atomic<std::uint16_t> port = 0;
+    std::atomic<bool> isActive = false;
+    NetEvent<std::size_t, std::span<const std::uint8_t>, UdpEndPoint> bytesReceived;
 
-    void receive();
-    void received(const asio::error_code& error, std::size_t count);
-    void raise(std::size_t count);
-    std::vector<BytesReceived> handlersNow();
-    bool onOwnThread() const { return ownThread.load() == std::this_thread::get_id(); }
-    void run();
+    void bind() {
+        auto socket = std::make_shared<asio::ip::udp::socket>(thread.context());
+        socket->open(asio::ip::udp::v4());
+        socket->bind({asio::ip::address_v4::any(), port.load()});
+        port = socket->local_endpoint().port();
+        client = std::move(socket);
+    }
+    void receive(const Socket& socket);
+    void received(const Socket& socket, const asio::error_code& error, std::size_t count);
 };
 
 namespace {
@@ -41,97 +42,64 @@ bool peerError(const asio::error_code& error) {
 
 }  // namespace
 
-void UdpListener::State::run() {
-    {
-        std::lock_guard started(startMutex);
-        ownThread = std::this_thread::get_id();
-    }
-    io.run();
+void UdpListener::State::receive(const Socket& socket) {
+    socket->async_receive_from(
+        asio::buffer(buffer), sender,
+        [self = shared_from_this(), socket](const asio::error_code& error, std::size_t count) {
+            self->received(socket, error, count);
+        });
 }
 
-void UdpListener::State::receive() {
-    socket.async_receive_from(asio::buffer(buffer), sender,
-                              [self = shared_from_this()](const asio::error_code& error, std::size_t count) {
-                                  self->received(error, count);
-                              });
-}
-
-void UdpListener::State::received(const asio::error_code& error, std::size_t count) {
-    if (stopped) return;
-    if (!error) raise(count);
-    if (!error || peerError(error)) receive();
-}
-
-void UdpListener::State::raise(std::size_t count) {
-    UdpEndPoint from{sender.address().to_string(), sender.port()};
-    std::span<const std::uint8_t> bytes(buffer.data(), count);
-    for (const BytesReceived& handler : handlersNow()) {
-        if (stopped) return;
-        try {
-            handler(count, bytes, from);
-        } catch (...) {
-            // A failing handler must not end the thread, nor the process with it.
-        }
-    }
-}
-
-std::vector<UdpListener::BytesReceived> UdpListener::State::handlersNow() {
-    std::lock_guard lock(handlersMutex);
-    std::vector<BytesReceived> now;
-    for (const auto& [id, handler] : handlers) now.push_back(handler);
-    return now;
+void UdpListener::State::received(const Socket& socket, const asio::error_code& error, std::size_t count) {
+    if (!isActive || socket != client) return;
+    // With no subscriber the datagram is dropped; a failing subscriber must not end the thread.
+    if (!error && bytesReceived.HasSubscribers())
+        bytesReceived.RaiseQuietly(count, std::span<const std::uint8_t>(buffer.data(), count),
+                                   UdpEndPoint{sender.address().to_string(), sender.port()});
+    if (isActive && socket == client && (!error || peerError(error))) receive(socket);
 }
 
 UdpListener::UdpListener(int port) : state_(std::make_shared<State>()) {
     if (port < 0 || port > 65535)
         throw std::out_of_range("port " + std::to_string(port) + " is out of range");
-    state_->socket.open(asio::ip::udp::v4());
-    state_->socket.bind({asio::ip::address_v4::any(), static_cast<asio::ip::port_type>(port)});
-    state_->port = state_->socket.local_endpoint().port();
+    state_->port = static_cast<std::uint16_t>(port);
+    state_->bind();  // nothing runs on the thread yet
 }
 
 UdpListener::~UdpListener() {
     Stop();
-    // Destroyed by its own handler, the thread cannot wait for itself: it holds the state and ends.
-    if (state_->onOwnThread()) {
-        state_->thread.detach();
-    } else if (state_->thread.joinable()) {
-        state_->thread.join();
-    }
+    state_->thread.finish();
 }
 
 std::uint16_t UdpListener::port() const { return state_->port; }
 
 void UdpListener::Start() {
-    if (state_->thread.joinable() || state_->stopped) return;
-    std::lock_guard starting(state_->startMutex);
-    state_->receive();
-    state_->thread = std::thread([state = state_] { state->run(); });
+    state_->thread.runAndWait([state = state_.get()] {
+        if (state->isActive) return;
+        try {
+            if (!state->client) state->bind();
+        } catch (const std::system_error&) {
+            return;  // the port was taken meanwhile: it stays idle
+        }
+        state->isActive = true;
+        state->receive(state->client);
+    });
 }
 
 void UdpListener::Stop() {
-    if (state_->stopped.exchange(true)) return;
-    asio::post(state_->io, [state = state_] {
+    state_->thread.runAndWait([state = state_.get()] {
+        state->isActive = false;
+        if (!state->client) return;
         asio::error_code ignored;
-        state->socket.close(ignored);
+        state->client->close(ignored);
+        state->client.reset();
     });
-    if (state_->onOwnThread()) return;  // the thread closes the socket once its handler returns
-    if (state_->thread.joinable()) {
-        state_->thread.join();
-    } else {
-        state_->io.run();  // never started: run the close here
-    }
 }
 
 UdpListener::HandlerId UdpListener::AddBytesReceived(BytesReceived handler) {
-    std::lock_guard lock(state_->handlersMutex);
-    state_->handlers.emplace(state_->nextId, std::move(handler));
-    return state_->nextId++;
+    return state_->bytesReceived.Add(std::move(handler));
 }
 
-void UdpListener::RemoveBytesReceived(HandlerId id) {
-    std::lock_guard lock(state_->handlersMutex);
-    state_->handlers.erase(id);
-}
+void UdpListener::RemoveBytesReceived(HandlerId id) { state_->bytesReceived.Remove(id); }
 
 }  // namespace Tarnwick

@@ -4,15 +4,13 @@
 #include <functional>
 #include <memory>
 #include <span>
-#include <string>
+
+#include "foundation/net/NetEvent.hpp"
 
 namespace Tarnwick {
 
 /// Where a datagram came from.
-struct UdpEndPoint {
-    std::string address;
-    std::uint16_t port = 0;
-};
+using UdpEndPoint = EndPoint;
 
 /// Receives the datagrams sent to one UDP port on every address of the machine and hands each to
 /// the handlers of its event, on a thread of its own, one call per datagram.
@@ -22,7 +20,8 @@ public:
                                              const UdpEndPoint& sender)>;
     using HandlerId = std::uint64_t;
 
-    /// Port 0 takes any free port. Throws std::system_error when the port cannot be bound.
+    /// Binds the port at once (0 takes any free one), so that its port is known before `Start`.
+    /// Throws std::system_error when the port cannot be bound.
     explicit UdpListener(int port);
     /// Stops, and waits for a handler that is running on another thread.
     ~UdpListener();
@@ -31,6 +30,8 @@ public:
 
     /// The port it listens on.
     std::uint16_t port() const;
+    std::uint16_t Port() const { return port(); }
+    /// Begins receiving; after a `Stop` it binds a new socket to the same port.
     void Start();
     /// Closes the socket; no handler is called after it returns, unless it is called from one.
     void Stop();

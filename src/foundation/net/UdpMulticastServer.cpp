@@ -1,68 +1,32 @@
 #include "foundation/net/UdpMulticastServer.hpp"
 
-#include <asio.hpp>
 #include <mutex>
-#include <stdexcept>
-#include <thread>
 #include <vector>
+
+#include "foundation/net/UdpSender.hpp"
 
 namespace Tarnwick {
 
-namespace {
-
-/// One socket aimed at one end point.
-struct Target {
-    asio::ip::udp::socket socket;
-    asio::ip::udp::endpoint endpoint;
-};
-
-using Targets = std::vector<std::shared_ptr<Target>>;
-
-}  // namespace
-
 struct UdpMulticastServer::State {
-    asio::io_context io;
-    asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
-    std::mutex mutex;  // guards `targets`, which the caller's thread grows
-    Targets targets;
-    std::thread thread;
-
-    Targets snapshot() {
-        std::lock_guard lock(mutex);
-        return targets;
-    }
+    std::mutex mutex;  // guards `connections`, which the caller's thread grows
+    std::vector<std::unique_ptr<UdpSender>> connections;
 };
 
-UdpMulticastServer::UdpMulticastServer() : state_(std::make_unique<State>()) {
-    state_->thread = std::thread([state = state_.get()] { state->io.run(); });
-}
+UdpMulticastServer::UdpMulticastServer() : state_(std::make_unique<State>()) {}
 
-UdpMulticastServer::~UdpMulticastServer() {
-    state_->work.reset();
-    state_->thread.join();
-}
+UdpMulticastServer::~UdpMulticastServer() = default;
 
 void UdpMulticastServer::AddEndPoint(const std::string& ip, int port) {
-    asio::error_code error;
-    asio::ip::address_v4 address = asio::ip::make_address_v4(ip, error);
-    if (error) throw std::invalid_argument("\"" + ip + "\" is not an IPv4 address");
-    if (port < 0 || port > 65535)
-        throw std::out_of_range("port " + std::to_string(port) + " is out of range");
-    auto target = std::make_shared<Target>(
-        Target{asio::ip::udp::socket(state_->io), {address, static_cast<asio::ip::port_type>(port)}});
-    target->socket.open(asio::ip::udp::v4(), error);
+    auto sender = std::make_unique<UdpSender>(ip, port);
     std::lock_guard lock(state_->mutex);
-    state_->targets.push_back(std::move(target));
+    state_->connections.push_back(std::move(sender));
 }
 
 void UdpMulticastServer::Send(std::string_view bytes) {
-    // One thread runs the handlers in the order they were posted, so datagrams keep theirs.
-    asio::post(state_->io, [targets = state_->snapshot(), datagram = std::string(bytes)] {
-        for (const auto& target : targets) {
-            asio::error_code ignored;
-            target->socket.send_to(asio::buffer(datagram), target->endpoint, 0, ignored);
-        }
-    });
+    std::lock_guard lock(state_->mutex);
+    if (state_->connections.empty()) return;
+    auto shared = std::make_shared<const std::string>(bytes);  // one copy for the whole fan-out
+    for (const auto& sender : state_->connections) sender->Send(shared);
 }
 
 }  // namespace Tarnwick

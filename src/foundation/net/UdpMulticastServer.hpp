@@ -5,8 +5,8 @@
 
 namespace Tarnwick {
 
-/// A fan-out UDP sender: each datagram goes to every end point, in the order they were added, from
-/// a thread of its own, so sending never waits and never fails the caller.
+/// A fan-out UDP sender: each datagram goes to every end point, in the order they were added,
+/// through one `UdpSender` each, so sending never waits and never fails the caller.
 class UdpMulticastServer {
 public:
     UdpMulticastServer();
@@ -15,11 +15,11 @@ public:
     UdpMulticastServer(const UdpMulticastServer&) = delete;
     UdpMulticastServer& operator=(const UdpMulticastServer&) = delete;
 
-    /// Aims one more socket at an IPv4 address in dotted decimal; throws std::invalid_argument for
+    /// Aims one more sender at an IPv4 address in dotted decimal; throws std::invalid_argument for
     /// a text that is no such address and std::out_of_range for a port outside 0 to 65535.
     void AddEndPoint(const std::string& ip, int port);
     void Start() {}
-    /// Datagrams keep their order; a failed send is dropped.
+    /// Datagrams keep their order at each end point; a failed send is dropped.
     void Send(std::string_view bytes);
     void Stop() {}
 

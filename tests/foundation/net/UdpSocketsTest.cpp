@@ -11,6 +11,7 @@
 
 #include "foundation/net/UdpListener.hpp"
 #include "foundation/net/UdpMulticastServer.hpp"
+#include "foundation/net/UdpSender.hpp"
 
 namespace Tarnwick {
 namespace {
@@ -155,6 +156,35 @@ TEST(UdpSockets, AListenerMayBeDestroyedByItsOwnHandler) {
     server.Send("x");
     for (int i = 0; i < 500 && !destroyed; ++i) std::this_thread::sleep_for(2ms);
     EXPECT_TRUE(destroyed);
+}
+
+TEST(UdpSockets, ASenderReportsEverySendAndAStoppedListenerHearsNothingUntilStartedAgain) {
+    UdpListener listener(0);
+    listener.Stop();  // never started: harmless
+    Received received(listener);
+    listener.Start();
+    EXPECT_THROW(UdpSender("localhost", 1), std::invalid_argument);
+    EXPECT_THROW(UdpSender("127.0.0.1", -1), std::out_of_range);
+    UdpSender sender("127.0.0.1", listener.Port());
+    EXPECT_EQ(sender.Port(), listener.Port());
+    std::atomic<int> completed = 0, failed = 0;
+    sender.OnSendComplete.Add([&](std::error_code error) {
+        ++completed;
+        if (error) ++failed;
+    });
+
+    sender.Send("before");
+    ASSERT_EQ(received.waitFor(1).size(), 1u);
+    listener.Stop();
+    sender.Send("while stopped");
+    for (int i = 0; i < 500 && completed < 2; ++i) std::this_thread::sleep_for(2ms);
+    std::this_thread::sleep_for(20ms);
+    listener.Start();  // a new socket on the same port
+    sender.Send("after");
+    EXPECT_EQ(received.waitFor(2), (std::vector<std::string>{"before", "after"}));
+    for (int i = 0; i < 500 && completed < 3; ++i) std::this_thread::sleep_for(2ms);
+    EXPECT_EQ(completed, 3);
+    EXPECT_EQ(failed, 0);
 }
 
 }  // namespace
