@@ -92,7 +92,8 @@ TEST_F(PrizeMachineTest, TheBurstsFireInTurnAndWrap) {
         for (auto& burst : coins().partyExplosions) burst->particles->sceneObject().setActive(false);
         coins().startExplosionParticles();
         for (std::size_t b = 0; b < coins().partyExplosions.size(); ++b)
-            if (coins().partyExplosions[b]->particles->sceneObject().isActive()) fired.push_back(static_cast<int>(b));
+            if (coins().partyExplosions[b]->particles->sceneObject().isActive())
+                fired.push_back(static_cast<int>(b));
     }
     EXPECT_EQ(fired, (std::vector<int>{0, 1, 2, 0}));
 }
@@ -136,7 +137,8 @@ TEST_F(PrizeMachineTest, TheChoiceScreenWaitsForATapAndTheGoldenMachineWantsItsM
 }
 
 TEST_F(PrizeMachineTest, APackRevealsItsItemsInTurnAndEndsOnTheCarouselOfItsLastPilot) {
-    CommandDispatch::execute("defineIAPPack\titempack_trio\tgoodguy_duck_pip\titem_single_gun\tgoodguy_robot_bolt");
+    CommandDispatch::execute(
+        "defineIAPPack\titempack_trio\tgoodguy_duck_pip\titem_single_gun\tgoodguy_robot_bolt");
     CommandDispatch::execute("defineDurableItem\tzorbly_itempack_trio\tpack\t-\t-\t-\t-\t-\t-\t100");
     EconomyController::incrementWallet(100 - wallet());
     carousel().show();
@@ -182,7 +184,8 @@ TEST_F(PrizeMachineTest, TheWinAPrizeBannerAndOfferFollowTheCoinsThatCount) {
         offer->reset();
         banner->updateButton();
         EXPECT_EQ(offer->currentState, c.state) << c.wallet;
-        EXPECT_EQ(banner->collectButton->getComponent<engine::ui::Button>()->interactable, c.buttonOn) << c.wallet;
+        EXPECT_EQ(banner->collectButton->getComponent<engine::ui::Button>()->interactable, c.buttonOn)
+            << c.wallet;
         EXPECT_EQ(banner->winPrizeLabel->text, c.label) << c.wallet;
     }
     // Shown three times without a press, it steps back; a press brings it forward again.
