@@ -145,9 +145,13 @@ void CharacterSelectionController::bootstrapDidComplete() {
 
 engine::Routine CharacterSelectionController::buildHeads() {
     co_await engine::nextFrame();  // at least a frame after the boot
-    if (const SpecialCharacterController* roster = SpecialCharacterController::instance())
+    if (const SpecialCharacterController* roster = SpecialCharacterController::instance()) {
         for (const CharacterMeta* pilot : roster->orderedCharacters())
             addSlot(pilot->characterID, pilot->startingState);
+        for (const CharacterMeta* pilot : roster->orderedCharacters())
+            if (EconomyController::itemIsUnlocked(pilot->characterID + "_gold"))
+                addGoldSlot(pilot->characterID + "_gold");
+    }
     if (auto* layout = selectionRoot->getComponent<Tarnwick::ObjectSpacer>()) layout->spaceObjects();
     updateHeadDisplays();
     building_ = false;
@@ -156,6 +160,9 @@ engine::Routine CharacterSelectionController::buildHeads() {
 }
 
 engine::SceneObject* CharacterSelectionController::headTemplateFor(std::string_view id) const {
+    if (text::equalsIgnoringCase(id, "goodguy_piggy_gold") && goldPiggyHeadTemplate)
+        return goldPiggyHeadTemplate.get();
+    if (text::lowered(id).ends_with("_gold")) id.remove_suffix(5);
     for (const auto& head : headTemplates)
         if (head && text::equalsIgnoringCase(head->name(), id)) return head.get();
     return defaultHeadTemplate.get();
@@ -178,6 +185,20 @@ void CharacterSelectionController::addSlot(const std::string& id, std::string_vi
         if (slot->swapper) slot->swapper->modelsToSwap = {engine::Ref<engine::SceneObject>(&model)};
     }
     allItems.emplace_back(slot);
+}
+
+void CharacterSelectionController::makeRoomForPrize(const std::string& itemID) {
+    if (!built_ || !text::lowered(itemID).ends_with("_gold") || slotForID(itemID)) return;
+    addGoldSlot(itemID);
+    if (auto* layout = selectionRoot->getComponent<Tarnwick::ObjectSpacer>()) layout->spaceObjects();
+    updateHeadDisplays();
+}
+
+// The gold pilot flies its pilot's head; the gold piggy has one of its own.
+void CharacterSelectionController::addGoldSlot(const std::string& id) {
+    addSlot(id, "locked");
+    if (!allItems.empty() && allItems.back() && allItems.back()->itemIdKey == id)
+        allItems.back()->isGoldVariant = true;
 }
 
 void CharacterSelectionController::showPanels() {

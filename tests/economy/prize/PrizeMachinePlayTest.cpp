@@ -75,6 +75,9 @@ TEST_F(PrizeMachinePlayTest, TheGoldenMachineDrawsAGoldPilotForTicketsAndRefuses
     EXPECT_EQ(tickets(), 0);
     EXPECT_EQ(wallet(), walletBefore);
     EXPECT_TRUE(owned("goodguy_random_gold")) << "the first gold prize opens the random gold pilot";
+    const CarouselItemSlot* prize = carousel().currentSelection.get();
+    ASSERT_TRUE(prize);
+    EXPECT_TRUE(prize->isGoldVariant && owned(prize->itemIdKey)) << prize->itemIdKey << " shows in its slot";
     backToHangar();
 
     tap("/Menus/Play/FitoutBottomButtons/Row/GoldPrizes");
