@@ -50,6 +50,7 @@ void CharacterSelectionController::bootstrap() {
 }
 
 // The prize machines and reward screens announce an unlock; the carousel draws, unlocks and shows it.
+// A secret pilot's announcement is answered by the secret unlocker.
 void CharacterSelectionController::observeUnlocks() {
     auto& hub = Tarnwick::NotificationServer::instance();
     hub.addObserver(this, "CharacterShouldUnlockNotification", [this] {
@@ -62,8 +63,6 @@ void CharacterSelectionController::observeUnlocks() {
         unlockItem(PilotVariant::Gold, !(menu && menu->nextGoldPilotUnlockMustBeRandom));
         if (menu) menu->nextGoldPilotUnlockMustBeRandom = false;
     });
-    hub.addObserver(this, "SecretCharacterShouldUnlockNotification",
-                    [this](const engine::Value& id) { unlockSecretCharacter(id.asText()); });
     hub.addObserver(this, "NewCharacterShouldUnlockNotification", [this] {
         if (!special) special = SpecialCharacterController::instance();
         if (!special) return;
@@ -71,15 +70,6 @@ void CharacterSelectionController::observeUnlocks() {
         if (id.empty()) return;
         EconomyController::unlockItem(id);
         show(id, false);
-    });
-}
-
-void CharacterSelectionController::unlockSecretCharacter(const std::string& id) {
-    if (id.empty()) return;
-    EconomyController::unlockItem(id);
-    show(id, false);
-    Tarnwick::AnimationHelper::playAfterDelay(*this, 0.3f, [] {
-        if (GameController* game = GameController::instance()) game->showPanelWithName("SecretUnlockBanner");
     });
 }
 

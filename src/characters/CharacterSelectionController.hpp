@@ -44,7 +44,6 @@ private:
     void addSlot(const std::string& id, std::string_view startingState);
     void continueToHangar();
     void observeUnlocks();
-    void unlockSecretCharacter(const std::string& id);
     void removeRedundantHeadPacks();
     void addGoldSlot(const std::string& id);
 
