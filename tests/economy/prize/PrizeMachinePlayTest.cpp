@@ -88,6 +88,32 @@ TEST_F(PrizeMachinePlayTest, TheGoldenMachineDrawsAGoldPilotForTicketsAndRefuses
     EXPECT_EQ(tickets(), 0);
 }
 
+TEST_F(PrizeMachinePlayTest, TheCarouselLeadsToBothMachinesAndTheChoiceBuysADrawAndComesBack) {
+    EconomyController::incrementWallet(price("mystery box cost") - wallet());
+    EconomyController::incrementGoldenTickets(price("goldenTicketMachineMinPrice") - tickets(), "test",
+                                              false);
+    tap("/Menus/Play/FitoutMiddleButtons/PilotButton");
+    steps(second);
+    tap("/Menus/Screens/CharacterSelectButtons/Bar/Machines");
+    steps(second);
+    ASSERT_TRUE(showing("PrizeChoiceButtons")) << errors();
+    tap("/Menus/Screens/PrizeChoiceButtons/Bar/CoinMachine");
+    steps(second);
+    EXPECT_EQ(wallet(), 0) << "choosing a machine buys its draw";
+    steps(10 * second);
+    EXPECT_EQ(ownedPrizePilots(), 1);
+    EXPECT_TRUE(showing("CharacterSelectButtons"));
+    tap("/Menus/Screens/CharacterSelectButtons/Bar/Machines");
+    steps(second);
+    tap("/Menus/TopButtons/PrizeBackButton/Back");
+    steps(second);
+    EXPECT_TRUE(showing("CharacterSelectButtons"))
+        << "back from the machines to the carousel that opened them";
+    EXPECT_FALSE(PrizeController::coinMachine()->prizeContainer->isActive());
+    backToHangar();
+    EXPECT_EQ(errors(), "");
+}
+
 TEST_F(PrizeMachinePlayTest, APilotIsBoughtForCoinsInTheCarousel) {
     EconomyController::incrementWallet(1000 - wallet());
     tap("/Menus/Play/FitoutMiddleButtons/PilotButton");
