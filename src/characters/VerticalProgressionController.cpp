@@ -9,8 +9,8 @@
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
+#include "goals/achievements/AchievementController.hpp"
 #include "goals/missions/DailyMissionController.hpp"
-#include "world/enemies/BossDeathAnnouncement.hpp"
 
 ENGINE_REGISTER(zorbly::VerticalProgressionController);
 
@@ -53,8 +53,9 @@ void VerticalProgressionController::start() {
     hub.addObserver(this, "EnemyWasDestroyedNotification", [this](const engine::Value& enemy) {
         if (isTaggedRare(enemy)) award(rareKillXP);
     });
-    hub.addObserver(this, "BossDidDieNotification", [this] {
-        if (BossDeathAnnouncement::isNew(lastBossDeathFrame_)) award(bossKillXP);
+    // The boss's own announcement comes twice for a kill and once for a cull.
+    hub.addObserver(this, "EnemyDidDieNotification", [this](const engine::Value& enemy) {
+        if (AchievementController::isBoss(enemy)) award(bossKillXP);
     });
     hub.addObserver(this, "AvailableWingcatSlotNotification", [this] {
         if (!wingcatReference) runDidStart();

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -50,8 +49,6 @@ private:
     void award(int xp);
     template <class Accept>
     float stacked(AbilityType type, Accept accept) const;
-
-    std::int64_t lastBossDeathFrame_ = -10;
 };
 
 }  // namespace zorbly

@@ -14,6 +14,7 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/render/RenderLoaders.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
@@ -95,6 +96,10 @@ TEST_F(GoalsSceneTest, TheDailyRewardIsClaimedOnceADayAndTheClaimOutlivesTheLaun
         hangar.steps(60);
         ASSERT_TRUE(hangar.showing("DailyRewardPanel"));
         EXPECT_TRUE(hangar.dailyClaim().interactable);
+        const auto& week = *hangar.panel("DailyRewardPanel").getComponent<DailyRewardCalendar>();
+        EXPECT_EQ(week.dayLabels[0]->text, "Day 1");
+        EXPECT_EQ(week.amountLabels[0]->text, "100");
+        EXPECT_EQ(week.amountLabels[6]->text, "?");  // day 7 is a mystery
         const int wallet = E::playerWallet();
         hangar.dailyClaim().click();
         hangar.steps(240);
@@ -117,6 +122,18 @@ TEST_F(GoalsSceneTest, TheDailyRewardIsClaimedOnceADayAndTheClaimOutlivesTheLaun
     Launch nextDay(device, save);
     EXPECT_TRUE(E::dailyRewardAvailable());
     EXPECT_EQ(DailyRewardCalendar::todaysDay(), 2);
+}
+
+TEST_F(GoalsSceneTest, TheCalendarOpensByItselfOnceAndItsBackButtonLeavesItForTheHangar) {
+    Launch hangar(device, save);
+    ASSERT_TRUE(hangar.game->hasBooted) << hangar.errors();
+    ASSERT_TRUE(hangar.showing("DailyRewardPanel"));  // a reward is due
+    hangar.panel("DailyRewardButtons").getComponent<DailyRewardCalendar>()->putOff();
+    hangar.steps(120);
+    EXPECT_FALSE(hangar.showing("DailyRewardPanel"));
+    EXPECT_TRUE(hangar.showing("FitoutTopButtons"));
+    EXPECT_TRUE(E::dailyRewardAvailable());  // still there, behind the hangar's button
+    EXPECT_EQ(hangar.errors(), "");
 }
 
 TEST_F(GoalsSceneTest, AnAchievementIsReachedInPlayAndClaimedOnceOnTheTrophiesScreen) {
@@ -170,6 +187,8 @@ TEST_F(GoalsSceneTest, APilotLevelsUpGainsItsAbilityAndTheLevelUpPanelLeadsOn) {
     panel.close();  // not in yet: nothing happens
     hangar.steps(90);
     ASSERT_TRUE(panel.hasMovedIn());
+    EXPECT_EQ(panel.levelLabel->text, "Your pilot is now level 2!");
+    EXPECT_EQ(panel.abilityLabel->text, "Missiles charge 25% faster");
     panel.close();
     hangar.steps(90);
     EXPECT_FALSE(hangar.showing(LevelUpPanel::panelName));

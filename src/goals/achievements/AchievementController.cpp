@@ -23,7 +23,8 @@
 #include "services/leaderboards/LeaderboardController.hpp"
 #include "services/segments/SegmentController.hpp"
 #include "services/time/CalendarController.hpp"
-#include "world/enemies/BossDeathAnnouncement.hpp"
+#include "world/enemies/EnemyBossController.hpp"
+#include "world/enemies/EnemyController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
 
 namespace zorbly {
@@ -52,10 +53,16 @@ constexpr CountedNotification countedNotifications[] = {
 };
 }  // namespace
 
+bool AchievementController::isBoss(const engine::Value& enemy) {
+    const engine::Ref<EnemyController> killed = enemy.asRef<EnemyController>();
+    return killed && killed->getComponent<EnemyBossController>();
+}
+
 void AchievementController::describe(engine::Type<AchievementController>& type) {
     type.operation<&AchievementController::bootstrap>("bootstrap")
         .operation<&AchievementController::InitializeAchievements>("InitializeAchievements")
-        .operation<&AchievementController::ResetAll>("ResetAll");
+        .operation<&AchievementController::ResetAll>("ResetAll")
+        .operation<&AchievementController::countUniqueItemByName>("CountUniqueItem");
 }
 
 AchievementController* AchievementController::ifPresent() {
@@ -109,13 +116,14 @@ void AchievementController::observe() {
     auto owner = objectRef();
     for (const CountedNotification& counted : countedNotifications)
         hub.removeObserver(owner, counted.notification);
-    hub.removeObserver(owner, "BossDidDieNotification");
+    hub.removeObserver(owner, "EnemyDidDieNotification");
     for (const CountedNotification& counted : countedNotifications)
         hub.addObserver(owner, counted.notification, [this, counted](const engine::Value& value) {
             count(counted.type, counted.carriesAmount ? value.asInt() : 1);
             if (counted.type == AchievementScoringType::EnemiesKilled) recountUniqueItems();
         });
-    hub.addObserver(owner, "BossDidDieNotification", [this] { bossDidDie(); });
+    hub.addObserver(owner, "EnemyDidDieNotification",
+                    [this](const engine::Value& enemy) { enemyDidDie(enemy); });
 }
 
 void AchievementController::InitializeAchievements() {
@@ -167,6 +175,8 @@ bool AchievementController::CountUniqueItem(std::string_view itemID) {
     return true;
 }
 
+void AchievementController::countUniqueItemByName(std::string itemID) { CountUniqueItem(itemID); }
+
 void AchievementController::recountUniqueItems() {
     const int kinds = enemyKindsKilled();
     for (AchievementGroup& group : achievementGroups) {
@@ -194,8 +204,10 @@ int AchievementController::enemyKindsKilled() const {
     return static_cast<int>(killed.size());
 }
 
-void AchievementController::bossDidDie() {
-    if (BossDeathAnnouncement::isNew(lastBossDeathFrame_)) count(AchievementScoringType::BossesKilled, 1);
+// A boss's death is announced twice and a cull announces one too, so bosses are counted from
+// the kill itself.
+void AchievementController::enemyDidDie(const engine::Value& enemy) {
+    if (isBoss(enemy)) count(AchievementScoringType::BossesKilled, 1);
 }
 
 void AchievementController::count(AchievementScoringType type, int amount) {
@@ -211,6 +223,8 @@ void AchievementController::raise(AchievementGroup& group, int value) {
 void AchievementController::announce(const AchievementGroup& group) {
     VDebug::LogGreen("[ACHIEVEMENTS] Reached a level of " + group.id);
     NotificationServer::instance().postNotification("AchievementUnlockedNotification", group.id);
+    NotificationServer::instance().postNotification("ShowLocalizedStatusBannerNotification",
+                                                    "ACHIEVEMENT_REACHED");
     SoundController::playSoundEvent(SoundEventType::achievement);
     AnalyticsParams params;
     params.set("achievement", group.id);

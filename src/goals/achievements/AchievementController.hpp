@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -41,6 +40,8 @@ public:
     void InitializeAchievements();
     /// Counts an enemy, sidekick or boost id once; true the first time.
     bool CountUniqueItem(std::string_view itemID);
+    /// The same, for callers that reach it by name.
+    void countUniqueItemByName(std::string itemID);
     void ResetAll();
 
     AchievementGroup* group(std::string_view id);
@@ -50,12 +51,14 @@ public:
     /// Kept as a player value, so that it can be asked before the groups are defined.
     static int numberOfAchievementsClaimed();
     const std::set<std::string>& countedItems() const { return counted_; }
+    /// The enemy of a death notification carries a boss's controller.
+    static bool isBoss(const engine::Value& enemy);
 
 private:
     void observe();
     void count(AchievementScoringType type, int amount);
     void recountUniqueItems();
-    void bossDidDie();
+    void enemyDidDie(const engine::Value& enemy);
     void raise(AchievementGroup& group, int value);
     void announce(const AchievementGroup& group);
     void syncWithOnlineService();
@@ -64,7 +67,6 @@ private:
     int enemyKindsKilled() const;
 
     std::set<std::string> counted_;
-    std::int64_t lastBossDeathFrame_ = -10;
 };
 
 }  // namespace zorbly

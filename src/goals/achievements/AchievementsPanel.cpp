@@ -1,5 +1,7 @@
 #include "goals/achievements/AchievementsPanel.hpp"
 
+#include <algorithm>
+
 #include "economy/player/EconomyNeighbours.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/SceneObject.hpp"
@@ -104,9 +106,9 @@ void AchievementsPanel::refresh() {
         row.showGroup(achievements->achievementGroups[static_cast<std::size_t>(i)]);
         activeListings.push_back(&row);
     }
+    // The view's centre is the focus: the first and the last banner each stop there.
     if (auto* rows = listRoot->getComponent<engine::ui::RectTransform>())
-        rows->sizeDelta.y =
-            bannerHeight * static_cast<float>(count) + (focusedHeight - bannerHeight) + 2 * paddingHeight;
+        rows->sizeDelta.y = bannerHeight * static_cast<float>(std::max(0, count - 1)) + 2 * paddingHeight;
     if (focusedEntry) SetEntryFocus(*focusedEntry);
     SetBannerPositions();
     UpdateInfo();

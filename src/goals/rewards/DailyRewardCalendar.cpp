@@ -5,11 +5,14 @@
 #include "config/EnvironmentController.hpp"
 #include "config/TextHelpers.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "foundation/logging/VDebug.hpp"
+#include "services/analytics/AnalyticsParams.hpp"
+#include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/time/CloudTime.hpp"
 #include "ui/labels/TextFormat.hpp"
 #include "ui/menus/MenuController.hpp"
@@ -24,6 +27,8 @@ constexpr engine::Color todayColour{1.0f, 0.84f, 0.35f, 1.0f};
 constexpr engine::Color collectedColour{0.78f, 0.78f, 0.78f, 1.0f};
 constexpr engine::Color comingColour{1.0f, 1.0f, 1.0f, 1.0f};
 
+const engine::PerWorld<bool> putOff_;
+
 template <class T>
 T* at(const std::vector<engine::Ref<T>>& list, int index) {
     return index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].get() : nullptr;
@@ -37,8 +42,16 @@ void DailyRewardCalendar::describe(engine::Type<DailyRewardCalendar>& type) {
         .field<&DailyRewardCalendar::statusLabel>("statusLabel")
         .field<&DailyRewardCalendar::claimButton>("claimButton")
         .operation<&DailyRewardCalendar::panelWillMoveIn>("panelWillMoveIn")
-        .operation<&DailyRewardCalendar::refresh>("refresh");
+        .operation<&DailyRewardCalendar::refresh>("refresh")
+        .operation<&DailyRewardCalendar::putOff>("putOff");
 }
+
+void DailyRewardCalendar::putOff() {
+    *putOff_ = true;
+    if (MenuController* menus = MenuController::instance()) menus->showFitoutAfterRestart();
+}
+
+bool DailyRewardCalendar::wasPutOff() { return *putOff_; }
 
 int DailyRewardCalendar::todaysDay() {
     const int next = EconomyController::playerTotalDailyRewards();
@@ -47,7 +60,15 @@ int DailyRewardCalendar::todaysDay() {
 
 int DailyRewardCalendar::firstDayShown(int day) { return (std::max(1, day) - 1) / daysShown * daysShown + 1; }
 
-void DailyRewardCalendar::panelWillMoveIn() { refresh(); }
+// The calendar itself (the panel with the days) tells analytics it was shown.
+void DailyRewardCalendar::panelWillMoveIn() {
+    refresh();
+    if (dayLabels.empty()) return;
+    AnalyticsParams params;
+    params.set("day", todaysDay());
+    if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
+        analytics->logEventTebu3("TEBU3_DAILYREWARD_SHOW", params);
+}
 
 void DailyRewardCalendar::refresh() {
     const bool available = EconomyController::dailyRewardAvailable();

@@ -32,6 +32,9 @@ public:
     static void describe(engine::Type<DailyRewardCalendar>& type);
     void panelWillMoveIn();
     void refresh();
+    /// The way back: to the hangar, which then leaves the reward to its button for this launch.
+    void putOff();
+    static bool wasPutOff();
 
     /// The day whose reward is today's: the next to collect, or the one collected today.
     static int todaysDay();

@@ -7,6 +7,7 @@
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
+#include "goals/rewards/DailyRewardCalendar.hpp"
 #include "player/MovementTouchControl.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -117,7 +118,8 @@ void FitoutDailyRewardButton::describe(engine::Type<FitoutDailyRewardButton>& ty
 void FitoutDailyRewardButton::onEnable() {
     const bool due = EconomyController::dailyRewardAvailable();
     if (dailyRewrdButton) dailyRewrdButton->setActive(due);
-    if (!due) return;
+    // Once the player has gone back from the calendar, the button alone opens it again.
+    if (!due || DailyRewardCalendar::wasPutOff()) return;
     AnimationHelper::playAfterDelay(*this, 0.5f, [] {
         if (MenuController* menus = MenuController::instance()) menus->showDailyRewards();
     });

@@ -1,15 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "config/CommandDispatch.hpp"
+#include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "economy/player/EconomyLaunch.hpp"
 #include "economy/player/EconomyNeighbours.hpp"
+#include "engine/scene/SceneObject.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "goals/achievements/AchievementController.hpp"
+#include "services/fakes/FakeServices.hpp"
+#include "services/leaderboards/LeaderboardController.hpp"
+#include "services/outside/OutsideServices.hpp"
 #include "services/segments/SegmentController.hpp"
+#include "ui/GameLink.hpp"
+#include "world/enemies/EnemyBossController.hpp"
+#include "world/enemies/EnemyController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
 
 namespace zorbly {
@@ -20,8 +30,10 @@ using E = EconomyController;
 /// The achievements over a booted player model, launched again on the same device at will.
 class AchievementControllerTest : public testing::EconomyLaunch {
 protected:
-    AchievementController& boot(const std::vector<std::string>& lines) {
+    AchievementController& boot(const std::vector<std::string>& lines,
+                                const std::function<void()>& beforeStart = {}) {
         launch();
+        if (beforeStart) beforeStart();
         registry = &device->world().createObject("Enemies").addComponent<EnemyInfoController>();
         registry->allEnemyIDs = {"drone", "Bomber", "drone"};
         achievements = &device->world().createObject("Goals").addComponent<AchievementController>();
@@ -70,15 +82,17 @@ TEST_F(AchievementControllerTest, LevelsAreReachedOnceClaimedOnceAndKeptAcrossLa
     EXPECT_EQ(E::playerGoldenTickets(), ticketsBefore + 15);
 }
 
-TEST_F(AchievementControllerTest, ABossKillCountsOnceThoughItIsAnnouncedTwice) {
+TEST_F(AchievementControllerTest, BossesCountByTheirKillNotByTheirAnnouncements) {
     boot(ladder);
-    post("BossDidDieNotification");
-    step();
-    post("BossDidDieNotification");  // the same death, a frame later
+    engine::SceneObject& bossObject = device->world().createObject("Boss");
+    EnemyController& boss = bossObject.addComponent<EnemyController>();
+    bossObject.addComponent<EnemyBossController>();
+    EnemyController& drone = device->world().createObject("Drone").addComponent<EnemyController>();
+    post("BossDidDieNotification");  // a kill announces twice and a cull once: neither is the kill
+    post("EnemyDidDieNotification", &drone);
+    EXPECT_EQ(progressOf("bosses"), 0);
+    post("EnemyDidDieNotification", &boss);
     EXPECT_EQ(progressOf("bosses"), 1);
-    step(10);
-    post("BossDidDieNotification");
-    EXPECT_EQ(progressOf("bosses"), 2);
 }
 
 TEST_F(AchievementControllerTest, UniqueItemsAndEveryKindCountDistinctIdsOnly) {
@@ -89,7 +103,8 @@ TEST_F(AchievementControllerTest, UniqueItemsAndEveryKindCountDistinctIdsOnly) {
     EXPECT_EQ(progressOf("things"), 2);
     EXPECT_EQ(progressOf("kinds"), 1);
     EXPECT_EQ(achievements->group("kinds")->nextTarget(), 2);  // drone and bomber; repeats are one kind
-    EXPECT_TRUE(achievements->CountUniqueItem("bomber"));
+    EXPECT_TRUE(
+        gamelink::call("AchievementController", "CountUniqueItem", "bomber"));  // as the boosts call it
     EXPECT_TRUE(achievements->group("kinds")->hasRewardToClaim());
     EXPECT_EQ(E::playerStringForKey(AchievementController::countedItemsKey), "bomber,drone,wingcat_blue");
     E::save();
@@ -133,6 +148,24 @@ TEST_F(AchievementControllerTest, TheSegmentsAndTheCloudPushAskThroughTheirHooks
     EXPECT_EQ(SegmentController::pastActivityAnswers().numberOfAchievementsClaimed(), 1);
     EXPECT_EQ(EconomyNeighbours::current().achievementGroupIds(),
               (std::vector<std::string>{"kills", "bosses", "kinds", "things", "tickets"}));
+}
+
+TEST_F(AchievementControllerTest, TheOnlineServiceOnlyEverRaisesTheProgressKeptHere) {
+    auto service = std::make_shared<fakes::FakeGameService>();
+    service->achievements = {
+        {"kills", 50, false}, {"bosses", 10, true}, {"things", 0, false}, {"nosuch", 90, true}};
+    boot(ladder, [&] {
+        OutsideServices::current().gameService = service;
+        EnvironmentController::addEnvironmentValueForKey("google", "marketplaceForLinking");
+        LeaderboardController::instance().bootstrap();
+        step(4);  // signed in
+        ASSERT_TRUE(LeaderboardController::instance().leaderboardsAreAvailable());
+        E::setPlayerStringForKey("things", "2,0");
+    });
+    step(3);
+    EXPECT_EQ(progressOf("kills"), 2);  // half of the top target, 4
+    EXPECT_EQ(progressOf("bosses"), 1);
+    EXPECT_EQ(progressOf("things"), 2);
 }
 
 TEST_F(AchievementControllerTest, AStoredProgressThatIsNotOursReadsAsNone) {

@@ -67,6 +67,7 @@ public:
     bool reportsSucceed = true;
     std::vector<std::pair<std::string, std::int64_t>> reported;  // board, score
     std::vector<BoardScore> boardScores;
+    std::vector<AchievementProgress> achievements;  // what the service holds of the player's
     std::map<std::string, std::string> savedGames;  // name to content
     int commits = 0;
 
@@ -92,7 +93,7 @@ public:
     }
     void showLeaderboardUI() override {}
     void loadAchievements(std::function<void(std::vector<AchievementProgress>)> answer) override {
-        runOnLaterFrame([answer = std::move(answer)] { answer({}); });
+        runOnLaterFrame([this, answer = std::move(answer)] { answer(achievements); });
     }
     void openSavedGame(const std::string& name,
                        std::function<void(SavedGameStatus, Handle)> answer) override {
