@@ -11,6 +11,7 @@
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "math/colour/HSBColor.hpp"
+#include "toolkit/meshes/MeshData.hpp"
 
 ENGINE_REGISTER(Tarnwick::VVImageStorage);
 ENGINE_REGISTER(Tarnwick::CopyRenderTextureToVVImageStorage);
@@ -86,12 +87,7 @@ engine::Texture& VVImageStorage::GetTexture() const {
             std::uint8_t* p = image.pixel(x, height - 1 - y);
             p[0] = colorRGB[i].r, p[1] = colorRGB[i].g, p[2] = colorRGB[i].b, p[3] = colorRGB[i].a;
         }
-    auto texture = std::make_unique<engine::Texture>(std::move(image));
-    engine::Texture& made = *texture;
-    world().content().add(
-        "generated/image-" + std::to_string(made.slot()) + "-" + std::to_string(made.generation()),
-        std::move(texture));
-    return made;
+    return AddGenerated(world(), std::make_unique<engine::Texture>(std::move(image)), "image");
 }
 
 void VVImageStorage::RebuildColorFromComponents() {
@@ -120,11 +116,9 @@ engine::Routine CopyRenderTextureToVVImageStorage::afterDrawing() {
         target = camera ? camera->targetTexture.get() : nullptr;
         if (!target || !target->isCreated()) continue;
         if (firstrun) {
-            auto texture =
-                std::make_unique<engine::Texture>(engine::Image(target->width(), target->height()));
-            renderResult = texture.get();
-            world().content().add("generated/readback-" + std::to_string(texture->slot()),
-                                  std::move(texture));
+            renderResult = &AddGenerated(
+                world(), std::make_unique<engine::Texture>(engine::Image(target->width(), target->height())),
+                "readback");
             imageStorage->input = renderResult;
             firstrun = false;
         }

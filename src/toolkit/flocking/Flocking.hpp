@@ -62,6 +62,7 @@ public:
 
     const std::vector<engine::Ref<FlockingAgent>>& Agents() const { return agents; }
     int CachedCount() const { return NumberInFlock; }
+    std::vector<engine::Ref<engine::SceneObject>>& FleeTargets() { return fleeTargets; }
     /// False when the flock is full.
     bool AddAgent(FlockingAgent& agent);
     FlockSettings CreateFlockSettings(bool bakeRandomRangeIntoMaxs) const;

@@ -132,13 +132,17 @@ void MeshData::OptimiseArrays() {
     triangles = std::move(merged);
 }
 
-engine::Mesh& NewGeneratedMesh(engine::World& world) {
-    auto mesh = std::make_unique<engine::Mesh>();
-    engine::Mesh& made = *mesh;
-    world.content().add(
-        "generated/mesh-" + std::to_string(made.slot()) + "-" + std::to_string(made.generation()),
-        std::move(mesh));
+engine::Asset& AddGeneratedAsset(engine::World& world, std::unique_ptr<engine::Asset> asset,
+                                 std::string_view kind) {
+    engine::Asset& made = *asset;
+    world.content().add("generated/" + std::string(kind) + "-" + std::to_string(made.slot()) + "-" +
+                            std::to_string(made.generation()),
+                        std::move(asset));
     return made;
+}
+
+engine::Mesh& NewGeneratedMesh(engine::World& world) {
+    return AddGenerated(world, std::make_unique<engine::Mesh>(), "mesh");
 }
 
 void MeshData::FillMesh(engine::Mesh& mesh, bool includeNormals, bool includeColors, bool includeUvs) const {

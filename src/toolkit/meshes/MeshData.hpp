@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/values/Color.hpp"
@@ -11,6 +12,7 @@
 #include "math/shapes/VVTriangle3D.hpp"
 
 namespace engine {
+class Asset;
 class Mesh;
 class Texture;
 class World;
@@ -121,7 +123,16 @@ struct VVFace {
         : a(a_), b(b_), c(c_), edges{VVEdge{a_, b_}, VVEdge{b_, c_}, VVEdge{c_, a_}} {}
 };
 
-/// A new mesh that the world's content owns, under a path of its own.
+/// Hands an asset made in code to the world's content, under a path of its own ("generated/kind-...").
+engine::Asset& AddGeneratedAsset(engine::World& world, std::unique_ptr<engine::Asset> asset,
+                                 std::string_view kind);
+template <class A>
+A& AddGenerated(engine::World& world, std::unique_ptr<A> asset, std::string_view kind) {
+    A& made = *asset;
+    AddGeneratedAsset(world, std::move(asset), kind);
+    return made;
+}
+/// A new mesh that the world's content owns.
 engine::Mesh& NewGeneratedMesh(engine::World& world);
 
 }  // namespace Tarnwick

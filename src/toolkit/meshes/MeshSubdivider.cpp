@@ -1,6 +1,7 @@
 #include "toolkit/meshes/MeshSubdivider.hpp"
 
 #include "engine/render/Mesh.hpp"
+#include "toolkit/meshes/MeshData.hpp"
 
 namespace Tarnwick {
 
@@ -26,6 +27,19 @@ void MeshSubdivider::Subdivide(engine::Mesh& mesh, int level) {
         for (; level % 2 == 0; level /= 2) Subdivide4(mesh);
         if (level > 3) ++level;
     }
+}
+
+engine::Mesh& MeshSubdivider::DuplicateMesh(engine::World& world, const engine::Mesh& mesh) {
+    engine::Mesh& copy = NewGeneratedMesh(world);
+    copy.setVertices(mesh.vertices());
+    copy.setNormals(mesh.normals());
+    copy.setColors(mesh.colors());
+    copy.setUv(mesh.uv());
+    copy.setUv2(mesh.uv2());
+    copy.setTangents(mesh.tangents());
+    copy.setTriangles(mesh.triangles());
+    copy.recalculateBounds();
+    return copy;
 }
 
 MeshSubdivider::Working MeshSubdivider::InitArrays(const engine::Mesh& mesh) {

@@ -9,7 +9,8 @@
 
 namespace engine {
 class Mesh;
-}
+class World;
+}  // namespace engine
 
 namespace Tarnwick {
 
@@ -22,6 +23,8 @@ public:
     static void Subdivide(engine::Mesh& mesh, int level);
     static void Subdivide4(engine::Mesh& mesh);
     static void Subdivide9(engine::Mesh& mesh);
+    /// A new copy of the mesh, owned by the world's content.
+    static engine::Mesh& DuplicateMesh(engine::World& world, const engine::Mesh& mesh);
 
 private:
     /// The lists one split works on: the mesh's own vertices first, new ones appended.

@@ -1,8 +1,10 @@
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.hpp"
+#include "engine/scene/FieldCodecs.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/values/Vector2.hpp"
 
@@ -113,5 +115,14 @@ public:
 private:
     static bool Holds(const std::string& name, const std::vector<std::string>& parts);
 };
+
+inline std::span<const engine::EnumName> enumNames(ImportVariables::MeshCompression) {
+    static constexpr engine::EnumName names[] = {{"Off", 0}, {"Low", 1}, {"Medium", 2}, {"High", 3}};
+    return names;
+}
+inline std::span<const engine::EnumName> enumNames(ImportVariables::AnimationType) {
+    static constexpr engine::EnumName names[] = {{"None", 0}, {"Legacy", 1}, {"Generic", 2}, {"Human", 3}};
+    return names;
+}
 
 }  // namespace Tarnwick

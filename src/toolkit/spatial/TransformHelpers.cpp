@@ -14,6 +14,7 @@
 #include "engine/scene/World.hpp"
 #include "math/bounds/VVBounds.hpp"
 #include "math/gizmos/GizmoExtensions.hpp"
+#include "toolkit/meshes/MeshData.hpp"
 
 ENGINE_REGISTER(Tarnwick::CameraLookAtTarget);
 ENGINE_REGISTER(Tarnwick::VVLookAtTarget);
@@ -216,11 +217,8 @@ void CameraToRenderTextureOnRenderer::awake() {
         overrideCameraSize ? static_cast<int>(overridenCameraSize.x) : sourceCamera->pixelWidth();
     const int height =
         overrideCameraSize ? static_cast<int>(overridenCameraSize.y) : sourceCamera->pixelHeight();
-    auto texture = std::make_unique<engine::RenderTarget>(std::max(1, width), std::max(1, height));
-    engine::RenderTarget* made = texture.get();
-    world().content().add(
-        "generated/view-" + std::to_string(made->slot()) + "-" + std::to_string(made->generation()),
-        std::move(texture));
+    engine::RenderTarget* made = &AddGenerated(
+        world(), std::make_unique<engine::RenderTarget>(std::max(1, width), std::max(1, height)), "view");
     sourceCamera->targetTexture = made;
     if (own) own->mainTexture = made;
     if (applyToMaterial && targetMaterial) targetMaterial->mainTexture = made;

@@ -66,6 +66,31 @@ TEST_F(ChainsTest, AHeadStartingAtTheOriginWaitsForItsFirstPose) {
     EXPECT_EQ(c.trailController->history.Count(), 1);
 }
 
+TEST_F(ChainsTest, AHierarchicalChainFollowsChildrenThatAreSegments) {
+    auto& root = world().createObject("Tail");
+    root.setActive(false);
+    auto& origin = world().createObject("Origin", &root.transform());
+    auto& trail = root.addComponent<TrailController>();
+    auto& c = root.addComponent<VertebraeController>();
+    c.trailController = &trail;
+    c.originPointOfSpline = &origin;
+    c.sortVertebraeAlphabetically = false;
+    c.sortVertebraeHierarchically = true;
+    auto& first = world().createObject("Z", &root.transform());
+    first.transform().setLocalPosition({0, 0, -1});
+    c.firstVertebrae = &first.addComponent<Vertebrae>();
+    auto& second = world().createObject("Y", &first.transform());
+    second.addComponent<Vertebrae>();
+    auto& plain =
+        world().createObject("Plain", &first.transform());  // not a segment: skipped with its children
+    world().createObject("X", &plain.transform()).addComponent<Vertebrae>();
+    root.setActive(true);
+    step();
+    ASSERT_EQ(c.vertebrae.size(), 2u);
+    EXPECT_EQ(c.vertebrae[1]->sceneObject().name(), "Y");
+    EXPECT_EQ(second.transform().parent(), &root.transform());  // every segment hangs from the controller
+}
+
 TEST_F(ChainsTest, ARemoteHandsOverItsNamedPartOnce) {
     auto& other = world().createObject("Other");
     auto& part = world().createObject("Wing", &world().createObject("Body", &other.transform()).transform());

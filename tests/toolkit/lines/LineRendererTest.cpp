@@ -3,8 +3,10 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "math/curves/Curve3DTransform.hpp"
 #include "support/WorldFixture.hpp"
 #include "toolkit/lines/LineFeeders.hpp"
 #include "toolkit/lines/VVLineRenderer.hpp"
@@ -66,6 +68,21 @@ TEST_F(LineRendererTest, ShortInputLeavesTheMeshAndClosedLoopsWeldTheirEnds) {
     for (std::uint32_t i : r.mesh->triangles()) EXPECT_LT(i, v.size());
 }
 
+TEST_F(LineRendererTest, DegenerateLinesGiveFiniteMeshes) {
+    VVLineRenderer& r = ribbon(VVLineRenderer::Alignment::CAMERA);  // no camera in this world
+    const std::vector<std::vector<Vector3>> lines = {
+        {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}},  // no length at all
+        {{0, 0, 0}, {0, -5, 0}},            // along the view
+        {{0, 0, 0}, {0, 0, 1}, {0, 0, 0}},  // doubling back
+    };
+    for (const auto& points : lines) {
+        r.SetPositions(line(points), true);
+        ASSERT_EQ(r.mesh->vertices().size(), 2 * points.size());
+        for (const Vector3& v : r.mesh->vertices()) EXPECT_TRUE(std::isfinite(v.x + v.y + v.z));
+        for (const auto& uv : r.mesh->uv()) EXPECT_TRUE(std::isfinite(uv.x));
+    }
+}
+
 TEST_F(LineRendererTest, SidesShareTheCallersListsAndTheCentreLineIsCut) {
     VVLineRenderer& r = ribbon();
     r.rawLine->assign(6, Vector3{9, 9, 9});
@@ -107,6 +124,31 @@ TEST_F(LineRendererTest, AnAlphaFadeRunsOverRebuildingFramesThenRemovesTheObject
     EXPECT_LT(last, 0.1f);
 }
 
+TEST_F(LineRendererTest, EachRollupStyleShiftsOnlyByTheLatestFadeStep) {
+    using Style = VVLineRenderer::RollupStyle;
+    struct Case {
+        Style style;
+        float firstU;  // the first point's u after the first fading rebuild (0 without a shift)
+        float firstX;  // its first vertex's x (the ribbon runs along z, half a unit each side)
+    };
+    // The first fading rebuild steps from 0 to a full fade amount of 1: a step of -1.
+    for (const Case& c : {Case{Style::ScaledUVFront, -1, -0.5f}, Case{Style::ScaledUVBack, 1, -0.5f},
+                          Case{Style::VertexTransitonFront, 0, -1.5f}, Case{Style::VertexScaleIn, 0, -1.5f},
+                          Case{Style::VertexTransitonBack, 0, -0.5f}}) {
+        VVLineRenderer& r = ribbon();
+        r.rollupStyle = c.style;
+        r.EndCurrentTrail();
+        r.SetPositions(line({{0, 0, 0}, {0, 0, 2}}), true);
+        EXPECT_FLOAT_EQ(r.amountDelta, -1) << static_cast<int>(c.style);
+        EXPECT_FLOAT_EQ(r.mesh->uv()[0].x, c.firstU) << static_cast<int>(c.style);
+        EXPECT_FLOAT_EQ(r.mesh->vertices()[0].x, c.firstX) << static_cast<int>(c.style);
+        // A second rebuild with no time gone shifts by nothing: the shifts do not add up.
+        r.SetPositions(line({{0, 0, 0}, {0, 0, 2}}), true);
+        EXPECT_FLOAT_EQ(r.mesh->uv()[0].x, 0) << static_cast<int>(c.style);
+        EXPECT_FLOAT_EQ(r.mesh->vertices()[0].x, -0.5f) << static_cast<int>(c.style);
+    }
+}
+
 TEST_F(LineRendererTest, ACameraFacingRibbonLiesAcrossTheView) {
     auto& eye = world().createObject("Eye");
     eye.transform().setPosition({0, 10, 0});
@@ -133,6 +175,56 @@ TEST_F(LineRendererTest, ADiscHasItsSegmentsAndIgnoresTheSameRadius) {
     step();
     EXPECT_EQ(disc.mesh->vertices().size(), 49u);
     EXPECT_NEAR(disc.mesh->bounds().extents.x, 2, 1e-5);
+}
+
+TEST_F(LineRendererTest, TwoCurvesFeedTheSidesOnlyInFramesInWhichOneMoved) {
+    auto curve = [&](const char* name, float z) -> Curve3DTransform& {
+        auto& object = world().createObject(name);
+        object.setActive(false);
+        for (float x : {0.0f, 4.0f})
+            world().createObject("P", &object.transform()).transform().setPosition({x, 0, z});
+        auto& c = object.addComponent<Curve3DTransform>();
+        c.useChildren = true;
+        object.setActive(true);
+        return c;
+    };
+    Curve3DTransform& left = curve("Left", 0);
+    Curve3DTransform& right = curve("Right", 1);
+    VVLineRenderer& r = ribbon();
+    r.ComputeLeftRightSide(false);
+    auto& feeder = r.sceneObject().addComponent<VVLineRendererFromMultiCurve3DTransform>();
+    feeder.left = &left;
+    feeder.right = &right;
+    feeder.vvlineRenderer = &r;
+    feeder.subdivisionLevel = 4;
+    step(2);
+    right.transform().child(1).setPosition({4, 0, 3});
+    step(2);
+    ASSERT_EQ(r.mesh->vertices().size(), 10u);
+    const auto version = r.mesh->version();
+    step(3);
+    EXPECT_EQ(r.mesh->version(), version);  // nothing moved: the ribbon is left alone
+    left.transform().child(0).setPosition({0, 0, -1});
+    step(2);
+    EXPECT_NE(r.mesh->version(), version);
+}
+
+TEST_F(LineRendererTest, MovingPointsKeepAnEngineLineOfExactlyTwoPoints) {
+    auto& left = world().createObject("Left");
+    auto& right = world().createObject("Right");
+    right.transform().setPosition({3, 0, 0});
+    auto& object = world().createObject("Line");
+    object.setActive(false);
+    auto& engineLine = object.addComponent<engine::LineRenderer>();
+    auto& feeder = object.addComponent<VVLineRendererFromMovingPoints>();
+    feeder.lineRenderer = &engineLine;
+    feeder.movingTransformLeft = &left;
+    feeder.movingTransformRight = &right;
+    object.setActive(true);
+    step();
+    left.transform().setPosition({0, 2, 0});
+    step();
+    EXPECT_EQ(engineLine.positions, (std::vector<Vector3>{{0, 2, 0}, {3, 0, 0}}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/render/Mesh.hpp"
+#include "engine/render/Texture.hpp"
 #include "support/WorldFixture.hpp"
 #include "toolkit/meshes/MeshData.hpp"
 #include "toolkit/meshes/MeshSubdivider.hpp"
@@ -51,7 +52,9 @@ TEST_F(MeshesTest, SplitsShareEdgePointsAndCountAsExpected) {
         expectIndicesInRange(m);
     }
     engine::Mesh& one = triangle();
+    const engine::Mesh& untouched = MeshSubdivider::DuplicateMesh(world(), one);
     MeshSubdivider::Subdivide4(one);
+    EXPECT_EQ(untouched.vertices().size(), 3u);
     const auto& t = one.triangles();
     EXPECT_EQ((std::vector<std::uint32_t>(t.end() - 3, t.end())), (std::vector<std::uint32_t>{3, 4, 5}));
     EXPECT_EQ(one.vertices()[3], (Vector3{0.5f, 0, 0}));
@@ -158,6 +161,23 @@ TEST_F(MeshesTest, FacesAlongADirectionGoAndNormalsSmoothOrFlip) {
     const Vector3 before = cube.normals[0];
     cube.FlipNormals();
     EXPECT_EQ(cube.normals[0], before * -1.0f);
+}
+
+TEST_F(MeshesTest, MergedVerticesTakeTheirColourFromTheTextureUnderThem) {
+    engine::Mesh& m = square();
+    m.setUv({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    MeshData data(m);
+    engine::Texture notYet;
+    data.SetVertexColorsFromTexture(notYet);  // before a merge: nothing to colour
+    EXPECT_TRUE(data.colors.empty());
+    data.OptimiseArrays();
+    engine::Image image(2, 2);
+    image.pixel(1, 0)[0] = 255, image.pixel(1, 0)[3] = 255;  // top right red, the rest clear
+    engine::Texture texture(image);
+    data.SetVertexColorsFromTexture(texture);
+    ASSERT_EQ(data.colors.size(), 4u);
+    EXPECT_EQ(data.colors[2], (Color{1, 0, 0, 1}));  // (1, 1) is the top right corner
+    EXPECT_EQ(data.colors[0], (Color{0, 0, 0, 0}));
 }
 
 TEST_F(MeshesTest, EdgesFacesAndIndexTriples) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "math/bounds/VVBounds.hpp"
@@ -77,6 +80,43 @@ TEST_F(TransformHelpersTest, AReferencePoseIsCopiedOntoTheLikeNamedHierarchy) {
     EXPECT_EQ(apply.pairs.size(), 2u);
     EXPECT_EQ(copiedArm.transform().localPosition(), (Vector3{0, 2, 0}));
     EXPECT_EQ(copiedArm.transform().localScale(), (Vector3{2, 2, 2}));
+}
+
+TEST_F(TransformHelpersTest, CamerasCopyAnotherAndRenderIntoARenderersMaterial) {
+    auto& source = world().createObject("Source");
+    source.transform().setPosition({1, 2, 3});
+    auto& lens = source.addComponent<engine::Camera>();
+    lens.orthographic = true;
+    lens.orthographicSize = 7;
+    auto& copy = world().createObject("Copy");
+    auto& copied = copy.addComponent<engine::Camera>();
+    copy.addComponent<MatchCamera>().target = &lens;
+    step();
+    EXPECT_EQ(copy.transform().position(), (Vector3{1, 2, 3}));
+    EXPECT_TRUE(copied.orthographic);
+    EXPECT_EQ(copied.orthographicSize, 7);
+
+    auto& screen = world().createObject("Screen");
+    screen.setActive(false);
+    auto& renderer = screen.addComponent<engine::MeshRenderer>();
+    auto material = std::make_unique<engine::Material>();
+    renderer.sharedMaterial = material.get();
+    auto& binder = screen.addComponent<CameraToRenderTextureOnRenderer>();
+    binder.sourceCamera = &lens;
+    binder.targetRenderer = &renderer;
+    binder.instanceMaterial = true;
+    binder.overrideCameraSize = true;
+    binder.overridenCameraSize = {64, 32};
+    screen.setActive(true);
+    ASSERT_TRUE(lens.targetTexture);
+    EXPECT_EQ(lens.targetTexture->width(), 64);
+    EXPECT_EQ(renderer.drawnMaterial()->mainTexture.get(), lens.targetTexture.get());
+    EXPECT_EQ(material->mainTexture.get(), nullptr);  // the renderer's own copy took it
+
+    auto& card = world().createObject("Card").addComponent<VVBillboard>();
+    card.faceCamera = &copied;
+    step();
+    EXPECT_TRUE(facing(card.transform(), copy.transform().forward() * -1.0f));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "engine/assets/Content.hpp"
 #include "engine/render/Mesh.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/scene/SceneObject.hpp"
 #include "support/WorldFixture.hpp"
 #include "toolkit/meshes/MeshData.hpp"
 #include "toolkit/voxels/VVVoxelData.hpp"
@@ -90,6 +93,37 @@ TEST_F(VoxelMeshTest, TheMeshRendererBuildsFromTheStoredForm) {
     ASSERT_TRUE(renderer.mesh);
     EXPECT_EQ(renderer.mesh->triangles().size(), 2u * 6 * 6);
     for (std::uint32_t i : renderer.mesh->triangles()) EXPECT_LT(i, renderer.mesh->vertices().size());
+}
+
+TEST_F(VoxelMeshTest, TheParticleRendererHoldsAParticleAVoxelAndSwapsWithTheModel) {
+    VoxelMatrix m = cube(2);
+    m[0][0][0] = visible(2) | 0x0000ff;
+    m[1][1][1] = visible(4) | 0x00ff00;
+    auto holder = std::make_unique<VVVoxelDataHolder>();
+    holder->content = imported(m);
+    VVVoxelDataHolder& asset = *holder;
+    world().content().add("voxels/pair", std::move(holder));
+    auto& model = world().createObject("Model");
+    auto& modelRenderer = model.addComponent<engine::MeshRenderer>();
+    auto& object = world().createObject("Voxels");
+    object.setActive(false);
+    auto& particles = object.addComponent<engine::ParticleSystem>();
+    auto& voxels = object.addComponent<VVVoxelRenderer>();
+    voxels.data = &asset;
+    voxels.voxelParticleSystem = &particles;
+    voxels.model = &model;
+    object.setActive(true);
+    step();
+    ASSERT_EQ(particles.particleCount(), 2);
+    EXPECT_EQ(particles.maxParticles, 2);
+    EXPECT_EQ(particles.particles()[0].startColor, (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(particles.particles()[1].position, (Vector3{-1, 1, -1}));  // in voxel units
+    EXPECT_FALSE(particles.enabled());
+    EXPECT_TRUE(modelRenderer.enabled());
+    voxels.drawVoxel = true;
+    step();
+    EXPECT_TRUE(particles.enabled());
+    EXPECT_FALSE(modelRenderer.enabled());
 }
 
 }  // namespace

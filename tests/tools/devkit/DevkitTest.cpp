@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "config/EnvironmentController.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/render/Mesh.hpp"
@@ -12,6 +14,7 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "support/LoggedWorld.hpp"
 #include "support/WorldFixture.hpp"
 #include "tools/devkit/DeveloperComponents.hpp"
 #include "tools/devkit/ParticleRenderOptimiser.hpp"
@@ -68,26 +71,33 @@ TEST_F(DevkitTest, OptimisedNamesAreSafeLowerCase) {
     EXPECT_EQ(ParticleRenderOptimiser::MakeCorrectFileName("Rock-Big") + "_optimised", "rock_big_optimised");
 }
 
-TEST_F(DevkitTest, ARunReachesInactiveObjectsAndWritesEachKeyOnceSorted) {
-    auto& root = world().createObject("Root");
-    auto& hidden = world().createObject("Hidden", &root.transform());
-    hidden.setActive(false);
-    for (const char* key : {"zebra", "apple", "zebra"}) {
-        auto& label = world().createObject("Label", &hidden.transform());
-        label.addComponent<LocalizedUIText>().key = key;
+TEST(DevkitKeys, ARunReachesInactiveObjectsAndWritesEachKeyOnceSorted) {
+    // The keys go beside the data folder: both inside a folder of this test's own.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("devkit-keys-" + std::to_string(::getpid()));
+    {
+        testing_support::LoggedWorld logged(engine::Platform::forTests((folder / "data").string()));
+        engine::World& world = logged.world();
+        auto& root = world.createObject("Root");
+        auto& hidden = world.createObject("Hidden", &root.transform());
+        hidden.setActive(false);
+        for (const char* key : {"zebra", "apple", "zebra"}) {
+            auto& label = world.createObject("Label", &hidden.transform());
+            label.addComponent<LocalizedUIText>().key = key;
+        }
+        auto& rock = world.createObject("Rock", &root.transform());
+        auto& renderer = rock.addComponent<engine::MeshRenderer>();
+        auto& optimiser = world.createObject("Tool").addComponent<ParticleRenderOptimiser>();
+        optimiser.extraCheckList = {&root};
+        optimiser.RunCheck();
+        EXPECT_FALSE(hidden.isActive());
+        EXPECT_FALSE(renderer.castShadows);
+        std::ifstream file(folder / "langauageKeys.txt");
+        std::stringstream text;
+        text << file.rdbuf();
+        EXPECT_EQ(text.str(), "apple\nzebra\n");
     }
-    auto& rock = world().createObject("Rock", &root.transform());
-    auto& renderer = rock.addComponent<engine::MeshRenderer>();
-    auto& optimiser = world().createObject("Tool").addComponent<ParticleRenderOptimiser>();
-    optimiser.extraCheckList = {&root};
-    optimiser.RunCheck();
-    EXPECT_FALSE(hidden.isActive());
-    EXPECT_FALSE(renderer.castShadows);
-    std::ifstream file(optimiser.LanguageKeysPath());
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_EQ(text.str(), "apple\nzebra\n");
-    std::filesystem::remove(optimiser.LanguageKeysPath());
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
