@@ -82,7 +82,7 @@ TEST_F(PrizeMachineTest, AGoldDuplicatePaysCoinsAndAnAbsentPriceDrawsForFree) {
     golden().winAPrizeWasPressedFromFitout();
     steps(second / 2);
     golden().purchaseMysteryBoxPressed();
-    steps(10 * second);
+    steps(18 * second);  // the draw, then the gift display's burst pays the coins in steps
     EXPECT_TRUE(VendingItemController::lastUnlockWasDuplicate());
     EXPECT_EQ(tickets(), ticketsBefore) << "nothing charged";
     EXPECT_EQ(wallet(), walletBefore + price("coin reward for gold duplicate"));
