@@ -14,13 +14,16 @@ class SceneObject;
 
 namespace zorbly {
 
-/// Takes the photo of the moment the player died, for the game-over banners: a posed group, the
-/// logo and what the play camera saw, drawn once into a picture that can be shown and saved.
+/// Takes the photo of the moment the player died, for the game-over banners: a posed group with
+/// the pilot's head and the killer's, the logo and what the play camera saw, drawn once into a
+/// picture that can be shown and saved. Each group holds the mounts "Player Head" and "Killer Head".
 class DeathCameraController : public engine::Component {
 public:
     engine::Ref<engine::Camera> photoCamera;  // disabled; draws only when a photo is taken
     std::vector<engine::Ref<engine::SceneObject>> placementGroups;
     engine::Ref<engine::SceneObject> logo;
+    int photoSize = 512;  // pixels on a side, when the camera has no picture of its own
+    int photoLayer = 31;  // the posed heads stand on it, which the play camera does not see
 
     static void describe(engine::Type<DeathCameraController>& type);
     void start() override;
@@ -34,8 +37,17 @@ public:
     engine::RenderTarget* photo() const;
     bool hasPhoto() const { return hasPhoto_; }
 
+    /// The heads now posed: the pilot's and the killer's, or none.
+    engine::SceneObject* playerHead() const { return playerHead_.get(); }
+    engine::SceneObject* killerHead() const { return killerHead_.get(); }
+
 private:
+    void poseHeads(engine::SceneObject& group);
+    engine::Ref<engine::SceneObject> mountCopy(engine::SceneObject* model, engine::SceneObject& group,
+                                               const char* mountName);
+
     engine::Random random_{0xde47u};  // for show only
+    engine::Ref<engine::SceneObject> playerHead_, killerHead_;
     bool hasPhoto_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "fx/DeathCameraController.hpp"
 #include "fx/DecorativeMotion.hpp"
 #include "fx/ModelSwapAnimation.hpp"
 #include "game/GameController.hpp"
@@ -102,6 +103,9 @@ void PlayerController::bootstrap() {
     for (auto& mount : allShipMounts)
         if (mount) mount->sceneObject().setActive(false);
     registerCommands();
+    if (!deathCam)
+        if (auto* photographer = world().findObjectOfType<DeathCameraController>())
+            deathCam = &photographer->sceneObject();
     Tarnwick::NotificationServer::instance().addObserver(objectRef(), "PowerupWasPickedUp",
                                                          [this] { headSpin(); });
     chargeParticlesOff();

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "characters/CharacterSelectionController.hpp"
+#include "characters/carousel/CarouselItemSlot.hpp"
+#include "economy/PlayerStore.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"
@@ -13,8 +15,11 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/RawImage.hpp"
+#include "foundation/scheduling/AnimationHelper.hpp"
 #include "fx/BackgroundTileAnimator.hpp"
+#include "fx/DeathCameraController.hpp"
 #include "fx/HeadDisplayRenderer.hpp"
+#include "game/GameController.hpp"
 #include "support/WorldFixture.hpp"
 #include "ui/menus/NoticeComponents.hpp"
 #include "world/terrain/SpecialTerrains.hpp"
@@ -86,6 +91,17 @@ TEST_F(HeadDisplayRendererTest, PortraitsAreDrawnOnceAndBoostsNeedTheirCarousel)
     EXPECT_FALSE(renderer->headCam->enabled()) << "switched back off after the portraits";
 
     EXPECT_FALSE(renderer->loadupItem("item_chainsaw")) << "no boost carousel in the scene";
+
+    auto& boosts = world().createObject("Boosts").addComponent<VendingItemController>();
+    engine::SceneObject& slotObject =
+        world().createObject("item_chainsaw", &boosts.sceneObject().transform());
+    auto& slot = slotObject.addComponent<CarouselItemSlot>();
+    slot.itemIdKey = "item_chainsaw";
+    slot.geometry = &world().createObject("Saw", &slotObject.transform());
+    boosts.allItems = {&slot};
+    EXPECT_TRUE(renderer->loadupItem("item_chainsaw"));
+    EXPECT_EQ(renderer->mounted()->name(), "Saw(Clone)");
+    EXPECT_FALSE(renderer->loadupItem("item_unknown"));
 }
 
 TEST_F(HeadDisplayRendererTest, AHeadLoadedToSpinTurnsWhileTheStageIsOn) {
@@ -93,6 +109,44 @@ TEST_F(HeadDisplayRendererTest, AHeadLoadedToSpinTurnsWhileTheStageIsOn) {
     renderer->loadupHead("goodguy_piggy", false, false);
     step(30);
     EXPECT_NEAR(renderer->mounted()->transform().localEulerAngles().y, renderer->spinSpeed / 2, 1);
+}
+
+TEST_F(HeadDisplayRendererTest, TheDeathPhotoPosesThePilotsHeadAndIsAPictureToReadBack) {
+    world().createObject("AnimationHelper").addComponent<Tarnwick::AnimationHelper>();
+    PlayerStore::install(std::make_shared<MapPlayerStore>());
+    engine::SceneObject& gameObject = world().createObject("Game");
+    gameObject.setActive(false);
+    auto& game = gameObject.addComponent<GameController>();
+    game.bootOnStart = false;
+    game.currentCharacterKey = "goodguy_piggy";
+    gameObject.setActive(true);
+
+    engine::SceneObject& object = world().createObject("Death Camera");
+    object.setActive(false);
+    auto& photographer = object.addComponent<DeathCameraController>();
+    photographer.photoCamera =
+        &world().createObject("Lens", &object.transform()).addComponent<engine::Camera>();
+    engine::SceneObject& pose =
+        world().createObject("Pose", &photographer.photoCamera->sceneObject().transform());
+    world().createObject("Player Head", &pose.transform());
+    world().createObject("Killer Head", &pose.transform());
+    photographer.placementGroups = {&pose};
+    object.setActive(true);
+    step();
+
+    photographer.prepareShot();
+    ASSERT_NE(photographer.playerHead(), nullptr);
+    EXPECT_EQ(photographer.playerHead()->name(), "goodguy_piggy(Clone)");
+    EXPECT_EQ(photographer.playerHead()->layer(), photographer.photoLayer)
+        << "out of the play camera's sight";
+    EXPECT_EQ(photographer.killerHead(), nullptr) << "nobody shot the plane down";
+    EXPECT_TRUE(pose.isActive());
+
+    photographer.takePhotoAtEndOfFrame();
+    step();
+    EXPECT_TRUE(photographer.hasPhoto());
+    ASSERT_NE(photographer.photo(), nullptr);
+    EXPECT_EQ(photographer.photo()->width(), photographer.photoSize);
 }
 
 class BackgroundTileAnimatorTest : public testing_support::WorldFixture {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Content.hpp"
+#include "engine/render/RenderLoaders.hpp"
 #include "engine/scene/World.hpp"
 #include "support/LoggedWorld.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -76,6 +77,7 @@ const std::vector<std::string> mainLoopPanels = {"PregameLoadScreen",
 TEST(MenusContent, TheInterfaceLoadsWithEveryPanelOfTheMainLoop) {
     testing_support::LoggedWorld logged;
     engine::World& world = logged.world();
+    engine::addRenderLoaders(world.content());  // the shops' pictures
     engine::SceneObject& menus = world.instantiate(world.content().templateAt("ui/menus"));
     auto* panels = menus.getComponent<PanelHelper>();
     ASSERT_NE(panels, nullptr);

@@ -27,8 +27,9 @@ public:
     engine::Ref<engine::SceneObject> walletTarget;
     BurstCompletion explodeComplete;
 
+    static void describe(engine::Type<ExplosionControllerBase>& type);
     /// Makes the pool; called once by the owner at its start-up.
-    void setup();
+    virtual void setup();
     void enableParent(bool enable);
     /// Every sprite back to idle.
     void reset();
@@ -43,9 +44,16 @@ protected:
     virtual engine::Ref<engine::SceneObject>& spriteTemplate() = 0;
     virtual int poolSize() const = 0;
     virtual const char* logName() const { return nullptr; }
-    /// Launches `count` sprites, half now and the rest on the next frame.
-    engine::Routine launch(int count, int increment, bool payWallet, bool countTickets,
-                           std::optional<engine::Vector3> startPoint);
+    /// How one burst's sprites fly.
+    struct Launch {
+        int count = 0, increment = 1;
+        bool payWallet = false, countTickets = false;
+        std::optional<engine::Vector3> startPoint;
+    };
+    /// Sprites [first, last) of the launch take off.
+    void launchSprites(const Launch& launch, int first, int last);
+    /// Half the sprites now, the rest on the next frame.
+    engine::Routine launchOverTwoFrames(Launch launch);
     std::vector<engine::Ref<FreeGiftCoin>> pool_;
 };
 
@@ -76,6 +84,7 @@ class TimedExplosionController : public ExplosionControllerBase {
 public:
     float explosionTime = 0;  // computed at set-up from the template sprite
 
+    void setup() override;
     void computeExplosionTime();
     /// The burst routine: launch, wait, complete and post.
     engine::Routine burst(int amount);

@@ -34,8 +34,7 @@ public:
 
 private:
     engine::Routine flight(int incrementAmount, engine::Vector3 from, engine::Vector3 to, float scatterTime);
-    engine::Routine delayedWallet(int incrementAmount);
-    engine::Routine goToWallet(int incrementAmount);
+    static float flightScale(float progress);
     void land(int incrementAmount);
 };
 

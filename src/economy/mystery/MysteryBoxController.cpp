@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/gifts/FreeGiftDisplay.hpp"
 #include "economy/loot/LootDropTableController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/scene/SceneObject.hpp"
@@ -163,8 +164,10 @@ void MysteryBoxController::unlockSafe(int remainder) {
         if (!m) return;
         m->hidePanelWithName("MysteryBoxUnlockBanner");
         m->hidePanelWithName("PurpleBackdropTransparent");
-        // The safe that pays the gift comes with the prize machines; until then the results go on.
-        m->showOffersFromMysteryMachine();
+        if (QuestGiftDisplay* safe = QuestGiftDisplay::instance())
+            safe->showAndUnlockSafe();
+        else
+            m->showOffersFromMysteryMachine();
     });
 }
 

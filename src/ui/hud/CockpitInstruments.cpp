@@ -12,10 +12,14 @@
 #include "engine/ui/text/Text.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
+#include "goals/missions/DailyMission.hpp"
+#include "goals/missions/DailyMissionController.hpp"
+#include "goals/missions/GameModifier.hpp"
 #include "player/PlayerController.hpp"
 #include "player/guns/GunBattery.hpp"
 #include "ui/hud/Cockpit.hpp"
 #include "world/enemies/EnemyController.hpp"
+#include "world/objectives/Objective.hpp"
 
 namespace zorbly {
 
@@ -214,14 +218,33 @@ void CockpitSpecialWeapons::SetFiringSequence(const std::vector<FiringSequenceIt
 
 // ---- Mission display ---------------------------------------------------------------------------
 
+namespace {
+
+std::optional<CockpitMission> missionFacts(const DailyMission* mission) {
+    if (!mission) return std::nullopt;
+    CockpitMission facts;
+    if (mission->objective) facts.objectiveName = mission->objective->localizedName();
+    for (const auto& modifier : mission->modifiers)
+        if (modifier) facts.modifiers.push_back({modifier->localizedNameKey(), modifier->tags});
+    return facts;
+}
+
+}  // namespace
+
 std::function<std::optional<CockpitMission>(const engine::Value&)>& CockpitMission::reader() {
     static const engine::PerWorld<std::function<std::optional<CockpitMission>(const engine::Value&)>> read;
+    if (!*read)
+        *read = [](const engine::Value& posted) { return missionFacts(posted.asRef<DailyMission>().get()); };
     return *read;
 }
 
 std::function<std::optional<CockpitMission>()>& CockpitMission::current() {
     static const engine::PerWorld<std::function<std::optional<CockpitMission>()>> now;
-    if (!*now) *now = [] { return std::optional<CockpitMission>(); };
+    if (!*now)
+        *now = [] {
+            auto* missions = engine::World::current().findObjectOfType<DailyMissionController>();
+            return missionFacts(missions ? missions->currentDailyMission : nullptr);
+        };
     return *now;
 }
 

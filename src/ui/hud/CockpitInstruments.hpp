@@ -101,10 +101,10 @@ struct CockpitMission {
     std::string objectiveName;  // localised
     std::vector<Modifier> modifiers;
 
-    /// How a daily mission reads, installed by the daily missions: a posted object that is no
-    /// daily mission reads as none, and so does everything until they install it.
+    /// How a posted daily mission reads; an object that is no daily mission reads as none. Tests
+    /// may install another reader.
     static std::function<std::optional<CockpitMission>(const engine::Value&)>& reader();
-    /// The current daily mission, or none; installed by the daily missions.
+    /// The current daily mission, or none.
     static std::function<std::optional<CockpitMission>()>& current();
 };
 

@@ -1,11 +1,17 @@
 #include "ui/menus/FitoutPieces.hpp"
 
+#include "characters/CharacterMeta.hpp"
+#include "characters/SpecialCharacterController.hpp"
+#include "config/EnvironmentController.hpp"
+#include "config/LocalizationController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/text/Text.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "goals/rewards/DailyRewardCalendar.hpp"
 #include "player/MovementTouchControl.hpp"
@@ -19,6 +25,7 @@ using Tarnwick::AnimationHelper;
 ENGINE_REGISTER(FitOutScreenCamera);
 ENGINE_REGISTER(FitoutPanelBottomButtons);
 ENGINE_REGISTER(FitoutDailyRewardButton);
+ENGINE_REGISTER(NewPilotInfoPanel);
 
 // ---- Hangar camera -----------------------------------------------------------------------------
 
@@ -123,6 +130,63 @@ void FitoutDailyRewardButton::onEnable() {
     AnimationHelper::playAfterDelay(*this, 0.5f, [] {
         if (MenuController* menus = MenuController::instance()) menus->showDailyRewards();
     });
+}
+
+// ---- New pilot pack --------------------------------------------------------------------------------
+
+void NewPilotInfoPanel::describe(engine::Type<NewPilotInfoPanel>& type) {
+    type.field<&NewPilotInfoPanel::infoLabel>("infoLabel")
+        .field<&NewPilotInfoPanel::packID>("packID")
+        .operation<&NewPilotInfoPanel::panelWillMoveIn>("panelWillMoveIn");
+}
+
+void NewPilotInfoPanel::panelWillMoveIn() {
+    packID = std::string(EnvironmentController::stringForKey("CarouselHeadPackItemID").value_or(""));
+    if (infoLabel) infoLabel->setText(localizedDescription(packID, std::nullopt, false));
+}
+
+namespace {
+std::string textFor(std::string_view key, std::optional<Language> language) {
+    if (!language) return LocalizationController::stringForKey(key);
+    return LocalizationController::stringForKeyInLanguage(key, *language).value_or(std::string(key));
+}
+
+void replaceFirst(std::string& text, std::string_view from, std::string_view to) {
+    if (const std::size_t at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
+}
+}  // namespace
+
+std::string NewPilotInfoPanel::localizedDescription(std::string_view packId, std::optional<Language> language,
+                                                    bool verbose) {
+    using Tarnwick::VDebug;
+    std::string text = textFor("NEW_PILOT_INFO", language);
+    const EconomyController* model = EconomyController::instance();
+    const std::vector<std::string> items = model ? model->itemsInPack(packId) : std::vector<std::string>{};
+    if (verbose)
+        VDebug::Log("Getting localized desc for pack: " + std::string(packId) +
+                    "; num items: " + std::to_string(items.size()));
+    const SpecialCharacterController* roster = SpecialCharacterController::instance();
+    for (const std::string& id : items) {
+        const CharacterMeta* pilot = roster ? roster->getCharacterInfo(id) : nullptr;
+        if (!pilot) {
+            VDebug::Log("No character meta found for: " + id);
+            continue;
+        }
+        if (verbose) VDebug::Log("Character in pack: " + id);
+        if (pilot->isSecret()) {
+            text = textFor("NEW_PILOT_INFO_INC_SECRET", language);
+            break;
+        }
+    }
+    if (items.size() == 6) replaceFirst(text, " + <5>", " + <5> + <6>");
+    if (items.size() == 4) replaceFirst(text, " + <5>", "");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string& id = items[i];
+        replaceFirst(text, "<" + std::to_string(i + 1) + ">",
+                     textFor(id == "goodguy_piggy_gold" ? "goodguy_missions_goldpiggy" : id, language));
+        if (verbose) VDebug::Log("Adding desc for item: " + id);
+    }
+    return text;
 }
 
 }  // namespace zorbly

@@ -1,7 +1,16 @@
 #pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "config/Language.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/values/Quaternion.hpp"
 #include "engine/values/Vector3.hpp"
+
+namespace engine::ui {
+class Text;
+}
 
 namespace zorbly {
 
@@ -41,6 +50,19 @@ public:
 
     static void describe(engine::Type<FitoutDailyRewardButton>& type);
     void onEnable() override;
+};
+
+/// The panel that describes a new pilot pack: its pilots by name.
+class NewPilotInfoPanel : public engine::Component {
+public:
+    engine::Ref<engine::ui::Text> infoLabel;
+    std::string packID = "goodguy_piggy";
+
+    static void describe(engine::Type<NewPilotInfoPanel>& type);
+    void panelWillMoveIn();
+    /// The pack's description in `language`, or the current language.
+    static std::string localizedDescription(std::string_view packId, std::optional<Language> language,
+                                            bool verbose);
 };
 
 }  // namespace zorbly

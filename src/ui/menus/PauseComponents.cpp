@@ -1,7 +1,11 @@
 #include "ui/menus/PauseComponents.hpp"
 
+#include <algorithm>
+#include <optional>
+
 #include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
@@ -10,9 +14,9 @@
 #include "engine/ui/events/EventSystem.hpp"
 #include "engine/ui/widgets/Selectable.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
+#include "fx/HeadDisplayRenderer.hpp"
 #include "game/GameController.hpp"
 #include "tools/DebugSettings.hpp"
-#include "ui/GameLink.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "ui/panels/PanelHelper.hpp"
 
@@ -131,7 +135,18 @@ void QuitPanel::describe(engine::Type<QuitPanel>& type) {
         .operation<&QuitPanel::panelWillMoveIn>("panelWillMoveIn");
 }
 
-// The head renderer belongs to the pilots; it draws the head when it is in the scene.
-void QuitPanel::panelWillMoveIn() { gamelink::call("HeadDisplayRenderer", "showSingleHead", pilotID); }
+void QuitPanel::panelWillMoveIn() {
+    if (GameController* game = GameController::instance()) pilotID = game->currentCharacterKey;
+    if (!headRenderer) headRenderer = HeadDisplayRenderer::instance();
+    if (!headRenderer) return;
+    std::optional<engine::Vector3> mountAt;
+    const auto oversize = std::find(oversizePilotKeys.begin(), oversizePilotKeys.end(), pilotID);
+    const auto index = static_cast<std::size_t>(oversize - oversizePilotKeys.begin());
+    if (oversize != oversizePilotKeys.end() && index < oversizePilotMountPoints.size())
+        mountAt = oversizePilotMountPoints[index];
+    headRenderer->activateHead(true);
+    headRenderer->loadupHead(pilotID, false, true, mountAt);
+    if (pilotIcon) pilotIcon->texture = headRenderer->headSpinTexture.get();
+}
 
 }  // namespace zorbly

@@ -14,6 +14,8 @@ class RawImage;
 
 namespace zorbly {
 
+class HeadDisplayRenderer;
+
 /// The pause panel: its back button shows only once the player has a few pilots to go back to.
 class GamePausePanel : public engine::Component {
 public:
@@ -59,6 +61,7 @@ public:
     std::string pilotID = "goodguy_cat_zorbly";
     std::vector<std::string> oversizePilotKeys;
     std::vector<engine::Vector3> oversizePilotMountPoints;
+    engine::Ref<HeadDisplayRenderer> headRenderer;  // found once, then kept
 
     static void describe(engine::Type<QuitPanel>& type);
     void panelWillMoveIn();

@@ -2,7 +2,9 @@
 
 #include "characters/AbilityType.hpp"
 #include "characters/VerticalProgressionController.hpp"
+#include "economy/bursts/BonusCoinExploder.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/scene/World.hpp"
 #include "game/GameController.hpp"
 #include "goals/achievements/AchievementController.hpp"
@@ -62,9 +64,19 @@ bool playerIsDead() {
     return game && game->player && game->player->isDead;
 }
 
-// The coin exploder of the economy plays health and ticket bursts; until it is in the game the
-// healing shows its effect alone and a ticket reward has no burst.
-void explodeHealth(engine::Vector3, int) {}
-bool playTicketBurst(int, std::function<void()>) { return false; }
+void explodeHealth(engine::Vector3 worldPosition, int count) {
+    auto* exploder = inScene<BonusCoinExploder>();
+    const engine::Camera* camera = engine::Camera::main();
+    if (!exploder || !camera) return;
+    const engine::Vector3 viewport = camera->worldToViewportPoint(worldPosition);
+    exploder->explodeHealth(count, {viewport.x, viewport.y});
+}
+
+bool playTicketBurst(int amount, std::function<void()> done) {
+    auto* exploder = inScene<BonusCoinExploder>();
+    if (!exploder) return false;
+    exploder->explodeTickets(amount, std::move(done));
+    return true;
+}
 
 }  // namespace zorbly::enemyHooks

@@ -25,8 +25,8 @@ bool planeShouldDropPowerup();
 void spawnCoinAtPosition(engine::Vector3 position);
 bool terrainHasShadows();
 bool cockpitIsVisible();
-/// A burst of health sprites from a viewport position.
-void explodeHealth(engine::Vector3 viewportPosition, int count);
+/// A burst of health sprites from where a world position shows on the main camera.
+void explodeHealth(engine::Vector3 worldPosition, int count);
 
 /// The player's score in this run.
 int playerRunScore();

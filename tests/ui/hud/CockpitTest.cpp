@@ -18,6 +18,8 @@
 #include "fx/SoundLibrary.hpp"
 #include "game/GameController.hpp"
 #include "game/playlist/DifficultyController.hpp"
+#include "goals/missions/DailyMission.hpp"
+#include "goals/missions/GameModifier.hpp"
 #include "player/guns/GunBattery.hpp"
 #include "player/guns/PlayerGun.hpp"
 #include "support/WorldFixture.hpp"
@@ -430,6 +432,30 @@ TEST_F(CockpitTest, TheMissionDisplayMarksGoodAndBadModifiersAndKeepsToItsRows) 
     EXPECT_EQ(display.objectiveListing->text, "");
     EXPECT_FALSE(rows[0].row->isActive());
     EXPECT_FALSE(rows[1].row->isActive());
+}
+
+TEST_F(CockpitTest, ADailyMissionStartedInPlayShowsItsModifiers) {
+    makeCockpit();
+    engine::SceneObject& object = world().createObject("Mission");
+    auto& display = object.addComponent<CockpitMissionDisplay>();
+    display.objectiveListing = &label(object, "Objective");
+    CockpitModifierRow row;
+    row.row = &world().createObject("Row", &object.transform());
+    row.plusSymbol = &world().createObject("Plus", &row.row->transform());
+    row.minusSymbol = &world().createObject("Minus", &row.row->transform());
+    row.modifierName = &label(*row.row, "Name");
+    display.modifierListings.push_back(row);
+    display.bootstrap();
+
+    auto mission = std::make_unique<DailyMission>();
+    auto modifier = std::make_unique<GameModifier>();
+    modifier->tags = {"negative"};
+    mission->modifiers.emplace_back(modifier.get());
+    post("DailyMissionWasStarted", mission.get());
+    EXPECT_TRUE(row.row->isActive());
+    EXPECT_TRUE(row.minusSymbol->isActive());
+    EXPECT_FALSE(row.plusSymbol->isActive());
+    EXPECT_EQ(row.modifierName->color, display.modifierColorNegative);
 }
 
 }  // namespace
