@@ -50,6 +50,7 @@ void CharacterSelectionController::bootstrap() {
 }
 
 // The prize machines and reward screens announce an unlock; the carousel draws, unlocks and shows it.
+// A secret pilot's announcement is answered by the secret unlocker.
 void CharacterSelectionController::observeUnlocks() {
     auto& hub = Tarnwick::NotificationServer::instance();
     hub.addObserver(this, "CharacterShouldUnlockNotification", [this] {
@@ -62,8 +63,6 @@ void CharacterSelectionController::observeUnlocks() {
         unlockItem(PilotVariant::Gold, !(menu && menu->nextGoldPilotUnlockMustBeRandom));
         if (menu) menu->nextGoldPilotUnlockMustBeRandom = false;
     });
-    hub.addObserver(this, "SecretCharacterShouldUnlockNotification",
-                    [this](const engine::Value& id) { unlockSecretCharacter(id.asText()); });
     hub.addObserver(this, "NewCharacterShouldUnlockNotification", [this] {
         if (!special) special = SpecialCharacterController::instance();
         if (!special) return;
@@ -71,15 +70,6 @@ void CharacterSelectionController::observeUnlocks() {
         if (id.empty()) return;
         EconomyController::unlockItem(id);
         show(id, false);
-    });
-}
-
-void CharacterSelectionController::unlockSecretCharacter(const std::string& id) {
-    if (id.empty()) return;
-    EconomyController::unlockItem(id);
-    show(id, false);
-    Tarnwick::AnimationHelper::playAfterDelay(*this, 0.3f, [] {
-        if (GameController* game = GameController::instance()) game->showPanelWithName("SecretUnlockBanner");
     });
 }
 
@@ -145,9 +135,13 @@ void CharacterSelectionController::bootstrapDidComplete() {
 
 engine::Routine CharacterSelectionController::buildHeads() {
     co_await engine::nextFrame();  // at least a frame after the boot
-    if (const SpecialCharacterController* roster = SpecialCharacterController::instance())
+    if (const SpecialCharacterController* roster = SpecialCharacterController::instance()) {
         for (const CharacterMeta* pilot : roster->orderedCharacters())
             addSlot(pilot->characterID, pilot->startingState);
+        for (const CharacterMeta* pilot : roster->orderedCharacters())
+            if (EconomyController::itemIsUnlocked(pilot->characterID + "_gold"))
+                addGoldSlot(pilot->characterID + "_gold");
+    }
     if (auto* layout = selectionRoot->getComponent<Tarnwick::ObjectSpacer>()) layout->spaceObjects();
     updateHeadDisplays();
     building_ = false;
@@ -156,6 +150,9 @@ engine::Routine CharacterSelectionController::buildHeads() {
 }
 
 engine::SceneObject* CharacterSelectionController::headTemplateFor(std::string_view id) const {
+    if (text::equalsIgnoringCase(id, "goodguy_piggy_gold") && goldPiggyHeadTemplate)
+        return goldPiggyHeadTemplate.get();
+    if (text::lowered(id).ends_with("_gold")) id.remove_suffix(5);
     for (const auto& head : headTemplates)
         if (head && text::equalsIgnoringCase(head->name(), id)) return head.get();
     return defaultHeadTemplate.get();
@@ -178,6 +175,20 @@ void CharacterSelectionController::addSlot(const std::string& id, std::string_vi
         if (slot->swapper) slot->swapper->modelsToSwap = {engine::Ref<engine::SceneObject>(&model)};
     }
     allItems.emplace_back(slot);
+}
+
+void CharacterSelectionController::makeRoomForPrize(const std::string& itemID) {
+    if (!built_ || !text::lowered(itemID).ends_with("_gold") || slotForID(itemID)) return;
+    addGoldSlot(itemID);
+    if (auto* layout = selectionRoot->getComponent<Tarnwick::ObjectSpacer>()) layout->spaceObjects();
+    updateHeadDisplays();
+}
+
+// The gold pilot flies its pilot's head; the gold piggy has one of its own.
+void CharacterSelectionController::addGoldSlot(const std::string& id) {
+    addSlot(id, "locked");
+    if (!allItems.empty() && allItems.back() && allItems.back()->itemIdKey == id)
+        allItems.back()->isGoldVariant = true;
 }
 
 void CharacterSelectionController::showPanels() {

@@ -34,6 +34,8 @@ public:
     void loadPlayerHead();
     /// Next frame, takes away the head packs that an unlock left with nothing to offer.
     void CheckForRedundantHeadPack();
+    /// A gold pilot gets its slot once it is won.
+    void makeRoomForPrize(const std::string& itemID) override;
     /// The head template of a pilot id, or the default head.
     engine::SceneObject* headTemplateFor(std::string_view id) const;
 
@@ -42,8 +44,8 @@ private:
     void addSlot(const std::string& id, std::string_view startingState);
     void continueToHangar();
     void observeUnlocks();
-    void unlockSecretCharacter(const std::string& id);
     void removeRedundantHeadPacks();
+    void addGoldSlot(const std::string& id);
 
     bool built_ = false;
     bool building_ = false;

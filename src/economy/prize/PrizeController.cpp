@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "config/EnvironmentController.hpp"
+#include "economy/bursts/BonusCoinExploder.hpp"
+#include "economy/gifts/FreeGiftDisplay.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "economy/player/EconomyNeighbours.hpp"
 #include "economy/prize/PrizeMachineChoice.hpp"
 #include "economy/prize/PrizeMachineParts.hpp"
+#include "economy/shop/EconomyWidgets.hpp"
+#include "economy/shop/NotEnoughCurrencyPanel.hpp"
 #include "economy/vending/VendingItemController.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/platform/Platform.hpp"
@@ -238,12 +242,17 @@ void PrizeController::showWithPanels() {
 void PrizeController::showPrizes() {
     VDebug::Log("[PRIZES] Showing... (" + sceneObject().name() + ")");
     moveOutAllPanels();
-    if (coinReturn) gamelink::callOn(*coinReturn, "CoinReturnTapController", "reset");
+    resetCoinReturn();
     clawIsActivated = false;
     setTapAction([this] { purchaseMysteryBoxPressed(); });
     showStage(false);
     reset();
     boxHolder->setActive(false);
+}
+
+void PrizeController::resetCoinReturn() {
+    if (!coinReturn) return;
+    if (auto* button = coinReturn->getComponent<CoinReturnTapController>()) button->reset();
 }
 
 // The stage as it stands before a draw: boxes in their pile, the claw at rest and open.
@@ -347,12 +356,10 @@ static int drawPrice(bool golden) {
 }
 
 static void showShortage(engine::SceneObject& panel, bool tickets) {
-    for (engine::Component* component : panel.components()) {
-        const engine::FieldInfo* field =
-            component->type() ? component->type()->findField("isGoldenTickets") : nullptr;
-        if (field) field->set(component, engine::Value(tickets));
+    if (auto* notice = panel.getComponent<NotEnoughCurrencyPanel>()) {
+        notice->isGoldenTickets = tickets;
+        return notice->showPanels();
     }
-    if (gamelink::callOn(panel, "NotEnoughCurrencyPanel", "showPanels")) return;
     // A plain notice without the panel's own component: it and its dark backdrop by name.
     if (GameController* game = GameController::instance()) {
         game->showPanelWithName(panel.name());
@@ -556,10 +563,13 @@ void PrizeController::payDuplicateConsolation() {
     GameController* game = GameController::instance();
     if (isGoldenTicketMachine) {
         const int coins = EnvironmentController::intForKey("coin reward for gold duplicate");
-        const bool shown = gamelink::call("FreeGiftDisplay", "show", false) &&
-                           gamelink::call("FreeGiftDisplay", "onlyExplodeCoinsForAdReward", coins);
         // Without the gift's burst the coins are paid at once, so that none are lost.
-        if (!shown) EconomyController::incrementWallet(coins);
+        if (FreeGiftDisplay* gift = world().findObjectOfType<FreeGiftDisplay>()) {
+            gift->show(false);
+            gift->onlyExplodeCoinsForAdReward(coins);
+        } else {
+            EconomyController::incrementWallet(coins);
+        }
     } else {
         const int tickets = EnvironmentController::intForKey("ticket reward for normal duplicate");
         EconomyController::incrementGoldenTickets(tickets, "dupePilotReward", false);
@@ -584,10 +594,9 @@ engine::Routine PrizeController::explodeTickets(int count) {
         if (overlay) overlay->sceneObject().setActive(false);
         co_return;
     }
-    if (overlay) {
-        const engine::Value texture = gamelink::field("BonusCoinExploder", "displayTexture");
-        if (auto source = texture.asRef<engine::TextureSource>()) overlay->texture = source;
-    }
+    if (const BonusCoinExploder* exploder = world().findObjectOfType<BonusCoinExploder>();
+        overlay && exploder)
+        overlay->texture = exploder->displayTexture.get();
     while (!*done) co_await engine::nextFrame();
     if (overlay) overlay->sceneObject().setActive(false);
 }
@@ -661,7 +670,7 @@ void PrizeController::MoveToNormalPosition(std::function<void()> completionActio
 }
 
 void PrizeController::showPrizesForAutoPick() {
-    if (coinReturn) gamelink::callOn(*coinReturn, "CoinReturnTapController", "reset");
+    resetCoinReturn();
     clawIsActivated = false;
     setTapsShakeOnly();
     showStage(false);

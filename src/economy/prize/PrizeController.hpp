@@ -139,6 +139,7 @@ public:
 
 private:
     bool refuseForLackOfCurrency();
+    void resetCoinReturn();
     void takePrice();
     void hideDrawPanels();
     void setTapAction(std::function<void()> action);

@@ -6,6 +6,7 @@
 #include "characters/SpecialCharacterController.hpp"
 #include "config/EnvironmentController.hpp"
 #include "config/LocalizationController.hpp"
+#include "economy/bursts/BonusCoinExploder.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "economy/prize/PrizeController.hpp"
 #include "engine/render/Camera.hpp"
@@ -128,7 +129,8 @@ bool UnlockDisplayController::tryUnlock(const std::string& itemID) {
     });
     AnimationHelper::playAfterDelay(*this, xpBurstAfter, [this, itemID] {
         const int amount = xpAmountForItem(itemID);
-        gamelink::call("BonusCoinExploder", "explodeXP", amount);
+        if (BonusCoinExploder* exploder = world().findObjectOfType<BonusCoinExploder>())
+            exploder->explodeXP(amount);
         EconomyController::incrementPlayerIntForKey("xp" + itemID, amount);
     });
     return true;

@@ -363,9 +363,11 @@ std::string VendingItemController::characterCollectionProgression() {
            std::to_string(roster->totalCharacters());
 }
 
+// A gold variant shares its pilot's place in the count.
 int VendingItemController::unlockedItemCount() const {
-    return static_cast<int>(
-        std::count_if(allItems.begin(), allItems.end(), [](const auto& s) { return s && s->isUnlocked(); }));
+    return static_cast<int>(std::count_if(allItems.begin(), allItems.end(), [](const auto& s) {
+        return s && !s->isGoldVariant && s->isUnlocked();
+    }));
 }
 
 bool VendingItemController::itemCanBeUnlocked(std::string_view itemID) {

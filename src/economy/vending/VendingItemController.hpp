@@ -107,6 +107,8 @@ public:
     /// The draw that follows a prize machine's claw: picks, flags, unlocks and shows the prize.
     virtual void unlockItem(PilotVariant variant, bool unique);
     virtual void showWinAPrizeInCarouselButton();
+    /// Before a prize shows: a carousel that has no slot for it yet may make one.
+    virtual void makeRoomForPrize(const std::string& itemID) { (void)itemID; }
     void explodeItemAfterDelay(std::string itemID, float delay);
     void explodeBoostAfterDelay(std::string itemID, float delay);
     void showPrizesFromItemSelector();

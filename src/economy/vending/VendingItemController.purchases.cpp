@@ -290,6 +290,7 @@ void VendingItemController::unlockItem(PilotVariant variant, bool unique) {
     EconomyController::unlockItem(id);
     if (gold && !EconomyController::itemIsUnlocked("goodguy_random_gold"))
         EconomyController::unlockItem("goodguy_random_gold");
+    makeRoomForPrize(id);
     show(id, false);
     showWinAPrizeInCarouselButton();
 }

@@ -75,6 +75,9 @@ TEST_F(PrizeMachinePlayTest, TheGoldenMachineDrawsAGoldPilotForTicketsAndRefuses
     EXPECT_EQ(tickets(), 0);
     EXPECT_EQ(wallet(), walletBefore);
     EXPECT_TRUE(owned("goodguy_random_gold")) << "the first gold prize opens the random gold pilot";
+    const CarouselItemSlot* prize = carousel().currentSelection.get();
+    ASSERT_TRUE(prize);
+    EXPECT_TRUE(prize->isGoldVariant && owned(prize->itemIdKey)) << prize->itemIdKey << " shows in its slot";
     backToHangar();
 
     tap("/Menus/Play/FitoutBottomButtons/Row/GoldPrizes");
@@ -83,6 +86,32 @@ TEST_F(PrizeMachinePlayTest, TheGoldenMachineDrawsAGoldPilotForTicketsAndRefuses
     steps(second);
     EXPECT_TRUE(showing("NotEnoughTicketsPanel"));
     EXPECT_EQ(tickets(), 0);
+}
+
+TEST_F(PrizeMachinePlayTest, TheCarouselLeadsToBothMachinesAndTheChoiceBuysADrawAndComesBack) {
+    EconomyController::incrementWallet(price("mystery box cost") - wallet());
+    EconomyController::incrementGoldenTickets(price("goldenTicketMachineMinPrice") - tickets(), "test",
+                                              false);
+    tap("/Menus/Play/FitoutMiddleButtons/PilotButton");
+    steps(second);
+    tap("/Menus/Screens/CharacterSelectButtons/Bar/Machines");
+    steps(second);
+    ASSERT_TRUE(showing("PrizeChoiceButtons")) << errors();
+    tap("/Menus/Screens/PrizeChoiceButtons/Bar/CoinMachine");
+    steps(second);
+    EXPECT_EQ(wallet(), 0) << "choosing a machine buys its draw";
+    steps(10 * second);
+    EXPECT_EQ(ownedPrizePilots(), 1);
+    EXPECT_TRUE(showing("CharacterSelectButtons"));
+    tap("/Menus/Screens/CharacterSelectButtons/Bar/Machines");
+    steps(second);
+    tap("/Menus/TopButtons/PrizeBackButton/Back");
+    steps(second);
+    EXPECT_TRUE(showing("CharacterSelectButtons"))
+        << "back from the machines to the carousel that opened them";
+    EXPECT_FALSE(PrizeController::coinMachine()->prizeContainer->isActive());
+    backToHangar();
+    EXPECT_EQ(errors(), "");
 }
 
 TEST_F(PrizeMachinePlayTest, APilotIsBoughtForCoinsInTheCarousel) {

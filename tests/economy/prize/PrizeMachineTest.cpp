@@ -6,7 +6,9 @@
 #include "economy/prize/PrizeMachineChoice.hpp"
 #include "economy/prize/PrizeMachineFixture.hpp"
 #include "economy/prize/PrizeMachineParts.hpp"
+#include "economy/prize/UnlockDisplayController.hpp"
 #include "economy/prize/WinPrizeOffer.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/text/Text.hpp"
@@ -80,7 +82,7 @@ TEST_F(PrizeMachineTest, AGoldDuplicatePaysCoinsAndAnAbsentPriceDrawsForFree) {
     golden().winAPrizeWasPressedFromFitout();
     steps(second / 2);
     golden().purchaseMysteryBoxPressed();
-    steps(14 * second);  // the consolation coins arrive by the gift's burst and its stepped award
+    steps(18 * second);  // the draw, then the gift display's burst pays the coins in steps
     EXPECT_TRUE(VendingItemController::lastUnlockWasDuplicate());
     EXPECT_EQ(tickets(), ticketsBefore) << "nothing charged";
     EXPECT_EQ(wallet(), walletBefore + price("coin reward for gold duplicate"));
@@ -152,6 +154,28 @@ TEST_F(PrizeMachineTest, APackRevealsItsItemsInTurnAndEndsOnTheCarouselOfItsLast
     EXPECT_FALSE(VendingItemController::itemIsBeingPurchased());
     EXPECT_TRUE(showing("CharacterSelectButtons"));
     EXPECT_EQ(carousel().currentSelectedID(), "goodguy_robot_bolt");
+}
+
+TEST_F(PrizeMachineTest, ABootedRevealStageShowsADuplicateLateAndPaysItsExperience) {
+    for (const std::string& id : prizePilots()) EconomyController::unlockItem(id);
+    auto& stage = *world().find("/Prizes/Reveal")->getComponent<UnlockDisplayController>();
+    stage.bootstrap();
+    const int xpBefore = 0;
+    Tarnwick::NotificationServer::instance().postNotification("NewCharacterShouldUnlockNotification");
+    const std::string id = stage.currentItemID;
+    ASSERT_TRUE(stage.isDuplicate) << id;
+    EXPECT_TRUE(stage.unlockedCamera->enabled());
+    steps(second + second / 2 + 6);
+    EXPECT_TRUE(showing("DuplicateCharacterBanner"));
+    EXPECT_FALSE(showing("UnlockDisplayButtons")) << "a duplicate's buttons come after two seconds";
+    EXPECT_EQ(EconomyController::playerIntForKey("xp" + id), xpBefore + price("xp value for duplicate"));
+    steps(second);
+    ASSERT_TRUE(showing("UnlockDisplayButtons"));
+    tap("/Menus/Screens/UnlockDisplayButtons/Bar/Play");
+    steps(2 * second);
+    EXPECT_EQ(EconomyController::playerStringForKey("character selected"), id);
+    EXPECT_FALSE(stage.unlockedCamera->enabled());
+    EXPECT_TRUE(showing("FitoutMiddleButtons"));
 }
 
 struct WinPrizeCase {
