@@ -1,5 +1,6 @@
 #include "services/share/ShareController.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 #include "config/EnvironmentController.hpp"
@@ -189,11 +190,15 @@ bool ShareController::writeShareFile(const engine::Ref<engine::TextureSource>& p
     world.log().info("share path:" + path);
     if (files.createDirectories(engine::FileSystem::folderOf(path)) != engine::FileError::none) return false;
     if (files.exists(path)) files.remove(path);
-    const engine::Image pixels = picture ? pixelsOf(*picture) : engine::Image();
-    if (pixels.width <= 0 || pixels.height <= 0) {
+    if (!picture) {
         VDebug::LogError("[ShareController] There is no picture to share");
         return false;
     }
+    engine::Image pixels = pixelsOf(*picture);
+    // Without drawing (no GPU, or frames not drawn) a render target reads back empty; the share
+    // goes the same way with a blank picture of its size, so play never depends on drawing.
+    if (pixels.width <= 0 || pixels.height <= 0)
+        pixels = engine::Image(std::max(picture->width(), 1), std::max(picture->height(), 1));
     if (files.replace(path, engine::encodeJpeg(pixels, 100)) == engine::FileError::none) return true;
     VDebug::LogError("[ShareController] Could not write " + path);
     return false;
