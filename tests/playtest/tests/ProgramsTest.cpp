@@ -113,10 +113,11 @@ TEST_F(ProgramsTest, TheGameFliesWithRealMouseEventsAndSavesWhenClosed) {
     Started server({"Xvfb", display, "-screen", "0", "540x960x24", "-nolisten", "tcp"}, folder_ / "xvfb.txt");
     ASSERT_TRUE(server.running());
     ASSERT_TRUE(waitUntil([&] { return fs::exists("/tmp/.X11-unix/X" + display.substr(1)); }, 10));
-    // A sanitized build checks the game for leaks at exit; the GL driver's own are excused.
+    // A sanitized build checks the game for leaks at exit; the GL driver's and the desktop bus's own
+    // are excused.
     std::ofstream(folder_ / "leaks.supp")
         << "leak:swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa\nleak:libgallium\n"
-        << "leak:libfontconfig\n";
+        << "leak:libfontconfig\nleak:libdbus\n";
     const std::vector<std::string> onDisplay = {
         "DISPLAY=" + display, "SDL_VIDEODRIVER=x11",
         "LSAN_OPTIONS=suppressions=" + (folder_ / "leaks.supp").string()};
