@@ -76,6 +76,12 @@ protected:
         enemy.sendMessage("setSpeed", 0.0f);
         return *actor;
     }
+    /// The child of the enemy's geometry of that name, or none.
+    static engine::SceneObject* partOf(EnemyController& enemy, const std::string& name) {
+        for (engine::Transform* child : enemy.geometry->transform().children())
+            if (child->sceneObject().name() == name) return &child->sceneObject();
+        return nullptr;
+    }
     int inFlight(const std::string& bulletName) const {
         int count = 0;
         for (const auto& item : bullets->objectPool().activeItems())
@@ -116,9 +122,7 @@ TEST_F(EnemyFireTest, AGunOfAWaveWithoutBulletSpeedNeverFires) {
 // Before its ring of heavy shots the mothership lights its warning lamp for over a second.
 TEST_F(EnemyFireTest, TheBossAnnouncesItsBigAttackASecondAhead) {
     EnemyController& boss = place("boss_bot_mothership_1", {0, 1, 6});
-    engine::SceneObject* warning = nullptr;
-    for (engine::Transform* child : boss.geometry->transform().children())
-        if (child->sceneObject().name() == "Warning") warning = &child->sceneObject();
+    engine::SceneObject* warning = partOf(boss, "Warning");
     ASSERT_NE(warning, nullptr);
     EXPECT_FALSE(warning->isActive());
     boss.sendMessage("enteredMovementZone");
@@ -141,9 +145,7 @@ TEST_F(EnemyFireTest, TheBossAnnouncesItsBigAttackASecondAhead) {
 // spawns again shows whole, not cut.
 TEST_F(EnemyFireTest, AChangeOfModelsHidesTheOldLookAlsoInTheNextLife) {
     EnemyController& cake = place("boss_food_cake_1", {0, 1, 6});
-    engine::SceneObject* holder = nullptr;
-    for (engine::Transform* child : cake.geometry->transform().children())
-        if (child->sceneObject().name() == "Floaty") holder = &child->sceneObject();
+    engine::SceneObject* holder = partOf(cake, "Floaty");
     ASSERT_NE(holder, nullptr);
     auto shown = [holder] {
         std::vector<std::string> looks;
