@@ -47,6 +47,7 @@ public:
 private:
     void runDidStart();
     void award(int xp);
+    void floatXP(int xp);
     template <class Accept>
     float stacked(AbilityType type, Accept accept) const;
 };
