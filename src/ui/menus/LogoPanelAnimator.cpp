@@ -43,19 +43,27 @@ void LogoPanelAnimator::panelWillMoveIn() {
 
 void LogoPanelAnimator::moveLogo() {
     if (!animateLogo || !logo) return;
-    const engine::Vector3 from = logo->transform().localPosition();
-    const engine::Vector3 to{from.x, canvasHeight() * normalizedFitoutOffset, from.z};
+    const float from = logoY();
+    const float to = canvasHeight() * normalizedFitoutOffset;
     engine::Ref<LogoPanelAnimator> self = this;
     AnimationHelper::lerpMe(this, lerpTime, [self, from, to](float p) {
-        if (self && self->logo)
-            self->logo->transform().setLocalPosition(AnimationHelper::lerpNoClamp(from, to, p));
+        if (self) self->setLogoY(AnimationHelper::lerpNoClamp(from, to, p));
     });
 }
 
 float LogoPanelAnimator::canvasHeight() const { return rootCanvas ? rootCanvas->rect().height : 0; }
 
+// A logo laid out in the interface keeps its anchors: its height is its anchored position's.
+float LogoPanelAnimator::logoY() const {
+    if (!logo) return 0;
+    if (auto* box = logo->getComponent<engine::ui::RectTransform>()) return box->anchoredPosition().y;
+    return logo->transform().localPosition().y;
+}
+
 void LogoPanelAnimator::setLogoY(float y) {
     if (!logo) return;
+    if (auto* box = logo->getComponent<engine::ui::RectTransform>())
+        return box->setAnchoredPosition({box->anchoredPosition().x, y});
     engine::Vector3 at = logo->transform().localPosition();
     at.y = y;
     logo->transform().setLocalPosition(at);

@@ -24,6 +24,7 @@ public:
 
 private:
     float canvasHeight() const;
+    float logoY() const;
     void setLogoY(float y);
 };
 

@@ -11,6 +11,7 @@
 #include "ui/menus/DifficultyPanels.hpp"
 #include "ui/menus/LogoPanelAnimator.hpp"
 #include "ui/menus/WhatsNew.hpp"
+#include "ui/panels/PanelMover.hpp"
 
 namespace zorbly::testing {
 namespace {
@@ -42,33 +43,35 @@ TEST(WhatsNew, ThePictureAndTextAreNamedByTheReleasesFirstAndThirdCharacters) {
 TEST_F(ScreenPiecesTest, APanelLogoStartsLowWhileLoadingAndRisesOnRestart) {
     PanelMover& panel = addPanel("Logo Panel");
     engine::SceneObject& logo = world.createObject("Logo", &panel.transform());
-    logo.addComponent<engine::ui::RectTransform>();
-    logo.transform().setLocalPosition({5, 0, 1});
+    auto& box = logo.addComponent<engine::ui::RectTransform>();
+    box.setAnchoredPosition({5, 0});
     auto& animator = panel.sceneObject().addComponent<LogoPanelAnimator>();
     animator.rootCanvas = root.getComponent<engine::ui::RectTransform>();
     animator.logo = &logo;
     animator.startFitoutOffset = -0.25f;
     animator.normalizedFitoutOffset = 0.25f;
     step();
+    const float quarter = animator.rootCanvas->rect().height / 4;
+    ASSERT_GT(quarter, 0);
     auto& hub = Tarnwick::NotificationServer::instance();
 
     hub.postNotification("LogoShouldAnimateNotification");
     animator.panelWillMoveIn();
-    EXPECT_FLOAT_EQ(logo.transform().localPosition().y, -333.5f);
+    EXPECT_FLOAT_EQ(box.anchoredPosition().y, -quarter);
     hub.postNotification("GameShouldRestartNotification");
     stepSeconds(0.25);
-    EXPECT_NEAR(logo.transform().localPosition().y, 0, 12);  // half-way, linearly
+    EXPECT_NEAR(box.anchoredPosition().y, 0, quarter / 10);  // half-way, linearly
     stepSeconds(0.3);
-    EXPECT_FLOAT_EQ(logo.transform().localPosition().y, 333.5f);
-    EXPECT_FLOAT_EQ(logo.transform().localPosition().x, 5);
+    EXPECT_FLOAT_EQ(box.anchoredPosition().y, quarter);
+    EXPECT_FLOAT_EQ(box.anchoredPosition().x, 5);
 
     hub.postNotification("LogoShouldNotAnimateNotification");
     animator.panelWillMoveIn();
-    EXPECT_FLOAT_EQ(logo.transform().localPosition().y, 333.5f);
-    logo.transform().setLocalPosition({5, 0, 1});
+    EXPECT_FLOAT_EQ(box.anchoredPosition().y, quarter);
+    box.setAnchoredPosition({5, 0});
     hub.postNotification("GameShouldRestartNotification");
     stepSeconds(0.6);
-    EXPECT_FLOAT_EQ(logo.transform().localPosition().y, 0);  // no movement without the animation
+    EXPECT_FLOAT_EQ(box.anchoredPosition().y, 0);  // no movement without the animation
 }
 
 TEST_F(ScreenPiecesTest, ADifficultyEntryShowsItsLevelAndRestoresItsLookAfterFocus) {
