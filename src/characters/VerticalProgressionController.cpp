@@ -14,6 +14,8 @@
 #include "game/GameController.hpp"
 #include "goals/achievements/AchievementController.hpp"
 #include "goals/missions/DailyMissionController.hpp"
+#include "ui/labels/FloatyTexts.hpp"
+#include "ui/labels/TextFormat.hpp"
 
 ENGINE_REGISTER(zorbly::VerticalProgressionController);
 
@@ -144,13 +146,27 @@ void VerticalProgressionController::requestSidekicks(bool afterDisplacement) {
 }
 
 void VerticalProgressionController::award(int xp) {
-    if (CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr) pilot->addXP(xp, true);
+    if (CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr) {
+        pilot->addXP(xp, true);
+        floatXP(xp);
+    }
+}
+
+// The HUD floats the award away from its score label.
+void VerticalProgressionController::floatXP(int xp) {
+    auto floaty = std::make_shared<FloatyUIText>();
+    floaty->textColour = FloatyUITextConfig::colourFor(sceneObject());
+    floaty->textToFloat = "+" + std::to_string(xp) + TextFormat::localized("XP_SHORTHAND");
+    Tarnwick::NotificationServer::instance().postNotification("FloatSomeNumbers",
+                                                              std::shared_ptr<const engine::Record>(floaty));
 }
 
 void VerticalProgressionController::addXPDuplicatePrize(std::string_view characterID) {
     const SpecialCharacterController* roster = SpecialCharacterController::instance();
-    if (CharacterMeta* pilot = roster ? roster->getCharacterInfo(text::lowered(characterID)) : nullptr)
+    if (CharacterMeta* pilot = roster ? roster->getCharacterInfo(text::lowered(characterID)) : nullptr) {
         pilot->addXP(duplicatePrizeXP, false);
+        floatXP(duplicatePrizeXP);
+    }
 }
 
 void VerticalProgressionController::pilotDidLevelUp(CharacterMeta&) { shouldLevelUp = true; }

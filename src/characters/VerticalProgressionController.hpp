@@ -50,6 +50,7 @@ private:
     /// those that are not displaced by others.
     void requestSidekicks(bool afterDisplacement);
     void award(int xp);
+    void floatXP(int xp);
     template <class Accept>
     float stacked(AbilityType type, Accept accept) const;
 };
