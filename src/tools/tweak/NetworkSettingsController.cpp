@@ -45,6 +45,7 @@ void NetworkSettingsController::start() { startRoutine(startUp()); }
 
 engine::Routine NetworkSettingsController::startUp() {
     co_await engine::seconds(1);
+    if (!isActiveAndEnabled()) co_return;  // switched off meanwhile: it stays without a link
     isServer = !world().isEditor();
     gatherNodes();
     loadDataFile();
