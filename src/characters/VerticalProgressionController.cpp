@@ -1,6 +1,9 @@
 #include "characters/VerticalProgressionController.hpp"
 
+#include <map>
+
 #include "characters/CharacterMeta.hpp"
+#include "characters/PilotAbility.hpp"
 #include "characters/SpecialCharacterController.hpp"
 #include "config/TextHelpers.hpp"
 #include "engine/scene/PerWorld.hpp"
@@ -60,7 +63,7 @@ void VerticalProgressionController::start() {
         if (AchievementController::isBoss(enemy)) award(bossKillXP);
     });
     hub.addObserver(this, "AvailableWingcatSlotNotification", [this] {
-        if (!wingcatReference) runDidStart();
+        if (!wingcatReference) requestSidekicks(true);
     });
 }
 
@@ -77,9 +80,14 @@ template <class Accept>
 float VerticalProgressionController::stacked(AbilityType type, Accept accept) const {
     const CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr;
     if (!pilot) return 0;
+    // Copies count together under their stack's name, each stack up to its first ability's limit.
+    std::map<std::string, int> copies;
     float sum = 0;
-    for (const PilotAbility* ability : pilot->activeAbilities())
-        if (ability->abilityType == type && accept(*ability, *pilot)) sum += ability->magnitude;
+    for (const PilotAbility* ability : pilot->activeAbilities()) {
+        if (ability->type != type || !accept(*ability, *pilot)) continue;
+        if (++copies[ability->stackName()] > ability->stackableLimit) continue;
+        sum += static_cast<float>(ability->magnitude);
+    }
     return sum;
 }
 
@@ -91,7 +99,7 @@ bool VerticalProgressionController::isAbilityActive(AbilityType type) const {
     const CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr;
     if (!pilot) return false;
     for (const PilotAbility* ability : pilot->activeAbilities())
-        if (ability->abilityType == type) return true;
+        if (ability->type == type) return true;
     return false;
 }
 
@@ -102,7 +110,7 @@ float VerticalProgressionController::stackedMagnitudeForActiveAbility(AbilityTyp
 float VerticalProgressionController::stackedMagnitudeForActiveAbilityWithConditions(
     AbilityType type, std::string_view pilotID, std::string_view weaponID) const {
     return stacked(type, [&](const PilotAbility& ability, const CharacterMeta&) {
-        return ability.usesThisPilotAndWeapon(pilotID, weaponID);
+        return ability.appliesTo(pilotID, weaponID);
     });
 }
 
@@ -110,8 +118,8 @@ bool VerticalProgressionController::isWingcatActive(std::string_view sidekickID)
     const CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr;
     if (!pilot) return false;
     for (const PilotAbility* ability : pilot->activeAbilities())
-        if (ability->abilityType == AbilityType::ChibiSidekick &&
-            text::equalsIgnoringCase(ability->sidekickID, sidekickID))
+        if (!ability->wingcatPowerupId.empty() &&
+            text::equalsIgnoringCase(ability->wingcatPowerupId, sidekickID))
             return true;
     return false;
 }
@@ -123,12 +131,18 @@ void VerticalProgressionController::storeWingcatReference(std::string_view sidek
 
 void VerticalProgressionController::runDidStart() {
     shouldLevelUp = false;
+    requestSidekicks(false);
+}
+
+void VerticalProgressionController::requestSidekicks(bool afterDisplacement) {
     const CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr;
     if (!pilot) return;
-    for (const PilotAbility* ability : pilot->activeAbilities())
-        if (ability->abilityType == AbilityType::ChibiSidekick && !ability->sidekickID.empty())
-            Tarnwick::NotificationServer::instance().postNotification("StartSpecificWingcatNotification",
-                                                                      ability->sidekickID);
+    for (const PilotAbility* ability : pilot->activeAbilities()) {
+        if (ability->wingcatPowerupId.empty()) continue;
+        if (afterDisplacement && ability->displacedByOtherSidekicks) continue;
+        Tarnwick::NotificationServer::instance().postNotification("StartSpecificWingcatNotification",
+                                                                  ability->wingcatPowerupId);
+    }
 }
 
 void VerticalProgressionController::award(int xp) {
