@@ -21,8 +21,8 @@
 #include "fx/HeadDisplayRenderer.hpp"
 #include "game/GameController.hpp"
 #include "support/WorldFixture.hpp"
-#include "ui/panels/ItemIconCache.hpp"
 #include "ui/menus/NoticeComponents.hpp"
+#include "ui/panels/ItemIconCache.hpp"
 #include "world/terrain/SpecialTerrains.hpp"
 
 namespace zorbly {
