@@ -9,6 +9,7 @@ namespace zorbly {
 PRNG::PRNG(std::uint64_t seed, std::string name) : name_(std::move(name)) { InitWithSeed(seed); }
 
 void PRNG::InitWithSeed(std::uint64_t seed) {
+    calls = 0;
     std::uint64_t a = seed == 0 ? 4 : seed;
     seed_ = a;
     for (std::uint64_t& word : s_) {

@@ -1,7 +1,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zorbly {
 
@@ -27,6 +30,29 @@ public:
 
     const std::string& name() const { return name_; }
     std::uint64_t seed() const { return seed_; }
+
+    // A trace of where the stream was drawn from, for a developer comparing two runs: nothing in
+    // the game adds to it.
+    /// Trace lines made since the stream was last seeded.
+    int calls = 0;
+    /// Lines that `SaveLog` writes, and those that `LoadLog` read back.
+    std::vector<std::string> logLines, lastLogLines;
+
+    /// "PRNG-logs/<name>.txt" beside the data folder.
+    std::string path() const;
+    /// Replaces the file with `logLines`, one a line.
+    void SaveLog() const;
+    /// `lastLogLines` from the file, or none when it is missing.
+    void LoadLog();
+    /// The calling functions, innermost first, after "[calls]", TAB-separated; the stream's own
+    /// frames are left out.
+    std::string ShortTrace();
+    /// A stack line's function: from its seventh character to its first "(".
+    static std::string ShortTraceLine(std::string_view line);
+    /// The two traces side by side, each differing line marked " => ".
+    static std::string LinesUntilDifferent(std::string_view current, std::string_view logged);
+    /// The first place the texts differ within the shorter, else -1 (also when either is none).
+    static int GetFirstDiffIndex(const std::optional<std::string>& a, const std::optional<std::string>& b);
 
 private:
     std::string name_;
