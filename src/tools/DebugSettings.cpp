@@ -91,6 +91,7 @@ void DebugSettings::describe(engine::Type<DebugSettings>& type) {
         .operation<&DebugSettings::clearXP>("clearXP")
         .operation<&DebugSettings::resetLevel>("resetLevel")
         .operation<&DebugSettings::toggleFullWidescreen>("toggleFullWidescreen")
+        .operation<&DebugSettings::updateDebugOptions>("updateDebugOptions")
         .operation<&DebugSettings::toggleMusic>("toggleMusic")
         .operation<&DebugSettings::toggleUI>("toggleUI")
         .operation<&DebugSettings::godMode>("godMode")
@@ -142,9 +143,13 @@ bool DebugSettings::fullWidescreenSafeCheck() {
 void DebugSettings::toggleFullWidescreen() {
     settings().setInt(modeKey, (settings().getInt(modeKey, 1) + 1) % 2);
     NotificationServer::instance().postNotification("CameraPositionWasChanged");
-    if (widescreenToggleLabel)
-        widescreenToggleLabel->text =
-            fullWidescreenIsOn() ? "Switch to cockpit view" : "Switch to full widescreen";
+    updateDebugOptions();
+}
+
+void DebugSettings::updateDebugOptions() {
+    if (!widescreenToggleLabel) return;
+    widescreenToggleLabel->text =
+        fullWidescreenIsOn() ? "Switch to cockpit view" : "Switch to full widescreen";
 }
 
 // ---- Ads, currencies and the pilot's experience -------------------------------------------------

@@ -31,6 +31,7 @@ public:
     bool uiToggle = false;
 
     static void describe(engine::Type<DebugSettings>& type);
+    void start() override { updateDebugOptions(); }
     void bootstrapDidComplete() {}
 
     /// A desktop edition in a landscape window with the full-widescreen view chosen (the default).
@@ -47,6 +48,8 @@ public:
     void resetLevel();
     /// Switches between the two views, tells the camera and relabels the button.
     void toggleFullWidescreen();
+    /// The widescreen button's label names the view it switches to.
+    void updateDebugOptions();
     void toggleMusic();
     void toggleUI();
     void godMode();

@@ -13,11 +13,16 @@ namespace zorbly {
 class PRNG {
 public:
     PRNG(std::uint64_t seed, std::string name);
+    // The forms with a log flag: the flag is taken and ignored.
+    /// Unseeded: every word of the state is 0 until a seed is given.
+    explicit PRNG(bool log) { InitLog(log); }
+    PRNG(bool log, std::uint64_t seed, std::string name) : PRNG(seed, std::move(name)) { InitLog(log); }
+    void InitLog(bool) {}
 
     /// Restarts the stream from `seed`; 0 seeds as 4, since the generator stalls on a zero state.
     void InitWithSeed(std::uint64_t seed);
     /// Restarts from the seed last applied.
-    void Reset() { InitWithSeed(seed_); }
+    void Reset() { InitWithSeed(_seed); }
     void Reset(std::uint64_t seed) { InitWithSeed(seed); }
 
     std::uint64_t Next();
@@ -29,7 +34,7 @@ public:
     int Range(int min, int max);
 
     const std::string& name() const { return name_; }
-    std::uint64_t seed() const { return seed_; }
+    std::uint64_t seed() const { return _seed; }
 
     // A trace of where the stream was drawn from, for a developer comparing two runs: nothing in
     // the game adds to it.
@@ -58,7 +63,7 @@ private:
     std::string name_;
     std::array<std::uint64_t, 16> s_{};
     int p_ = 0;
-    std::uint64_t seed_ = 0;
+    std::uint64_t _seed = 0;
 };
 
 }  // namespace zorbly

@@ -47,6 +47,12 @@ TEST_F(PRNGTraceTest, ATraceCountsItsLinesAndLeavesTheStreamsOwnFramesOut) {
     EXPECT_EQ(stream.calls, 0);
 }
 
+TEST_F(PRNGTraceTest, TheLogFlagOfTheOtherFormsChangesNothing) {
+    PRNG plain(99, "k"), flagged(true, 99, "k");
+    EXPECT_EQ(flagged.name(), "k");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(plain.Next(), flagged.Next());
+}
+
 TEST_F(PRNGTraceTest, TwoTracesAreComparedLineByLine) {
     const std::pair<const char*, const char*> lines[] = {
         {"   at zorbly::Wave::spawn(int)", "zorbly::Wave::spawn"},
