@@ -76,6 +76,7 @@ TEST_P(WorldTerrainsTest, EveryTerrainCoversTheViewAsItScrollsReversesAndChanges
     EnvironmentController::addEnvironmentValueForKey(std::string(desktop ? "steam" : "google"),
                                                      "marketplaceForLinking");
     world().createObject("Random").addComponent<DeterministicController>();
+    world().instantiate(world().content().templateAt("fx/sound"));
     engine::SceneObject& shipped = world().instantiate(world().content().templateAt("world/world"));
     ObjectFactory* worldFactory = ObjectFactory::instance();
     ASSERT_NE(worldFactory, nullptr);
