@@ -24,7 +24,9 @@
 #include "world/enemies/EnemyBossController.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
+#include "world/enemies/EnemySpawnPoint.hpp"
 #include "world/factory/ListOfTemplates.hpp"
+#include "world/factory/ObjectFactory.hpp"
 #include "world/pools/ComponentObjectPool.hpp"
 
 namespace zorbly {
@@ -187,6 +189,40 @@ TEST_F(EnemyFireTest, TheTanksShieldStopsShotsThatItsSidesLetThrough) {
     EXPECT_FLOAT_EQ(tank.health, full);
     fireAt(0.65f);
     EXPECT_FLOAT_EQ(tank.health, full - 1);
+}
+
+// A carrier blimp from the factory brings its two drones down the field. Once it has gone, none of
+// the three is counted alive, and its next flight brings both drones again, in their seats.
+TEST_F(EnemyFireTest, ACarrierAndItsDronesLeaveTogetherAndComeBackWhole) {
+    auto& factory = world().createObject("Factory").addComponent<ObjectFactory>();
+    factory.objectList = world().content().templateAt("world/templates").getComponent<ListOfTemplates>();
+    factory.bootstrap();
+    auto fly = [&] {
+        engine::SceneObject* blimp = factory.pooledObject("enemy_bot_blimp_carrier_1");
+        EXPECT_NE(blimp, nullptr);
+        blimp->transform().setPositionAndRotation({2, 1, 9}, engine::Quaternion::euler(0, 180, 0));
+        restartSpawnedEnemy(*blimp, "enemy_bot_blimp_carrier_1");
+        blimp->sendMessage("setSpeed", 3.0f);
+        return blimp;
+    };
+    engine::SceneObject* first = fly();
+    EXPECT_EQ(registry->activeEnemyCount(), 2);  // the drones; the blimp itself is no target
+    auto& carrier = *first->getComponent<EnemyFleetController>();
+    carrier.fleet[0]->takeDamage(100);  // one drone is shot down on the way
+    step(60 * 10);
+    EXPECT_EQ(registry->activeEnemyCount(), 0);
+    EXPECT_FALSE(first->isActive());  // back in its pool
+    engine::SceneObject* second = fly();
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(registry->activeEnemyCount(), 2);
+    for (const auto& drone : carrier.fleet) {
+        ASSERT_TRUE(drone);
+        EXPECT_TRUE(drone->sceneObject().isActiveInHierarchy());
+        EXPECT_NEAR(engine::Vector3::distance(drone->transform().position(), first->transform().position()),
+                    1.9f, 0.1f);
+    }
+    for (engine::LogKind kind : {engine::LogKind::error, engine::LogKind::exception})
+        for (const engine::LogEntry& entry : logged(kind)) ADD_FAILURE() << entry.text;
 }
 
 // The cake changes to its cut look at half health; the look it replaced is hidden, and a cake that
