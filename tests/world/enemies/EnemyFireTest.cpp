@@ -251,6 +251,21 @@ TEST_F(EnemyFireTest, AChangeOfModelsHidesTheOldLookAlsoInTheNextLife) {
     EXPECT_EQ(shown(), Looks{"cake_piece_whole(Clone)"});  // its start-up look, the cut one hidden
 }
 
+// Each theme has at least six kinds of its own, and a wave that picks by its quest's theme never
+// draws a boss: bosses carry no theme.
+TEST_F(EnemyFireTest, EveryThemeHasSixKindsAndNoThemePickDrawsABoss) {
+    for (const char* theme : {"animal", "bot", "food"}) {
+        SCOPED_TRACE(theme);
+        const std::vector<std::string> byTheme{theme}, small{theme, "small"};
+        const std::vector<std::string> ids = registry->allEnemyIDsThatMatchTags(byTheme);
+        EXPECT_GE(ids.size(), 6u);
+        for (const std::string& id : ids) EXPECT_FALSE(registry->infoForEnemy(id)->isBoss) << id;
+        EXPECT_GE(registry->allEnemyIDsThatMatchTags(small).size(), 4u);
+    }
+    const std::vector<std::string> bosses{"boss"};
+    EXPECT_EQ(registry->allEnemyIDsThatMatchTags(bosses).size(), 4u);
+}
+
 // Every kind the configuration defines has a template of its name in the factory's list, and a copy
 // of it spawns and flies for a second without a fault.
 TEST_F(EnemyFireTest, EveryConfiguredKindHasATemplateThatSpawnsAndFlies) {
