@@ -16,18 +16,6 @@ namespace {
 /// The hangar of the shipped game, from a player's hands.
 class ScreenWalkTest : public ShippedGame {
 protected:
-    // The first screen of the day is the daily reward: claimed, its coins taken and on to the
-    // hangar from the game-over menu that gifts return to, by clicks.
-    void claimTheDailyReward() {
-        for (const char* button : {"/Menus/Screens/DailyRewardButtons/Card/Buttons/Claim",
-                                   "/Menus/Screens/BonusCoinContinueButtons/Card/Buttons/Continue",
-                                   "/Menus/Screens/GameOverMenu/Card/Buttons/Restart"})
-            if (engine::SceneObject* found = world->find(button)) {
-                click(*found);
-                steps(240);
-            }
-    }
-    bool inHangar() { return showing("FitoutMiddleButtons"); }
     // Back, as often as it takes; the gifts end on the game-over menu, whose way on is its play
     // button, which passes through the hangar.
     void leaveForTheHangar(Hands hands, const std::set<std::string>& hangar) {
