@@ -110,5 +110,18 @@ TEST(SpecialsSceneTest, CutiePieStickersShowInPlayAndTheCowpokeFliesTheWesternSh
     EXPECT_EQ(cowpoke.errors(), "");
 }
 
+TEST(SpecialsSceneTest, AGoldPilotFliesItsGoldHeadWithSparkles) {
+    PilotLaunch launch("goodguy_cat_zorbly_gold");
+    ASSERT_TRUE(launch.game && launch.game->hasBooted);
+    PlayerController& player = *launch.game->player;
+    EXPECT_TRUE(player.usingGoldPilot);
+    ASSERT_TRUE(player.goldSparkles);
+    EXPECT_TRUE(player.goldSparkles->isActive());
+    auto* head = player.headMount->getComponentInChildren<CharacterHead>();
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->sceneObject().name().substr(0, 23), "goodguy_cat_zorbly_gold");
+    EXPECT_EQ(launch.errors(), "");
+}
+
 }  // namespace
 }  // namespace zorbly
