@@ -154,6 +154,27 @@ TEST_F(DebugPanelTest, CurrenciesClockAndPlaneFollowTheButtons) {
     EXPECT_EQ(settings.getInt("fullWidescreenMode", 1), 1);
 }
 
+TEST_F(DebugPanelTest, TheBareTerrainShowsForFifteenSecondsAndTheTestVideoWaitsForAnAd) {
+    launch(true);
+    MenuController::instance()->showDevOptions();
+    logged->step(30);
+    // Offline no video is ever ready, so its test button cannot be pressed.
+    EXPECT_FALSE(object("/Menus/Screens/DebugOptionsPanel/Card/Buttons/Ads/VideoAd")
+                     .getComponent<engine::ui::Button>()
+                     ->interactable);
+
+    engine::SceneObject& plane = game->player->sceneObject();
+    press("DebugOptionsPanel/Card/Buttons/Looks/JustTerrain");
+    logged->step(60);
+    EXPECT_FALSE(plane.isActive());
+    EXPECT_FALSE(object("/Menus/Play").isActive());
+    EXPECT_FALSE(PanelHelper::instance()->panelIsShowing("DebugOptionsPanel"));
+    logged->step(13 * 60);  // 14 s in all
+    EXPECT_FALSE(plane.isActive());
+    logged->step(90);
+    EXPECT_TRUE(plane.isActive());
+}
+
 TEST_F(DebugPanelTest, PilotsUnlockLockAndLevelFromTheScreens) {
     launch(true);
     const auto& roster = SpecialCharacterController::instance()->orderedCharacters();
