@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "economy/player/EconomyController.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/widgets/Selectable.hpp"
@@ -108,6 +109,31 @@ TEST_F(ScreenWalkTest, EveryOptionsScreenOpensAndLeadsBackByKeysAndPad) {
         EXPECT_EQ(showing(), hangar);
     }
     EXPECT_EQ(world->caughtFailures(), 0) << errors();
+}
+
+// The first screen of the day, by keys alone: the reward claimed and on to the hangar.
+TEST_F(ScreenWalkTest, TheDailyRewardIsClaimedAndLeftByKeysAlone) {
+    ASSERT_TRUE(stepUntil([this] { return showing("DailyRewardButtons"); }, 120)) << showingText();
+    steps(60);
+    move(Hands::keyboard, 1);
+    ASSERT_NE(selected(), nullptr) << "the selection is visible; " << showingText() << " current "
+                                   << (PanelUINavigation::current()
+                                           ? PanelUINavigation::current()->sceneObject().name()
+                                           : "none");
+    const int coins = EconomyController::playerWallet();
+    ASSERT_TRUE(press(Hands::keyboard, find("/Menus/Screens/DailyRewardButtons/Card/Buttons/Claim")))
+        << walked;
+    steps(240);
+    EXPECT_GT(EconomyController::playerWallet(), coins);
+    for (int tries = 0; tries < 4 && !inHangar(); ++tries) {
+        if (showing("GameOverMenu")) {
+            press(Hands::keyboard, find("/Menus/Screens/GameOverMenu/Card/Buttons/Restart"));
+        } else if (PanelUINavigation::current() && selected()) {
+            key(engine::Key::Return);
+        }
+        steps(240);
+    }
+    EXPECT_TRUE(inHangar()) << showingText();
 }
 
 TEST_F(ScreenWalkTest, TheShippedEditionShowsNoWayToOnlineBoards) {
