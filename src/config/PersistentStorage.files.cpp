@@ -6,6 +6,7 @@
 #include "config/PersistentStorage.hpp"
 #include "config/TextHelpers.hpp"
 #include "engine/platform/FileSystem.hpp"
+#include "foundation/files/FileErrorText.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "math/MathfExtensions.hpp"
 
@@ -26,8 +27,10 @@ std::string PersistentStorage::folder() const {
 }
 
 bool PersistentStorage::write(const std::string& path, const std::string& bytes) const {
-    if (files_->replace(path, bytes) == engine::FileError::none) return true;
-    Tarnwick::VDebug::LogError("[PersistentStorage] could not write " + path);
+    const engine::FileError error = files_->replace(path, bytes);
+    if (error == engine::FileError::none) return true;
+    Tarnwick::VDebug::LogError("[PersistentStorage] could not save: " +
+                               Tarnwick::describeFileError(error, path));
     return false;
 }
 
