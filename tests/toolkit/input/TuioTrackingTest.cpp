@@ -81,7 +81,7 @@ protected:
     TuioTracking() {
         VVTuioTracking::TuioTrackingConfig config;
         config.port = 0;
-        config.touchTimeout = 0.3;
+        config.touchTimeout = 1.0;
         tracker = std::make_unique<VVTuioTracking>(config);
         table = std::make_unique<UdpSender>("127.0.0.1", tracker->Port());
     }
@@ -128,8 +128,10 @@ TEST_F(TuioTracking, RealDatagramsBecomeTouchesWithPhases) {
 
 TEST_F(TuioTracking, AContactTooShortForAPollStillBeginsAndEnds) {
     ASSERT_TRUE(send(cursorFrame(1, {{3, 0.5f, 0.5f}}), [&] { return tracker->NumTouches() == 1; }));
+    // The lift, then a marker far away: the receiver takes datagrams in order, so once the
+    // marker is there the lift has been heard.
     table->Send(cursorFrame(2, {}));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(send(objectFrame(1, 50, 1, 0.9f, 0.9f, 0), [&] { return tracker->NumMarkers() == 1; }));
     EXPECT_EQ(phases(), std::vector<TuioPhase>{TuioPhase::began});
     EXPECT_EQ(phases(), std::vector<TuioPhase>{TuioPhase::ended});
     EXPECT_TRUE(phases().empty());
@@ -159,7 +161,7 @@ TEST_F(TuioTracking, GarbageIsDroppedAndSilentContactsTimeOut) {
     ASSERT_TRUE(send(cursorFrame(1, {{5, 0.1f, 0.1f}}), [&] { return tracker->NumTouches() == 1; }));
     EXPECT_EQ(phases(), std::vector<TuioPhase>{TuioPhase::began});
     EXPECT_EQ(phases(), std::vector<TuioPhase>{TuioPhase::moved});
-    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     EXPECT_EQ(phases(), std::vector<TuioPhase>{TuioPhase::moved}) << "cancelled at this poll";
     EXPECT_EQ(phases(), std::vector<TuioPhase>{TuioPhase::cancelled});
     EXPECT_TRUE(phases().empty());
