@@ -18,6 +18,8 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "game/deterministic/DeterministicController.hpp"
+#include "game/playlist/PlaylistController.hpp"
+#include "game/playlist/QuestDefinition.hpp"
 #include "goals/missions/DailyMissionController.hpp"
 #include "goals/missions/DailyMissionsPanel.hpp"
 #include "goals/missions/DailyMissionsProgressController.hpp"
@@ -38,7 +40,7 @@ using Tarnwick::NotificationServer;
 
 // The test clock's day, and a mission for it that asks for 30 kills under two rules.
 constexpr const char* missionLine =
-    "dailymission\t2024-06-03\tgoodguy_cat_zorbly\tplain_terrain_table\tdaily bots quest\tKILLS30\t"
+    "dailymission\t2024-06-03\tgoodguy_cat_zorbly\tplain_terrain_table\tdaily_bots_quest\tKILLS30\t"
     "shieldstartwith, BoostSidekicksOnly";
 
 /// The shipped game, launched on a save that lives across launches, past its tutorial.
@@ -125,6 +127,9 @@ TEST_F(DailyMissionGameTest, AMissionIsChosenWonAndPaidOnceAcrossLaunches) {
         EXPECT_EQ(first.calendar->activeModifiersString(), "ShieldStartWith, BoostSidekicksOnly, ");
         EXPECT_FLOAT_EQ(first.world.findObjectOfType<PowerupAutoDropper>()->rateMultiplier, 1.5f);
         EXPECT_TRUE(first.showing("ObjectiveScorePanel"));
+        const PlaylistController* playlist = first.world.findObjectOfType<PlaylistController>();
+        ASSERT_TRUE(playlist && playlist->currentQuest);
+        EXPECT_EQ(playlist->currentQuest->name, "daily bots quest");  // the mission's own quest
 
         const int before = EconomyController::playerGoldenTickets();
         first.shootDown(30);
