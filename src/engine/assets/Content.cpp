@@ -1,6 +1,7 @@
 #include "engine/assets/Content.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -105,8 +106,12 @@ std::vector<detail::ObjectSpec> Content::State::expandScene(const Node& file,
             errors.emplace_back(value.place(), "\"scene\" is a list of templates and objects");
     }
     const Node& entries = *file.find("scene");
+    std::set<std::string, std::less<>> listed;
     for (const Node& entry : entries.items()) {
         if (entry.isText()) {
+            // A template listed twice makes two objects of one path, and only one of them answers by it.
+            if (!listed.insert(entry.asText()).second)
+                errors.emplace_back(entry.place(), fmt::format("\"{}\" is listed twice", entry.asText()));
             specs.push_back(expander.expandTemplate(entry.asText(), nullptr, entry));
         } else {
             specs.push_back(expander.expandObject(entry));

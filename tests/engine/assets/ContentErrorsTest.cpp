@@ -91,6 +91,7 @@ TEST_F(ContentErrorsTest, CheckAllReportsEveryFaultOfEveryFile) {
     write("bad/two.jsonc", "{ \"name\": ");
     write("bad/three.jsonc", R"({ "type": "ProbeWave", "count": "many" })");
     write("bad/four.jsonc", R"({ "scene": ["bad/none"] })");
+    write("bad/five.jsonc", R"({ "scene": ["good", "good"] })");
     write("physics/layers.jsonc", R"({ "layers": ["Default"], "meet": {} })");  // read by its own reader
     write("tables/rows.jsonc", R"({ "rows": [] })");
     write("clash.jsonc", "{}");
@@ -99,6 +100,7 @@ TEST_F(ContentErrorsTest, CheckAllReportsEveryFaultOfEveryFile) {
     const std::vector<std::string> errors = content().checkAll();
     const std::vector<std::string> expected = {
         "clash.jsonc and clash.txt are both the content \"clash\"",
+        place("bad/five.jsonc", 1, 21) + ": \"good\" is listed twice",
         place("bad/four.jsonc", 1, 13) + ": no template \"bad/none\"",
         place("bad/one.jsonc", 1, 18) + ": unknown component type \"Nope\"",
         place("bad/one.jsonc", 1, 70) + ": expected a text",
