@@ -40,21 +40,4 @@ AbilityType abilityTypeFromText(std::string_view text) {
     return known ? static_cast<AbilityType>(number) : AbilityType::None;
 }
 
-void PilotAbility::describe(engine::Type<PilotAbility>& type) {
-    type.field<&PilotAbility::abilityType>("abilityType")
-        .field<&PilotAbility::magnitude>("magnitude")
-        .field<&PilotAbility::level>("level")
-        .field<&PilotAbility::pilotID>("pilotID")
-        .field<&PilotAbility::weaponID>("weaponID")
-        .field<&PilotAbility::sidekickID>("sidekickID");
-}
-
-bool PilotAbility::usesThisPilot(std::string_view pilot) const {
-    return pilotID.empty() || text::equalsIgnoringCase(pilotID, pilot);
-}
-
-bool PilotAbility::usesThisPilotAndWeapon(std::string_view pilot, std::string_view weapon) const {
-    return usesThisPilot(pilot) && (weaponID.empty() || text::equalsIgnoringCase(weaponID, weapon));
-}
-
 }  // namespace zorbly

@@ -1,6 +1,5 @@
 #pragma once
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "engine/scene/FieldCodecs.hpp"
@@ -30,19 +29,5 @@ enum class AbilityType : int {
 std::span<const engine::EnumName> enumNames(AbilityType);
 /// By name, ignoring case, or by number; None for anything else.
 AbilityType abilityTypeFromText(std::string_view text);
-
-/// One ability of a pilot: what it does, how much, from which level, and whom it applies to.
-struct PilotAbility {
-    AbilityType abilityType = AbilityType::None;
-    float magnitude = 0;     // percent, for most types
-    int level = 1;           // the pilot's level from which it is active
-    std::string pilotID;     // the pilot it applies to; empty: the pilot that has it
-    std::string weaponID;    // the weapon it applies to; empty: every weapon
-    std::string sidekickID;  // the sidekick a sidekick ability starts
-
-    static void describe(engine::Type<PilotAbility>& type);
-    bool usesThisPilot(std::string_view pilot) const;
-    bool usesThisPilotAndWeapon(std::string_view pilot, std::string_view weapon) const;
-};
 
 }  // namespace zorbly

@@ -55,8 +55,8 @@ int CharacterMeta::xpForNextLevel() const {
 
 std::vector<const PilotAbility*> CharacterMeta::activeAbilities() const {
     std::vector<const PilotAbility*> active;
-    for (const PilotAbility& ability : abilities)
-        if (ability.level <= level) active.push_back(&ability);
+    for (const PilotAbilityGrant& grant : abilities)
+        if (grant.level <= level) active.push_back(grant.ability);
     return active;
 }
 

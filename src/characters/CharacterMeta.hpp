@@ -3,24 +3,30 @@
 #include <string_view>
 #include <vector>
 
-#include "characters/AbilityType.hpp"
-
 namespace zorbly {
+
+class PilotAbility;
+
+/// An ability that a pilot has from a level on.
+struct PilotAbilityGrant {
+    int level = 1;
+    const PilotAbility* ability = nullptr;
+};
 
 /// One pilot of the roster, as the configuration defines it, with its progress: experience,
 /// level and the customisations the player chose.
 class CharacterMeta {
 public:
-    std::string characterID;               // lower case; its gold variant is characterID + "_gold"
-    std::string characterBlock;            // the group of a pilot and its variants
-    std::string startingState = "locked";  // locked, unlocked, secret, info or defaultUnlocked
-    std::string terrainTable;              // the terrain it flies over
-    std::string shipKey;                   // the plane it flies
-    int headHeight = 1;                    // 1 to 6: how tall its head sits in the hangar
-    int prizeWeight = 0;                   // its weight in the prize machine; 0: not in it
-    std::string purchaseType = "none";     // "non-consumable" when the store sells it
-    int fakeScore = 0;                     // its score on the friends' banners
-    std::vector<PilotAbility> abilities;   // in the order they were defined
+    std::string characterID;                   // lower case; its gold variant is characterID + "_gold"
+    std::string characterBlock;                // the group of a pilot and its variants
+    std::string startingState = "locked";      // locked, unlocked, secret, info or defaultUnlocked
+    std::string terrainTable;                  // the terrain it flies over
+    std::string shipKey;                       // the plane it flies
+    int headHeight = 1;                        // 1 to 6: how tall its head sits in the hangar
+    int prizeWeight = 0;                       // its weight in the prize machine; 0: not in it
+    std::string purchaseType = "none";         // "non-consumable" when the store sells it
+    int fakeScore = 0;                         // its score on the friends' banners
+    std::vector<PilotAbilityGrant> abilities;  // in the order they were defined
 
     int xp = 0;  // towards the next level
     int level = 1;

@@ -114,7 +114,7 @@ void CharacterSelectionController::loadPlayerHead() {
     for (engine::Transform* old :
          std::vector<engine::Transform*>(mount.children().begin(), mount.children().end()))
         world().destroyImmediate(old->sceneObject());
-    if (engine::SceneObject* head = headTemplateFor(base)) {
+    if (engine::SceneObject* head = headTemplateFor(key)) {
         engine::SceneObject& model = world().instantiate(*head, &mount);
         model.transform().setLocalPosition({});
         if (auto* marker = model.getComponent<CharacterHead>()) marker->characterID = base;
@@ -152,9 +152,15 @@ engine::Routine CharacterSelectionController::buildHeads() {
 engine::SceneObject* CharacterSelectionController::headTemplateFor(std::string_view id) const {
     if (text::equalsIgnoringCase(id, "goodguy_piggy_gold") && goldPiggyHeadTemplate)
         return goldPiggyHeadTemplate.get();
+    // A gold pilot flies its own gold head where there is one, else its pilot's.
+    const auto named = [this](std::string_view name) -> engine::SceneObject* {
+        for (const auto& head : headTemplates)
+            if (head && text::equalsIgnoringCase(head->name(), name)) return head.get();
+        return nullptr;
+    };
+    if (engine::SceneObject* head = named(id)) return head;
     if (text::lowered(id).ends_with("_gold")) id.remove_suffix(5);
-    for (const auto& head : headTemplates)
-        if (head && text::equalsIgnoringCase(head->name(), id)) return head.get();
+    if (engine::SceneObject* head = named(id)) return head;
     return defaultHeadTemplate.get();
 }
 
@@ -184,7 +190,7 @@ void CharacterSelectionController::makeRoomForPrize(const std::string& itemID) {
     updateHeadDisplays();
 }
 
-// The gold pilot flies its pilot's head; the gold piggy has one of its own.
+// A gold slot shows the gold head, or its pilot's where there is none.
 void CharacterSelectionController::addGoldSlot(const std::string& id) {
     addSlot(id, "locked");
     if (!allItems.empty() && allItems.back() && allItems.back()->itemIdKey == id)

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "characters/AbilityType.hpp"
 #include "characters/CharacterMeta.hpp"
+#include "characters/PilotAbility.hpp"
 #include "characters/VerticalProgressionController.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/ui/text/Text.hpp"
@@ -18,14 +18,14 @@ namespace {
 /// The abilities that start at exactly this level, by their text keys "ability_" + name.
 std::string newAbilitiesText(const CharacterMeta& pilot) {
     std::string out;
-    for (const PilotAbility& ability : pilot.abilities) {
-        if (ability.level != pilot.level) continue;
+    for (const PilotAbilityGrant& grant : pilot.abilities) {
+        if (grant.level != pilot.level) continue;
         std::string name;
         for (const engine::EnumName& entry : enumNames(AbilityType{}))
-            if (entry.value == static_cast<int>(ability.abilityType)) name = std::string(entry.name);
+            if (entry.value == static_cast<int>(grant.ability->type)) name = std::string(entry.name);
         if (!out.empty()) out += "\n";
         out += TextFormat::withNumber(TextFormat::localizedOr("ability_" + name, name),
-                                      std::to_string(static_cast<int>(ability.magnitude)));
+                                      std::to_string(grant.ability->magnitude));
     }
     return out;
 }

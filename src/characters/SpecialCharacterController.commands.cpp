@@ -1,6 +1,7 @@
 #include <string>
 
 #include "characters/CharacterMeta.hpp"
+#include "characters/PilotAbility.hpp"
 #include "characters/SpecialCharacterController.hpp"
 #include "config/Command.hpp"
 #include "config/CommandDispatch.hpp"
@@ -8,6 +9,8 @@
 #include "config/TextHelpers.hpp"
 #include "economy/loot/LootDropTableController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/assets/Content.hpp"
+#include "engine/scene/World.hpp"
 
 namespace zorbly {
 
@@ -15,6 +18,7 @@ namespace {
 constexpr int everyChunk = 1000;  // the prize table's threshold that every draw reaches
 constexpr int originalChunk = 4;  // the first pack enters the early draws too
 constexpr std::string_view storeProduct = "non-consumable";
+constexpr std::string_view abilityFolder = "characters/abilities/";
 
 std::string token(const Command& command, int index) {
     return command[index] ? *command[index] : std::string();
@@ -64,20 +68,15 @@ void SpecialCharacterController::enableCharacter(Command& command) {
     roster_.push_back(std::move(pilot));
 }
 
-// pilotability  pilotId  level  abilityType  magnitude  [weaponId or -]  [sidekickId]
+// pilotability  pilotId  level  abilityName (a data asset under characters/abilities/)
 void SpecialCharacterController::addPilotAbility(Command& command) {
-    if (!SharedCommands::checkArgCount(command, 5)) return;
+    if (!SharedCommands::checkArgCount(command, 4)) return;
     CharacterMeta* pilot = getCharacterInfo(text::lowered(token(command, 1)));
     if (!pilot) return command.setError("no such pilot: " + token(command, 1));
-    PilotAbility ability;
-    ability.level = std::max(1, command.intForArg(2));
-    ability.abilityType = abilityTypeFromText(token(command, 3));
-    if (ability.abilityType == AbilityType::None)
-        return command.setError("no such ability: " + token(command, 3));
-    ability.magnitude = command.floatForArg(4);
-    if (const std::string weapon = token(command, 5); weapon != "-") ability.weaponID = weapon;
-    ability.sidekickID = token(command, 6);
-    pilot->abilities.push_back(ability);
+    const std::string path = std::string(abilityFolder) + token(command, 3);
+    engine::Content& content = world().content();
+    if (!content.exists(path)) return command.setError("no such ability: " + token(command, 3));
+    pilot->abilities.push_back({std::max(1, command.intForArg(2)), &content.asset<PilotAbility>(path)});
 }
 
 // itemprice  itemId  coins  tickets  [offsetX  offsetY  offsetZ]

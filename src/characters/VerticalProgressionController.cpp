@@ -1,6 +1,9 @@
 #include "characters/VerticalProgressionController.hpp"
 
+#include <map>
+
 #include "characters/CharacterMeta.hpp"
+#include "characters/PilotAbility.hpp"
 #include "characters/SpecialCharacterController.hpp"
 #include "config/TextHelpers.hpp"
 #include "engine/scene/PerWorld.hpp"
@@ -11,6 +14,8 @@
 #include "game/GameController.hpp"
 #include "goals/achievements/AchievementController.hpp"
 #include "goals/missions/DailyMissionController.hpp"
+#include "ui/labels/FloatyTexts.hpp"
+#include "ui/labels/TextFormat.hpp"
 
 ENGINE_REGISTER(zorbly::VerticalProgressionController);
 
@@ -58,7 +63,7 @@ void VerticalProgressionController::start() {
         if (AchievementController::isBoss(enemy)) award(bossKillXP);
     });
     hub.addObserver(this, "AvailableWingcatSlotNotification", [this] {
-        if (!wingcatReference) runDidStart();
+        if (!wingcatReference) requestSidekicks(true);
     });
 }
 
@@ -75,9 +80,14 @@ template <class Accept>
 float VerticalProgressionController::stacked(AbilityType type, Accept accept) const {
     const CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr;
     if (!pilot) return 0;
+    // Copies count together under their stack's name, each stack up to its first ability's limit.
+    std::map<std::string, int> copies;
     float sum = 0;
-    for (const PilotAbility* ability : pilot->activeAbilities())
-        if (ability->abilityType == type && accept(*ability, *pilot)) sum += ability->magnitude;
+    for (const PilotAbility* ability : pilot->activeAbilities()) {
+        if (ability->type != type || !accept(*ability, *pilot)) continue;
+        if (++copies[ability->stackName()] > ability->stackableLimit) continue;
+        sum += static_cast<float>(ability->magnitude);
+    }
     return sum;
 }
 
@@ -89,7 +99,7 @@ bool VerticalProgressionController::isAbilityActive(AbilityType type) const {
     const CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr;
     if (!pilot) return false;
     for (const PilotAbility* ability : pilot->activeAbilities())
-        if (ability->abilityType == type) return true;
+        if (ability->type == type) return true;
     return false;
 }
 
@@ -100,7 +110,7 @@ float VerticalProgressionController::stackedMagnitudeForActiveAbility(AbilityTyp
 float VerticalProgressionController::stackedMagnitudeForActiveAbilityWithConditions(
     AbilityType type, std::string_view pilotID, std::string_view weaponID) const {
     return stacked(type, [&](const PilotAbility& ability, const CharacterMeta&) {
-        return ability.usesThisPilotAndWeapon(pilotID, weaponID);
+        return ability.appliesTo(pilotID, weaponID);
     });
 }
 
@@ -108,8 +118,8 @@ bool VerticalProgressionController::isWingcatActive(std::string_view sidekickID)
     const CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr;
     if (!pilot) return false;
     for (const PilotAbility* ability : pilot->activeAbilities())
-        if (ability->abilityType == AbilityType::ChibiSidekick &&
-            text::equalsIgnoringCase(ability->sidekickID, sidekickID))
+        if (!ability->wingcatPowerupId.empty() &&
+            text::equalsIgnoringCase(ability->wingcatPowerupId, sidekickID))
             return true;
     return false;
 }
@@ -121,22 +131,42 @@ void VerticalProgressionController::storeWingcatReference(std::string_view sidek
 
 void VerticalProgressionController::runDidStart() {
     shouldLevelUp = false;
+    requestSidekicks(false);
+}
+
+void VerticalProgressionController::requestSidekicks(bool afterDisplacement) {
     const CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr;
     if (!pilot) return;
-    for (const PilotAbility* ability : pilot->activeAbilities())
-        if (ability->abilityType == AbilityType::ChibiSidekick && !ability->sidekickID.empty())
-            Tarnwick::NotificationServer::instance().postNotification("StartSpecificWingcatNotification",
-                                                                      ability->sidekickID);
+    for (const PilotAbility* ability : pilot->activeAbilities()) {
+        if (ability->wingcatPowerupId.empty()) continue;
+        if (afterDisplacement && ability->displacedByOtherSidekicks) continue;
+        Tarnwick::NotificationServer::instance().postNotification("StartSpecificWingcatNotification",
+                                                                  ability->wingcatPowerupId);
+    }
 }
 
 void VerticalProgressionController::award(int xp) {
-    if (CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr) pilot->addXP(xp, true);
+    if (CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr) {
+        pilot->addXP(xp, true);
+        floatXP(xp);
+    }
+}
+
+// The HUD floats the award away from its score label.
+void VerticalProgressionController::floatXP(int xp) {
+    auto floaty = std::make_shared<FloatyUIText>();
+    floaty->textColour = FloatyUITextConfig::colourFor(sceneObject());
+    floaty->textToFloat = "+" + std::to_string(xp) + TextFormat::localized("XP_SHORTHAND");
+    Tarnwick::NotificationServer::instance().postNotification("FloatSomeNumbers",
+                                                              std::shared_ptr<const engine::Record>(floaty));
 }
 
 void VerticalProgressionController::addXPDuplicatePrize(std::string_view characterID) {
     const SpecialCharacterController* roster = SpecialCharacterController::instance();
-    if (CharacterMeta* pilot = roster ? roster->getCharacterInfo(text::lowered(characterID)) : nullptr)
+    if (CharacterMeta* pilot = roster ? roster->getCharacterInfo(text::lowered(characterID)) : nullptr) {
         pilot->addXP(duplicatePrizeXP, false);
+        floatXP(duplicatePrizeXP);
+    }
 }
 
 void VerticalProgressionController::pilotDidLevelUp(CharacterMeta&) { shouldLevelUp = true; }

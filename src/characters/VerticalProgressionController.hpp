@@ -46,7 +46,11 @@ public:
 
 private:
     void runDidStart();
+    /// Asks for the sidekicks of the pilot's abilities; after another sidekick left a mount, only for
+    /// those that are not displaced by others.
+    void requestSidekicks(bool afterDisplacement);
     void award(int xp);
+    void floatXP(int xp);
     template <class Accept>
     float stacked(AbilityType type, Accept accept) const;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/CharacterMeta.hpp"
+#include "characters/PilotAbility.hpp"
 #include "characters/SpecialCharacterController.hpp"
 #include "characters/VerticalProgressionController.hpp"
 #include "config/CommandDispatch.hpp"
@@ -8,7 +9,9 @@
 #include "config/SharedCommands.hpp"
 #include "economy/loot/LootDropTableController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/assets/Content.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "game/GameController.hpp"
 #include "game/deterministic/DeterministicController.hpp"
@@ -27,6 +30,10 @@ protected:
         world().createObject("Random").addComponent<DeterministicController>();
         SharedCommands::registerSharedCommands();
         roster->bootstrap();
+        addAbility("reflexes", AbilityType::FastReflexes, 20);
+        addAbility("laser_love", AbilityType::IncreasedParticularWeaponDamage, 15, "",
+                   {{"goodguy_bolt", "gun_laser"}}, true);
+        addAbility("kit", AbilityType::ChibiSidekick, 0, "wingcat_kit");
         run(
             {"enablecharacter\tgoodguy_bolt\toriginalpack\tunlocked\tmeadow_terrain_table\tship_"
              "dart\t2\t10\tnone\t1200",
@@ -34,10 +41,22 @@ protected:
              "dart\t5\t20\tnone\t800",
              "enablecharacter\tgoodguy_zed\tspacepack\tsecret\tmoon_terrain_table\tship_saucer\t9\t0\tnon-"
              "consumable\t50",
-             "pilotability\tgoodguy_bolt\t2\tFastReflexes\t20",
-             "pilotability\tgoodguy_bolt\t1\tIncreasedParticularWeaponDamage\t15\tgun_laser",
-             "pilotability\tgoodguy_bolt\t1\tChibiSidekick\t0\t-\twingcat_kit",
-             "itemprice\tGoodguy_Pip\t300\t2\t0\t0.5\t0", "setConfigIntArray\tpilot xp per level\t100|200"});
+             "pilotability\tgoodguy_bolt\t2\treflexes", "pilotability\tgoodguy_bolt\t1\tlaser_love",
+             "pilotability\tgoodguy_bolt\t1\tkit", "itemprice\tGoodguy_Pip\t300\t2\t0\t0.5\t0",
+             "setConfigIntArray\tpilot xp per level\t100|200"});
+    }
+    PilotAbility& addAbility(const std::string& name, AbilityType type, int magnitude,
+                             std::string sidekick = "", std::vector<PilotUpgradePair> pairs = {},
+                             bool pilotSpecific = false) {
+        auto ability = std::make_unique<PilotAbility>();
+        ability->type = type;
+        ability->magnitude = magnitude;
+        ability->wingcatPowerupId = std::move(sidekick);
+        ability->pilotAndUpgrades = std::move(pairs);
+        ability->pilotSpecific = pilotSpecific;
+        PilotAbility& added = *ability;
+        world().content().add("characters/abilities/" + name, std::move(ability));
+        return added;
     }
     void run(std::initializer_list<std::string> lines) {
         for (const std::string& line : lines) CommandDispatch::execute(line);
@@ -111,6 +130,56 @@ TEST_F(RosterTest, AbilitiesFollowTheCurrentPilotsLevel) {
     EXPECT_FALSE(progression->isAbilityActive(AbilityType::FastReflexes));
 }
 
+TEST_F(RosterTest, CopiesOfAnAbilityStackUpToTheirLimit) {
+    addAbility("reflexes_lite", AbilityType::FastReflexes, 5).abilityToStackWith = "reflexes";
+    addAbility("reflexes_solo", AbilityType::FastReflexes, 1).stackableLimit = 1;
+    run({"pilotability\tgoodguy_pip\t1\treflexes", "pilotability\tgoodguy_pip\t1\treflexes",
+         "pilotability\tgoodguy_pip\t1\treflexes_lite", "pilotability\tgoodguy_pip\t1\treflexes",
+         "pilotability\tgoodguy_pip\t1\treflexes_solo", "pilotability\tgoodguy_pip\t1\treflexes_solo"});
+    game->currentCharacterKey = "goodguy_pip";
+    EXPECT_EQ(progression->stackedMagnitudeForActiveAbility(AbilityType::FastReflexes), 20 + 20 + 5 + 1)
+        << "three copies in the reflexes stack, one of the solo one";
+}
+
+TEST_F(RosterTest, AnAbilityNamesThePilotsAndWeaponsItAppliesTo) {
+    PilotAbility& ability = addAbility("pairs", AbilityType::IncreasedParticularWeaponDamage, 10, "",
+                                       {{"goodguy_bolt", "Gun_Laser"}, {"goodguy_pip", "gun_spread"}});
+    struct Case {
+        const char* pilot;
+        const char* weapon;
+        bool pilotOnly, both, applies, appliesWhenSpecific;
+    };
+    for (const Case& c : {Case{"goodguy_bolt", "gun_laser", true, true, true, true},
+                          Case{"GOODGUY_BOLT", "GUN_LASER", false, true, true, true},
+                          Case{"goodguy_bolt", "gun_spread", true, false, true, false},
+                          Case{"goodguy_zed", "gun_laser", false, false, true, false},
+                          Case{"goodguy_zed", "gun_rocket", false, false, false, false}}) {
+        SCOPED_TRACE(std::string(c.pilot) + " " + c.weapon);
+        ability.pilotSpecific = false;
+        EXPECT_EQ(ability.usesThisPilot(c.pilot), c.pilotOnly);
+        EXPECT_EQ(ability.usesThisPilotAndWeapon(c.pilot, c.weapon), c.both);
+        EXPECT_EQ(ability.appliesTo(c.pilot, c.weapon), c.applies);
+        ability.pilotSpecific = true;
+        EXPECT_EQ(ability.appliesTo(c.pilot, c.weapon), c.appliesWhenSpecific);
+    }
+}
+
+TEST_F(RosterTest, AnAbilitysSidekickComesBackToAFreeMountUnlessOthersDisplaceIt) {
+    addAbility("shy_kit", AbilityType::ChibiSidekick, 0, "wingcat_shy").displacedByOtherSidekicks = true;
+    run({"pilotability\tgoodguy_bolt\t1\tshy_kit"});
+    game->currentCharacterKey = "goodguy_bolt";
+    std::vector<std::string> asked;
+    auto& hub = Tarnwick::NotificationServer::instance();
+    hub.addObserver(game, "StartSpecificWingcatNotification",
+                    [&](const engine::Value& id) { asked.push_back(id.asText()); });
+    step();
+    hub.postNotification("FirstPlayerInputNotification");
+    EXPECT_EQ(asked, (std::vector<std::string>{"wingcat_kit", "wingcat_shy"}));
+    asked.clear();
+    hub.postNotification("AvailableWingcatSlotNotification");
+    EXPECT_EQ(asked, std::vector<std::string>{"wingcat_kit"});
+}
+
 TEST_F(RosterTest, ExperienceCountsInTheRunAtOnceAndLevelsThePilotLater) {
     CharacterMeta& bolt = *roster->getCharacterInfo("goodguy_bolt");
     bolt.addXP(330, false);
@@ -129,8 +198,8 @@ TEST_F(RosterTest, ExperienceCountsInTheRunAtOnceAndLevelsThePilotLater) {
 TEST_F(RosterTest, BadLinesAreErrorsNotPilots) {
     Tarnwick::VDebug::SetLogLevel(Tarnwick::LogLevel::All);
     run({"enablecharacter\tgoodguy_pip\toriginalpack\tlocked\tforest\tship\t1\t1\tnone\t1",
-         "enablecharacter\tgoodguy_short", "pilotability\tnobody\t1\tFastReflexes\t5",
-         "pilotability\tgoodguy_pip\t1\tFlying\t5"});
+         "enablecharacter\tgoodguy_short", "pilotability\tnobody\t1\treflexes",
+         "pilotability\tgoodguy_pip\t1\tflying"});
     EXPECT_EQ(roster->totalCharacters(), 3);
     EXPECT_TRUE(roster->getCharacterInfo("goodguy_pip")->abilities.empty());
     int failed = 0;

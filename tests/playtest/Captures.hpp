@@ -31,6 +31,9 @@ public:
     /// Asks for a picture of the next drawn frame as the panel's.
     void takePanel(engine::World& world, const std::string& panel);
 
+    /// Asks for a picture of the next drawn frame under this file name.
+    void takeAs(engine::World& world, const std::string& file) { take(world, file); }
+
     /// Interleaved stereo at 44.1 kHz, as 16-bit PCM.
     void writeSound(const std::vector<float>& stereo) const;
     int mostDrawCalls() const { return drawCalls_; }

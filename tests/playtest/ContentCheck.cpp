@@ -38,7 +38,9 @@ template <class Label>
 void addKeys(const engine::SceneObject& root, std::set<std::string>& keys) {
     std::vector<Label*> labels;
     root.getComponentsInChildren(labels, true);
-    for (const Label* label : labels) keys.insert(label->key);
+    // A label switched off, or given no key, shows what the code writes there.
+    for (const Label* label : labels)
+        if (label->enabled() && !label->key.empty()) keys.insert(label->key);
 }
 
 /// Every key a label of the content names, and every key of the English table.

@@ -10,6 +10,7 @@
 #include "Captures.hpp"
 #include "Digest.hpp"
 #include "ErrorWatch.hpp"
+#include "ModelSheet.hpp"
 #include "Monkey.hpp"
 #include "Progress.hpp"
 #include "app/ContentLocator.hpp"
@@ -263,6 +264,19 @@ struct Playtest::Session {
         }
     }
 
+    /// Every model of the content, each alone on its stage.
+    void catalogueModels() {
+        if (options.modelsFolder.empty()) return;
+        engine::World& world = *launch.world;
+        const engine::World::Scope scope(world);
+        ModelSheet sheet(options.modelsFolder);
+        for (const std::string& path : ModelSheet::modelPaths(world)) {
+            sheet.show(world, *captures, path);
+            stepOnce(true);
+        }
+        sheet.clear(world);
+    }
+
     /// The checks after a frame: none when it went well, else why the playtest stops.
     std::optional<std::string> check(engine::World& world) {
         progress.observe(world, frame);
@@ -321,6 +335,7 @@ PlaytestReport Playtest::run() {
     report.frames = static_cast<std::int64_t>(s.stepMicros.size());
     s.progress.fill(report);
     if (report.passed()) s.catalogue();
+    s.catalogueModels();
     s.captures->writeSound(s.sound);
     s.end();
     report.errors = s.errors.errors();

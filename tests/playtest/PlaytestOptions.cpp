@@ -75,6 +75,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         ->take_all();
     parser.add_option("--sound", options.soundFile, "the mix as a WAV file");
     parser.add_option("--panels", options.panelsFolder, "a picture of every panel into this folder");
+    parser.add_option("--models", options.modelsFolder,
+                      "a picture of every model into this folder, at the end");
     parser.add_flag("--check-content", options.checkContent, "check the content and stop");
     parser.add_flag("--timing", options.timing, "measure, with the game's log off");
     parser.add_flag("--draw", options.drawEveryFrame, "draw every frame");

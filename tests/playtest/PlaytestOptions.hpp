@@ -28,12 +28,15 @@ struct PlaytestOptions {
     std::vector<std::pair<std::int64_t, std::string>> shots;  // frame, PNG file
     std::string soundFile;                                    // WAV of the mix
     std::string panelsFolder;                                 // a PNG per panel
+    std::string modelsFolder;                                 // a PNG per model, at the end
     std::string reportFile;                                   // JSON
     /// Game seconds in which the robot must reach a new wave, death or hangar.
     double stallSeconds = 5 * 60;
 
     /// Whether any frame must be drawn, so that a window and a renderer are needed.
-    bool draws() const { return drawEveryFrame || !shots.empty() || !panelsFolder.empty(); }
+    bool draws() const {
+        return drawEveryFrame || !shots.empty() || !panelsFolder.empty() || !modelsFolder.empty();
+    }
 };
 
 /// Reads the command line; `error` is set (and the options are of no use) when it is wrong, and

@@ -52,6 +52,12 @@ Rect Camera::pixelRect() const {
     return Rect(rect.x * w, rect.y * h, rect.width * w, rect.height * h);
 }
 
+void Camera::setPixelRect(Rect pixels) {
+    const auto w = static_cast<float>(targetWidth()), h = static_cast<float>(targetHeight());
+    if (w <= 0 || h <= 0) return;
+    rect = Rect(pixels.x / w, pixels.y / h, pixels.width / w, pixels.height / h);
+}
+
 int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
 int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
 

@@ -27,6 +27,11 @@ inline std::span<const EnumName> enumNames(ClearMode) {
     return names;
 }
 
+/// Which depth pictures a camera would make for its shaders (kept for tools; drawing makes none).
+enum class DepthTextureMode : std::uint8_t { none, depth, depthNormals };
+/// How a camera would order transparent things (kept for tools; drawing sorts far to near).
+enum class TransparencySortMode : std::uint8_t { defaultOrder, perspective, orthographic };
+
 /// Looks into the scene and draws what its layer mask lets through into its viewport of the screen
 /// or of a render target. Cameras draw in order of `depth`, lowest first. Viewport points run from
 /// (0, 0) at the bottom left to (1, 1); screen points are pixels from the bottom left; z is the
@@ -44,6 +49,11 @@ public:
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     Rect rect{0, 0, 1, 1};  // the viewport, as a share of the target
     Ref<RenderTarget> targetTexture;
+    // Carried for the tools that copy a camera's settings between machines; drawing ignores them.
+    bool allowHDR = false;
+    DepthTextureMode depthTextureMode = DepthTextureMode::none;
+    TransparencySortMode transparencySortMode = TransparencySortMode::defaultOrder;
+    bool useOcclusionCulling = true;
 
     /// Width over height: the viewport's own unless set.
     float aspect() const;
@@ -52,6 +62,8 @@ public:
 
     /// The viewport in pixels of the screen or target.
     Rect pixelRect() const;
+    /// Sets `rect` from a viewport in pixels of the screen or target.
+    void setPixelRect(Rect pixels);
     int pixelWidth() const;
     int pixelHeight() const;
     /// The size of what it draws into: its target's, or the screen's.

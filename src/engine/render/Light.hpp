@@ -18,6 +18,11 @@ public:
     Color color{1, 1, 1, 1};
     float intensity = 1;
     bool castShadows = true;
+    // Carried for the tools that copy a light's settings between machines; drawing ignores them.
+    float range = 10;
+    float shadowBias = 0.05f;
+    float shadowStrength = 1;
+    float spotAngle = 30;  // degrees
 
     /// Towards the light, in world space.
     Vector3 towardsLight() const;

@@ -28,6 +28,10 @@ public:
 /// A picture: loaded from a PNG or JPEG of the content, or made at run time.
 class Texture : public TextureSource {
 public:
+    /// The largest side of a picture the engine will make from outside data: every GPU it draws on
+    /// holds it, and a square of it stays within 64 MiB.
+    static constexpr int largestSide = 4096;
+
     Texture();
     explicit Texture(Image image);
     ~Texture() override;

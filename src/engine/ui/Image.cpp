@@ -16,7 +16,7 @@ ENGINE_REGISTER(Image);
 
 void Image::describe(Type<Image>& type) {
     type.field<&Image::sprite>("sprite")
-        .field<&Image::type>("type")
+        .field<&Image::type>("imageType")  // "type" names the class in content
         .field<&Image::preserveAspect>("preserveAspect")
         .field<&Image::border>("border")
         .field<&Image::fillCenter>("fillCenter")

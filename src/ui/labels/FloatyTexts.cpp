@@ -35,13 +35,7 @@ void GenericFloatyScoreUI::setupObservers() {
 }
 
 void GenericFloatyScoreUI::popFloater(const std::string& text, engine::Color colour) {
-    if (floatyBits.empty()) return;
-    engine::Ref<engine::ui::Text> bit = floatyBits.front();
-    for (const auto& candidate : floatyBits)
-        if (candidate && !candidate->sceneObject().isActive()) {
-            bit = candidate;
-            break;
-        }
+    engine::Ref<engine::ui::Text> bit = nextFloaty();
     if (!bit) return;
     bit->setText(text);
     bit->color = colour;

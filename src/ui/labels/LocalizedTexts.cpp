@@ -17,6 +17,7 @@
 namespace zorbly {
 
 ENGINE_REGISTER(LocalizedUIText);
+ENGINE_REGISTER(LocalizedUIFont);
 ENGINE_REGISTER(LocalizedUICurrency);
 ENGINE_REGISTER(LocalizedUIDemoText);
 ENGINE_REGISTER(LanguageUIText);
@@ -70,9 +71,10 @@ void LocalizedUIText::describe(engine::Type<LocalizedUIText>& type) {
         .operation<&LocalizedUIText::UpdateWithKey>("UpdateWithKey");
 }
 
+// An empty key names no text: the label keeps what it shows, as a picture-only button does.
 void LocalizedUIText::updateText() {
     if (!myText_) myText_ = textOn(*this);
-    if (!myText_) return;
+    if (!myText_ || key.empty()) return;
     std::string content = LocalizationController::stringForKey(key);
     if (content.empty()) return myText_->setText("NOT FOUND: " + key);
     if (substituteControllerFireIcon) replaceAll(content, "<1>", fireButtonGlyph());
@@ -84,6 +86,16 @@ void LocalizedUIText::updateText() {
 void LocalizedUIText::UpdateWithKey(std::string newKey) {
     key = keyForm(std::move(newKey));
     if (sceneObject().isActiveInHierarchy()) updateText();
+}
+
+void LocalizedUIFont::describe(engine::Type<LocalizedUIFont>& type) {
+    type.operation<&LocalizedUIFont::updateText>("updateText");
+}
+
+void LocalizedUIFont::updateText() {
+    // No font of its own draws in the engine's interface font, which is the fallback here too.
+    LocalizationController* languages = LocalizationController::instance();
+    if (auto* text = textOn(*this)) text->font = languages ? languages->interfaceFont : nullptr;
 }
 
 void LocalizedUICurrency::describe(engine::Type<LocalizedUICurrency>& type) {

@@ -26,6 +26,15 @@ private:
     engine::Ref<engine::ui::Text> myText_;
 };
 
+/// Gives its text the interface font of the current language, leaving the words alone.
+class LocalizedUIFont : public engine::Component {
+public:
+    static void describe(engine::Type<LocalizedUIFont>& type);
+    void onEnable() override { updateText(); }
+    void start() override { updateText(); }
+    void updateText();
+};
+
 /// A number in the interface font, refreshed with each language change.
 class LocalizedUICurrency : public engine::Component {
 public:

@@ -137,15 +137,15 @@ void GenericScoreUI::bounce() {
         });
 }
 
-// The first idle text flies; when all are busy the first starts again from where it is.
-void GenericScoreUI::popFloater(int score) {
-    if (floatyBits.empty()) return;
-    engine::Ref<engine::ui::Text> bit = floatyBits.front();
+engine::Ref<engine::ui::Text> GenericScoreUI::nextFloaty() const {
     for (const auto& candidate : floatyBits)
-        if (candidate && !candidate->sceneObject().isActive()) {
-            bit = candidate;
-            break;
-        }
+        if (candidate && !candidate->sceneObject().isActive()) return candidate;
+    return floatyBits.empty() ? nullptr : floatyBits.front();
+}
+
+// A busy text taken over starts again from where it is.
+void GenericScoreUI::popFloater(int score) {
+    engine::Ref<engine::ui::Text> bit = nextFloaty();
     if (!bit) return;
     bit->setText("+" + std::to_string(timesTwo ? score * 2 : score));
     bit->color = timesTwo ? timesTwoColor : normalColor;

@@ -51,6 +51,8 @@ public:
 protected:
     void setLabel(int value);
     void showBest(bool shown);
+    /// The first idle floating text; when every one is busy, the first, to start again.
+    engine::Ref<engine::ui::Text> nextFloaty() const;
 };
 
 /// The run score, or the best score.

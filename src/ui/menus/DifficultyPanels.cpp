@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/render/Texture.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/layout/LayoutElement.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "foundation/logging/VDebug.hpp"
@@ -19,6 +22,7 @@ namespace zorbly {
 
 ENGINE_REGISTER(DifficultyPanel);
 ENGINE_REGISTER(DifficultyDetailPanel);
+ENGINE_REGISTER(DifficultyListing);
 
 namespace {
 
@@ -190,6 +194,74 @@ void DifficultyDetailPanel::ShowInfo() {
     world().findObjectsOfType(choosers, true);
     for (DifficultyPanel* chooser : choosers)
         if (chooser->headerText) chooser->headerText->setActive(false);
+}
+
+// ---- List entry --------------------------------------------------------------------------------
+
+void DifficultyLevelDisplay::describe(engine::Type<DifficultyLevelDisplay>& type) {
+    type.field<&DifficultyLevelDisplay::difficulty>("difficulty")
+        .field<&DifficultyLevelDisplay::icon>("icon")
+        .field<&DifficultyLevelDisplay::description>("description");
+}
+
+void DifficultyListing::describe(engine::Type<DifficultyListing>& type) {
+    type.field<&DifficultyListing::labelText>("labelText")
+        .field<&DifficultyListing::numberText>("numberText")
+        .field<&DifficultyListing::description>("description")
+        .field<&DifficultyListing::normalTextSize>("normalTextSize")
+        .field<&DifficultyListing::focusedTextSize>("focusedTextSize")
+        .field<&DifficultyListing::focusImage>("focusImage")
+        .field<&DifficultyListing::numberImage>("numberImage")
+        .field<&DifficultyListing::bannerImage>("bannerImage")
+        .field<&DifficultyListing::icon>("icon")
+        .field<&DifficultyListing::difficultyDisplayInfo>("difficultyDisplayInfo")
+        .operation<&DifficultyListing::revertFocus>("revertFocus");
+}
+
+void DifficultyListing::awake() {
+    layoutElement_ = getComponent<engine::ui::LayoutElement>();
+    rectTransform_ = getComponent<engine::ui::RectTransform>();
+}
+
+void DifficultyListing::setup(int number, std::string levelName) {
+    diffLevel = std::move(levelName);
+    level = DifficultyController::getDifficultyFromString(diffLevel);
+    const int index = static_cast<int>(level);
+    if (labelText) labelText->setText(title(index));
+    if (numberText) numberText->setText(std::to_string(number + 1));
+    auto display = std::ranges::find(difficultyDisplayInfo, level, &DifficultyLevelDisplay::difficulty);
+    if (icon) icon->sprite = display == difficultyDisplayInfo.end() ? nullptr : display->icon;
+    if (description) description->setText(descriptionOf(index));
+}
+
+void DifficultyListing::setBannerColours(engine::Color banner, engine::Color number) {
+    if (bannerImage) bannerImage->color = lastBannerColour = banner;
+    if (numberImage) numberImage->color = lastNumberColour = number;
+}
+
+void DifficultyListing::setFocusColours(engine::Color banner, engine::Color number) {
+    if (bannerImage) {
+        lastBannerColour = bannerImage->color;
+        bannerImage->color = banner;
+    }
+    if (numberImage) {
+        lastNumberColour = numberImage->color;
+        numberImage->color = number;
+    }
+    setLargestTextSize(focusedTextSize);
+    if (icon) icon->sceneObject().setActive(true);
+}
+
+void DifficultyListing::revertFocus() {
+    if (bannerImage) bannerImage->color = lastBannerColour;
+    if (numberImage) numberImage->color = lastNumberColour;
+    setLargestTextSize(normalTextSize);
+    if (icon) icon->sceneObject().setActive(false);
+}
+
+void DifficultyListing::setLargestTextSize(int size) {
+    for (engine::ui::Text* text : {labelText.get(), numberText.get()})
+        if (text) text->resizeTextMaxSize = size;
 }
 
 }  // namespace zorbly

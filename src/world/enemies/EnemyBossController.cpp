@@ -95,6 +95,10 @@ void BossSequenceAction::performAction(EnemyBossController& boss) {
             auto* flipBook = enemy ? enemy->modelAnimation.get() : nullptr;
             if (!enemy || !flipBook) break;
             flipBook->stopAnimation();
+            // The frames it replaces stay in the scene, so they are hidden: else they would show
+            // through the new ones, and a reused boss would start its next life in the old look.
+            for (const auto& frame : flipBook->modelsToSwap)
+                if (frame) frame->setActive(false);
             flipBook->clearFrames();
             for (const auto& model : models)
                 if (model) enemy->attachGeometry(*model);

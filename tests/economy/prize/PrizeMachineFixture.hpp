@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "characters/CharacterMeta.hpp"
 #include "characters/CharacterSelectionController.hpp"
+#include "characters/SpecialCharacterController.hpp"
 #include "characters/carousel/CarouselItemSlot.hpp"
 #include "config/EnvironmentController.hpp"
 #include "economy/PlayerStore.hpp"
@@ -118,8 +120,12 @@ protected:
     CharacterSelectionController& carousel() {
         return *world().findObjectOfType<CharacterSelectionController>();
     }
+    /// The roster's pilots that the prize machine gives.
     static std::vector<std::string> prizePilots() {
-        return {"goodguy_piggy", "goodguy_duck_pip", "goodguy_robot_bolt", "goodguy_bunny_bop"};
+        std::vector<std::string> ids;
+        for (const CharacterMeta* pilot : SpecialCharacterController::instance()->orderedCharacters())
+            if (pilot->availableInPrizeMachine()) ids.push_back(pilot->characterID);
+        return ids;
     }
     static int ownedPrizePilots() {
         int count = 0;

@@ -4,7 +4,9 @@
 #include "economy/player/EconomyController.hpp"
 #include "engine/input/Key.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "foundation/events/NotificationServer.hpp"
 #include "ui/PanelFixture.hpp"
+#include "ui/labels/FloatyTexts.hpp"
 #include "ui/labels/ScoreLabels.hpp"
 #include "ui/labels/TextFormat.hpp"
 #include "ui/menus/KeyboardControlsPanel.hpp"
@@ -37,6 +39,32 @@ TEST_F(LabelsTest, ABestScoreShowsOnlyAboveTen) {
     best.updateScoreLabel({});
     EXPECT_TRUE(label.sceneObject().isActive());
     EXPECT_EQ(label.text, "11");
+}
+
+TEST_F(LabelsTest, FloatingMessagesTakeAnIdleTextAndTakeOverTheFirstWhenAllFly) {
+    engine::SceneObject& object = world.createObject("XP", &root.transform());
+    auto& label = object.addComponent<GenericFloatyScoreUI>();
+    for (const char* name : {"Bit1", "Bit2"})
+        label.floatyBits.push_back(
+            &world.createObject(name, &object.transform()).addComponent<engine::ui::Text>());
+    step();
+    auto post = [](const char* text) {
+        auto floaty = std::make_shared<FloatyUIText>();
+        floaty->textToFloat = text;
+        floaty->textColour = {0, 1, 0, 1};
+        Tarnwick::NotificationServer::instance().postNotification(
+            "FloatSomeNumbers", std::shared_ptr<const engine::Record>(floaty));
+    };
+    post("+100 XP");
+    post("+25 XP");
+    EXPECT_EQ(label.floatyBits[0]->text, "+100 XP");
+    EXPECT_EQ(label.floatyBits[1]->text, "+25 XP");
+    EXPECT_EQ(label.floatyBits[1]->color, (engine::Color{0, 1, 0, 1}));
+    post("+250 XP");  // both busy: the first starts again
+    EXPECT_EQ(label.floatyBits[0]->text, "+250 XP");
+    stepSeconds(0.6);
+    EXPECT_FALSE(label.floatyBits[0]->sceneObject().isActive());
+    EXPECT_FALSE(label.floatyBits[1]->sceneObject().isActive());
 }
 
 TEST_F(LabelsTest, ReleaseGatesReadTheMajorAndFirstMinorDigit) {

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioLoaders.hpp"
 #include "engine/render/RenderLoaders.hpp"
 #include "engine/scene/World.hpp"
+#include "player/guns/AutoGun.hpp"
 #include "support/WorldFixture.hpp"
 #include "world/enemies/EnemyBossController.hpp"
 #include "world/enemies/EnemyController.hpp"
@@ -23,10 +24,11 @@ protected:
         engine::addAudioLoaders(content());
     }
     engine::Content& content() { return world().content(); }
-    // Models are assets, the base takes parameters, and the area refers to the main scene's objects.
+    // Models and clips are assets, the base takes parameters, and the area refers to the main
+    // scene's objects.
     bool isTemplate(const std::string& path) {
-        return path.find("/models/") == std::string::npos && path.find("/base/") == std::string::npos &&
-               path != "enemies/enemies";
+        return path.find("/models/") == std::string::npos && path.find("/clips/") == std::string::npos &&
+               path.find("/base/") == std::string::npos && path != "enemies/enemies";
     }
 };
 
@@ -38,12 +40,21 @@ TEST_F(EnemyContentTest, EveryEnemyTemplateLoadsWithAnActor) {
         engine::SceneObject& made = content().templateAt(path);
         if (made.getComponent<EnemyController>()) ++actors;
     }
-    EXPECT_GE(actors, 7);
-    auto* boss = content().templateAt("enemies/boss_bot_mothership_1").getComponent<EnemyBossController>();
-    ASSERT_NE(boss, nullptr);
-    for (auto* band : {&boss->fullHealthActions, &boss->fullToHalfActions, &boss->halfHealthActions,
-                       &boss->halfToTenActions, &boss->tenPercentHealthActions})
-        EXPECT_FALSE(band->empty());
+    EXPECT_GE(actors, 30);
+    for (const char* id :
+         {"boss_bot_mothership_1", "boss_animal_whale_1", "boss_food_cake_1", "boss_animal_dragon_1"}) {
+        SCOPED_TRACE(id);
+        auto* boss = content().templateAt(std::string("enemies/") + id).getComponent<EnemyBossController>();
+        ASSERT_NE(boss, nullptr);
+        for (auto* band : {&boss->fullHealthActions, &boss->fullToHalfActions, &boss->halfHealthActions,
+                           &boss->halfToTenActions, &boss->tenPercentHealthActions})
+            EXPECT_FALSE(band->empty());
+        // Boss guns carry their own speed: a boss wave gives them none.
+        for (auto* band :
+             {&boss->fullHealthActions, &boss->halfHealthActions, &boss->tenPercentHealthActions})
+            for (const BossSequenceAction& action : *band)
+                for (const auto& gun : action.guns) EXPECT_TRUE(gun && gun->bulletSpeed >= 0.01f);
+    }
 }
 
 TEST_F(EnemyContentTest, MissionsNameShippedWavesAndWavesNameShippedEnemies) {

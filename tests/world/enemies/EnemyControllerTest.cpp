@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "config/CommandDispatch.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/World.hpp"
@@ -243,6 +246,34 @@ TEST_F(EnemyControllerTest, AFormationFillsItsSlotsAndThenTakesNoMore) {
     EXPECT_EQ(fleet.spawnEnemy("grunt", WaveFormationMovementType::straight, true), nullptr);
     fleet.resetTemplate();
     EXPECT_NE(fleet.spawnEnemy("grunt", WaveFormationMovementType::wiggle, true), nullptr);
+}
+
+// A composite enemy placed by a template spawn point brings the enemies its placeholders name,
+// each where its placeholder stands; a tag placeholder brings none.
+TEST_F(EnemyControllerTest, ACompositeTemplateWithTwoPlaceholdersYieldsThreeEnemies) {
+    enemyTemplate("grunt", 0);
+    engine::SceneObject& basket = enemyTemplate("basket", 0);
+    for (float x : {-2.0f, 2.0f}) {
+        engine::SceneObject& seat = world().createTemplate("Seat", &basket.transform());
+        seat.transform().setLocalPosition({x, 0, 1});
+        seat.addComponent<EnemyTemplate>().templateKey = "grunt";
+    }
+    world().createTemplate("Lid", &basket.transform()).addComponent<EnemyTagTemplate>();
+    registerTemplate(basket);
+    engine::SceneObject& pointObject = world().createObject("Template Point");
+    pointObject.transform().setPosition({1, 4, 12});  // above the play plane
+    auto& templatePoint = pointObject.addComponent<EnemyTemplateSpawnPoint>();
+    engine::SceneObject* made = templatePoint.spawnEnemy("basket", 0);
+    ASSERT_NE(made, nullptr);
+    EXPECT_FLOAT_EQ(made->transform().position().y, GameController::playFieldHeight);
+    EXPECT_EQ(registry->activeEnemyCount(), 3);
+    std::vector<float> xs;
+    for (const auto& enemy : registry->currentlyActiveEnemies)
+        if (enemy->enemyID == "grunt") xs.push_back(enemy->transform().position().x);
+    std::ranges::sort(xs);
+    ASSERT_EQ(xs.size(), 2u);
+    EXPECT_NEAR(xs[0], -1, 1e-4f);
+    EXPECT_NEAR(xs[1], 3, 1e-4f);
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include "ModelSheet.hpp"
+
+#include <algorithm>
+
+#include "Captures.hpp"
+#include "engine/assets/Content.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
+
+namespace playtest {
+
+namespace {
+const engine::Vector3 stagePoint{0, -5000, 0};  // far below and out of every other camera's view
+constexpr float cameraDepth = 1000;             // drawn over every other camera
+
+std::string fileName(const std::string& path) {
+    std::string name;
+    for (char c : path) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+    return name + ".png";
+}
+}  // namespace
+
+std::vector<std::string> ModelSheet::modelPaths(engine::World& world) {
+    std::vector<std::string> paths;
+    for (const std::string& path : world.content().list(""))
+        if (path.find("models/") != std::string::npos && world.content().exists(path))
+            if (dynamic_cast<engine::Mesh*>(world.content().resolve(path))) paths.push_back(path);
+    std::ranges::sort(paths);
+    return paths;
+}
+
+engine::SceneObject& ModelSheet::stage(engine::World& world) {
+    if (stage_) return *stage_;
+    stage_ = &world.createObject("Model Stage");
+    stage_->transform().setPosition(stagePoint);
+    engine::SceneObject& model = world.createObject("Model");
+    model.transform().setParent(&stage_->transform());
+    model.addComponent<engine::MeshRenderer>();
+    engine::SceneObject& eye = world.createObject("Model Camera");
+    eye.transform().setParent(&stage_->transform());
+    auto& camera = eye.addComponent<engine::Camera>();
+    camera.depth = cameraDepth;
+    camera.fieldOfView = 30;
+    camera.backgroundColor = engine::Color{1.0f, 0.91f, 0.72f, 1};
+    return *stage_;
+}
+
+void ModelSheet::show(engine::World& world, Captures& captures, const std::string& path) {
+    engine::SceneObject& root = stage(world);
+    root.setActive(true);
+    auto* renderer = root.getComponentInChildren<engine::MeshRenderer>(true);
+    auto* camera = root.getComponentInChildren<engine::Camera>(true);
+    renderer->mesh = &world.content().asset<engine::Mesh>(path);
+    const engine::Bounds box = renderer->mesh->bounds();
+    const float size = std::max({box.size().x, box.size().y, box.size().z, 0.01f});
+    const engine::Vector3 centre = stagePoint + box.center;
+    // Models face -z: the camera stands in front of the model, a little above it.
+    camera->transform().setPosition(centre + engine::Vector3{size * 0.8f, size * 0.9f, -size * 3.2f});
+    camera->transform().lookAt(centre);
+    captures.takeAs(world, folder_ + "/" + fileName(path));
+}
+
+void ModelSheet::clear(engine::World&) {
+    if (stage_) stage_->setActive(false);
+}
+
+}  // namespace playtest

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <chrono>
+#include <thread>
+
+#include "engine/input/Input.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/platform/Screen.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/scene/Type.hpp"
+#include "foundation/net/UdpSender.hpp"
+#include "support/WorldFixture.hpp"
+#include "toolkit/input/VVGUITouch.hpp"
+#include "toolkit/input/VVInput.hpp"
+#include "toolkit/input/WatchForTaps.hpp"
+
+namespace Tarnwick {
+
+/// A widget that counts what it hears.
+class CountingTaps : public WatchForTaps {
+public:
+    static void describe(engine::Type<CountingTaps>&) {}
+    void Clicked() override { ++clicks; }
+    void BeganHovering() override { ++hovers; }
+    VVGUIInputLayer GetInputLayer() override { return layer; }
+
+    int clicks = 0, hovers = 0;
+    VVGUIInputLayer layer = VVGUIInputLayer::Default;
+};
+ENGINE_REGISTER(CountingTaps);
+
+namespace {
+
+using engine::MouseButton;
+
+class VVInputLayer : public testing_support::WorldFixture {
+protected:
+    VVInputLayer() {
+        world().addSystem(input_);
+        auto& eye = world().createObject("Eye");
+        eye.setTag("MainCamera");
+        eye.addComponent<engine::Camera>();
+        eye.transform().setPosition({0, 0, -10});
+        layer = &world().createObject("Input").addComponent<VVInput>();
+    }
+    engine::Vector2 centre() const {
+        const engine::Screen& s = engine::Screen::current();
+        return {s.width / 2.0f, s.height / 2.0f};
+    }
+    void press(MouseButton button) {
+        input_->events().mouseMoved(centre(), {0, 0});
+        input_->events().mouseButton(button, true);
+    }
+    void release(MouseButton button) { input_->events().mouseButton(button, false); }
+    CountingTaps& widget(const char* name, float z, float depth) {
+        auto& object = world().createObject(name);
+        object.transform().setPosition({0, 0, z});
+        object.addComponent<engine::BoxCollider>();
+        auto& taps = object.addComponent<CountingTaps>();
+        taps.guiDepth = depth;
+        return taps;
+    }
+
+    std::shared_ptr<engine::Input> input_ = std::make_shared<engine::Input>();
+    VVInput* layer = nullptr;
+};
+
+TEST_F(VVInputLayer, AMouseButtonIsATouchThatBeginsThenUpdatesThenEnds) {
+    press(MouseButton::right);
+    step();
+    ASSERT_EQ(VVInput::GetTouches().size(), 1u);
+    VVTouch* touch = VVInput::GetTouch(1);
+    ASSERT_TRUE(touch);
+    EXPECT_EQ(touch->Type(), VVInputType::Mouse);
+    EXPECT_EQ(touch->Phase, InputPhase::Began);
+    EXPECT_EQ(VVInput::NewTouches().size(), 1u);
+    EXPECT_FALSE(VVInput::InputIsDirty()) << "one update a frame, whoever asks";
+
+    std::vector<InputPhase> heard;
+    touch->TouchUpdated.Add([&](VVTouch& t) { heard.push_back(t.Phase); });
+    step();
+    EXPECT_EQ(touch->Phase, InputPhase::Updated);
+    EXPECT_TRUE(VVInput::NewTouches().empty());
+    release(MouseButton::right);
+    step();
+    EXPECT_EQ(touch->Phase, InputPhase::Ended);
+    EXPECT_EQ(heard, (std::vector<InputPhase>{InputPhase::Updated, InputPhase::Ended}));
+    step();
+    EXPECT_TRUE(VVInput::GetTouches().empty());
+    EXPECT_EQ(VVInput::GetTouchByIndex(0), nullptr);
+
+    layer->inputEnabled = false;
+    press(MouseButton::left);
+    step();
+    EXPECT_TRUE(VVInput::GetTouches().empty()) << "a disabled layer answers nothing";
+}
+
+TEST_F(VVInputLayer, TheNearerOfTwoEqualWidgetsGetsTheClick) {
+    CountingTaps& back = widget("Back", 2, 5);
+    CountingTaps& front = widget("Front", 0, 1);
+    press(MouseButton::left);
+    step();
+    EXPECT_EQ(front.hovers, 1);
+    EXPECT_EQ(back.hovers, 1) << "both hover when a touch begins on them";
+    release(MouseButton::left);
+    step(2);
+    EXPECT_EQ(front.clicks, 1);
+    EXPECT_EQ(back.clicks, 0);
+    EXPECT_EQ(front.WatchedTouches(), 0u);
+
+    back.guiDepth = 1;  // equal now: the one that registered first wins
+    press(MouseButton::left);
+    step();
+    release(MouseButton::left);
+    step(2);
+    EXPECT_EQ(back.clicks, 1);
+    EXPECT_EQ(front.clicks, 1);
+}
+
+TEST_F(VVInputLayer, ARestrictedLayerSilencesWidgetsOutsideIt) {
+    CountingTaps& plain = widget("Plain", 0, 1);
+    CountingTaps& always = widget("Always", 1, 1);
+    always.layer = VVGUIInputLayer::AlwaysOn;
+    VVGUITouch::PushInputLayer(VVGUIInputLayer::ConfirmDialog);
+    press(MouseButton::left);
+    step();
+    release(MouseButton::left);
+    step(2);
+    EXPECT_EQ(plain.hovers + plain.clicks, 0);
+    EXPECT_EQ(always.clicks, 1);
+
+    VVGUITouch::PushInputLayer(VVGUIInputLayer::Keyboard);
+    VVGUITouch::PopInputLayer();
+    EXPECT_EQ(VVGUITouch::RestrictedLayer(), VVGUIInputLayer::All) << "first in, first out";
+    VVGUITouch::PopInputLayer();
+    EXPECT_EQ(VVGUITouch::RestrictedLayer(), VVGUIInputLayer::ConfirmDialog);
+}
+
+std::string oscText(std::string_view s) {
+    std::string out(s);
+    out.push_back('\0');
+    while (out.size() % 4) out.push_back('\0');
+    return out;
+}
+std::string oscInt(std::int32_t v) {
+    std::string out;
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xff));
+    return out;
+}
+
+/// One cursor frame as one bundle: finger 21 at the screen's centre, or no finger.
+std::string frame(std::int32_t number, bool fingerDown) {
+    std::vector<std::string> parts;
+    parts.push_back(oscText("/tuio/2Dcur") + oscText(fingerDown ? ",si" : ",s") + oscText("alive") +
+                    (fingerDown ? oscInt(21) : ""));
+    if (fingerDown) {
+        std::string set = oscText("/tuio/2Dcur") + oscText(",sifffff") + oscText("set") + oscInt(21);
+        for (float f : {0.5f, 0.5f, 0.0f, 0.0f, 0.0f}) set += oscInt(std::bit_cast<std::int32_t>(f));
+        parts.push_back(set);
+    }
+    parts.push_back(oscText("/tuio/2Dcur") + oscText(",si") + oscText("fseq") + oscInt(number));
+    std::string bundle = oscText("#bundle") + oscInt(0) + oscInt(1);
+    for (const std::string& p : parts) bundle += oscInt(static_cast<std::int32_t>(p.size())) + p;
+    return bundle;
+}
+
+TEST_F(VVInputLayer, TouchTableFingersTapWidgets) {
+    CountingTaps& target = widget("Target", 0, 1);
+    layer->setEnabled(false);
+    layer->useTuio = true;
+    layer->tuioPort = 0;
+    layer->setEnabled(true);
+    ASSERT_TRUE(layer->tuio() && layer->tuio()->Connected());
+    UdpSender table("127.0.0.1", layer->tuio()->Port());
+
+    auto stepUntil = [&](const std::function<bool()>& condition) {
+        for (int i = 0; i < 1000 && !condition(); ++i) {
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return condition();
+    };
+    table.Send(std::string("garbage on the table's port"));
+    table.Send(frame(1, true));
+    ASSERT_TRUE(stepUntil([] { return VVInput::GetTouch(21) != nullptr; }));
+    EXPECT_EQ(VVInput::GetTouch(21)->Type(), VVInputType::Finger);
+    EXPECT_EQ(target.hovers, 1);
+    table.Send(frame(2, false));
+    ASSERT_TRUE(stepUntil([&] { return target.clicks == 1; }));
+    EXPECT_TRUE(stepUntil([] { return VVInput::GetTouches().empty(); }));
+}
+
+}  // namespace
+}  // namespace Tarnwick

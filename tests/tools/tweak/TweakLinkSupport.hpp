@@ -1,0 +1,46 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "engine/platform/Platform.hpp"
+#include "engine/scene/World.hpp"
+
+namespace Tarnwick::tweak_testing {
+
+/// One machine of a link: a world of its own, stepped in its own scope.
+struct Side {
+    explicit Side(bool editor) : world(std::make_unique<engine::World>(engine::Platform::forTests())) {
+        world->setEditor(editor);
+    }
+    ~Side() {
+        engine::World::Scope scope(*world);
+        world.reset();
+    }
+    template <class F>
+    auto inside(F&& f) {
+        engine::World::Scope scope(*world);
+        return f(*world);
+    }
+    void step(int frames = 1) {
+        engine::World::Scope scope(*world);
+        for (int i = 0; i < frames; ++i) world->step();
+    }
+
+    std::unique_ptr<engine::World> world;
+};
+
+/// Steps both sides, a little real time apart, until the condition holds or 5 s are up.
+inline bool stepUntil(Side& a, Side& b, const std::function<bool()>& condition) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        a.step();
+        b.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+}  // namespace Tarnwick::tweak_testing

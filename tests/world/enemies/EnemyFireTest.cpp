@@ -1,0 +1,194 @@
+// The shipped enemies and bosses fire at the player's plane: their shots fly at it and cost it its
+// shield, and a boss lights its warning and sounds it a good while before a big attack.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "config/CommandDispatch.hpp"
+#include "engine/assets/Content.hpp"
+#include "engine/audio/AudioLoaders.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/RenderLoaders.hpp"
+#include "engine/scene/World.hpp"
+#include "game/GameController.hpp"
+#include "player/Health.hpp"
+#include "player/PlayerController.hpp"
+#include "player/PlayerFixture.hpp"
+#include "player/bullets/Bullet.hpp"
+#include "player/bullets/BulletController.hpp"
+#include "world/enemies/EnemyBossController.hpp"
+#include "world/enemies/EnemyController.hpp"
+#include "world/enemies/EnemyInfoController.hpp"
+#include "world/factory/ListOfTemplates.hpp"
+#include "world/pools/ComponentObjectPool.hpp"
+
+namespace zorbly {
+namespace {
+
+/// The player's plane at the origin with a hit box on its layer, the registry of the shipped
+/// kinds, and the field's entry line a little above the enemies' start.
+class EnemyFireTest : public PlayerFixture {
+protected:
+    EnemyFireTest() {
+        engine::addRenderLoaders(world().content());
+        engine::addAudioLoaders(world().content());
+        player->sceneObject().setLayer(world().physics().layerIndex("player"));
+        player->sceneObject().addComponent<engine::SphereCollider>().radius = 0.5f;
+        player->bootstrap();
+        startRun();
+        player->clearPlayerNotification();
+        registry = &world().createObject("Registry").addComponent<EnemyInfoController>();
+        for (auto* curve : {&registry->countVsHealthScale, &registry->countVsBossHealthScale})
+            *curve = engine::AnimationCurve::constant(0, 100, 1);
+        registry->countVsBossHalfHealth = engine::AnimationCurve::constant(0, 100, 0.5f);
+        registry->countVsBossLowHealth = engine::AnimationCurve::constant(0, 100, 0.1f);
+        registry->bootstrap();
+        for (const std::string& line : lines(world().content().text("config/30-enemies").text()))
+            if (line.starts_with("enemyConfig\t")) CommandDispatch::execute(line);
+        engine::SceneObject& anchor = world().createObject("Entry Anchor");
+        anchor.transform().setPosition({6, 1, 8});
+        game->enemyColliderWaypointAnchor = &anchor;
+        game->playerTarget = &player->sceneObject();
+        world().createObject("Enemies").setTag("enemyContainer");
+    }
+    static std::vector<std::string> lines(std::string_view text) {
+        std::vector<std::string> out;
+        for (std::size_t start = 0; start < text.size();) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string_view::npos) end = text.size();
+            out.emplace_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        return out;
+    }
+    /// A copy of the shipped template `id`, standing still at `at`, fresh from a spawn.
+    EnemyController& place(const std::string& id, engine::Vector3 at) {
+        engine::SceneObject& enemy = world().instantiate(world().content().templateAt("enemies/" + id));
+        enemy.transform().setPositionAndRotation(at, engine::Quaternion::euler(0, 180, 0));
+        auto* actor = enemy.getComponent<EnemyController>();
+        actor->enemyID = id;
+        actor->dormant(false);
+        actor->reset();
+        enemy.sendMessage("setSpeed", 0.0f);
+        return *actor;
+    }
+    /// The child of the enemy's geometry of that name, or none.
+    static engine::SceneObject* partOf(EnemyController& enemy, const std::string& name) {
+        for (engine::Transform* child : enemy.geometry->transform().children())
+            if (child->sceneObject().name() == name) return &child->sceneObject();
+        return nullptr;
+    }
+    int inFlight(const std::string& bulletName) const {
+        int count = 0;
+        for (const auto& item : bullets->objectPool().activeItems())
+            if (item && item->isActiveInHierarchy() && item->name() == bulletName) ++count;
+        return count;
+    }
+    EnemyInfoController* registry = nullptr;
+};
+
+TEST_F(EnemyFireTest, AnEnemyHoldsFireUntilItIsInThenItsShotFliesAtThePlaneAndCostsTheShield) {
+    ASSERT_EQ(health->shield, 2);
+    EnemyController& cat = place("enemy_animal_cat_2", {3, 1, 12});  // above the entry line
+    cat.sendMessage("setSpeed", 1.5f);
+    cat.turnOnGuns(5);
+    int firstShot = -1, entered = -1;
+    for (int frame = 0; frame < 480 && health->shield == 2; ++frame) {
+        step();
+        if (entered < 0 && cat.mainCollider->enabled()) entered = frame;
+        if (firstShot < 0 && inFlight("enemy_shot") > 0) firstShot = frame;
+    }
+    ASSERT_GE(entered, 0);
+    ASSERT_GE(firstShot, 0);
+    EXPECT_GE(firstShot - entered, 60);  // its first delay, 1.4 s less a fifth at most, counts from entry
+    EXPECT_EQ(health->shield, 1) << "no shot reached the plane";
+    EXPECT_GT(cat.transform().position().z, 3);  // a shot, not the cat itself
+    EXPECT_EQ(player->killedByEnemyID, "enemy_animal_cat_2");
+    EXPECT_FALSE(player->isDead);
+}
+
+TEST_F(EnemyFireTest, AGunOfAWaveWithoutBulletSpeedNeverFires) {
+    EnemyController& duck = place("enemy_animal_duck_1", {0, 1, 6});
+    duck.turnOnGuns(0);  // a wave with its guns off
+    step(400);
+    EXPECT_EQ(inFlight("enemy_shot"), 0);
+    EXPECT_EQ(health->shield, 2);
+}
+
+// Before its ring of heavy shots the mothership lights its warning lamp for over a second.
+TEST_F(EnemyFireTest, TheBossAnnouncesItsBigAttackASecondAhead) {
+    EnemyController& boss = place("boss_bot_mothership_1", {0, 1, 6});
+    engine::SceneObject* warning = partOf(boss, "Warning");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_FALSE(warning->isActive());
+    boss.sendMessage("enteredMovementZone");
+    step(30);
+    boss.takeDamage(boss.maxhealth * 0.6f);  // into the half band, after the transition
+    int litAt = -1, ringAt = -1;
+    for (int frame = 0; frame < 900 && ringAt < 0; ++frame) {
+        step();
+        if (litAt < 0 && warning->isActive()) litAt = frame;
+        if (inFlight("enemy_shot_big") >= 10) ringAt = frame;
+    }
+    ASSERT_GE(litAt, 0) << "the warning never lit";
+    ASSERT_GE(ringAt, 0) << "the ring never came";
+    EXPECT_GE(ringAt - litAt, 60);  // at least a second of warning at 60 frames a second
+    step(30);
+    EXPECT_FALSE(warning->isActive());  // and it goes out again after the attack
+}
+
+// The cake changes to its cut look at half health; the look it replaced is hidden, and a cake that
+// spawns again shows whole, not cut.
+TEST_F(EnemyFireTest, AChangeOfModelsHidesTheOldLookAlsoInTheNextLife) {
+    EnemyController& cake = place("boss_food_cake_1", {0, 1, 6});
+    engine::SceneObject* holder = partOf(cake, "Floaty");
+    ASSERT_NE(holder, nullptr);
+    auto shown = [holder] {
+        std::vector<std::string> looks;
+        for (engine::Transform* child : holder->transform().children())
+            if (child->sceneObject().isActive() && child->sceneObject().getComponent<engine::MeshRenderer>())
+                looks.push_back(child->sceneObject().name());
+        return looks;
+    };
+    using Looks = std::vector<std::string>;
+    EXPECT_EQ(shown(), Looks{"Model"});  // a first life: the template's own look
+    cake.sendMessage("enteredMovementZone");
+    step(30);
+    cake.takeDamage(cake.maxhealth * 0.6f);
+    step(300);
+    EXPECT_EQ(shown(), Looks{"cake_piece_cut(Clone)"});
+    cake.dormant(false);  // spawned again
+    cake.reset();
+    step();
+    EXPECT_EQ(shown(), Looks{"cake_piece_whole(Clone)"});  // its start-up look, the cut one hidden
+}
+
+// Every kind the configuration defines has a template of its name in the factory's list, and a copy
+// of it spawns and flies for a second without a fault.
+TEST_F(EnemyFireTest, EveryConfiguredKindHasATemplateThatSpawnsAndFlies) {
+    const auto* list = world().content().templateAt("world/templates").getComponent<ListOfTemplates>();
+    ASSERT_NE(list, nullptr);
+    std::set<std::string> listed;
+    for (const auto& made : list->templates)
+        if (made) listed.insert(made->name());
+    ASSERT_GE(registry->allEnemyIDs.size(), 30u);
+    for (const std::string& id : registry->allEnemyIDs) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(listed.contains(id));
+        EnemyController& enemy = place(id, {0, 1, 6});
+        enemy.sendMessage("setSpeed", 2.0f);
+        enemy.turnOnGuns(5);
+        step(60);
+        EXPECT_FALSE(enemy.killed);
+        enemy.cull();
+    }
+    for (engine::LogKind kind : {engine::LogKind::error, engine::LogKind::exception})
+        for (const engine::LogEntry& entry : logged(kind)) ADD_FAILURE() << entry.text;
+}
+
+}  // namespace
+}  // namespace zorbly
