@@ -53,7 +53,7 @@ void Renderer::captureScreenshot(std::function<void(Image)> done, int multiplier
     World::current().requestDraw();
 }
 
-void Renderer::beginFrame() {
+void Renderer::openFrame() {
     const Screen& screen = Screen::current();
     frameScale_ = 1;
     for (const Capture& capture : captures_) frameScale_ = std::max(frameScale_, capture.multiplier);
@@ -72,7 +72,7 @@ void Renderer::beginFrame() {
 }
 
 void Renderer::draw() {
-    beginFrame();
+    openFrame();
     readLights(gpu_->lights, gpu_->sceneLights);
     Camera::allCameras(gpu_->cameras);
     for (Camera* camera : gpu_->cameras) drawCamera(*camera, true);

@@ -64,7 +64,8 @@ public:
     int frameScale() const { return frameScale_; }
 
 private:
-    void beginFrame();
+    // Not `beginFrame`: that is every system's hook at the start of each step, drawn or not.
+    void openFrame();
     void drawCamera(Camera& camera, bool intoFrame);
     void drawScene(const Camera& camera);
     void collect(const Camera& camera, std::size_t& shadowFirst, std::size_t& shadowCount);

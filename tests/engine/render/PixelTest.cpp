@@ -142,6 +142,17 @@ TEST_F(PixelTest, ADisabledCameraDrawsOnlyWhenAskedTo) {
     EXPECT_EQ(target.readPixels().pixel(8, 8)[1], 255);
 }
 
+TEST_F(PixelTest, AStepThatDoesNotDrawLeavesTheLastFrameToShow) {
+    Camera& cam = looking(Color::green());
+    drawFrame();
+    renderer().framePresented();
+    cam.backgroundColor = Color::red();
+    world().step(false);
+    EXPECT_FALSE(renderer().hasFrameToPresent());
+    const Image next = drawFrame();
+    EXPECT_PIXEL(next, 80, 45, Color::red());
+}
+
 TEST_F(PixelTest, EqualMeshesAreDrawnTogetherAndHiddenOnesAreCulled) {
     looking(Color::black());
     for (int i = 0; i < 10; ++i)
