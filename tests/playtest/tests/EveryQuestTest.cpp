@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "player/PlayerController.hpp"
 #include "player/bullets/Bullet.hpp"
 #include "player/guns/AutoGun.hpp"
+#include "player/guns/PatternGuns.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/enemies/EnemyInfo.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
@@ -48,7 +50,7 @@ struct Tour {
     std::vector<std::string> quests;  // the playbook's, the tutorial aside, in its order
     std::vector<std::string> terrains;
     std::set<std::string> questsPlayed, terrainsFlown, spawned, firedBy;
-    std::size_t nextQuest = 0, nextTerrain = 0;
+    std::size_t nextQuest = 0, nextTerrain = 0, nextTheme = 0;
     int questsEnded = 0;
     bool observing = false;
     const QuestDefinition* lastQuest = nullptr;
@@ -76,6 +78,17 @@ void start(engine::World& world, Tour& tour, PlaylistController& playlist) {
     tour.observing = true;
 }
 
+// Quests that allow several themes take them in turn, so that every theme's own kinds come up.
+void themeInTurn(QuestDefinition& quest, Tour& tour) {
+    std::vector<QuestTheme> allowed;
+    if (quest.robots) allowed.push_back(QuestTheme::bots);
+    if (quest.animals) allowed.push_back(QuestTheme::animals);
+    if (quest.food) allowed.push_back(QuestTheme::food);
+    // Shifted by the round, so that a quest meets another theme each time round.
+    const std::size_t round = tour.nextQuest / std::max<std::size_t>(tour.quests.size(), 1);
+    if (allowed.size() > 1) quest.currentTheme = allowed[(tour.nextTheme++ + round) % allowed.size()];
+}
+
 void keepGoing(engine::World& world, Tour& tour, std::int64_t frame) {
     auto* game = world.findObjectOfType<GameController>();
     auto* playlist = world.findObjectOfType<PlaylistController>();
@@ -85,15 +98,29 @@ void keepGoing(engine::World& world, Tour& tour, std::int64_t frame) {
     QuestDefinition* quest = playlist->currentQuest;
     if (quest && quest != tour.lastQuest) {
         tour.lastQuest = quest;
+        themeInTurn(*quest, tour);
         for (const auto& holder : playlist->thePlaybook->questHolders)
             if (holder && &holder->content == quest) tour.questsPlayed.insert(holder->name());
     }
     if (quest && quest->repeatIndex > 1) quest->repeatIndex = 1;
     if (frame % 10 != 0) return;
+    // Some kinds (a carrier that cannot die) are placed without the spawn notice: look at who flies.
+    std::vector<EnemyController*> actors;
+    world.findObjectsOfType(actors);
+    for (const EnemyController* actor : actors)
+        if (!actor->killed && !actor->enemyID.empty()) tour.spawned.insert(actor->enemyID);
     std::vector<Bullet*> bullets;
     world.findObjectsOfType(bullets);
     for (const Bullet* bullet : bullets)
         if (!bullet->firedBy.empty()) tour.firedBy.insert(bullet->firedBy);
+    // Guns that have shot, and lasers that are lit, count for their enemy too.
+    std::vector<AutoGun*> guns;
+    world.findObjectsOfType(guns);
+    for (const AutoGun* gun : guns) {
+        const auto* laser = dynamic_cast<const CrazyGun*>(gun);
+        const bool lit = laser && laser->crazyGunObject && laser->crazyGunObject->isActive();
+        if (!gun->enemyID.empty() && (gun->lastShotTime >= 0 || lit)) tour.firedBy.insert(gun->enemyID);
+    }
 }
 
 // The enemy kinds of the registry whose templates carry a gun.
@@ -105,7 +132,10 @@ std::set<std::string> armedKinds(const engine::World& world, const std::set<std:
         const engine::SceneObject* model = factory->templateWithName(id, false);
         std::vector<AutoGun*> guns;
         if (model) model->getComponentsInChildren(guns, true);
-        if (!guns.empty()) armed.insert(id);
+        const EnemyController* actor = model ? model->getComponent<EnemyController>() : nullptr;
+        // A carrier's guns belong to the members it carries, which are kinds of their own.
+        for (const AutoGun* gun : guns)
+            if (gun->sceneObject().getComponentInParent<EnemyController>() == actor) armed.insert(id);
     }
     return armed;
 }
@@ -118,8 +148,8 @@ std::set<std::string> missing(const std::set<std::string>& wanted, const std::se
 }
 
 // An unbreakable plane flies the tutorial and then every quest of the playbook once, each over the
-// next terrain, and goes round again until it has met every enemy and boss of the registry and
-// seen every armed one fire.
+// next terrain and in the next theme, and goes round again until it has met every enemy and boss
+// of the registry and seen every armed one fire.
 TEST(EveryQuest, AnUnbreakablePlaneFliesEveryQuestOverEveryTerrainAndMeetsEveryEnemy) {
     PlaytestOptions options;
     options.autoplay = true;
