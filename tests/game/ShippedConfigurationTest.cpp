@@ -11,6 +11,7 @@
 #include "game/content/ContentCommands.hpp"
 #include "game/deterministic/DeterministicController.hpp"
 #include "goals/achievements/AchievementController.hpp"
+#include "player/pickups/PowerupController.hpp"
 #include "services/segments/SegmentController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
 
@@ -31,6 +32,7 @@ TEST_F(ShippedConfigurationTest, BootstrapRunsEveryLineWithTheGamesCommands) {
     world.createObject("EnemyInfoController").addComponent<EnemyInfoController>().bootstrap();
     world.createObject("Characters").addComponent<SpecialCharacterController>().bootstrap();
     world.createObject("Goals").addComponent<AchievementController>().bootstrap();
+    world.createObject("Powerups").addComponent<PowerupController>().bootstrap();
     world.createObject("Random").addComponent<DeterministicController>();
     engine::SceneObject& object = world.createObject("Game");
     object.setActive(false);

@@ -5,16 +5,19 @@
 #include "Captures.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/Canvas.hpp"
 
 namespace playtest {
 
 namespace {
 const engine::Vector3 stagePoint{0, -5000, 0};  // far below and out of every other camera's view
 constexpr float cameraDepth = 1000;             // drawn over every other camera
+constexpr std::string_view materialPath = "player/materials/regular";
 
 std::string fileName(const std::string& path) {
     std::string name;
@@ -38,7 +41,9 @@ engine::SceneObject& ModelSheet::stage(engine::World& world) {
     stage_->transform().setPosition(stagePoint);
     engine::SceneObject& model = world.createObject("Model");
     model.transform().setParent(&stage_->transform());
-    model.addComponent<engine::MeshRenderer>();
+    model.transform().setPosition(stagePoint);
+    model.addComponent<engine::MeshRenderer>().sharedMaterial =
+        &world.content().asset<engine::Material>(std::string(materialPath));
     engine::SceneObject& eye = world.createObject("Model Camera");
     eye.transform().setParent(&stage_->transform());
     auto& camera = eye.addComponent<engine::Camera>();
@@ -49,6 +54,7 @@ engine::SceneObject& ModelSheet::stage(engine::World& world) {
 }
 
 void ModelSheet::show(engine::World& world, Captures& captures, const std::string& path) {
+    if (hiddenCanvases_.empty()) hideCanvases(world);
     engine::SceneObject& root = stage(world);
     root.setActive(true);
     auto* renderer = root.getComponentInChildren<engine::MeshRenderer>(true);
@@ -63,8 +69,22 @@ void ModelSheet::show(engine::World& world, Captures& captures, const std::strin
     captures.takeAs(world, folder_ + "/" + fileName(path));
 }
 
+// The screen's panels would cover the stage.
+void ModelSheet::hideCanvases(engine::World& world) {
+    std::vector<engine::ui::Canvas*> canvases;
+    world.findObjectsOfType(canvases);
+    for (engine::ui::Canvas* canvas : canvases)
+        if (canvas->sceneObject().isActive()) {
+            canvas->sceneObject().setActive(false);
+            hiddenCanvases_.emplace_back(&canvas->sceneObject());
+        }
+}
+
 void ModelSheet::clear(engine::World&) {
     if (stage_) stage_->setActive(false);
+    for (const engine::Ref<engine::SceneObject>& canvas : hiddenCanvases_)
+        if (canvas) canvas->setActive(true);
+    hiddenCanvases_.clear();
 }
 
 }  // namespace playtest

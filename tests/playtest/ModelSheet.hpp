@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/scene/Ref.hpp"
 
 namespace engine {
 class SceneObject;
@@ -25,8 +28,10 @@ public:
 
 private:
     engine::SceneObject& stage(engine::World& world);
+    void hideCanvases(engine::World& world);
     std::string folder_;
     engine::SceneObject* stage_ = nullptr;
+    std::vector<engine::Ref<engine::SceneObject>> hiddenCanvases_;
 };
 
 }  // namespace playtest

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "config/LocalizationController.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/render/RenderLoaders.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/text/Text.hpp"
 #include "support/LoggedWorld.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "ui/panels/PanelMover.hpp"
@@ -85,6 +87,40 @@ TEST(MenusContent, TheInterfaceLoadsWithEveryPanelOfTheMainLoop) {
     for (const std::string& name : mainLoopPanels) EXPECT_NE(panels->panelWithName(name), nullptr) << name;
     EXPECT_GT(panels->myPanels.size(), 150u);
     for (const auto& panel : panels->myPanels) EXPECT_FALSE(panel->sceneObject().isActive());
+}
+
+// The kit's words are keys of the language tables: a screen that comes up after the player chose
+// a language speaks it, right to left included.
+TEST(MenusContent, TheKitsWordsComeUpInTheChosenLanguage) {
+    testing_support::LoggedWorld logged;
+    engine::World& world = logged.world();
+    engine::addRenderLoaders(world.content());
+    engine::SceneObject& core = world.instantiate(world.content().templateAt("game/core"));
+    auto* languages = core.getComponentInChildren<LocalizationController>(true);
+    ASSERT_NE(languages, nullptr);
+    engine::SceneObject& menus = world.instantiate(world.content().templateAt("ui/menus"));
+    engine::Transform* pause = menus.transform().find("Screens/PausedGamePanel");
+    ASSERT_NE(pause, nullptr);
+    engine::Transform* resume = pause->find("Card/Buttons/Resume/Label");
+    engine::Transform* title = pause->find("Card/Title");
+    ASSERT_TRUE(resume && title);
+    menus.getComponent<PanelHelper>()->bootstrap();
+    logged.step();
+    struct Case {
+        Language language;
+        const char* resume;
+        const char* title;
+    };
+    for (const Case& c :
+         {Case{Language::Spanish, "SEGUIR", "EN PAUSA"}, Case{Language::Japanese, "再開", "一時停止"},
+          Case{Language::Arabic, "استئناف", "متوقفة مؤقتًا"}, Case{Language::English, "RESUME", "PAUSED"}}) {
+        languages->userRequestLanguageChange(c.language);
+        pause->sceneObject().setActive(true);
+        logged.step();
+        EXPECT_EQ(resume->sceneObject().getComponent<engine::ui::Text>()->text, c.resume);
+        EXPECT_EQ(title->sceneObject().getComponent<engine::ui::Text>()->text, c.title);
+        pause->sceneObject().setActive(false);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <exception>
 
+#include "config/Command.hpp"
+#include "config/CommandDispatch.hpp"
 #include "config/EnvironmentController.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/World.hpp"
@@ -56,7 +58,13 @@ private:
     StoreIAPWrapper& biller_;
 };
 
-StoreIAPWrapper::StoreIAPWrapper() : listener_(std::make_shared<Listener>(*this)) {}
+// The store prices its products itself: the coin price lines, which the same configuration holds
+// for the editions without a store, are read and left.
+StoreIAPWrapper::StoreIAPWrapper() : listener_(std::make_shared<Listener>(*this)) {
+    CommandDispatch& dispatcher = CommandDispatch::dispatcher();
+    for (const char* name : {"defineDurableItem", "defineConsumableItem"})
+        dispatcher.registerFunction(name, [](Command&) {});
+}
 StoreIAPWrapper::~StoreIAPWrapper() = default;
 
 bool StoreIAPWrapper::isMobile() {

@@ -19,13 +19,13 @@ WatchForTaps::~WatchForTaps() {
 }
 
 engine::Collider* WatchForTaps::TouchCollider() {
-    if (!touchCollider_) touchCollider_ = getComponent<engine::Collider>();
-    return touchCollider_.get();
+    if (!touchCollider) touchCollider = getComponent<engine::Collider>();
+    return touchCollider.get();
 }
 
 engine::Camera* WatchForTaps::TouchCamera() {
-    if (!touchCamera_) touchCamera_ = engine::Camera::main();
-    return touchCamera_.get();
+    if (!touchCamera) touchCamera = engine::Camera::main();
+    return touchCamera.get();
 }
 
 void WatchForTaps::InputEnabled(bool enabled) {

@@ -31,9 +31,9 @@ public:
 
     /// This object's collider and the main camera until set.
     engine::Collider* TouchCollider();
-    void TouchCollider(engine::Collider* collider) { touchCollider_ = collider; }
+    void TouchCollider(engine::Collider* collider) { touchCollider = collider; }
     engine::Camera* TouchCamera();
-    void TouchCamera(engine::Camera* camera) { touchCamera_ = camera; }
+    void TouchCamera(engine::Camera* camera) { touchCamera = camera; }
     bool InputEnabled() const { return inputEnabled; }
     /// A change lets go of every followed touch first.
     void InputEnabled(bool enabled);
@@ -52,8 +52,8 @@ private:
     };
     void release(std::size_t index, bool leaveReceivers);
 
-    engine::Ref<engine::Collider> touchCollider_;
-    engine::Ref<engine::Camera> touchCamera_;
+    engine::Ref<engine::Collider> touchCollider;
+    engine::Ref<engine::Camera> touchCamera;
     std::vector<Watched> watchingTouches;
     bool hovering_ = false;
 };

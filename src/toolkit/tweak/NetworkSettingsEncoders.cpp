@@ -254,18 +254,18 @@ bool sameValue(const SettingValue& recorded, const SettingValue& now) {
 }  // namespace
 
 void NetworkSettingsReflectionEncoder::record() {
-    lastValues_.clear();
+    lastValues.clear();
     engine::Component* component = target();
     if (!component) return;
     const void* owner = static_cast<const engine::Object*>(component);
     for (const engine::FieldInfo* field : component->type()->fields())
-        if (auto value = fieldValue(*field, owner)) lastValues_.insert_or_assign(field, *value);
+        if (auto value = fieldValue(*field, owner)) lastValues.insert_or_assign(field, *value);
 }
 
 SettingsTable NetworkSettingsReflectionEncoder::Encode() {
     record();
     SettingsTable table;
-    for (const auto& [field, value] : lastValues_) table.insert_or_assign(field->name(), value);
+    for (const auto& [field, value] : lastValues) table.insert_or_assign(field->name(), value);
     return table;
 }
 
@@ -288,8 +288,8 @@ bool NetworkSettingsReflectionEncoder::HasUpdated() {
     for (const engine::FieldInfo* field : component->type()->fields()) {
         std::optional<SettingValue> now = fieldValue(*field, owner);
         if (!now) continue;
-        auto recorded = lastValues_.find(field);
-        if (recorded == lastValues_.end() || !sameValue(recorded->second, *now)) return true;
+        auto recorded = lastValues.find(field);
+        if (recorded == lastValues.end() || !sameValue(recorded->second, *now)) return true;
     }
     return false;
 }

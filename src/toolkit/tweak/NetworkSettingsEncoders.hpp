@@ -93,7 +93,7 @@ private:
     engine::Component* target() const;
     void record();
 
-    std::map<const engine::FieldInfo*, SettingValue> lastValues_;
+    std::map<const engine::FieldInfo*, SettingValue> lastValues;
 };
 
 }  // namespace Tarnwick

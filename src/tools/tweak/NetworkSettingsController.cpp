@@ -21,6 +21,17 @@ struct NetworkSettingsController::Link {
     std::deque<std::vector<std::uint8_t>> receivedBytes;
     std::atomic<float> lastDataReceivedTime = 0;
     std::atomic<bool> requiresSend = false;
+
+    /// A write completed: the editor may send again.
+    void SendCompleteEvent() { requiresSend = true; }
+    void BytesReceived(std::size_t bytesRead, std::span<const std::uint8_t> bytes) {
+        std::vector<std::uint8_t> copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytesRead));
+        {
+            std::lock_guard guard(lock);
+            receivedBytes.push_back(std::move(copy));
+        }
+        lastDataReceivedTime = VVTime::SecondsSinceStart();
+    }
 };
 
 namespace {
@@ -45,28 +56,22 @@ void NetworkSettingsController::start() { startRoutine(startUp()); }
 
 engine::Routine NetworkSettingsController::startUp() {
     co_await engine::seconds(1);
+    if (!isActiveAndEnabled()) co_return;  // switched off meanwhile: it stays without a link
     isServer = !world().isEditor();
     gatherNodes();
     loadDataFile();
     std::shared_ptr<Link> link = link_;
     if (isServer) {
         tcpServer = std::make_unique<TcpServer>(targetPort);
-        tcpServer->BytesReceivedEvent.Add([link](std::size_t count, std::span<const std::uint8_t> bytes,
-                                                 EndPoint) {
-            std::vector<std::uint8_t> copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count));
-            {
-                std::lock_guard guard(link->lock);
-                link->receivedBytes.push_back(std::move(copy));
-            }
-            link->lastDataReceivedTime = VVTime::SecondsSinceStart();
-        });
+        tcpServer->BytesReceivedEvent.Add([link](std::size_t bytesRead, std::span<const std::uint8_t> bytes,
+                                                 EndPoint) { link->BytesReceived(bytesRead, bytes); });
         tcpServer->Start();
         link->lastDataReceivedTime = VVTime::SecondsSinceStart();
     } else {
         tcpClient = std::make_unique<TcpClientConnection>(targetIp, targetPort, true);
-        tcpClient->BytesDispatchedEvent.Add([link] { link->requiresSend = true; });
+        tcpClient->BytesDispatchedEvent.Add([link] { link->SendCompleteEvent(); });
         // A node changed before the connection stood is sent once it stands.
-        tcpClient->ServerConnectedEvent.Add([link] { link->requiresSend = true; });
+        tcpClient->ServerConnectedEvent.Add([link] { link->SendCompleteEvent(); });
         tcpClient->Start();
         link->requiresSend = true;
     }
@@ -155,8 +160,12 @@ void NetworkSettingsController::SendNodeData(bool sendUnchangedNodes) {
     tcpClient->Send(SettingsCodec::encode(records));
 }
 
+void NetworkSettingsController::SendSaveMessage() {
+    if (tcpClient) tcpClient->Send(SettingsCodec::encode(std::string(saveCommand)));
+}
+
 void NetworkSettingsController::SaveToDisk() {
-    if (!isServer && tcpClient) tcpClient->Send(SettingsCodec::encode(std::string(saveCommand)));
+    if (!isServer) SendSaveMessage();
     if (!nodesGathered_) gatherNodes();
     std::vector<NodeData> records;
     for (const engine::Ref<NetworkSettingsNode>& node : allNodes)

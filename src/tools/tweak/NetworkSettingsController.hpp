@@ -43,6 +43,8 @@ public:
 
     /// The editor also asks the device to save its own values; both then write the file.
     void SaveToDisk();
+    /// Asks the device to save its own values.
+    void SendSaveMessage();
     void SendAllNodes() { SendNodeData(true); }
     /// Sends the nodes that changed (or all): nothing while not connected or with nothing to send.
     void SendNodeData(bool sendUnchangedNodes);

@@ -134,9 +134,8 @@ void StreamCameraClient::start() {
     world().content().add("streamcamera/" + std::to_string(++made), std::move(texture));
     client = std::make_unique<TcpClientConnection>(serverIp, port, true);
     // The connection is stopped before this component goes, so the handler may reach it.
-    client->BytesReceivedEvent.Add([this](std::size_t count, std::span<const std::uint8_t> bytes, EndPoint) {
-        BytesReceived(bytes.first(count));
-    });
+    client->BytesReceivedEvent.Add([this](std::size_t bytesRead, std::span<const std::uint8_t> bytes,
+                                          EndPoint) { BytesReceived(bytes.first(bytesRead)); });
     client->Start();
 }
 

@@ -40,6 +40,21 @@ struct TwiddleController::Inbox {
         networkJson.push_back(std::move(text));
         ++receivedCount;
     }
+    static std::string text(std::size_t bytesRead, std::span<const std::uint8_t> bytes) {
+        return {reinterpret_cast<const char*>(bytes.data()), bytesRead};
+    }
+    /// The editor's side: every read is a text to apply.
+    void ServerMessageReceived(std::size_t bytesRead, std::span<const std::uint8_t> bytes) {
+        add(text(bytesRead, bytes));
+    }
+    /// A device's side: a text to apply, or the editor asking for the device's values.
+    void ClientMessageReceived(std::size_t bytesRead, std::span<const std::uint8_t> bytes) {
+        std::string message = text(bytesRead, bytes);
+        if (message == askForValues)
+            clientSend = true;
+        else
+            add(std::move(message));
+    }
 };
 
 void TwiddleController::describe(engine::Type<TwiddleController>& type) {
@@ -80,31 +95,20 @@ void TwiddleController::start() {
 }
 
 void TwiddleController::startNetworking() {
+    if (!isEditor_) return Reconnect();
     std::shared_ptr<Inbox> inbox = inbox_;
-    auto text = [](std::size_t count, std::span<const std::uint8_t> bytes) {
-        return std::string(reinterpret_cast<const char*>(bytes.data()), count);
-    };
-    if (isEditor_) {
-        server = std::make_unique<TcpServer>(serverPort);
-        server->BytesReceivedEvent.Add([inbox, text](std::size_t count, std::span<const std::uint8_t> bytes,
-                                                     EndPoint) { inbox->add(text(count, bytes)); });
-        server->Start();
-    } else {
-        Reconnect();
-    }
+    server = std::make_unique<TcpServer>(serverPort);
+    server->BytesReceivedEvent.Add([inbox](std::size_t bytesRead, std::span<const std::uint8_t> bytes,
+                                           EndPoint) { inbox->ServerMessageReceived(bytesRead, bytes); });
+    server->Start();
 }
 
 void TwiddleController::Reconnect() {
     client.reset();  // stops the old one first
     std::shared_ptr<Inbox> inbox = inbox_;
     client = std::make_unique<TcpClientConnection>(serverIp, serverPort, true);
-    client->BytesReceivedEvent.Add([inbox](std::size_t count, std::span<const std::uint8_t> bytes, EndPoint) {
-        std::string message(reinterpret_cast<const char*>(bytes.data()), count);
-        if (message == askForValues)
-            inbox->clientSend = true;
-        else
-            inbox->add(std::move(message));
-    });
+    client->BytesReceivedEvent.Add([inbox](std::size_t bytesRead, std::span<const std::uint8_t> bytes,
+                                           EndPoint) { inbox->ClientMessageReceived(bytesRead, bytes); });
     client->Start();
 }
 

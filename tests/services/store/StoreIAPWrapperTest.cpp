@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "config/CommandDispatch.hpp"
 #include "config/EnvironmentController.hpp"
 #include "engine/scene/World.hpp"
 #include "services/fakes/FakeServices.hpp"
 #include "services/outside/OutsideServices.hpp"
+#include "services/store/CoinIAPWrapper.hpp"
 
 namespace zorbly {
 namespace {
@@ -151,6 +153,14 @@ TEST(StoreIAPWrapperTest, DesktopPlayersAndTheSwitchNeverStartTheStore) {
         EXPECT_TRUE(launch.readiness.empty());
         EXPECT_TRUE(launch.store->defined.empty());
     }
+}
+
+TEST(StoreIAPWrapperTest, ACoinPriceLineIsKnownToTheStoreEditionAndPricesNothing) {
+    PhoneLaunch launch;
+    for (const char* name : {"definedurableitem", "defineconsumableitem"})
+        EXPECT_TRUE(CommandDispatch::dispatcher().isRegistered(name)) << name;
+    CommandDispatch::execute("defineDurableItem\tzorbly_goodguy_piggy\tpilot\t-\t-\t-\t-\t-\t-\t600");
+    EXPECT_TRUE(CoinIAPWrapper::coinPrices().empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Mesh.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/Type.hpp"
@@ -137,6 +138,56 @@ TEST_F(VVInputLayer, ARestrictedLayerSilencesWidgetsOutsideIt) {
     EXPECT_EQ(VVGUITouch::RestrictedLayer(), VVGUIInputLayer::All) << "first in, first out";
     VVGUITouch::PopInputLayer();
     EXPECT_EQ(VVGUITouch::RestrictedLayer(), VVGUIInputLayer::ConfirmDialog);
+}
+
+TEST_F(VVInputLayer, HitsThroughARenderTargetLandOnItsTexture) {
+    // A 2 by 2 quad facing the camera from both sides, its texture running 0..1 across it.
+    auto mesh = std::make_unique<engine::Mesh>();
+    mesh->setVertices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
+    mesh->setUv({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    mesh->setTriangles({0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2});
+    mesh->recalculateBounds();
+    auto& surface = world().createObject("Surface").addComponent<engine::MeshCollider>();
+    surface.mesh = mesh.get();
+    auto& screenCamera = *engine::Camera::main();
+    auto& textureCamera = world().createObject("TextureEye").addComponent<engine::Camera>();
+    textureCamera.transform().setLocalPosition({100, 0, -4});
+
+    const engine::Vector3 onQuad = screenCamera.worldToScreenPoint({0.5f, -0.5f, 0});
+    const engine::Vector3 at =
+        VVUserInput::PositionThroughRenderTarget(onQuad, screenCamera, surface, textureCamera);
+    const engine::Screen& screen = engine::Screen::current();
+    EXPECT_NEAR(at.x, 0.75f * screen.width, 1);
+    EXPECT_NEAR(at.y, 0.25f * screen.height, 1);
+    EXPECT_EQ(at.z, -4);
+    const engine::Vector3 beside = screenCamera.worldToScreenPoint({3, 0, 0});
+    EXPECT_EQ(VVUserInput::PositionThroughRenderTarget(beside, screenCamera, surface, textureCamera),
+              engine::Vector3(0, 0, 0));
+
+    // A finger over the quad is over a collider in the texture camera's scene at that point.
+    auto& inside = world().createObject("InTexture");
+    inside.transform().setPosition(textureCamera.screenToWorldPoint({at.x, at.y, 10}));
+    auto& box = inside.addComponent<engine::BoxCollider>();
+    VVFingerTouch finger(1, onQuad);
+    EXPECT_TRUE(finger.IsOverColliderThroughRenderTarget(screenCamera, surface, textureCamera, box));
+    engine::Vector2 uv;
+    EXPECT_TRUE(finger.ViewportRaycastThroughRenderTarget(screenCamera, surface, uv));
+    EXPECT_NEAR(uv.x, 0.75f, 0.01f);
+}
+
+TEST_F(VVInputLayer, CollidersSortByTheirClosestPointsKeepingTies) {
+    auto box = [&](const char* name, engine::Vector3 at) {
+        auto& object = world().createObject(name);
+        object.transform().setPosition(at);
+        return static_cast<engine::Collider*>(&object.addComponent<engine::BoxCollider>());
+    };
+    engine::Collider* far = box("Far", {10, 0, 0});
+    engine::Collider* tieA = box("TieA", {0, 3, 0});
+    engine::Collider* near = box("Near", {2, 0, 0});
+    engine::Collider* tieB = box("TieB", {0, -3, 0});
+    std::vector<engine::Collider*> colliders{far, tieA, near, tieB};
+    VVUserInput::SortCollidersOnDistanceToTransform(colliders, world().createObject("From").transform());
+    EXPECT_EQ(colliders, (std::vector<engine::Collider*>{near, tieA, tieB, far}));
 }
 
 std::string oscText(std::string_view s) {

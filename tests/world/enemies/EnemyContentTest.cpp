@@ -24,11 +24,12 @@ protected:
         engine::addAudioLoaders(content());
     }
     engine::Content& content() { return world().content(); }
-    // Models and clips are assets, the base takes parameters, and the area refers to the main
-    // scene's objects.
+    // Models, clips and materials are assets, the base takes parameters, and the area refers to
+    // the main scene's objects.
     bool isTemplate(const std::string& path) {
-        return path.find("/models/") == std::string::npos && path.find("/clips/") == std::string::npos &&
-               path.find("/base/") == std::string::npos && path != "enemies/enemies";
+        for (const char* folder : {"/models/", "/clips/", "/materials/", "/base/"})
+            if (path.find(folder) != std::string::npos) return false;
+        return path != "enemies/enemies";
     }
 };
 

@@ -20,6 +20,7 @@
 #include "player/PlayerFixture.hpp"
 #include "player/bullets/Bullet.hpp"
 #include "player/bullets/BulletController.hpp"
+#include "world/enemies/EnemyAddOns.hpp"
 #include "world/enemies/EnemyBossController.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
@@ -139,6 +140,35 @@ TEST_F(EnemyFireTest, TheBossAnnouncesItsBigAttackASecondAhead) {
     EXPECT_GE(ringAt - litAt, 60);  // at least a second of warning at 60 frames a second
     step(30);
     EXPECT_FALSE(warning->isActive());  // and it goes out again after the attack
+}
+
+// A hit shows at once: the enemy's look flashes for two frames and then is its own again.
+TEST_F(EnemyFireTest, AHitFlashesTheEnemyForTwoFrames) {
+    EnemyController& cat = place("enemy_animal_cat_2", {0, 1, 6});
+    auto* look = partOf(cat, "Floaty")->getComponentInChildren<engine::MeshRenderer>();
+    ASSERT_NE(look, nullptr);
+    const engine::Material* own = look->sharedMaterial.get();
+    ASSERT_NE(own, nullptr);
+    cat.takeDamage(1);
+    EXPECT_EQ(look->sharedMaterial.get(), cat.flashMaterial.get());
+    EXPECT_NE(own, cat.flashMaterial.get());
+    step(3);
+    EXPECT_EQ(look->sharedMaterial.get(), own);
+}
+
+// An enemy that faces the player turns only its body: its mover keeps its own course, so a duck
+// wiggling down the side of the field does not home in on the plane.
+TEST_F(EnemyFireTest, FacingThePlayerDoesNotSteerTheMover) {
+    EnemyController& duck = place("enemy_animal_duck_1", {4, 1, 12});
+    duck.sendMessage("setSpeed", 3.0f);
+    duck.sceneObject().broadcastMessage("alignEnemy", static_cast<int>(WaveEnemyOrientation::towardsPlayer));
+    step(200);
+    EXPECT_LT(duck.transform().position().z, 3);
+    EXPECT_GT(duck.transform().position().x, 2.5f);  // still down its side, off the plane's line
+    const engine::Vector3 facing = partOf(duck, "Floaty")->transform().forward();
+    const engine::Vector3 towards =
+        (player->transform().position() - duck.geometry->transform().position()).normalized();
+    EXPECT_GT(engine::Vector3::dot(facing, towards), 0.9f);
 }
 
 // The cake changes to its cut look at half health; the look it replaced is hidden, and a cake that
