@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -55,8 +56,21 @@ std::vector<RobotRun> robotRuns(DifficultyLevel level, double minutes, unsigned 
     return runs;
 }
 
-// A new player's first run lasts a minute or two; the figures of each level are printed for tuning.
+// A new player's first run lasts a minute or two, over a few seeds; the figures of each level are
+// printed for tuning.
 TEST(RunFigures, ANewPlayersFirstRunLastsAMinuteOrTwo) {
+    std::vector<double> firstRuns;
+    for (unsigned long long seed : {1, 2, 3}) {
+        const std::vector<RobotRun> runs =
+            robotRuns(DifficultyLevel::Hard, 4, seed);  // where a new player starts
+        ASSERT_FALSE(runs.empty()) << seed;
+        firstRuns.push_back(runs.front().seconds);
+    }
+    std::ranges::sort(firstRuns);
+    std::printf("[ RUNS ] first runs on hard: %.0f, %.0f, %.0f s\n", firstRuns[0], firstRuns[1],
+                firstRuns[2]);
+    EXPECT_GE(firstRuns[1], 45) << "the first run ends too soon";
+    EXPECT_LE(firstRuns[1], 180) << "the first run drags on";
     const char* names[] = {"easy", "medium", "hard", "extreme"};
     for (int level = 0; level < 4; ++level) {
         const std::vector<RobotRun> runs = robotRuns(static_cast<DifficultyLevel>(level), 12, 3);
@@ -71,10 +85,6 @@ TEST(RunFigures, ANewPlayersFirstRunLastsAMinuteOrTwo) {
         const double n = static_cast<double>(runs.size());
         std::printf("[ RUNS ] %-7s %zu runs: first %.0f s; mean %.0f s, score %.0f, coins %.1f\n",
                     names[level], runs.size(), runs.front().seconds, seconds / n, score / n, coins / n);
-        if (level == static_cast<int>(DifficultyLevel::Hard)) {  // where a new player starts
-            EXPECT_GE(runs.front().seconds, 45) << "the first run ends too soon";
-            EXPECT_LE(runs.front().seconds, 180) << "the first run drags on";
-        }
     }
 }
 
