@@ -32,6 +32,7 @@
 #include "ui/panels/PanelHelper.hpp"
 #include "world/objectives/ObjectiveController.hpp"
 #include "world/objectives/ObjectiveGoal.hpp"
+#include "world/objectives/ObjectiveScoreUI.hpp"
 #include "world/waves/MissionHooks.hpp"
 
 namespace zorbly {
@@ -270,6 +271,9 @@ TEST_F(DailyMissionGameTest, TheShippedGoalObjectsScoreInPlay) {
         stars.game->player->godMode = true;  // the star has to find the plane still flying
         ObjectiveController& objectives = *ObjectiveController::instance();
         ASSERT_EQ(objectives.currentObjective->name(), "stars10") << stars.errors();
+        const auto* label = stars.world.findObjectOfType<ObjectiveScoreUI>();
+        ASSERT_TRUE(label && label->scoreLabel);
+        EXPECT_EQ(label->scoreLabel->text, "0/10");  // the count under the run score
         ObjectiveGoal* goal = nullptr;
         for (int frame = 0; frame < 15 * 60 && !goal; ++frame) {
             stars.steps(1);
@@ -279,6 +283,7 @@ TEST_F(DailyMissionGameTest, TheShippedGoalObjectsScoreInPlay) {
         goal->transform().setPosition(stars.game->player->transform().position());
         stars.steps(5);
         EXPECT_EQ(objectives.objectiveCurrentScore, 1);
+        EXPECT_EQ(label->scoreLabel->text, "1/10");
         EXPECT_EQ(stars.errors(), "");
     }
     {
