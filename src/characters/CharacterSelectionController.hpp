@@ -38,6 +38,9 @@ public:
     void makeRoomForPrize(const std::string& itemID) override;
     /// The head template of a pilot id, or the default head.
     engine::SceneObject* headTemplateFor(std::string_view id) const;
+    /// Developer unlocks: every pilot the store sells, or its gold variant, the piggies apart.
+    void debugUnlockAllNonSecretCharacters() { debugUnlockPurchasable(""); }
+    void debugUnlockAllNonSecretGoldCharacters() { debugUnlockPurchasable("_gold"); }
 
 private:
     engine::Routine buildHeads();
@@ -46,6 +49,7 @@ private:
     void observeUnlocks();
     void removeRedundantHeadPacks();
     void addGoldSlot(const std::string& id);
+    void debugUnlockPurchasable(std::string_view suffix);
 
     bool built_ = false;
     bool building_ = false;

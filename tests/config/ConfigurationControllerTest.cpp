@@ -95,7 +95,7 @@ TEST_F(ConfigurationControllerTest, TheShippedConfigurationsOwnDefaultsRunCleanl
     CommandDispatch::run("configDefaults");
     EXPECT_EQ(countLogged("Unknown Command"), 0);
     EXPECT_EQ(countLogged("Command Failed"), 0);
-    EXPECT_EQ(Env::stringForKey("showQAPanel"), "0");
+    EXPECT_FALSE(Env::boolForKey("showQAPanel"));
 }
 
 TEST_F(ConfigurationControllerTest, TheSweepDeletesTheVisibleFilesAndTheCachedGames) {

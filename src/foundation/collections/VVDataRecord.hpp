@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -96,6 +97,10 @@ public:
     void DecodeFromCollection(const Table& table) override;
     bool ReadOnly() const override { return readOnly_; }
     void ReadOnly(bool readOnly) override { readOnly_ = readOnly_ || readOnly; }
+
+    /// The kinds' names in the order the lookup tries them, and the kind of each name.
+    static const std::array<std::string_view, 15> allTypesStrings;
+    static const std::array<DataType, 15> allTypes;
 
     // Text converters of the table form; each String* throws VVDataError on a text that fails.
     static DataType StringToDataType(std::string_view name);

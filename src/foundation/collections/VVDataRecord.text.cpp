@@ -16,24 +16,6 @@ namespace {
 
 using R = VVDataRecord;
 
-constexpr std::array<std::pair<const char*, R::DataType>, 15> typeNames = {{
-    {"Bool", R::DataType::Bool},
-    {"Color", R::DataType::Color},
-    {"Color32", R::DataType::Color32},
-    {"Double", R::DataType::Double},
-    {"Float", R::DataType::Float},
-    {"Int", R::DataType::Int},
-    {"Long", R::DataType::Long},
-    {"Quaternion", R::DataType::Quaternion},
-    {"Short", R::DataType::Short},
-    {"String", R::DataType::String},
-    {"Unintialised", R::DataType::Unintialised},
-    {"Vector2", R::DataType::Vector2},
-    {"Vector3", R::DataType::Vector3},
-    {"Vector4", R::DataType::Vector4},
-    {"AnimationCurve", R::DataType::AnimationCurve},
-}};
-
 constexpr std::array<std::pair<const char*, int>, 5> wrapNames = {
     {{"Default", 0}, {"Clamp", 1}, {"Loop", 2}, {"PingPong", 4}, {"ClampForever", 8}}};
 
@@ -121,12 +103,25 @@ double sevenDigits(float value) {
 
 }  // namespace
 
+const std::array<std::string_view, 15> VVDataRecord::allTypesStrings = {
+    "Bool",  "Color",  "Color32",      "Double",  "Float",   "Int",     "Long",          "Quaternion",
+    "Short", "String", "Unintialised", "Vector2", "Vector3", "Vector4", "AnimationCurve"};
+
+const std::array<R::DataType, 15> VVDataRecord::allTypes = {
+    DataType::Bool,    DataType::Color,   DataType::Color32,       DataType::Double,
+    DataType::Float,   DataType::Int,     DataType::Long,          DataType::Quaternion,
+    DataType::Short,   DataType::String,  DataType::Unintialised,  DataType::Vector2,
+    DataType::Vector3, DataType::Vector4, DataType::AnimationCurve};
+
 R::DataType VVDataRecord::StringToDataType(std::string_view name) {
-    return secondOf(typeNames, name).value_or(DataType::Unintialised);
+    const auto found = std::ranges::find(allTypesStrings, name);
+    return found == allTypesStrings.end() ? DataType::Unintialised
+                                          : allTypes[found - allTypesStrings.begin()];
 }
 
 std::string_view VVDataRecord::DataTypeToString(DataType type) {
-    return firstOf(typeNames, type).value_or("Unintialised");
+    const auto found = std::ranges::find(allTypes, type);
+    return found == allTypes.end() ? "Unintialised" : allTypesStrings[found - allTypes.begin()];
 }
 
 bool VVDataRecord::StringToBool(std::string_view text) {

@@ -29,8 +29,8 @@ DeterministicController* DeterministicController::instance() {
 }
 
 PRNG& DeterministicController::defaultRandom() {
-    if (!defaultRandom_) defaultRandom_ = std::make_unique<PRNG>(randomUnknownSeed(), defaultPRNGKey);
-    return *defaultRandom_;
+    if (!_defaultRandom) _defaultRandom = std::make_unique<PRNG>(randomUnknownSeed(), defaultPRNGKey);
+    return *_defaultRandom;
 }
 
 PRNG& DeterministicController::RandomForKey(std::string_view key) {

@@ -58,7 +58,7 @@ public:
 private:
     bool startsUnpredictably(std::string_view key) const;
 
-    std::unique_ptr<PRNG> defaultRandom_;
+    std::unique_ptr<PRNG> _defaultRandom;
     std::unordered_map<std::uint64_t, std::unique_ptr<PRNG>> generators_;
 };
 

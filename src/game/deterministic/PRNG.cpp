@@ -9,8 +9,9 @@ namespace zorbly {
 PRNG::PRNG(std::uint64_t seed, std::string name) : name_(std::move(name)) { InitWithSeed(seed); }
 
 void PRNG::InitWithSeed(std::uint64_t seed) {
+    calls = 0;
     std::uint64_t a = seed == 0 ? 4 : seed;
-    seed_ = a;
+    _seed = a;
     for (std::uint64_t& word : s_) {
         a ^= a >> 12;
         a ^= a << 25;

@@ -18,6 +18,7 @@
 #include "game/GameController.hpp"
 #include "game/playlist/PlaylistController.hpp"
 #include "game/playlist/QuestDefinition.hpp"
+#include "tools/debug/DebugStatusController.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
 #include "world/enemies/EnemySpawnPoint.hpp"
@@ -62,6 +63,7 @@ float WaveDefinition::difficulty(DifficultyCountType countType) const {
 }
 
 void WaveDefinition::play(PlaylistController& playlist, Completion completion) {
+    DebugStatusController::pushConsoleLine("[WAVE] Start: " + name);
     startLoopSounds();
     if (onlyPickFromStartOfList) enemyIndex = 0;
     totalWaveTime = 0;

@@ -148,6 +148,15 @@ TEST(VVDataRecord, TableFormMembersAreThoseOfItsKind) {
     EXPECT_EQ(withKey.find("k0_tangentMode")->asText(), "0");
 }
 
+TEST(VVDataRecord, TheNameTablesPairEveryNameWithItsKind) {
+    constexpr int kinds[] = {1, 11, 12, 6, 5, 3, 4, 10, 2, 13, 0, 7, 8, 9, 14};
+    for (std::size_t i = 0; i < R::allTypes.size(); ++i) {
+        EXPECT_EQ(static_cast<int>(R::allTypes[i]), kinds[i]) << R::allTypesStrings[i];
+        EXPECT_EQ(R::StringToDataType(R::allTypesStrings[i]), R::allTypes[i]);
+        EXPECT_EQ(R::DataTypeToString(R::allTypes[i]), R::allTypesStrings[i]);
+    }
+}
+
 TEST(VVDataRecord, DecodingNamesAndFailures) {
     VVDataRecord lower(recordTable({{"type", "float"}, {"data", "1"}}));
     EXPECT_EQ(lower.Type(), R::DataType::Unintialised);
