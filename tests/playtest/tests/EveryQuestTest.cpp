@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "player/guns/AutoGun.hpp"
 #include "player/guns/PatternGuns.hpp"
 #include "world/enemies/EnemyController.hpp"
+#include "world/enemies/EnemyGuns.hpp"
 #include "world/enemies/EnemyInfo.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
 #include "world/factory/ObjectFactory.hpp"
@@ -56,6 +58,8 @@ struct Tour {
     const QuestDefinition* lastQuest = nullptr;
 };
 
+void narrowTheme(QuestDefinition& quest, Tour& tour);
+
 void start(engine::World& world, Tour& tour, PlaylistController& playlist) {
     if (playlist.thePlaybook)
         for (const auto& holder : playlist.thePlaybook->questHolders)
@@ -69,7 +73,10 @@ void start(engine::World& world, Tour& tour, PlaylistController& playlist) {
     // Each quest plays one pass, then the next of the list follows, over the next terrain.
     hub.addObserver(owner, "QuestDidEnd", [&tour, &playlist] {
         ++tour.questsEnded;
-        playlist.nextQuestName = tour.quests[tour.nextQuest++ % tour.quests.size()];
+        const std::string& next = tour.quests[tour.nextQuest++ % tour.quests.size()];
+        playlist.nextQuestName = next;
+        for (const auto& holder : playlist.thePlaybook->questHolders)
+            if (holder && holder->name() == next) narrowTheme(holder->content, tour);
         if (tour.terrains.empty()) return;
         const std::string& table = tour.terrains[tour.nextTerrain++ % tour.terrains.size()];
         if (TerrainMachine* terrain = TerrainMachine::instance()) terrain->replaceTerrainFromTable(table);
@@ -78,15 +85,35 @@ void start(engine::World& world, Tour& tour, PlaylistController& playlist) {
     tour.observing = true;
 }
 
-// Quests that allow several themes take them in turn, so that every theme's own kinds come up.
-void themeInTurn(QuestDefinition& quest, Tour& tour) {
+// A quest that allows several themes is let allow only the next in turn while it restarts, so
+// its theme is drawn before its first mission; its own choice comes back once it has started.
+struct Themes {
+    bool robots, animals, food;
+};
+std::map<QuestDefinition*, Themes> narrowed;
+
+void narrowTheme(QuestDefinition& quest, Tour& tour) {
     std::vector<QuestTheme> allowed;
     if (quest.robots) allowed.push_back(QuestTheme::bots);
     if (quest.animals) allowed.push_back(QuestTheme::animals);
     if (quest.food) allowed.push_back(QuestTheme::food);
+    if (allowed.size() < 2) return;
     // Shifted by the round, so that a quest meets another theme each time round.
     const std::size_t round = tour.nextQuest / std::max<std::size_t>(tour.quests.size(), 1);
-    if (allowed.size() > 1) quest.currentTheme = allowed[(tour.nextTheme++ + round) % allowed.size()];
+    const QuestTheme theme = allowed[(tour.nextTheme++ + round) % allowed.size()];
+    narrowed[&quest] = {quest.robots, quest.animals, quest.food};
+    quest.robots = theme == QuestTheme::bots;
+    quest.animals = theme == QuestTheme::animals;
+    quest.food = theme == QuestTheme::food;
+}
+
+void restoreThemes() {
+    for (auto& [quest, themes] : narrowed) {
+        quest->robots = themes.robots;
+        quest->animals = themes.animals;
+        quest->food = themes.food;
+    }
+    narrowed.clear();
 }
 
 void keepGoing(engine::World& world, Tour& tour, std::int64_t frame) {
@@ -98,7 +125,7 @@ void keepGoing(engine::World& world, Tour& tour, std::int64_t frame) {
     QuestDefinition* quest = playlist->currentQuest;
     if (quest && quest != tour.lastQuest) {
         tour.lastQuest = quest;
-        themeInTurn(*quest, tour);
+        restoreThemes();
         for (const auto& holder : playlist->thePlaybook->questHolders)
             if (holder && &holder->content == quest) tour.questsPlayed.insert(holder->name());
     }
@@ -134,8 +161,12 @@ std::set<std::string> armedKinds(const engine::World& world, const std::set<std:
         if (model) model->getComponentsInChildren(guns, true);
         const EnemyController* actor = model ? model->getComponent<EnemyController>() : nullptr;
         // A carrier's guns belong to the members it carries, which are kinds of their own.
+        // and a healing missile flies only when an ally is hurt.
         for (const AutoGun* gun : guns)
-            if (gun->sceneObject().getComponentInParent<EnemyController>() == actor) armed.insert(id);
+            if (gun->sceneObject().getComponentInParent<EnemyController>() == actor &&
+                !dynamic_cast<const EnemyHealingMissile*>(gun) &&
+                !dynamic_cast<const EnemyHealingSingleTargetMissile*>(gun))
+                armed.insert(id);
     }
     return armed;
 }
@@ -148,8 +179,8 @@ std::set<std::string> missing(const std::set<std::string>& wanted, const std::se
 }
 
 // An unbreakable plane flies the tutorial and then every quest of the playbook once, each over the
-// next terrain and in the next theme, and goes round again until it has met every enemy and boss
-// of the registry and seen every armed one fire.
+// next terrain and in the next theme, and goes round again until it has met every themed kind and
+// boss of the registry and seen every armed one fire.
 TEST(EveryQuest, AnUnbreakablePlaneFliesEveryQuestOverEveryTerrainAndMeetsEveryEnemy) {
     PlaytestOptions options;
     options.autoplay = true;
@@ -164,7 +195,10 @@ TEST(EveryQuest, AnUnbreakablePlaneFliesEveryQuestOverEveryTerrainAndMeetsEveryE
         if (frame % 600 != 0 || !tour.observing) return;
         if (kinds.empty())
             if (auto* registry = world.findObjectOfType<EnemyInfoController>())
-                for (const auto& info : registry->enemyList) kinds.insert(info->enemyID);
+                for (const auto& info : registry->enemyList)  // drops without a theme come by pickups
+                    if (info->isBoss || info->matchesTag("animal") || info->matchesTag("bot") ||
+                        info->matchesTag("food"))
+                        kinds.insert(info->enemyID);
         if (armed.empty()) armed = armedKinds(world, kinds);
         const bool everyQuest = tour.questsPlayed.size() > tour.quests.size();
         const bool everyTerrain = tour.terrainsFlown.size() == tour.terrains.size();
