@@ -7,14 +7,32 @@
 #include "game/GameController.hpp"
 #include "goals/missions/DailyMissionController.hpp"
 #include "tools/DebugSettings.hpp"
+#include "world/objectives/Objective.hpp"
+#include "world/objectives/ObjectiveController.hpp"
 
 namespace zorbly::ball {
 
-// The objectives are not in the game yet: a run has none.
-bool hasObjective() { return false; }
-bool objectiveScoresBounces() { return false; }
-bool objectiveIs(const void*) { return false; }
-bool objectiveHasFailed() { return false; }
+namespace {
+// Found quietly: the ball asks whether there is an objective also where no runner is.
+const ObjectiveController* objectives() {
+    return engine::World::current().findObjectOfType<ObjectiveController>();
+}
+const Objective* currentObjective() {
+    const ObjectiveController* runner = objectives();
+    return runner ? runner->currentObjective.get() : nullptr;
+}
+}  // namespace
+
+bool hasObjective() { return currentObjective() != nullptr; }
+bool objectiveScoresBounces() {
+    const Objective* objective = currentObjective();
+    return objective && objective->scoringType == Objective::ScoringType::Bounces;
+}
+bool objectiveIs(const void* objective) { return objective && currentObjective() == objective; }
+bool objectiveHasFailed() {
+    const ObjectiveController* runner = objectives();
+    return runner && runner->currentObjective && runner->playState == ObjectivePlayState::Failed;
+}
 
 bool ballModeActive() { return EconomyController::ballModeActive(); }
 

@@ -22,8 +22,12 @@ void ObjectiveScoreUI::setupObservers() {
     haveSetupObservers = true;
     UpdateIcon();
     auto& hub = Tarnwick::NotificationServer::instance();
-    hub.addObserver(objectRef(), "ObjectiveScoreUpdated",
-                    [this](const engine::Value& v) { updateScoreNumber(v); });
+    // Only hover goals announce their arrival, so the label also follows every change of the count;
+    // without this a kills or coins mission would show its start for the whole run.
+    hub.addObserver(objectRef(), "ObjectiveScoreUpdated", [this](const engine::Value& v) {
+        updateScoreNumber(v);
+        updateScoreLabel(v);
+    });
     hub.addObserver(objectRef(), "UpdateScoreLabel", [this](const engine::Value& v) { updateScoreLabel(v); });
     hub.addObserver(objectRef(), Objective::OBJECTIVE_STARTED_NOTIFICATION, [this] { UpdateIcon(); });
 }

@@ -636,6 +636,8 @@ void WaveDefinition::validationPass(PlaylistController& playlist, QuestDefinitio
                                     MissionDefinition& mission) {
     myController = &playlist;
     auto report = [&](const std::string& text) { playlist.addValidationError(quest, mission, *this, text); };
+    // A command wave runs its lines and spawns nothing: it needs no enemies, spawn point or count.
+    if (shape == WaveShape::command) return;
     const auto list = chooseEnemyList();
     if (!list || list->empty()) {
         report("No Enemies Found: " + description());

@@ -32,8 +32,9 @@ protected:
             streams->InitializeRandomForKeyWithDate(key, date, true);
     }
     /// The missions and their waves that the quest gives, in order.
-    std::vector<std::string> play(int missions) {
-        QuestDefinition& quest = playlist->mainQuest->content;
+    std::vector<std::string> play(const std::string& questName, int missions) {
+        QuestDefinition& quest =
+            world().content().asset<QuestDefinitionHolder>("playbook/quests/" + questName).content;
         playlist->currentQuest = &quest;
         quest.restart();
         std::vector<std::string> played;
@@ -51,13 +52,15 @@ protected:
 };
 
 TEST_F(DailyPlaylist, TheSameDatePlaysTheSameMissionsAndWavesWhateverCameBefore) {
-    seedFromDate();
-    const std::vector<std::string> fresh = play(8);
-    ASSERT_GE(fresh.size(), 8u);
-    play(5);  // another run in between
-    for (int i = 0; i < 37; ++i) streams->RandomForKey("MissionSelection").value();
-    seedFromDate();
-    EXPECT_EQ(play(8), fresh);
+    for (const char* quest : {"daily_animals_quest", "daily_bots_quest", "daily_food_quest"}) {
+        seedFromDate();
+        const std::vector<std::string> fresh = play(quest, 8);
+        ASSERT_GE(fresh.size(), 8u) << quest;
+        play("main_quest", 5);  // another run in between
+        for (int i = 0; i < 37; ++i) streams->RandomForKey("MissionSelection").value();
+        seedFromDate();
+        EXPECT_EQ(play(quest, 8), fresh) << quest;
+    }
 }
 
 }  // namespace

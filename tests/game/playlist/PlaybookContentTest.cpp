@@ -1,29 +1,244 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
+#include "config/CommandDispatch.hpp"
+#include "config/ConfigurationController.hpp"
+#include "config/SharedCommands.hpp"
+#include "economy/loot/LootDropTableController.hpp"
 #include "engine/assets/Content.hpp"
+#include "game/deterministic/DeterministicController.hpp"
 #include "game/playlist/Playbook.hpp"
 #include "game/playlist/PlaylistController.hpp"
 #include "game/playlist/QuestDefinition.hpp"
 #include "support/WorldFixture.hpp"
+#include "world/waves/MissionDefinition.hpp"
+#include "world/waves/WaveDefinition.hpp"
 
 namespace zorbly {
 namespace {
 
-using PlaybookContent = testing_support::WorldFixture;
+// The shipped playbook with the loot tables of the shipped configuration.
+class PlaybookContent : public testing_support::WorldFixture {
+protected:
+    PlaybookContent() {
+        world().createObject("Streams").addComponent<DeterministicController>();
+        auto& configuration = world().createObject("Configuration").addComponent<ConfigurationController>();
+        SharedCommands::setContentCommands(
+            [](CommandDispatch& dispatch) { LootDropTableController::registerCommands(dispatch); });
+        SharedCommands::registerSharedCommands();
+        configuration.localConfigFile =
+            engine::Ref<engine::TextAsset>(const_cast<engine::TextAsset*>(&world().content().text("config")));
+        configuration.loadConfiguration();
+        CommandDispatch::run("playlistDefaults");
+        world().instantiate(world().content().templateAt("playbook/playlist"));
+        step();
+        playlist = world().findObjectOfType<PlaylistController>();
+        playlist->loadLocalCaches();
+    }
+    ~PlaybookContent() override { SharedCommands::setContentCommands({}); }
 
-TEST_F(PlaybookContent, TheQuestsGiveTwoMissionsAPassAndTheTutorialEndsItself) {
-    const QuestDefinition& main =
-        world().content().asset<QuestDefinitionHolder>("playbook/quests/main_quest").content;
-    ASSERT_EQ(main.missionLists.size(), 1u);
-    EXPECT_EQ(main.missionLists[0].repeatCount, 2);
-    EXPECT_EQ(main.repeatCount, 10);
-    const QuestDefinition& tutorial =
-        world().content().asset<QuestDefinitionHolder>("playbook/quests/tutorial_quest").content;
+    QuestDefinition* quest(const std::string& name) const {
+        for (const auto& holder : playlist->thePlaybook->questHolders)
+            if (holder && holder->name() == name) return &holder->content;
+        return nullptr;
+    }
+    static std::vector<std::string> split(const std::string& text) {
+        std::vector<std::string> parts;
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = text.find(',', start);
+            parts.push_back(text.substr(start, comma - start));
+            if (comma == std::string::npos) return parts;
+            start = comma + 1;
+        }
+    }
+    /// Every entry of a plain or chunked loot table.
+    static std::vector<std::string> entries(const std::string& table) {
+        LootDropTableController& loot = LootDropTableController::instance();
+        if (const auto* plain = loot.tableExists(table) ? loot.allLootInTable(table) : nullptr) return *plain;
+        return loot.allLootEntriesInChunkedTables(table).value_or(std::vector<std::string>{});
+    }
+    /// Every mission a quest's step can choose, over the missions of its theme.
+    std::vector<MissionDefinition*> missionsOf(const MissionList& step) const {
+        std::vector<MissionDefinition*> found;
+        auto byTags = [&](const std::vector<std::string>& tags) {
+            for (MissionDefinition* mission : playlist->missionsForCurrentQuest())
+                if (mission->matchesTags(tags)) found.push_back(mission);
+        };
+        auto byName = [&](const std::string& name) {
+            for (MissionDefinition* mission : playlist->missionsForCurrentQuest())
+                if (mission->name == name) found.push_back(mission);
+        };
+        switch (step.listType) {
+            case MultiListType::list:
+                for (const std::string& name : step.missions) byName(name);
+                break;
+            case MultiListType::tags:
+                byTags(step.tags);
+                break;
+            case MultiListType::lootTable:
+            case MultiListType::lootBag:
+                for (const std::string& name : entries(step.lootTable)) byName(name);
+                break;
+            case MultiListType::chunkedLootTable:
+            case MultiListType::chunkedLootBag:
+                for (const std::string& text : entries(step.lootTable)) byTags(split(text));
+                break;
+        }
+        return found;
+    }
+    /// Every wave a mission's slot can choose.
+    std::vector<WaveDefinition*> wavesOf(const WaveList& slot) const {
+        std::vector<WaveDefinition*> found;
+        auto byTags = [&](const std::vector<std::string>& tags) {
+            for (WaveDefinition* wave : playlist->allWaves())
+                if (wave->matchesTags(tags)) found.push_back(wave);
+        };
+        auto byName = [&](const std::string& name) {
+            if (WaveDefinition* wave = playlist->waveWithName(name)) found.push_back(wave);
+        };
+        switch (slot.listType) {
+            case MissionWaveType::list:
+                for (const std::string& name : slot.waves) byName(name);
+                break;
+            case MissionWaveType::tags:
+                byTags(slot.tags);
+                break;
+            case MissionWaveType::lootTable:
+            case MissionWaveType::lootBag:
+                for (const std::string& name : entries(slot.lootTable)) byName(name);
+                break;
+            case MissionWaveType::chunkedLootTable:
+            case MissionWaveType::chunkedLootBag:
+                for (const std::string& text : entries(slot.lootTable)) byTags(split(text));
+                break;
+            case MissionWaveType::command:
+                break;
+        }
+        return found;
+    }
+
+    PlaylistController* playlist = nullptr;
+};
+
+// The first quest of a run names the next, and so on, to one that goes on for ever; each pass of
+// each has at least two missions, or the progress bar would stand still.
+TEST_F(PlaybookContent, TheRunsQuestsChainToOneThatGoesOnForEver) {
+    std::string name = LootDropTableController::instance().dropLoot("main_quest_table");
+    std::vector<std::string> chain;
+    while (std::ranges::find(chain, name) == chain.end()) {
+        chain.push_back(name);
+        QuestDefinition* next = quest(name);
+        ASSERT_NE(next, nullptr) << name;
+        int missions = 0;
+        name.clear();
+        for (const MissionList& step : next->missionLists) {
+            if (!step.isCommand) missions += std::max(step.repeatCount, 1);
+            if (step.isCommand && step.commandType == QuestCommandBlockType::startNewQuestByName)
+                name = step.questName;
+        }
+        EXPECT_GE(missions, 2) << chain.back();
+        EXPECT_EQ(next->missionCount, static_cast<int>(next->missionLists.size())) << chain.back();
+        ASSERT_FALSE(name.empty()) << chain.back() << " names no next quest";
+    }
+    EXPECT_EQ(name, chain.back()) << "the last quest goes on with itself";
+    EXPECT_EQ(chain.back(), playlist->mainQuest->name());
+    EXPECT_GE(chain.size(), 5u);
+}
+
+TEST_F(PlaybookContent, TheTutorialShowsItsFourBannersAndEndsItself) {
+    const QuestDefinition& tutorial = playlist->tutorialQuest->content;
     EXPECT_EQ(tutorial.repeatCount, 1);
+    std::vector<std::string> shown;
+    for (const MissionList& step : tutorial.missionLists)
+        if (step.isCommand && step.commandType == QuestCommandBlockType::showPanel)
+            shown.push_back(step.statusBanner);
+    EXPECT_EQ(shown, (std::vector<std::string>{"TutorialBannerDrag", "TutorialBannerLift",
+                                               "TutorialBannerGift", "TutorialBannerThanks"}));
     const MissionList& last = tutorial.missionLists.back();
     EXPECT_TRUE(last.isCommand);
     EXPECT_EQ(last.commandType, QuestCommandBlockType::postNotification);
     EXPECT_EQ(last.notification, "TutorialDidCompleteNotification");
+}
+
+// A daily mission must play the same waves on a date whatever was played before it: one theme, and
+// no draw that depends on earlier plays (a shuffle, a bag, a sequential pick that carries over).
+TEST_F(PlaybookContent, DailyQuestsKeepToOneThemeAndDrawNothingThatEarlierPlaysChange) {
+    int daily = 0;
+    for (const auto& holder : playlist->thePlaybook->questHolders) {
+        if (!holder->name().starts_with("daily_")) continue;
+        ++daily;
+        QuestDefinition& quest = holder->content;
+        EXPECT_EQ(int{quest.robots} + int{quest.animals} + int{quest.food}, 1) << holder->name();
+        playlist->currentQuest = &quest;
+        quest.restart();
+        std::set<std::string> waves;
+        for (const MissionList& step : quest.missionLists) {
+            if (step.isCommand) continue;
+            EXPECT_NE(step.listType, MultiListType::lootBag) << holder->name();
+            EXPECT_NE(step.listType, MultiListType::chunkedLootBag) << holder->name();
+            const std::vector<MissionDefinition*> missions = missionsOf(step);
+            EXPECT_FALSE(missions.empty()) << holder->name();
+            for (const MissionDefinition* mission : missions)
+                for (const WaveList& slot : mission->waveGroups) {
+                    EXPECT_NE(slot.listType, MissionWaveType::lootBag) << mission->name;
+                    EXPECT_NE(slot.listType, MissionWaveType::chunkedLootBag) << mission->name;
+                    for (const WaveDefinition* wave : wavesOf(slot)) waves.insert(wave->name);
+                }
+        }
+        EXPECT_GE(waves.size(), 5u) << holder->name();
+        for (const std::string& name : waves) {
+            const WaveDefinition& wave = *playlist->waveWithName(name);
+            EXPECT_NE(wave.pickType, WaveEnemyPickType::shuffle) << name;
+            EXPECT_FALSE(wave.pickType == WaveEnemyPickType::sequential && !wave.onlyPickFromStartOfList)
+                << name;
+            EXPECT_NE(wave.waveSpawnType, WaveSpawnType::lootBag) << name;
+            EXPECT_NE(wave.waveSpawnType, WaveSpawnType::chunkedLootBag) << name;
+        }
+    }
+    EXPECT_EQ(daily, 3) << "a daily quest for each theme";
+}
+
+// Every shape, formation, mover, end trigger and way of choosing appears somewhere in the playbook.
+TEST_F(PlaybookContent, EveryKindOfWaveAndSlotIsPlayedSomewhere) {
+    std::set<int> shapes, formations, movers, triggers, slots, steps, picks, spawnTypes;
+    std::set<std::string> used;
+    for (const auto& holder : playlist->thePlaybook->questHolders) {
+        playlist->currentQuest = &holder->content;
+        for (QuestTheme theme : {QuestTheme::animals, QuestTheme::bots, QuestTheme::food}) {
+            holder->content.currentTheme = theme;
+            for (const MissionList& step : holder->content.missionLists) {
+                if (step.isCommand) continue;
+                steps.insert(static_cast<int>(step.listType));
+                for (const MissionDefinition* mission : missionsOf(step))
+                    for (const WaveList& slot : mission->waveGroups) {
+                        slots.insert(static_cast<int>(slot.listType));
+                        if (slot.listType != MissionWaveType::command)
+                            triggers.insert(static_cast<int>(slot.waveEndTriggerType));
+                        for (const WaveDefinition* wave : wavesOf(slot)) used.insert(wave->name);
+                    }
+            }
+        }
+    }
+    for (WaveDefinition* wave : playlist->allWaves()) {
+        EXPECT_TRUE(used.contains(wave->name)) << wave->name << " is in no mission that a quest plays";
+        shapes.insert(static_cast<int>(wave->shape));
+        if (wave->shape == WaveShape::fleet) formations.insert(static_cast<int>(wave->formationType));
+        if (wave->shape == WaveShape::fleet || wave->shape == WaveShape::single)
+            movers.insert(static_cast<int>(wave->formationMovement));
+        picks.insert(static_cast<int>(wave->pickType));
+        spawnTypes.insert(static_cast<int>(wave->waveSpawnType));
+    }
+    EXPECT_EQ(shapes.size(), 5u);
+    EXPECT_EQ(formations.size(), 6u);
+    EXPECT_EQ(movers.size(), 8u);
+    EXPECT_EQ(triggers.size(), 3u);
+    EXPECT_EQ(slots.size(), 7u);
+    EXPECT_EQ(steps.size(), 6u);
+    EXPECT_EQ(picks.size(), 4u);
+    EXPECT_EQ(spawnTypes.size(), 5u);
 }
 
 TEST_F(PlaybookContent, ThePlaylistTemplateListsItsQuests) {
@@ -31,15 +246,13 @@ TEST_F(PlaybookContent, ThePlaylistTemplateListsItsQuests) {
     for (const std::string& error : errors)  // other areas' models need loaders this world has not
         if (error.find("content/input/") != std::string::npos ||
             error.find("content/playbook/") != std::string::npos ||
+            error.find("content/waves/") != std::string::npos ||
             error.find("content/scenes/main") != std::string::npos)
             ADD_FAILURE() << error;
-    const engine::SceneObject& root = world().content().templateAt("playbook/playlist");
-    const auto* playlist = root.getComponentInChildren<PlaylistController>(true);
-    ASSERT_NE(playlist, nullptr);
     ASSERT_TRUE(playlist->mainQuest);
     EXPECT_EQ(playlist->mainQuest->name(), "main_quest");
-    ASSERT_TRUE(playlist->thePlaybook);
-    EXPECT_EQ(playlist->thePlaybook->questHolders.size(), 3u);  // main, tutorial and the daily quest
+    for (const char* name : {"daily_animals_quest", "daily_bots_quest", "daily_food_quest", "quest_1_warmup"})
+        EXPECT_NE(quest(name), nullptr) << name;
 }
 
 }  // namespace

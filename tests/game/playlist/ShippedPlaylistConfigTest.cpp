@@ -34,7 +34,16 @@ TEST_F(ShippedPlaylistConfig, DefinesAllFourLevelsAndAStartingQuest) {
     EXPECT_FLOAT_EQ(hard.gameplaySpeed, 1.3f);  // a new player's level keeps the neutral values
     EXPECT_FLOAT_EQ(hard.shotDelay, 1);
     EXPECT_EQ(hard.startQuest, 1);
-    EXPECT_EQ(LootDropTableController::instance().dropLoot("main_quest_table"), "main_quest");
+    // Each level is quicker, fires sooner and grows harder by the wave than the one below it.
+    const char* levels[] = {"easy", "medium", "hard", "extreme"};
+    for (int i = 1; i < 4; ++i) {
+        const DifficultySettings& lower = *difficulty.getDifficultySettings(levels[i - 1]);
+        const DifficultySettings& higher = *difficulty.getDifficultySettings(levels[i]);
+        EXPECT_GT(higher.gameplaySpeed, lower.gameplaySpeed) << levels[i];
+        EXPECT_LT(higher.shotDelay, lower.shotDelay) << levels[i];
+        EXPECT_GT(higher.waveIncrement, lower.waveIncrement) << levels[i];
+    }
+    EXPECT_EQ(LootDropTableController::instance().dropLoot("main_quest_table"), "quest_1_warmup");
     SharedCommands::setContentCommands({});
 }
 

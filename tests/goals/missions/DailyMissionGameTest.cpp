@@ -18,6 +18,8 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "game/deterministic/DeterministicController.hpp"
+#include "game/playlist/PlaylistController.hpp"
+#include "game/playlist/QuestDefinition.hpp"
 #include "goals/missions/DailyMissionController.hpp"
 #include "goals/missions/DailyMissionsPanel.hpp"
 #include "goals/missions/DailyMissionsProgressController.hpp"
@@ -29,6 +31,8 @@
 #include "ui/menus/MenuController.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "world/objectives/ObjectiveController.hpp"
+#include "world/objectives/ObjectiveGoal.hpp"
+#include "world/objectives/ObjectiveScoreUI.hpp"
 #include "world/waves/MissionHooks.hpp"
 
 namespace zorbly {
@@ -38,7 +42,7 @@ using Tarnwick::NotificationServer;
 
 // The test clock's day, and a mission for it that asks for 30 kills under two rules.
 constexpr const char* missionLine =
-    "dailymission\t2024-06-03\tgoodguy_cat_zorbly\tplain_terrain_table\tdaily bots quest\tKILLS30\t"
+    "dailymission\t2024-06-03\tgoodguy_cat_zorbly\tplain_terrain_table\tdaily_bots_quest\tKILLS30\t"
     "shieldstartwith, BoostSidekicksOnly";
 
 /// The shipped game, launched on a save that lives across launches, past its tutorial.
@@ -48,7 +52,8 @@ struct Launch {
     GameController* game = nullptr;
     DailyMissionController* calendar = nullptr;
 
-    Launch(const engine::Platform& device, const std::shared_ptr<PlayerStore>& save, bool waitForClock = true)
+    Launch(const engine::Platform& device, const std::shared_ptr<PlayerStore>& save, bool waitForClock = true,
+           const char* mission = missionLine)
         : logged(device) {
         world.setPlaying(true);
         engine::addRenderLoaders(world.content());
@@ -69,7 +74,7 @@ struct Launch {
             world.step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        CommandDispatch::execute(missionLine);
+        CommandDispatch::execute(mission);
         steps(30);
     }
     void steps(int frames) {
@@ -125,6 +130,9 @@ TEST_F(DailyMissionGameTest, AMissionIsChosenWonAndPaidOnceAcrossLaunches) {
         EXPECT_EQ(first.calendar->activeModifiersString(), "ShieldStartWith, BoostSidekicksOnly, ");
         EXPECT_FLOAT_EQ(first.world.findObjectOfType<PowerupAutoDropper>()->rateMultiplier, 1.5f);
         EXPECT_TRUE(first.showing("ObjectiveScorePanel"));
+        const PlaylistController* playlist = first.world.findObjectOfType<PlaylistController>();
+        ASSERT_TRUE(playlist && playlist->currentQuest);
+        EXPECT_EQ(playlist->currentQuest->name, "daily bots quest");  // the mission's own quest
 
         const int before = EconomyController::playerGoldenTickets();
         first.shootDown(30);
@@ -250,6 +258,48 @@ TEST_F(DailyMissionGameTest, ADateReplaysTheSameStreamsAndOrdinaryRunsDoNot) {
     launch.calendar->EndCurrentDailyMission();  // a second end with no mission is harmless
     launch.calendar->SetPRNGsForNextWave();     // and outside a mission counts nothing
     EXPECT_EQ(launch.calendar->waveNumber, 0);
+}
+
+// The shipped goal objects in play: a star that reaches the plane counts, the escorted balloon
+// scores its seconds, and the ball comes in for a bouncing mission.
+TEST_F(DailyMissionGameTest, TheShippedGoalObjectsScoreInPlay) {
+    const std::string line =
+        "dailymission\t2024-06-03\tgoodguy_cat_zorbly\tplain_terrain_table\tdaily_bots_quest\t";
+    {
+        Launch stars(device, save, true, (line + "stars10").c_str());
+        stars.chooseTodaysMission();
+        stars.game->player->godMode = true;  // the star has to find the plane still flying
+        ObjectiveController& objectives = *ObjectiveController::instance();
+        ASSERT_EQ(objectives.currentObjective->name(), "stars10") << stars.errors();
+        const auto* label = stars.world.findObjectOfType<ObjectiveScoreUI>();
+        ASSERT_TRUE(label && label->scoreLabel);
+        EXPECT_EQ(label->scoreLabel->text, "0/10");  // the count under the run score
+        ObjectiveGoal* goal = nullptr;
+        for (int frame = 0; frame < 15 * 60 && !goal; ++frame) {
+            stars.steps(1);
+            goal = stars.world.findObjectOfType<ObjectiveGoal>();
+        }
+        ASSERT_NE(goal, nullptr) << "a star within the longest spawn time " << stars.errors();
+        goal->transform().setPosition(stars.game->player->transform().position());
+        stars.steps(5);
+        EXPECT_EQ(objectives.objectiveCurrentScore, 1);
+        EXPECT_EQ(label->scoreLabel->text, "1/10");
+        EXPECT_EQ(stars.errors(), "");
+    }
+    {
+        Launch escort(device, std::make_shared<MapPlayerStore>(), true, (line + "escort60").c_str());
+        escort.chooseTodaysMission();
+        escort.game->player->godMode = true;
+        escort.steps(4 * 60);
+        ASSERT_NE(escort.world.findObjectOfType<ObjectiveEscorted>(), nullptr) << escort.errors();
+        EXPECT_GE(ObjectiveController::instance()->objectiveCurrentScore, 4);  // a point a second
+        EXPECT_EQ(escort.errors(), "");
+    }
+    Launch bounces(device, std::make_shared<MapPlayerStore>(), true, (line + "bounces20").c_str());
+    bounces.chooseTodaysMission();
+    bounces.steps(60);
+    EXPECT_TRUE(bounces.showing("BouncingBallController")) << bounces.errors();
+    EXPECT_EQ(bounces.errors(), "");
 }
 
 }  // namespace

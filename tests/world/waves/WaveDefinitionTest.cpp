@@ -11,6 +11,7 @@
 #include "game/GameController.hpp"
 #include "game/deterministic/DeterministicController.hpp"
 #include "game/playlist/PlaylistController.hpp"
+#include "game/playlist/QuestDefinition.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
 #include "world/enemies/EnemySpawnPoint.hpp"
@@ -18,6 +19,7 @@
 #include "world/factory/ObjectFactory.hpp"
 #include "world/movers/EnemyMovers.hpp"
 #include "world/support/MoverFixture.hpp"
+#include "world/waves/MissionDefinition.hpp"
 
 namespace zorbly {
 namespace {
@@ -221,6 +223,20 @@ TEST_F(WaveDefinitionTest, TextFormsNameTheWave) {
     EXPECT_EQ(wave.description(),
               "test_wave:shape=command:type=list[\"a\",\"b\"]:endTrigger=timedWave:waveTime=5");
     EXPECT_EQ(wave.flags(), "---A--Z--0-");
+}
+
+// A command wave spawns nothing, so the content check asks it for no enemies or spawn point; any
+// other shape with the same empty lists is reported.
+TEST_F(WaveDefinitionTest, TheContentCheckAsksNoEnemiesOfACommandWave) {
+    QuestDefinition quest;
+    MissionDefinition mission;
+    wave.validationPass(*playlist, quest, mission);
+    EXPECT_EQ(playlist->validationErrors, std::vector<std::string>{});
+    wave.shape = WaveShape::single;
+    wave.validationPass(*playlist, quest, mission);
+    ASSERT_EQ(playlist->validationErrors.size(), 2u);
+    EXPECT_NE(playlist->validationErrors[0].find("No Enemies Found"), std::string::npos);
+    EXPECT_NE(playlist->validationErrors[1].find("Cannot find a spawn point"), std::string::npos);
 }
 
 }  // namespace
