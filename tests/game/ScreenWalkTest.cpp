@@ -16,18 +16,6 @@ namespace {
 /// The hangar of the shipped game, from a player's hands.
 class ScreenWalkTest : public ShippedGame {
 protected:
-    // The first screen of the day is the daily reward: claimed, its coins taken and on to the
-    // hangar from the game-over menu that gifts return to, by clicks.
-    void claimTheDailyReward() {
-        for (const char* button : {"/Menus/Screens/DailyRewardButtons/Card/Buttons/Claim",
-                                   "/Menus/Screens/BonusCoinContinueButtons/Card/Buttons/Continue",
-                                   "/Menus/Screens/GameOverMenu/Card/Buttons/Restart"})
-            if (engine::SceneObject* found = world->find(button)) {
-                click(*found);
-                steps(240);
-            }
-    }
-    bool inHangar() { return showing("FitoutMiddleButtons"); }
     // Back, as often as it takes; the gifts end on the game-over menu, whose way on is its play
     // button, which passes through the hangar.
     void leaveForTheHangar(Hands hands, const std::set<std::string>& hangar) {
@@ -82,6 +70,43 @@ TEST_F(ScreenWalkTest, EveryHangarScreenOpensAndLeadsBackByEveryHand) {
         }
     }
     EXPECT_GE(opened, 3 * 10);
+    EXPECT_EQ(world->caughtFailures(), 0) << errors();
+}
+
+// The screens behind the options, each opened and left by keys alone and by the pad alone, back
+// to the options as they were; then back to the hangar.
+TEST_F(ScreenWalkTest, EveryOptionsScreenOpensAndLeadsBackByKeysAndPad) {
+    claimTheDailyReward();
+    ASSERT_TRUE(inHangar());
+    const std::set<std::string> hangar = showing();
+    for (Hands hands : {Hands::keyboard, Hands::gamepad}) {
+        SCOPED_TRACE(nameOf(hands));
+        ASSERT_TRUE(press(hands, find("/Menus/Play/FitoutTopButtons/Row/Options"))) << walked;
+        ASSERT_TRUE(stepUntil([this] { return showing("OptionsPanel"); }, 120)) << showingText();
+        steps(30);
+        const std::set<std::string> options = showing();
+        for (const char* name : {"Difficulty", "Languages", "Video", "Keys", "Credits"}) {
+            SCOPED_TRACE(name);
+            engine::SceneObject* button =
+                world->find(std::string("/Menus/Screens/OptionsPanel/Card/Buttons/") + name);
+            if (!button || !button->isActiveInHierarchy()) continue;
+            ASSERT_TRUE(press(hands, *button)) << walked;
+            steps(60);
+            EXPECT_NE(showing(), options) << "a screen of its own";
+            move(hands, 1);
+            EXPECT_NE(selected(), nullptr) << "the selection is visible";
+            for (int tries = 0; tries < 3 && showing() != options; ++tries) {
+                back(hands);
+                steps(60);
+            }
+            EXPECT_EQ(showing(), options) << "back leads to the options, nothing left behind";
+        }
+        for (int tries = 0; tries < 3 && showing() != hangar; ++tries) {
+            back(hands);
+            steps(60);
+        }
+        EXPECT_EQ(showing(), hangar);
+    }
     EXPECT_EQ(world->caughtFailures(), 0) << errors();
 }
 

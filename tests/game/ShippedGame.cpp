@@ -109,7 +109,10 @@ engine::SceneObject& ShippedGame::find(const std::string& path) {
 
 void ShippedGame::click(engine::SceneObject& target) {
     const auto corners = target.getComponent<engine::ui::RectTransform>()->worldCorners();
-    const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    clickAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+}
+
+void ShippedGame::clickAt(engine::Vector2 middle) {
     // A real move first: the game takes the mouse up again only once it moves.
     events().mouseMoved(middle - engine::Vector2{12, 12}, {});
     steps(1);
@@ -221,5 +224,17 @@ std::string ShippedGame::errors() const {
         for (const std::string& line : logged->texts(kind)) out += line + "\n";
     return out;
 }
+
+void ShippedGame::claimTheDailyReward() {
+    for (const char* button : {"/Menus/Screens/DailyRewardButtons/Card/Buttons/Claim",
+                               "/Menus/Screens/BonusCoinContinueButtons/Card/Buttons/Continue",
+                               "/Menus/Screens/GameOverMenu/Card/Buttons/Restart"})
+        if (engine::SceneObject* found = world->find(button)) {
+            click(*found);
+            steps(240);
+        }
+}
+
+bool ShippedGame::inHangar() { return showing("FitoutMiddleButtons"); }
 
 }  // namespace zorbly

@@ -45,6 +45,8 @@ protected:
     engine::SceneObject& find(const std::string& path);
 
     void click(engine::SceneObject& target);
+    /// A click at a screen point, in pixels from the bottom left.
+    void clickAt(engine::Vector2 point);
     void key(engine::Key which);
     void pad(engine::PadButton button);
     /// One step of the selection: 0 right, 1 down, 2 left, 3 up, as the hands make it.
@@ -59,6 +61,10 @@ protected:
     void back(Hands hands);
     engine::SceneObject* visibleBackButton();
     std::string errors() const;
+    /// The first screen of the day is the daily reward: claimed, its coins taken and on to the
+    /// hangar from the game-over menu that gifts return to, by clicks.
+    void claimTheDailyReward();
+    bool inHangar();
 
     engine::Platform device = engine::Platform::forTests();
     std::unique_ptr<testing_support::LoggedWorld> logged;

@@ -26,13 +26,13 @@ void put(std::string& out, T value) {
     for (std::size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
-/// A panel name as a file name: letters, digits and '-' only.
-std::string fileName(const std::string& panel) {
-    std::string name;
-    for (char c : panel) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
-    return name + ".png";
-}
 }  // namespace
+
+std::string pictureFileName(const std::string& name) {
+    std::string file;
+    for (char c : name) file += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+    return file + ".png";
+}
 
 Captures::Captures(const PlaytestOptions& options)
     : shots_(options.shots.begin(), options.shots.end()),
@@ -86,7 +86,7 @@ void Captures::showAlone(engine::World& world, const std::string& panel) const {
 
 void Captures::takePanel(engine::World& world, const std::string& panel) {
     if (!panelsTaken_.insert(panel).second) return;
-    take(world, panelsFolder_ + "/" + fileName(panel));
+    take(world, panelsFolder_ + "/" + pictureFileName(panel));
 }
 
 void Captures::take(engine::World& world, const std::string& file) {

@@ -13,6 +13,9 @@ class World;
 
 namespace playtest {
 
+/// A name (a panel's, a model's path) as a picture's file name: letters, digits and '-' only.
+std::string pictureFileName(const std::string& name);
+
 /// The pictures and the sound a playtest keeps: the frames asked for, a picture of every panel
 /// once it has settled, the mix as a WAV file; and the most a drawn frame cost.
 class Captures {

@@ -18,12 +18,6 @@ namespace {
 const engine::Vector3 stagePoint{0, -5000, 0};  // far below and out of every other camera's view
 constexpr float cameraDepth = 1000;             // drawn over every other camera
 constexpr std::string_view materialPath = "player/materials/regular";
-
-std::string fileName(const std::string& path) {
-    std::string name;
-    for (char c : path) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
-    return name + ".png";
-}
 }  // namespace
 
 std::vector<std::string> ModelSheet::modelPaths(engine::World& world) {
@@ -66,7 +60,7 @@ void ModelSheet::show(engine::World& world, Captures& captures, const std::strin
     // Models face -z: the camera stands in front of the model, a little above it.
     camera->transform().setPosition(centre + engine::Vector3{size * 0.8f, size * 0.9f, -size * 3.2f});
     camera->transform().lookAt(centre);
-    captures.takeAs(world, folder_ + "/" + fileName(path));
+    captures.takeAs(world, folder_ + "/" + pictureFileName(path));
 }
 
 // The screen's panels would cover the stage.

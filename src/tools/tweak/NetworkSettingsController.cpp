@@ -21,9 +21,14 @@ struct NetworkSettingsController::Link {
     std::deque<std::vector<std::uint8_t>> receivedBytes;
     std::atomic<float> lastDataReceivedTime = 0;
     std::atomic<bool> requiresSend = false;
+    std::atomic<int> connections = 0;  // connections the editor's client has made
 
     /// A write completed: the editor may send again.
     void SendCompleteEvent() { requiresSend = true; }
+    void ServerConnected() {
+        ++connections;
+        requiresSend = true;
+    }
     void BytesReceived(std::size_t bytesRead, std::span<const std::uint8_t> bytes) {
         std::vector<std::uint8_t> copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytesRead));
         {
@@ -71,7 +76,7 @@ engine::Routine NetworkSettingsController::startUp() {
         tcpClient = std::make_unique<TcpClientConnection>(targetIp, targetPort, true);
         tcpClient->BytesDispatchedEvent.Add([link] { link->SendCompleteEvent(); });
         // A node changed before the connection stood is sent once it stands.
-        tcpClient->ServerConnectedEvent.Add([link] { link->SendCompleteEvent(); });
+        tcpClient->ServerConnectedEvent.Add([link] { link->ServerConnected(); });
         tcpClient->Start();
         link->requiresSend = true;
     }
@@ -149,12 +154,20 @@ void NetworkSettingsController::update() {
 
 void NetworkSettingsController::SendNodeData(bool sendUnchangedNodes) {
     if (!tcpClient || !tcpClient->IsConnected()) return;
+    // After a reconnection the device may have lost what the last connection carried (or started
+    // again), so every node sent before goes again with its current values.
+    const int connection = link_->connections;
+    const bool reconnected = connection != connectionSeen_ && connectionSeen_ != 0;
     std::vector<NodeData> records;
     for (const engine::Ref<NetworkSettingsNode>& node : allNodes) {
-        if (!node || !(sendUnchangedNodes || node->HasUpdated())) continue;
-        records.push_back({node->Identifier(), node->Encode()});
+        if (!node) continue;
+        const bool resend = reconnected && sentNodes_.contains(node->Identifier());
+        if (sendUnchangedNodes || resend || node->HasUpdated())
+            records.push_back({node->Identifier(), node->Encode()});
     }
+    connectionSeen_ = connection;
     if (records.empty()) return;
+    for (const NodeData& record : records) sentNodes_.insert(record.nodeId);
     // Cleared before the write begins, so the write's completion always sets it again.
     link_->requiresSend = false;
     tcpClient->Send(SettingsCodec::encode(records));

@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ private:
     std::unique_ptr<TcpClientConnection> tcpClient;
     bool started_ = false;
     bool nodesGathered_ = false;
+    int connectionSeen_ = 0;           // the client's connection the last send went to
+    std::set<std::string> sentNodes_;  // every node the editor has sent
 };
 
 }  // namespace Tarnwick

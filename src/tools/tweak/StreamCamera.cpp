@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/DebugOverlay.hpp"
@@ -127,11 +128,17 @@ void StreamCameraClient::describe(engine::Type<StreamCameraClient>& type) {
 StreamCameraClient::StreamCameraClient() : shared_(std::make_shared<Shared>()) {}
 StreamCameraClient::~StreamCameraClient() { Stop(); }
 
+namespace {
+struct PicturesMade {
+    int count = 0;
+};
+const engine::PerWorld<PicturesMade> picturesMade;
+}  // namespace
+
 void StreamCameraClient::start() {
-    static int made = 0;
     auto texture = std::make_unique<engine::Texture>(engine::Image(1, 1));
     target_ = texture.get();
-    world().content().add("streamcamera/" + std::to_string(++made), std::move(texture));
+    world().content().add("streamcamera/" + std::to_string(++picturesMade->count), std::move(texture));
     client = std::make_unique<TcpClientConnection>(serverIp, port, true);
     // The connection is stopped before this component goes, so the handler may reach it.
     client->BytesReceivedEvent.Add([this](std::size_t bytesRead, std::span<const std::uint8_t> bytes,

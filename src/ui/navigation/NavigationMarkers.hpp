@@ -40,6 +40,16 @@ public:
     virtual engine::ui::Selectable* defaultSelectable() = 0;
 };
 
+/// Chooses as its panel's default control the first of its candidates that is showing: a screen
+/// whose only way on is one of several shared back buttons starts on the one shown with it.
+class FirstShownDefaultSelectable : public engine::Component, public IVariableDefaultSelectable {
+public:
+    std::vector<engine::Ref<engine::ui::Selectable>> candidates;
+
+    static void describe(engine::Type<FirstShownDefaultSelectable>& type);
+    engine::ui::Selectable* defaultSelectable() override;
+};
+
 /// Controls of which navigation uses the first usable one, in order.
 struct ToggleSet {
     std::vector<engine::Ref<engine::ui::Selectable>> elements;

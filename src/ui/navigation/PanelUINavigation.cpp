@@ -32,6 +32,7 @@ ENGINE_REGISTER(IgnoreInNavigation);
 ENGINE_REGISTER(InactiveNavRedirect);
 ENGINE_REGISTER(RedirectSubmitEvent);
 ENGINE_REGISTER(ToggleSet);
+ENGINE_REGISTER(FirstShownDefaultSelectable);
 
 void IgnoreInNavigation::describe(engine::Type<IgnoreInNavigation>&) {}
 
@@ -45,6 +46,16 @@ void RedirectSubmitEvent::describe(engine::Type<RedirectSubmitEvent>& type) {
 }
 
 void ToggleSet::describe(engine::Type<ToggleSet>& type) { type.field<&ToggleSet::elements>("elements"); }
+
+void FirstShownDefaultSelectable::describe(engine::Type<FirstShownDefaultSelectable>& type) {
+    type.field<&FirstShownDefaultSelectable::candidates>("candidates");
+}
+
+engine::ui::Selectable* FirstShownDefaultSelectable::defaultSelectable() {
+    for (const auto& candidate : candidates)
+        if (candidate && candidate->sceneObject().isActiveInHierarchy()) return candidate.get();
+    return nullptr;
+}
 
 void PanelUINavigation::describe(engine::Type<PanelUINavigation>& type) {
     type.field<&PanelUINavigation::defaultSelectable>("defaultSelectable")
@@ -280,6 +291,8 @@ void PanelUINavigation::refreshNavigation() {
             ticketsButton = tickets->sceneObject().getComponentInChildren<engine::ui::Button>(true);
     }
     if (!isModalDialog) addSharedButtons();
+    // A selector whose choice was not showing yet when the panel joined is asked again.
+    if (!defaultSelectable && defaultSelector) defaultSelectable = defaultSelector->defaultSelectable();
     collectToggleSets();
     collectOwnControls();
     findTopmostAndPointers();

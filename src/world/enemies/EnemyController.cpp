@@ -420,7 +420,14 @@ engine::Routine EnemyController::returnToPoolAfter(float seconds) {
     completeDeath();
 }
 
-void EnemyController::completeDeath() { returnSelfToPool(); }
+void EnemyController::completeDeath() { leavePlay(); }
+
+// A carrier's member was never lent by a pool: returning it would destroy it, and the carrier would
+// fly its next life without it.
+void EnemyController::leavePlay() {
+    if (ridesWithCarrier) return sceneObject().setActive(false);
+    returnSelfToPool();
+}
 
 void EnemyController::defaultDeath() {
     startRoutine(explodeNextFrame());
@@ -475,7 +482,7 @@ void EnemyController::cull() {
     deathCleanUp();
     sceneObject().sendMessage("enemyDidCull");
     hub().postNotification("EnemyWasCulledNotification", this);
-    returnSelfToPool();
+    leavePlay();
 }
 
 bool EnemyController::canBeTargeted() const {

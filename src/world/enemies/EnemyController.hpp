@@ -106,6 +106,9 @@ public:
     void explodeMe();
     void completeDeath();
     bool canBeTargeted() const;
+    /// Set on the members of a carrier (an `EnemyFleetController`): at the end of a life they
+    /// stay with the carrier, switched off, instead of going to a pool that they are not from.
+    bool ridesWithCarrier = false;
     bool checkOffScreen() const;
 
     // Knock offsets.
@@ -130,6 +133,7 @@ public:
 
 protected:
     void deathCleanUp();
+    void leavePlay();
     EnemyBossController* bossController() const;
 
 private:

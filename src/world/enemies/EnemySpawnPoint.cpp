@@ -194,9 +194,17 @@ void EnemyFleetController::describe(engine::Type<EnemyFleetController>& type) {
     type.field<&EnemyFleetController::fleet>("fleet");
 }
 
+// Members that ended their last life are switched on again, in their seats.
 void EnemyFleetController::reset() {
-    for (const auto& member : fleet) {
+    if (seats_.empty())
+        for (const auto& member : fleet)
+            seats_.push_back(member ? member->transform().localPosition() : engine::Vector3{});
+    for (std::size_t i = 0; i < fleet.size(); ++i) {
+        EnemyController* member = fleet[i].get();
         if (!member) continue;
+        member->ridesWithCarrier = true;
+        member->transform().setLocalPosition(seats_[i]);
+        member->sceneObject().setActive(true);
         member->dormant(false);
         member->reset();
     }
@@ -209,11 +217,17 @@ void EnemyFleetController::OnExitPool(ComponentObjectPool& pool) {
         if (member) member->OnExitPool(pool);
 }
 
+// Members still alive leave with the carrier: they are culled, so the registry no longer counts
+// them among the enemies alive and a wave waiting for the field to clear can end.
 void EnemyFleetController::OnEnterPool(ComponentObjectPool& pool) {
     stopAllRoutines();
-    Tarnwick::NotificationServer::instance().removeObserver(objectRef(), "GameOverNotification");
-    for (const auto& member : fleet)
-        if (member) member->OnEnterPool(pool);
+    auto& hub = Tarnwick::NotificationServer::instance();
+    hub.removeObserver(objectRef(), "GameOverNotification");
+    for (const auto& member : fleet) {
+        if (!member) continue;
+        if (!member->killed) hub.postNotification("EnemyWasCulledNotification", member.get());
+        member->OnEnterPool(pool);
+    }
     PooledComponent::OnEnterPool(pool);
 }
 

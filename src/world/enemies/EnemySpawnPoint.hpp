@@ -94,6 +94,9 @@ public:
     void OnExitPool(ComponentObjectPool& pool) override;
     void reset() override;
     void update() override;
+
+private:
+    std::vector<engine::Vector3> seats_;  // the members' local positions, as authored
 };
 
 /// A pooled copy of `key` from the factory, or of its null enemy when no template has that key.

@@ -4,7 +4,10 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/input/ActionSet.hpp"
+#include "engine/input/Binding.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/Key.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/render/Camera.hpp"
@@ -188,6 +191,39 @@ TEST_F(VVInputLayer, CollidersSortByTheirClosestPointsKeepingTies) {
     std::vector<engine::Collider*> colliders{far, tieA, near, tieB};
     VVUserInput::SortCollidersOnDistanceToTransform(colliders, world().createObject("From").transform());
     EXPECT_EQ(colliders, (std::vector<engine::Collider*>{near, tieA, tieB, far}));
+}
+
+TEST(VVInputOnAPhone, FingersAreTouchesAndNamedControlsComeFromTheOwnersSet) {
+    engine::Platform platform = engine::Platform::forTests();
+    platform.device.platform = engine::DevicePlatform::android;
+    engine::World world(platform);
+    engine::World::Scope scope(world);
+    auto input = std::make_shared<engine::Input>();
+    world.addSystem(input);
+    auto& layer = world.createObject("Input").addComponent<VVInput>();
+    engine::ActionSet actions;
+    actions.add("Fire").addBinding(engine::Binding::of(engine::Key::Space));
+    layer.actions = &actions;
+
+    input->events().touch(4, engine::TouchPhase::began, {10, 20});
+    input->events().key(engine::Key::Space, true);
+    world.step();
+    ASSERT_EQ(VVInput::GetTouches().size(), 1u);
+    EXPECT_EQ(VVInput::GetTouch(4)->Type(), VVInputType::Finger);
+    EXPECT_EQ(VVInput::GetTouch(4)->Position, engine::Vector3(10, 20, 0));
+    EXPECT_TRUE(VVInput::GetButton("Fire"));
+    EXPECT_FALSE(VVInput::GetButton("Jump")) << "no such action";
+    EXPECT_TRUE(VVInput::GetKey("Space"));
+
+    input->events().touch(4, engine::TouchPhase::moved, {30, 20});
+    world.step();
+    EXPECT_EQ(VVInput::GetTouch(4)->Phase, InputPhase::Updated);
+    EXPECT_EQ(VVInput::GetTouch(4)->InputDeltaPosition, engine::Vector3(20, 0, 0));
+    input->events().touch(4, engine::TouchPhase::ended, {30, 20});
+    world.step();
+    EXPECT_EQ(VVInput::GetTouch(4)->Phase, InputPhase::Ended);
+    world.step();
+    EXPECT_EQ(VVInput::NumTouches(), 0);
 }
 
 std::string oscText(std::string_view s) {

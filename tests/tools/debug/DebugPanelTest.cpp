@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "characters/CharacterMeta.hpp"
 #include "characters/SpecialCharacterController.hpp"
+#include "config/CommandDispatch.hpp"
 #include "config/PersistentStorage.hpp"
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
@@ -20,6 +23,9 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "game/GameController.hpp"
+#include "goals/missions/DailyMission.hpp"
+#include "goals/missions/DailyMissionController.hpp"
+#include "goals/missions/DailyMissionsPanel.hpp"
 #include "player/Health.hpp"
 #include "player/PlayerController.hpp"
 #include "services/time/CloudTime.hpp"
@@ -27,41 +33,34 @@
 #include "tools/DebugSettings.hpp"
 #include "tools/debug/DebugPanels.hpp"
 #include "ui/menus/MenuController.hpp"
+#include "ui/panels/PanelHelper.hpp"
 
 namespace zorbly {
 namespace {
 
-/// The shipped game on its second launch (the first plays the tutorial), in the hangar, with or
-/// without the developer flag; the developer screens are pressed like any other button.
+/// The shipped game launched into the hangar of a player past the tutorial, with or without the
+/// developer flag; the developer screens are pressed like any other button.
 class DebugPanelTest : public ::testing::Test {
 protected:
     void launch(bool developer) {
+        device = engine::Platform::forTests();  // a new install each time
         device.device.arguments =
             developer ? std::vector<std::string>{"-showQAPanel", "yes"} : std::vector<std::string>{};
-        {
-            testing_support::LoggedWorld first(device);
-            boot(first.world());
-            Tarnwick::NotificationServer::instance().postNotification("TutorialDidCompleteNotification");
-            first.step(30);
-        }
         logged = std::make_unique<testing_support::LoggedWorld>(device);
-        game = boot(logged->world());
-        ASSERT_NE(game, nullptr);
+        engine::World& launched = logged->world();
+        launched.setPlaying(true);
+        engine::addRenderLoaders(launched.content());
+        engine::addAudioLoaders(launched.content());
+        PlayerStore::install(std::make_shared<MapPlayerStore>());
+        PlayerStore::current().setStringForKey("hasSeenTutorial", "YES");  // straight to the hangar
+        launched.loadScene("scenes/boot");
+        for (int frame = 0; frame < 2000 && !(game && game->hasBooted); ++frame) {
+            launched.step();
+            game = launched.findObjectOfType<GameController>();
+        }
+        ASSERT_TRUE(game && game->hasBooted);
         logged->step(90);
         Tarnwick::VDebug::SetLogLevel(Tarnwick::LogLevel::All);
-    }
-    GameController* boot(engine::World& world) {
-        world.setPlaying(true);
-        engine::addRenderLoaders(world.content());
-        engine::addAudioLoaders(world.content());
-        PlayerStore::install(std::make_shared<MapPlayerStore>());
-        world.loadScene("scenes/boot");
-        GameController* booted = nullptr;
-        for (int frame = 0; frame < 2000 && !(booted && booted->hasBooted); ++frame) {
-            world.step();
-            booted = world.findObjectOfType<GameController>();
-        }
-        return booted;
     }
     engine::World& world() { return logged->world(); }
     /// An object under a root of the scene, active or not: "/Root/Child/...".
@@ -101,6 +100,7 @@ TEST_F(DebugPanelTest, TheWayInIsThereOnlyForDevelopers) {
         logged->step(30);
         EXPECT_EQ(object("/Menus/Screens/DebugOptionsPanel").isActiveInHierarchy(), developer);
         logged.reset();
+        game = nullptr;
     }
 }
 
@@ -154,6 +154,27 @@ TEST_F(DebugPanelTest, CurrenciesClockAndPlaneFollowTheButtons) {
     EXPECT_EQ(settings.getInt("fullWidescreenMode", 1), 1);
 }
 
+TEST_F(DebugPanelTest, TheBareTerrainShowsForFifteenSecondsAndTheTestVideoWaitsForAnAd) {
+    launch(true);
+    MenuController::instance()->showDevOptions();
+    logged->step(30);
+    // Offline no video is ever ready, so its test button cannot be pressed.
+    EXPECT_FALSE(object("/Menus/Screens/DebugOptionsPanel/Card/Buttons/Ads/VideoAd")
+                     .getComponent<engine::ui::Button>()
+                     ->interactable);
+
+    engine::SceneObject& plane = game->player->sceneObject();
+    press("DebugOptionsPanel/Card/Buttons/Looks/JustTerrain");
+    logged->step(60);
+    EXPECT_FALSE(plane.isActive());
+    EXPECT_FALSE(object("/Menus/Play").isActive());
+    EXPECT_FALSE(PanelHelper::instance()->panelIsShowing("DebugOptionsPanel"));
+    logged->step(13 * 60);  // 14 s in all
+    EXPECT_FALSE(plane.isActive());
+    logged->step(90);
+    EXPECT_TRUE(plane.isActive());
+}
+
 TEST_F(DebugPanelTest, PilotsUnlockLockAndLevelFromTheScreens) {
     launch(true);
     const auto& roster = SpecialCharacterController::instance()->orderedCharacters();
@@ -201,6 +222,43 @@ TEST_F(DebugPanelTest, ResetAllWipesTheSaveAndQuits) {
     EXPECT_EQ(EconomyController::playerStringForKey("someProgress"), std::nullopt);
     EXPECT_EQ(EconomyController::playerStringForKey("hasSeenTutorial"), "NO");
     EXPECT_EQ(EconomyController::playerStringForKey("newCloudSaveSystemKey"), "NO");
+}
+
+TEST_F(DebugPanelTest, ADailyMissionIsWonOrLostFromItsDeveloperButtons) {
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "lose");
+        launch(true);
+        // The trusted clock asks the device clock's web address, answered off the main thread.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!CloudTime::IsReady() && std::chrono::steady_clock::now() < until) {
+            logged->step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        CommandDispatch::execute(
+            "dailymission\t2024-06-03\tgoodguy_cat_zorbly\tplain_terrain_table\tdaily bots quest\tKILLS30\t");
+        logged->step(30);
+        DailyMissionController& calendar = *world().findObjectOfType<DailyMissionController>();
+        DailyMission* today = calendar.todaysMission();
+        ASSERT_NE(today, nullptr);
+        MenuController::instance()->showDailyMissions();
+        logged->step(60);
+        DailyMissionsPanel::instance()->playDisplayedMission();
+        logged->step(150);
+        ASSERT_EQ(calendar.currentDailyMission, today);
+        ASSERT_TRUE(PanelHelper::instance()->panelIsShowing("DailyMissionDebugButtons"));
+
+        object(win ? "/Menus/Screens/DailyMissionDebugButtons/Row/Win"
+                   : "/Menus/Screens/DailyMissionDebugButtons/Row/Lose")
+            .getComponent<engine::ui::Button>()
+            ->click();
+        logged->step(300);
+        EXPECT_EQ(today->isCompleted(), win);
+        EXPECT_TRUE(PanelHelper::instance()->panelIsShowing(win ? "DailyMissionCompleteButtons"
+                                                                : "DailyMissionFailedButtons"));
+        EXPECT_FALSE(PanelHelper::instance()->panelIsShowing("DailyMissionDebugButtons"));
+        logged.reset();
+        game = nullptr;
+    }
 }
 
 }  // namespace

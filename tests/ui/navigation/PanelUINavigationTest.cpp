@@ -111,6 +111,23 @@ TEST_F(PanelUINavigationTest, StepsByPositionStayInThePanelAndItsLinkedPanels) {
     EXPECT_EQ(nav(middle)->nextSelectableForDirection(&bottom, D::down), nullptr);
 }
 
+// A screen whose way on is one of several shared buttons starts on the one shown with it, even
+// when that one comes in after the screen.
+TEST_F(PanelUINavigationTest, TheDefaultIsTheFirstShownCandidateAskedAgainWhenTheGraphIsBuilt) {
+    auto& toOptions = button(back, "ToOptions", 0);
+    auto& toHangar = button(back, "ToHangar", 0);
+    back.movePanelIn();
+    auto& chooser = middle.sceneObject().addComponent<FirstShownDefaultSelectable>();
+    chooser.candidates = {&toOptions, &toHangar};
+    toOptions.sceneObject().setActive(false);
+    toHangar.sceneObject().setActive(false);
+    middle.movePanelIn();
+    EXPECT_EQ(nav(middle)->defaultSelectable.get(), nullptr);
+    toHangar.sceneObject().setActive(true);
+    nav(middle)->refreshNavigation();
+    EXPECT_EQ(nav(middle)->defaultSelectable.get(), &toHangar);
+}
+
 TEST(DuplicateKeyComparerTest, SortsDescendingAndPutsALaterEqualKeyFirst) {
     SortedWithDuplicates<float, std::string> byHeight{DuplicateKeyComparer<float>{true}};
     for (const auto& [y, name] : {std::pair{10.f, "a"}, {30.f, "b"}, {10.f, "c"}, {20.f, "d"}, {30.f, "e"}})

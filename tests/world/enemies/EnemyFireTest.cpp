@@ -24,7 +24,9 @@
 #include "world/enemies/EnemyBossController.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
+#include "world/enemies/EnemySpawnPoint.hpp"
 #include "world/factory/ListOfTemplates.hpp"
+#include "world/factory/ObjectFactory.hpp"
 #include "world/pools/ComponentObjectPool.hpp"
 
 namespace zorbly {
@@ -189,6 +191,40 @@ TEST_F(EnemyFireTest, TheTanksShieldStopsShotsThatItsSidesLetThrough) {
     EXPECT_FLOAT_EQ(tank.health, full - 1);
 }
 
+// A carrier blimp from the factory brings its two drones down the field. Once it has gone, none of
+// the three is counted alive, and its next flight brings both drones again, in their seats.
+TEST_F(EnemyFireTest, ACarrierAndItsDronesLeaveTogetherAndComeBackWhole) {
+    auto& factory = world().createObject("Factory").addComponent<ObjectFactory>();
+    factory.objectList = world().content().templateAt("world/templates").getComponent<ListOfTemplates>();
+    factory.bootstrap();
+    auto fly = [&] {
+        engine::SceneObject* blimp = factory.pooledObject("enemy_bot_blimp_carrier_1");
+        EXPECT_NE(blimp, nullptr);
+        blimp->transform().setPositionAndRotation({2, 1, 9}, engine::Quaternion::euler(0, 180, 0));
+        restartSpawnedEnemy(*blimp, "enemy_bot_blimp_carrier_1");
+        blimp->sendMessage("setSpeed", 3.0f);
+        return blimp;
+    };
+    engine::SceneObject* first = fly();
+    EXPECT_EQ(registry->activeEnemyCount(), 2);  // the drones; the blimp itself is no target
+    auto& carrier = *first->getComponent<EnemyFleetController>();
+    carrier.fleet[0]->takeDamage(100);  // one drone is shot down on the way
+    step(60 * 10);
+    EXPECT_EQ(registry->activeEnemyCount(), 0);
+    EXPECT_FALSE(first->isActive());  // back in its pool
+    engine::SceneObject* second = fly();
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(registry->activeEnemyCount(), 2);
+    for (const auto& drone : carrier.fleet) {
+        ASSERT_TRUE(drone);
+        EXPECT_TRUE(drone->sceneObject().isActiveInHierarchy());
+        EXPECT_NEAR(engine::Vector3::distance(drone->transform().position(), first->transform().position()),
+                    1.9f, 0.1f);
+    }
+    for (engine::LogKind kind : {engine::LogKind::error, engine::LogKind::exception})
+        for (const engine::LogEntry& entry : logged(kind)) ADD_FAILURE() << entry.text;
+}
+
 // The cake changes to its cut look at half health; the look it replaced is hidden, and a cake that
 // spawns again shows whole, not cut.
 TEST_F(EnemyFireTest, AChangeOfModelsHidesTheOldLookAlsoInTheNextLife) {
@@ -213,6 +249,21 @@ TEST_F(EnemyFireTest, AChangeOfModelsHidesTheOldLookAlsoInTheNextLife) {
     cake.reset();
     step();
     EXPECT_EQ(shown(), Looks{"cake_piece_whole(Clone)"});  // its start-up look, the cut one hidden
+}
+
+// Each theme has at least six kinds of its own, and a wave that picks by its quest's theme never
+// draws a boss: bosses carry no theme.
+TEST_F(EnemyFireTest, EveryThemeHasSixKindsAndNoThemePickDrawsABoss) {
+    for (const char* theme : {"animal", "bot", "food"}) {
+        SCOPED_TRACE(theme);
+        const std::vector<std::string> byTheme{theme}, small{theme, "small"};
+        const std::vector<std::string> ids = registry->allEnemyIDsThatMatchTags(byTheme);
+        EXPECT_GE(ids.size(), 6u);
+        for (const std::string& id : ids) EXPECT_FALSE(registry->infoForEnemy(id)->isBoss) << id;
+        EXPECT_GE(registry->allEnemyIDsThatMatchTags(small).size(), 4u);
+    }
+    const std::vector<std::string> bosses{"boss"};
+    EXPECT_EQ(registry->allEnemyIDsThatMatchTags(bosses).size(), 4u);
 }
 
 // Every kind the configuration defines has a template of its name in the factory's list, and a copy

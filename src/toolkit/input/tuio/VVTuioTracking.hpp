@@ -96,7 +96,7 @@ class VVTuioTracking : public TuioListener {
 public:
     using TuioTrackingConfig = Tuio::TuioTrackingConfig;
 
-    /// Start listening at once.
+    /// Both start listening at once.
     VVTuioTracking() : VVTuioTracking(TuioTrackingConfig{}) {}
     explicit VVTuioTracking(TuioTrackingConfig config);
     ~VVTuioTracking() override;
