@@ -25,10 +25,11 @@ public:
     bool contains(std::string_view name) const { return find(name) != nullptr; }
     void set(std::string name, JsonValue value);
 
-    std::size_t size() const { return members_.size(); }
-    bool empty() const { return members_.empty(); }
-    auto begin() const { return members_.begin(); }
-    auto end() const { return members_.end(); }
+    // Defined below, where the member type is complete.
+    std::size_t size() const;
+    bool empty() const;
+    std::vector<Member>::const_iterator begin() const;
+    std::vector<Member>::const_iterator end() const;
     bool operator==(const JsonObject& other) const;
 
 private:
@@ -80,5 +81,10 @@ private:
     }
     std::variant<std::monostate, bool, double, std::string, JsonArray, JsonObject> data_;
 };
+
+inline std::size_t JsonObject::size() const { return members_.size(); }
+inline bool JsonObject::empty() const { return members_.empty(); }
+inline std::vector<JsonObject::Member>::const_iterator JsonObject::begin() const { return members_.begin(); }
+inline std::vector<JsonObject::Member>::const_iterator JsonObject::end() const { return members_.end(); }
 
 }  // namespace Tarnwick
