@@ -1,5 +1,7 @@
 #include "fx/SoundController.hpp"
 
+#include <algorithm>
+
 #include "config/EnvironmentController.hpp"
 #include "config/SceneSingleton.hpp"
 #include "config/TextHelpers.hpp"
@@ -22,6 +24,9 @@ constexpr const char* soundOffSetting = "soundIsOff";
 constexpr const char* terrainMusicOffSetting = "disable_terrain_music";
 constexpr float pitchStep = 0.01f;
 constexpr double pitchRestSeconds = 0.3;
+// The boost keeps counting under sustained fire (the cockpit reads it as a rate), but a rising
+// sound climbs no more than a fifth: past that a coin streak turns into a whistle.
+constexpr float highestRise = 1.5f;
 constexpr float silentDecibels = -80;
 
 engine::Audio& audio() { return engine::Audio::current(); }
@@ -81,7 +86,7 @@ AudioSourceController SoundController::play(SoundEventType type) {
     const std::string volumeKey = "sound volume " + std::string(soundEventName(type));
     const float volume =
         EnvironmentController::objectForKey(volumeKey) ? EnvironmentController::floatForKey(volumeKey) : 1.0f;
-    const float boost = entry->rises ? SoundLibrary::pitchAdd() : 1.0f;
+    const float boost = entry->rises ? std::min(SoundLibrary::pitchAdd(), highestRise) : 1.0f;
     AudioSourceController channel = play(entry->sound, false, Group::effects, boost, volume);
     SoundLibrary::pitchAdd() += pitchStep;
     lastEventTime_ = world().unscaledTime();

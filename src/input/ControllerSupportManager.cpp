@@ -137,8 +137,8 @@ void ControllerSupportManager::noteInputActivity() {
 
 ControllerSupportManager::NavDirection ControllerSupportManager::currentNavDirection() {
     const std::int64_t frame = engine::World::current().frameCount();
-    if (frame == lastNavCheckFrame_ || !actions_) return currentNavDirection_;
-    lastNavCheckFrame_ = frame;
+    if (frame == lastNavCheckFrame || !actions_) return currentNavDirection_;
+    lastNavCheckFrame = frame;
     engine::Vector2 v = actions_->UINavigate.value();
     if (!input::scrollPanelActive()) v = v + actions_->Scroll.value();
     if (LastInputType == InputType::Keyboard && v.x * v.x + v.y * v.y < 0.25f) v = actions_->Fly.value();

@@ -122,7 +122,7 @@ private:
     std::unique_ptr<InputModuleActions> actions_;
     std::vector<Subscriber> inputTypeChanged_;
     NavDirection currentNavDirection_ = NavDirection::none;
-    std::int64_t lastNavCheckFrame_ = -1;
+    std::int64_t lastNavCheckFrame = -1;
     engine::RoutineHandle everyFrame_;
 };
 

@@ -14,10 +14,8 @@ using engine::Key;
 
 namespace {
 
-const std::string logPrefix = "[CONTROLLER SUPPORT] ";
-
 void logResultingBindings(const Action& action) {
-    Tarnwick::VDebug::Log(logPrefix + "Resulting bindings for key: " + action.name());
+    Tarnwick::VDebug::Log(std::string("[CONTROLLER SUPPORT] Resulting bindings for key: ") + action.name());
     for (const Binding& binding : action.bindings()) Tarnwick::VDebug::Log(binding.name());
 }
 
@@ -33,18 +31,19 @@ void ControllerSupportManager::InputModuleActions::RebindKey(Action& action,
         listener.replacing = Binding::of(current->second);
     listener.found = [this, &action](const Binding& candidate) {
         if (!candidate.isKey() || candidate.key() == Key::Escape) {
-            Tarnwick::VDebug::Log(logPrefix + "Cancelling rebinding on: " + action.name());
+            Tarnwick::VDebug::Log(std::string("[CONTROLLER SUPPORT] Cancelling rebinding on: ") +
+                                  action.name());
             stopListening();
             if (cancelRebindCallback) cancelRebindCallback();
             return false;
         }
         const Key key = candidate.key();
         if (keyIsTaken(action, key)) {
-            Tarnwick::VDebug::Log(logPrefix + "Rejecting rebinding on: " + action.name() +
-                                  " because key is already used");
+            Tarnwick::VDebug::Log(std::string("[CONTROLLER SUPPORT] Rejecting rebinding on: ") +
+                                  action.name() + " because key is already used");
             return false;
         }
-        Tarnwick::VDebug::Log(logPrefix + "Binding found for " + action.name() +
+        Tarnwick::VDebug::Log(std::string("[CONTROLLER SUPPORT] Binding found for ") + action.name() +
                               " with key: " + std::string(engine::keyName(key)));
         if (auto manager = ControllerSupportManager::instance())
             Tarnwick::AnimationHelper::playOnNextFrame(*manager, [this, &action, manager] {
@@ -57,7 +56,8 @@ void ControllerSupportManager::InputModuleActions::RebindKey(Action& action,
     listener.added = [this, &action](const Binding& binding) {
         if (!binding.isKey()) return;
         engine::World& world = engine::World::current();
-        world.log().info(logPrefix + "Binding added... " + binding.deviceName() + ": " + binding.name());
+        world.log().info(std::string("[CONTROLLER SUPPORT] Binding added... ") + binding.deviceName() + ": " +
+                         binding.name());
         currentKeys[&action] = binding.key();
         engine::storeKey(*world.platform().settings, keySettingName(action), binding.key());
         if (keyRebindCallback) keyRebindCallback(binding.key());
@@ -65,7 +65,7 @@ void ControllerSupportManager::InputModuleActions::RebindKey(Action& action,
     listener.rejected = [](const Binding&, engine::BindingRejection reason) {
         const char* name =
             reason == engine::BindingRejection::alreadyOnAction ? "alreadyOnAction" : "usedInSet";
-        engine::World::current().log().info(logPrefix + "Binding rejected... " + name);
+        engine::World::current().log().info(std::string("[CONTROLLER SUPPORT] Binding rejected... ") + name);
     };
     listenForBinding(action, std::move(listener));
 }

@@ -22,6 +22,7 @@
 #include "game/GameController.hpp"
 #include "support/WorldFixture.hpp"
 #include "ui/menus/NoticeComponents.hpp"
+#include "ui/panels/ItemIconCache.hpp"
 #include "world/terrain/SpecialTerrains.hpp"
 
 namespace zorbly {
@@ -102,6 +103,26 @@ TEST_F(HeadDisplayRendererTest, PortraitsAreDrawnOnceAndBoostsNeedTheirCarousel)
     EXPECT_TRUE(renderer->loadupItem("item_chainsaw"));
     EXPECT_EQ(renderer->mounted()->name(), "Saw(Clone)");
     EXPECT_FALSE(renderer->loadupItem("item_unknown"));
+}
+
+// Icons for lists are drawn on the head stage once and kept; a forced drawing makes a new one,
+// kept only when asked, and the stage is left as it was found.
+TEST_F(HeadDisplayRendererTest, IconsAreDrawnOnceAtTheirSizeUnlessForcedAndKeptOnlyWhenStored) {
+    engine::Texture* piggy = ItemIconCache::IconForItem("goodguy_piggy", false, true, false, 128);
+    ASSERT_NE(piggy, nullptr);
+    EXPECT_EQ(piggy->width(), 128);
+    EXPECT_EQ(piggy->name(), "ICON_goodguy_piggy");
+    EXPECT_EQ(ItemIconCache::IconForItem("goodguy_piggy", false, true, false, 128), piggy);
+    engine::Texture* unkept = ItemIconCache::IconForItem("goodguy_piggy", false, false, true, 64);
+    ASSERT_NE(unkept, nullptr);
+    EXPECT_NE(unkept, piggy);
+    EXPECT_EQ(ItemIconCache::IconForItem("goodguy_piggy", false, true, false, 128), piggy);
+    engine::Texture* redrawn = ItemIconCache::IconForItem("goodguy_piggy", false, true, true, 128);
+    EXPECT_NE(redrawn, piggy);
+    EXPECT_EQ(ItemIconCache::IconForItem("goodguy_piggy", false, true, false, 128), redrawn);
+    EXPECT_EQ(piggy->width(), 128) << "an icon handed out earlier stays usable";
+    EXPECT_FALSE(renderer->headCam->enabled());
+    EXPECT_EQ(renderer->headCam->targetTexture.get(), renderer->headSpinTexture.get());
 }
 
 TEST_F(HeadDisplayRendererTest, AHeadLoadedToSpinTurnsWhileTheStageIsOn) {

@@ -162,5 +162,12 @@ TEST_F(SoundControllerTest, ThePitchBoostClimbsWithQuickEventsAndRestsAfterAPaus
     EXPECT_FLOAT_EQ(SoundLibrary::pitchAdd(), 1);
 }
 
+TEST_F(SoundControllerTest, UnderSustainedFireARisingSoundStopsClimbingAtAFifth) {
+    makeController(128);
+    for (int i = 0; i < 100; ++i) SoundController::playSoundEvent(SoundEventType::playerShot);
+    EXPECT_NEAR(SoundLibrary::pitchAdd(), 2.0f, 1e-4f) << "the boost itself keeps counting";
+    EXPECT_NEAR(SoundController::playSoundEvent(SoundEventType::pickupCoin).pitch(), 1.5f, 1e-5f);
+}
+
 }  // namespace
 }  // namespace zorbly

@@ -80,7 +80,31 @@ ModelPart readPart(const Node& node) {
     return part;
 }
 
-/// Models: { "parts": [{ "shape": "box", "size": [1, 1, 1], "colour": "#RRGGBB", ... }] }.
+/// Texture coordinates laid flat over the mesh's box on two of its axes ("xy", "xz" or "zy"), 0 to 1
+/// across each, for a picture on a backdrop.
+std::vector<Vector2> planarUvs(const std::vector<Vector3>& vertices, const Node& axes) {
+    const std::pair<int, int> pick =
+        choice(axes, {std::pair{"xy", std::pair{0, 1}}, {"xz", std::pair{0, 2}}, {"zy", std::pair{2, 1}}});
+    const auto along = [](const Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
+    float low[2] = {0, 0}, high[2] = {0, 0};
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        for (int k = 0; k < 2; ++k) {
+            const float value = along(vertices[i], k == 0 ? pick.first : pick.second);
+            low[k] = i == 0 ? value : std::min(low[k], value);
+            high[k] = i == 0 ? value : std::max(high[k], value);
+        }
+    const auto share = [&](float value, int k) {
+        return high[k] > low[k] ? (value - low[k]) / (high[k] - low[k]) : 0;
+    };
+    std::vector<Vector2> uv;
+    uv.reserve(vertices.size());
+    for (const Vector3& v : vertices)
+        uv.emplace_back(share(along(v, pick.first), 0), share(along(v, pick.second), 1));
+    return uv;
+}
+
+/// Models: { "parts": [{ "shape": "box", "size": [1, 1, 1], "colour": "#RRGGBB", ... }], "uv": "xy" };
+/// "uv" is optional.
 class ModelLoader final : public AssetLoader {
 public:
     std::vector<std::string> extensions() const override { return {".model.jsonc"}; }
@@ -92,6 +116,7 @@ public:
         for (const Node& part : parts->items()) baker.add(readPart(part));
         auto mesh = std::make_unique<Mesh>();
         baker.bakeInto(*mesh);
+        if (const Node* uv = root.find("uv")) mesh->setUv(planarUvs(mesh->vertices(), *uv));
         return mesh;
     }
 };
@@ -112,6 +137,7 @@ public:
     std::unique_ptr<Asset> load(World& world, const std::string& path, const std::string& bytes) override {
         const Node root = parseContent(bytes, fileName(world.content(), path, ".material.jsonc"));
         auto material = std::make_unique<Material>();
+        bool repeat = false;
         for (const auto& [key, value] : root.members()) {
             if (key == "shader")
                 material->shader =
@@ -124,11 +150,15 @@ public:
                 material->renderQueue = static_cast<int>(number(value));
             else if (key == "texture")
                 material->mainTexture = &picture(world, value);
+            else if (key == "repeat")  // the picture tiles past its edges, for scrolling
+                repeat = value.isBool() && value.asBool();
             else if (key == "properties")
                 for (const auto& [name, property] : value.members()) readProperty(*material, name, property);
             else
                 throw ContentError(value.place(), "a material has no \"" + key + "\"");
         }
+        if (auto* texture = dynamic_cast<Texture*>(material->mainTexture.get()); texture && repeat)
+            texture->repeat = true;
         return material;
     }
 

@@ -15,6 +15,7 @@ namespace engine::ui {
 class SafeArea : public Component, public LayoutController {
 public:
     void setLayout(int axis) override;
+    bool controlsOwnRect() const override { return true; }
 
     static void describe(Type<SafeArea>& type);
 };

@@ -74,7 +74,10 @@ void UISystem::layout(Canvas& canvas) {
         for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
             eachPart<LayoutInput>(**it, [axis](LayoutInput& input) { input.calculateLayoutInput(axis); });
         for (SceneObject* object : objects_)
-            eachPart<LayoutController>(*object, [axis](LayoutController& c) { c.setLayout(axis); });
+            for (const bool own : {true, false})
+                eachPart<LayoutController>(*object, [axis, own](LayoutController& c) {
+                    if (c.controlsOwnRect() == own) c.setLayout(axis);
+                });
     }
     for (SceneObject* object : objects_)
         if (const RectTransform* rect = object->getComponent<RectTransform>()) rect->sync();

@@ -6,6 +6,7 @@
 #include "config/EnvironmentController.hpp"
 #include "config/LocalizationController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
@@ -18,6 +19,7 @@
 #include "services/leaderboards/LeaderboardController.hpp"
 #include "services/outside/GameSurroundings.hpp"
 #include "ui/menus/MenuController.hpp"
+#include "ui/panels/ItemIconCache.hpp"
 
 namespace zorbly {
 
@@ -81,6 +83,12 @@ void LeaderboardListing::setup(const LeaderboardEntry& entry) {
     if (scoreText) scoreText->text = std::to_string(entry.score);
     if (pilotText) pilotText->text = localized(pilot);
     if (boostText) boostText->text = localized(entry.boostKey);
+    constexpr int iconSize = 128;
+    auto iconOf = [](const std::string& id, bool isSlotItem) -> engine::TextureSource* {
+        return ItemIconCache::IconForItem(id, isSlotItem, true, false, iconSize);
+    };
+    if (icon) icon->texture = iconOf(pilot, false);
+    if (boostIcon) boostIcon->texture = iconOf(entry.boostKey, true);
     if (selfImage) selfImage->setActive(entry.isCurrentPlayer);
     if (friendImage) friendImage->setActive(entry.isFriend);
 }

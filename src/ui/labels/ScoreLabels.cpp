@@ -2,6 +2,7 @@
 
 #include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "economy/shop/Shops.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Type.hpp"
@@ -406,7 +407,10 @@ void PlayerTicketsUI::ShowShop() {
         return VDebug::Log("This edition has no store purchases");
     const bool coins = engine::Input::current().key(engine::Key::C);
     VDebug::Log(coins ? "Showing coin shop..." : "Showing ticket shop...");
-    gamelink::call(coins ? "CoinShop" : "GoldenTicketShop", "Show");
+    // The shops sit on parked panels, which are inactive until they are shown.
+    ShopController* shop = coins ? static_cast<ShopController*>(CoinShop::instance())
+                                 : static_cast<ShopController*>(GoldenTicketShop::instance());
+    if (shop) shop->Show();
 }
 
 // ---- Digits ------------------------------------------------------------------------------------

@@ -60,22 +60,22 @@ void BackButton::describe(engine::Type<BackButton>& type) {
 }
 
 PanelMover* BackButton::panel() {
-    if (!lookedForPanel_) {
-        lookedForPanel_ = true;
-        panel_ = getComponentInParent<PanelMover>();
-        if (!panel_) VDebug::LogWarning("Back button has no panel!!", {objectRef()});
+    if (!lookedForPanel) {
+        lookedForPanel = true;
+        _panel = getComponentInParent<PanelMover>();
+        if (!_panel) VDebug::LogWarning("Back button has no panel!!", {objectRef()});
     }
-    return panel_.get();
+    return _panel.get();
 }
 
 engine::ui::Button* BackButton::button() {
-    if (!button_) button_ = sceneObject().getComponentInChildren<engine::ui::Button>();
-    return button_.get();
+    if (!_button) _button = sceneObject().getComponentInChildren<engine::ui::Button>();
+    return _button.get();
 }
 
 const std::string& BackButton::panelName() {
-    if (panelName_.empty()) panelName_ = panel() ? panel()->sceneObject().name() : "NO PANEL";
-    return panelName_;
+    if (_panelName.empty()) _panelName = panel() ? panel()->sceneObject().name() : "NO PANEL";
+    return _panelName;
 }
 
 // A frame later, whichever panel is current then takes this button into its links.

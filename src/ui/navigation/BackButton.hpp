@@ -36,10 +36,10 @@ public:
 
 private:
     bool mayAct();
-    bool lookedForPanel_ = false;
-    engine::Ref<PanelMover> panel_;
-    engine::Ref<engine::ui::Button> button_;
-    std::string panelName_;
+    bool lookedForPanel = false;
+    engine::Ref<PanelMover> _panel;
+    engine::Ref<engine::ui::Button> _button;
+    std::string _panelName;
 };
 
 /// The platform back key and the controller's menu action: pause and resume in a run, the back

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input/Action.hpp"
+#include "engine/input/Binding.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputEvents.hpp"
 #include "engine/render/Texture.hpp"
@@ -98,6 +99,28 @@ void unsubscribe(engine::Component& owner) {
         controls->removeInputTypeChanged(owner.objectRef());
 }
 
+// A gamepad control named as bindings name it: a button, a trigger or one way of a stick.
+bool padControlHeld(const engine::Input& input, const engine::Pad& pad, const std::string& name) {
+    for (int code = 0; code < engine::padButtonCount; ++code)
+        if (engine::Binding::of(static_cast<engine::PadButton>(code)).name() == name)
+            return pad.buttons[code].held;
+    constexpr float halfway = 0.5f;
+    const engine::Vector2 left = input.stick(pad, false), right = input.stick(pad, true);
+    const std::pair<const char*, bool> analogue[] = {{"leftTrigger", input.trigger(pad, false) > halfway},
+                                                     {"rightTrigger", input.trigger(pad, true) > halfway},
+                                                     {"leftStickLeft", left.x < -halfway},
+                                                     {"leftStickRight", left.x > halfway},
+                                                     {"leftStickUp", left.y > halfway},
+                                                     {"leftStickDown", left.y < -halfway},
+                                                     {"rightStickLeft", right.x < -halfway},
+                                                     {"rightStickRight", right.x > halfway},
+                                                     {"rightStickUp", right.y > halfway},
+                                                     {"rightStickDown", right.y < -halfway}};
+    for (const auto& [control, held] : analogue)
+        if (name == control) return held;
+    return false;
+}
+
 bool actionHeld(engine::Action& (*pick)(Actions&)) {
     ControllerSupportManager* controls = controllerSupport();
     Actions* actions = controls ? controls->PlayerActions() : nullptr;
@@ -118,6 +141,7 @@ void ControllerDefaultSelectUI::onEnable() {
         std::vector<engine::ui::Button*> found;
         sceneObject().getComponentsInChildren(found, true);
         allChildButtons.assign(found.begin(), found.end());
+        allChildButtonsCount = static_cast<int>(allChildButtons.size());
         collected_ = true;
     }
     ChangeHighlightedColors(lastInputType());
@@ -130,7 +154,7 @@ void ControllerDefaultSelectUI::onEnable() {
 }
 
 void ControllerDefaultSelectUI::onDisable() {
-    unsubscribe(*this);
+    if (!applicationIsQuitting) unsubscribe(*this);
     stopAllRoutines();
 }
 
@@ -143,8 +167,8 @@ engine::Routine ControllerDefaultSelectUI::watch() {
 }
 
 void ControllerDefaultSelectUI::ChangeHighlightedColors(int inputType) {
-    const engine::Color colour =
-        keysOrPad(inputType) ? engine::Color{1, 135.f / 255, 238.f / 255, 1} : engine::Color{1, 1, 1, 1};
+    const engine::Color colour{keysOrPad(inputType) ? ButtonHightlightColorController
+                                                    : ButtonHightlightColorMouse};
     for (const auto& button : allChildButtons)
         if (button) button->colors.highlightedColor = colour;
 }
@@ -217,7 +241,9 @@ void ControllerActionImage::onEnable() {
     });
 }
 
-void ControllerActionImage::onDisable() { unsubscribe(*this); }
+void ControllerActionImage::onDisable() {
+    if (!applicationIsQuitting) unsubscribe(*this);
+}
 
 void ControllerActionImage::InputTypeChanged(int inputType) {
     if (ControllerImageToShow) ControllerImageToShow->setEnabled(keysOrPad(inputType));
@@ -232,8 +258,8 @@ void SimpleSubmitButton::describe(engine::Type<SimpleSubmitButton>& type) {
 }
 
 engine::ui::Button* SimpleSubmitButton::button() {
-    if (!button_) button_ = sceneObject().getComponentInChildren<engine::ui::Button>();
-    return button_.get();
+    if (!_button) _button = sceneObject().getComponentInChildren<engine::ui::Button>();
+    return _button.get();
 }
 
 void SimpleSubmitButton::update() {
@@ -412,6 +438,7 @@ void SpriteAlternator::describe(engine::Type<SpriteAlternator>& type) {
         .field<&SpriteAlternator::sequence>("sequence")
         .field<&SpriteAlternator::period>("period")
         .field<&SpriteAlternator::bias>("bias")
+        .field<&SpriteAlternator::secondSpriteOnInputTypes>("secondSpriteOnInputTypes")
         .field<&SpriteAlternator::secondSpriteOnKeys>("secondSpriteOnKeys")
         .field<&SpriteAlternator::secondSpriteOnNavUp>("secondSpriteOnNavUp")
         .field<&SpriteAlternator::secondSpriteOnNavDown>("secondSpriteOnNavDown")
@@ -432,6 +459,9 @@ bool SpriteAlternator::pressed() const {
     const engine::Input& input = engine::Input::current();
     for (const std::string& name : secondSpriteOnKeys)
         if (const auto key = engine::parseKey(name); key && input.key(*key)) return true;
+    if (const engine::Pad* pad = input.activePad())
+        for (const std::string& name : secondSpriteOnInputTypes)
+            if (padControlHeld(input, *pad, name)) return true;
     return (secondSpriteOnNavUp &&
             actionHeld([](Actions& a) -> engine::Action& { return a.UINavigateUp; })) ||
            (secondSpriteOnNavDown &&

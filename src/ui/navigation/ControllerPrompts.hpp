@@ -44,10 +44,16 @@ public:
     bool FallBackToCloseButton = false;
     engine::Ref<engine::ui::Selectable> lastSelectedObject;
     std::vector<engine::Ref<engine::ui::Button>> allChildButtons;
+    int allChildButtonsCount = 0;
+    bool applicationIsQuitting = false;
+
+    static constexpr engine::Color32 ButtonHightlightColorMouse{255, 255, 255, 255};
+    static constexpr engine::Color32 ButtonHightlightColorController{255, 135, 238, 255};
 
     static void describe(engine::Type<ControllerDefaultSelectUI>& type);
     void onEnable() override;
     void onDisable() override;
+    void onApplicationQuit() override { applicationIsQuitting = true; }
     void ChangeHighlightedColors(int inputType);
     void CheckIfNeedToSelect();
 
@@ -70,10 +76,12 @@ public:
 class ControllerActionImage : public engine::Component {
 public:
     engine::Ref<engine::ui::Image> ControllerImageToShow;
+    bool applicationIsQuitting = false;
 
     static void describe(engine::Type<ControllerActionImage>& type);
     void onEnable() override;
     void onDisable() override;
+    void onApplicationQuit() override { applicationIsQuitting = true; }
     void InputTypeChanged(int inputType);
 };
 
@@ -90,7 +98,7 @@ public:
     void update() override;
 
 private:
-    engine::Ref<engine::ui::Button> button_;
+    engine::Ref<engine::ui::Button> _button;
 };
 
 /// What the four slots of the button guide say for a panel or a control.
@@ -175,7 +183,8 @@ public:
     float totalSequenceLength = 0;
     float period = 1;  // seconds
     float bias = 0.5f;
-    std::vector<std::string> secondSpriteOnKeys;  // key names, as stored settings write them
+    std::vector<std::string> secondSpriteOnInputTypes;  // gamepad controls by binding name ("face1")
+    std::vector<std::string> secondSpriteOnKeys;        // key names, as stored settings write them
     bool secondSpriteOnNavUp = false, secondSpriteOnNavDown = false, secondSpriteOnNavLeft = false,
          secondSpriteOnNavRight = false, secondSpriteOnSubmit = false, secondSpriteOnCancel = false;
     engine::Ref<engine::ui::Image> image;

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.hpp"
@@ -44,6 +45,40 @@ struct ToggleSet {
     std::vector<engine::Ref<engine::ui::Selectable>> elements;
 
     static void describe(engine::Type<ToggleSet>& type);
+};
+
+/// Orders keys, ascending or descending, and never calls two keys equal: a sorted list ordered by
+/// it takes equal keys, and one added later sorts before an equal one added earlier.
+template <class Key>
+struct DuplicateKeyComparer {
+    bool descending = false;
+
+    int compare(const Key& x, const Key& y) const {
+        const int order = descending ? (y < x ? -1 : x < y ? 1 : 0) : (x < y ? -1 : y < x ? 1 : 0);
+        return order == 0 ? 1 : order;
+    }
+};
+
+/// Values sorted by their keys under a `DuplicateKeyComparer`.
+template <class Key, class Value>
+class SortedWithDuplicates {
+public:
+    explicit SortedWithDuplicates(DuplicateKeyComparer<Key> comparer) : comparer_(comparer) {}
+
+    void add(Key key, Value value) {
+        auto at = entries_.begin();
+        while (at != entries_.end() && comparer_.compare(at->first, key) < 0) ++at;
+        entries_.insert(at, {std::move(key), std::move(value)});
+    }
+    std::vector<Value> values() const {
+        std::vector<Value> out;
+        for (const auto& entry : entries_) out.push_back(entry.second);
+        return out;
+    }
+
+private:
+    DuplicateKeyComparer<Key> comparer_;
+    std::vector<std::pair<Key, Value>> entries_;
 };
 
 }  // namespace zorbly

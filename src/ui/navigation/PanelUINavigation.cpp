@@ -102,7 +102,14 @@ void setExternalNavigation(bool on) {
     for (auto* module : modules) module->externalNavigation = on;
 }
 
+std::string nameOr(const Selectable* control) { return control ? control->sceneObject().name() : "[none]"; }
+
 float height(const Selectable& control) { return control.transform().position().y; }
+
+const char* directionName(engine::ui::MoveDirection direction) {
+    static constexpr const char* names[] = {"Left", "Up", "Right", "Down", "None"};
+    return names[std::min(static_cast<int>(direction), 4)];
+}
 
 bool isBeneath(const engine::SceneObject& object, const engine::SceneObject& ancestor) {
     for (const engine::Transform* t = &object.transform(); t; t = t->parent())
@@ -122,7 +129,7 @@ bool PanelUINavigation::active() { return current() != nullptr; }
 
 bool PanelUINavigation::scrollPanelActive() {
     const PanelUINavigation* head = current();
-    return head && head->scrollPanel_;
+    return head && head->scrollPanel;
 }
 
 bool PanelUINavigation::externalNavAllowed() {
@@ -138,14 +145,15 @@ std::vector<engine::Ref<engine::ui::Button>>& PanelUINavigation::shareButtons() 
 
 bool& PanelUINavigation::debug() { return shared().debug; }
 
+std::string PanelUINavigation::prefix() const { return "[PANEL UI NAV (" + sceneObject().name() + ")] "; }
+
 void PanelUINavigation::log(const std::string& line) const {
-    if (debug()) VDebug::Log("[PANEL UI NAV (" + sceneObject().name() + ")] " + line);
+    if (debug()) VDebug::Log(prefix() + line);
 }
 
 bool PanelUINavigation::canNavigateBack() const {
     const bool isHead = isCurrent();
-    VDebug::Log("[PANEL UI NAV (" + sceneObject().name() +
-                ")] Back navigation; isCurrent: " + (isHead ? "True" : "False") +
+    VDebug::Log(prefix() + "Back navigation; isCurrent: " + (isHead ? "True" : "False") +
                 "; suppressBackNavigation: " + (suppressBackNavigation ? "True" : "False"));
     return isHead && !suppressBackNavigation && !isModalDialog;
 }
@@ -155,7 +163,7 @@ bool PanelUINavigation::hasSelectable(const Control* control) const {
 }
 
 void PanelUINavigation::setBannerButtons(std::vector<engine::Ref<Control>> buttons) {
-    bannerButtons_ = std::move(buttons);
+    _bannerButtons = std::move(buttons);
     log("Banner buttons were set; refreshing navigation");
     refreshNavigation();
 }
@@ -178,17 +186,17 @@ void PanelUINavigation::findParts() {
     }
     if (!foundParts_) {
         foundParts_ = true;
-        panel_ = getComponent<PanelMover>();
-        buttonGuideSettings_ = getComponent<ButtonGuideSettings>();
-        defaultSelector_ = nullptr;
-        for (const engine::Transform* t = &transform(); t && !defaultSelector_; t = t->parent())
+        panel = getComponent<PanelMover>();
+        buttonGuideSettings = getComponent<ButtonGuideSettings>();
+        defaultSelector = nullptr;
+        for (const engine::Transform* t = &transform(); t && !defaultSelector; t = t->parent())
             for (engine::Component* component : t->sceneObject().components())
-                if ((defaultSelector_ = dynamic_cast<IVariableDefaultSelectable*>(component))) break;
-        ignoreTicketsButton_ = gamelink::findInParents(sceneObject(), "GoldenTicketShop") != nullptr;
+                if ((defaultSelector = dynamic_cast<IVariableDefaultSelectable*>(component))) break;
+        ignoreTicketsButton = gamelink::findInParents(sceneObject(), "GoldenTicketShop") != nullptr;
     }
-    if (!scrollPanel_) {
+    if (!scrollPanel) {
         for (engine::Component* component : sceneObject().components())
-            if ((scrollPanel_ = dynamic_cast<IScrollPanel*>(component))) break;
+            if ((scrollPanel = dynamic_cast<IScrollPanel*>(component))) break;
     }
 }
 
@@ -197,9 +205,9 @@ void PanelUINavigation::joinStack() {
     auto& stack = shared().panelStack;
     dropGone(stack);
     std::erase_if(stack, [this](const auto& member) { return member.get() == this; });
-    const int mine = panel_ ? panel_->index : -1;
+    const int mine = panel ? panel->index : -1;
     auto at = std::find_if(stack.begin(), stack.end(), [mine](const auto& member) {
-        return !member->panel_ || member->panel_->index <= mine;
+        return !member->panel || member->panel->index <= mine;
     });
     stack.insert(at, this);
     setExternalNavigation(true);
@@ -208,7 +216,7 @@ void PanelUINavigation::joinStack() {
 void PanelUINavigation::panelWillMoveIn() {
     findParts();
     joinStack();
-    if (defaultSelector_) defaultSelectable = defaultSelector_->defaultSelectable();
+    if (defaultSelector) defaultSelectable = defaultSelector->defaultSelectable();
     if (isCurrent())
         Tarnwick::NotificationServer::instance().postNotification(CURRENT_UI_PANEL_CHANGE_NOTIFICATION);
     engine::Ref<PanelUINavigation> self = this;
@@ -236,15 +244,15 @@ void PanelUINavigation::panelWillMoveOut() {
         defaultSelectableIsBanner = false;
     }
     shareButton = nullptr;
-    bannerButtons_.clear();
+    _bannerButtons.clear();
     auto* system = events();
     engine::SceneObject* selected = system ? system->currentSelected() : nullptr;
     if (selected && isBeneath(*selected, sceneObject())) system->setSelected(nullptr);
 }
 
 void PanelUINavigation::selectDefault() {
-    if (defaultSelector_)
-        if (Selectable* chosen = defaultSelector_->defaultSelectable()) defaultSelectable = chosen;
+    if (defaultSelector)
+        if (Selectable* chosen = defaultSelector->defaultSelectable()) defaultSelectable = chosen;
     if (!defaultSelectable) return;
     log("selected default: " + defaultSelectable->sceneObject().name());
     defaultSelectable->select();
@@ -260,13 +268,13 @@ void PanelUINavigation::refreshNavigation() {
     lastBannerRegenerateTime = world().time();
     log("refreshing selectables");
     selectables.clear();
-    buttonGuideOverrides_.clear();
-    topmost_ = nullptr;
+    buttonGuideOverrides.clear();
+    topmost = nullptr;
     internalBackButton = nullptr;
     shareButton = nullptr;
     backButton = nullptr;
     ticketsAdded_ = false;
-    if (!ticketsButton && !ignoreTicketsButton_) {
+    if (!ticketsButton && !ignoreTicketsButton) {
         auto* panels = PanelHelper::instance();
         if (PanelMover* tickets = panels ? panels->panelWithName("TicketsPanel") : nullptr)
             ticketsButton = tickets->sceneObject().getComponentInChildren<engine::ui::Button>(true);
@@ -280,11 +288,11 @@ void PanelUINavigation::refreshNavigation() {
 }
 
 ButtonGuideSettings* PanelUINavigation::currButtonGuideSettings() const {
-    if (!buttonGuideSettings_) return nullptr;
-    if (auto found = buttonGuideOverrides_.find(selectedControl());
-        found != buttonGuideOverrides_.end() && found->second)
+    if (!buttonGuideSettings) return nullptr;
+    if (auto found = buttonGuideOverrides.find(selectedControl());
+        found != buttonGuideOverrides.end() && found->second)
         return found->second.get();
-    return buttonGuideSettings_.get();
+    return buttonGuideSettings.get();
 }
 
 void PanelUINavigation::SetButtonGuide() {
@@ -321,11 +329,15 @@ void PanelUINavigation::addSharedButtons() {
         }
         if (best) backButton = best->getComponent<Selectable>();
     }
-    if (backButton) {
-        log("found a back button");
+    if (backButton && !hasSelectable(backButton.get())) {
+        if (debug()) {
+            auto* owner = backButton->getComponentInParent<PanelMover>();
+            VDebug::LogGreen(prefix() +
+                             "found a back button: " + (owner ? owner->sceneObject().name() : "NO PANEL"));
+        }
         addSelectable(backButton.get());
-    } else {
-        log("found no back button");
+    } else if (!backButton && debug()) {
+        VDebug::LogCarnation(prefix() + "found no back button");
     }
 }
 
@@ -334,17 +346,18 @@ void PanelUINavigation::addToggleSet(engine::SceneObject& parent, bool withBacku
     parent.getComponentsInChildren(members, true);
     const auto* redirect = parent.getComponent<InactiveNavRedirect>();
     for (Selectable* member : members) {
-        toggleSets_[member] = {members.begin(), members.end()};
+        toggleSets[member] = {members.begin(), members.end()};
         if (!redirect) continue;
-        inactiveNavRedirects_[member] = redirect->redirectTarget;
+        inactiveNavRedirects[member] = redirect->redirectTarget;
         if (withBackups && redirect->backupRedirectTarget)
-            backupInactiveNavRedirects_[member] = redirect->backupRedirectTarget;
+            backupInactiveNavRedirects[member] = redirect->backupRedirectTarget;
     }
-    log("initialised toggle set '" + parent.name() + "'; length: " + std::to_string(members.size()));
+    log(std::string(withBackups ? "initialised toggle set '" : "initialised dynamic parented toggle set '") +
+        parent.name() + "'; length: " + std::to_string(members.size()));
 }
 
 void PanelUINavigation::collectToggleSets() {
-    toggleSets_.clear();
+    toggleSets.clear();
     for (const auto& parent : toggleSetParents)
         if (parent) addToggleSet(*parent, true);
     for (const auto& parent : dynamicToggleSetParents)
@@ -352,8 +365,12 @@ void PanelUINavigation::collectToggleSets() {
     for (const ToggleSet& set : manualToggleSets) {
         std::vector<Control*> members;
         for (const auto& element : set.elements) members.push_back(element.get());
-        for (const auto& element : set.elements)
-            if (element) toggleSets_[element.get()] = members;
+        for (const auto& element : set.elements) {
+            if (!element) continue;
+            log("added " + element->sceneObject().name() + " to toggle set.");
+            toggleSets[element.get()] = members;
+        }
+        log("initialised manual toggle set of length: " + std::to_string(members.size()));
     }
 }
 
@@ -364,9 +381,8 @@ void PanelUINavigation::collectOwnControls() {
         if (control->getComponent<IgnoreInNavigation>()) continue;
         addSelectable(control);
         if (auto* redirect = control->getComponent<RedirectSubmitEvent>())
-            submitRedirects_[control] = redirect->targetToggleSetMember;
-        if (auto* guide = control->getComponent<ButtonGuideSettings>())
-            buttonGuideOverrides_[control] = guide;
+            submitRedirects[control] = redirect->targetToggleSetMember;
+        if (auto* guide = control->getComponent<ButtonGuideSettings>()) buttonGuideOverrides[control] = guide;
     }
     for (const auto& linked : linkedPanels) {
         if (!linked) continue;
@@ -374,10 +390,12 @@ void PanelUINavigation::collectOwnControls() {
         linked->getComponentsInChildren(theirs, true);
         for (Selectable* control : theirs) addSelectable(control);
     }
-    if (bannerButtons_.empty()) return;
-    for (const auto& banner : bannerButtons_) addSelectable(banner.get());
-    if (!defaultSelectable && bannerButtons_.front()) {
-        defaultSelectable = bannerButtons_.front();
+    if (_bannerButtons.empty()) return;
+    const std::size_t before = selectables.size();
+    for (const auto& banner : _bannerButtons) addSelectable(banner.get());
+    log("Added " + std::to_string(selectables.size() - before) + " selectables to banner list");
+    if (!defaultSelectable && _bannerButtons.front()) {
+        defaultSelectable = _bannerButtons.front();
         defaultSelectableIsBanner = true;
     }
 }
@@ -386,20 +404,26 @@ void PanelUINavigation::findTopmostAndPointers() {
     const auto& backSet = shared().backButtonSelectableSet;
     for (Control* control : selectables) {
         if (auto* redirect = control->getComponent<InactiveNavRedirect>())
-            inactiveNavRedirects_[control] = redirect->redirectTarget;
+            inactiveNavRedirects[control] = redirect->redirectTarget;
         const Selectable* up = control->navigation.selectOnUp.get();
-        if (up && up == ticketsButton.get()) pointsToTickets_ = control;
+        if (up && up == ticketsButton.get()) {
+            pointsToTickets = control;
+            log(control->sceneObject().name() + " points to tickets");
+        }
         const bool upIsBack =
             up && backButton && (up == backButton.get() || std::count(backSet.begin(), backSet.end(), up));
-        if (upIsBack || (up && shareButton && up == shareButton.get())) pointsToShareOrBack_ = control;
+        if (upIsBack || (up && shareButton && up == shareButton.get())) {
+            pointsToShareOrBack = control;
+            log(control->sceneObject().name() + " points to share or back");
+        }
         const bool shared =
             control == ticketsButton.get() || control == shareButton.get() || control == backButton.get();
-        if (!shared && (!topmost_ || height(*control) > height(*topmost_))) topmost_ = control;
-        if (topmost_ && defaultSelectable && std::abs(height(*topmost_) - height(*defaultSelectable)) < 10)
-            topmost_ = defaultSelectable;
+        if (!shared && (!topmost || height(*control) > height(*topmost))) topmost = control;
+        if (topmost && defaultSelectable && std::abs(height(*topmost) - height(*defaultSelectable)) < 10)
+            topmost = defaultSelectable;
     }
-    if (!pointsToTickets_) pointsToTickets_ = pointsToShareOrBack_;
-    if (!pointsToShareOrBack_) pointsToShareOrBack_ = pointsToTickets_;
+    if (!pointsToTickets) pointsToTickets = pointsToShareOrBack;
+    if (!pointsToShareOrBack) pointsToShareOrBack = pointsToTickets;
 }
 
 bool PanelUINavigation::backButtonMayBeRelinked() const {
@@ -409,19 +433,22 @@ bool PanelUINavigation::backButtonMayBeRelinked() const {
 void PanelUINavigation::linkSharedButtons() {
     const bool keepOwnLinks = !backButtonMayBeRelinked();
     if (ticketsButton) {
-        ticketsButton->navigation.selectOnDown = pointsToTickets_ ? pointsToTickets_ : topmost_;
+        ticketsButton->navigation.selectOnDown = pointsToTickets ? pointsToTickets : topmost;
+        log("Setting tickets down nav to point to " + nameOr(ticketsButton->navigation.selectOnDown.get()));
         if (!keepOwnLinks && backButton) ticketsButton->navigation.selectOnLeft = backButton;
     }
     if (shareButton) {
         shareButton->navigation.mode = engine::ui::NavigationMode::explicitLinks;
-        shareButton->navigation.selectOnDown = pointsToShareOrBack_ ? pointsToShareOrBack_ : topmost_;
+        shareButton->navigation.selectOnDown = pointsToShareOrBack ? pointsToShareOrBack : topmost;
+        log("Setting share down nav to point to " + nameOr(shareButton->navigation.selectOnDown.get()));
         if (ticketsAdded_) shareButton->navigation.selectOnRight = ticketsButton;
     }
     if (backButton && !keepOwnLinks) {
         backButton->navigation.mode = engine::ui::NavigationMode::explicitLinks;
-        backButton->navigation.selectOnDown = shareButton            ? shareButton
-                                              : pointsToShareOrBack_ ? pointsToShareOrBack_
-                                                                     : topmost_;
+        backButton->navigation.selectOnDown = shareButton           ? shareButton
+                                              : pointsToShareOrBack ? pointsToShareOrBack
+                                                                    : topmost;
+        log("Setting back button down nav to point to " + nameOr(backButton->navigation.selectOnDown.get()));
         if (ticketsAdded_) backButton->navigation.selectOnRight = ticketsButton;
     }
 }
@@ -435,27 +462,40 @@ bool PanelUINavigation::usable(const Control* control, const Control* cur) const
 
 PanelUINavigation::Control* PanelUINavigation::firstActiveInToggleSet(Control* control, Control* cur) const {
     if (!control) return nullptr;
-    if (auto set = toggleSets_.find(control); set != toggleSets_.end()) {
+    log("firstActiveInToggleSet() for: " + control->sceneObject().name());
+    if (auto set = toggleSets.find(control); set != toggleSets.end()) {
+        log("looking for another element in toggle set for " + control->sceneObject().name() +
+            "; set length: " + std::to_string(set->second.size()));
         for (Control* member : set->second)
-            if (usable(member, cur)) return member;
+            if (usable(member, cur)) {
+                log("Found active toggle item: " + member->sceneObject().name());
+                return member;
+            }
         if (BannerIndexForSelectable(control) >= 0) {
             VDebug::Log(
                 "Returning to default since everything in the current banner's toggle set is inactive");
             return defaultSelectable.get();
         }
     }
-    if (auto redirect = inactiveNavRedirects_.find(control); redirect != inactiveNavRedirects_.end()) {
+    if (auto redirect = inactiveNavRedirects.find(control); redirect != inactiveNavRedirects.end()) {
+        log(control->sceneObject().name() + " has an inactive nav redirect");
         if (usable(redirect->second.get(), cur)) return redirect->second.get();
-        if (auto backup = backupInactiveNavRedirects_.find(control);
-            backup != backupInactiveNavRedirects_.end() && usable(backup->second.get(), cur))
+        if (auto backup = backupInactiveNavRedirects.find(control);
+            backup != backupInactiveNavRedirects.end() && usable(backup->second.get(), cur))
             return backup->second.get();
     }
+    log("firstActiveInToggleSet() for: " + control->sceneObject().name() + " returning null");
     return nullptr;
 }
 
 int PanelUINavigation::BannerIndexForSelectable(const Control* control) const {
-    for (std::size_t i = 0; i < bannerButtons_.size(); ++i)
-        if (bannerButtons_[i].get() == control) return static_cast<int>(i);
+    const std::string name = nameOr(control);
+    for (std::size_t i = 0; i < _bannerButtons.size(); ++i)
+        if (_bannerButtons[i].get() == control) {
+            log("Banner index for " + name + ": " + std::to_string(i));
+            return static_cast<int>(i);
+        }
+    log("No banner index for " + name);
     return -1;
 }
 
@@ -469,10 +509,11 @@ bool insideStarterPack(const Selectable* control) {
 }  // namespace
 
 PanelUINavigation::Control* PanelUINavigation::upFromBanners(Control* control) const {
-    if (bannerButtons_.empty() || control == ticketsButton.get()) return nullptr;
+    if (_bannerButtons.empty() || control == ticketsButton.get()) return nullptr;
+    log("Attempting upward banner navigation");
     const int i = BannerIndexForSelectable(control);
-    Control* found = i > 0 ? bannerButtons_[i - 1].get() : i < 0 ? bannerButtons_.back().get() : nullptr;
-    if (insideStarterPack(found)) found = bannerButtons_.front().get();
+    Control* found = i > 0 ? _bannerButtons[i - 1].get() : i < 0 ? _bannerButtons.back().get() : nullptr;
+    if (insideStarterPack(found)) found = _bannerButtons.front().get();
     return found;
 }
 
@@ -487,46 +528,47 @@ PanelUINavigation::Control* PanelUINavigation::sharedButtonAbove(Control* contro
 }
 
 PanelUINavigation::Control* PanelUINavigation::downFromBanners(Control* control) const {
-    if (bannerButtons_.empty()) return nullptr;
+    if (_bannerButtons.empty()) return nullptr;
+    log("Attempting downward banner navigation");
     Control* found = nullptr;
     const bool fromShared = control == ticketsButton.get() || control == shareButton.get() ||
                             (control == backButton.get() && !shareButton && backButtonMayBeRelinked());
-    if (fromShared) found = bannerButtons_.front().get();
+    if (fromShared) found = _bannerButtons.front().get();
     const int i = BannerIndexForSelectable(control);
-    if (i == static_cast<int>(bannerButtons_.size()) - 1)
+    if (i == static_cast<int>(_bannerButtons.size()) - 1)
         found = defaultSelectableIsBanner ? nullptr : defaultSelectable.get();
     else if (i >= 0)
-        found = bannerButtons_[i + 1].get();
+        found = _bannerButtons[i + 1].get();
     if (insideStarterPack(found)) found = defaultSelectable.get();
     return found;
+}
+
+// The link the author wrote, else, for a control that finds its neighbours by position, the
+// nearest of this panel's own controls that way: a step never leaves the panel's graph.
+PanelUINavigation::Control* PanelUINavigation::neighbour(Control& control, Direction direction) const {
+    const engine::ui::Navigation& links = control.navigation;
+    const engine::Ref<Control>* written = direction == Direction::left    ? &links.selectOnLeft
+                                          : direction == Direction::right ? &links.selectOnRight
+                                          : direction == Direction::up    ? &links.selectOnUp
+                                          : direction == Direction::down  ? &links.selectOnDown
+                                                                          : nullptr;
+    if (!written) return nullptr;
+    if (*written || links.mode == engine::ui::NavigationMode::explicitLinks) return written->get();
+    return control.findSelectable(direction, selectables);
 }
 
 PanelUINavigation::Control* PanelUINavigation::nextSelectableForDirection(Control* control,
                                                                           Direction direction) const {
     if (!control) return nullptr;
-    const engine::ui::Navigation& links = control->navigation;
-    Control* found = nullptr;
-    switch (direction) {
-        case Direction::left:
-            found = links.selectOnLeft.get();
-            break;
-        case Direction::right:
-            found = links.selectOnRight.get();
-            break;
-        case Direction::up:
-            found = links.selectOnUp.get();
-            if (!found) found = upFromBanners(control);
-            found = sharedButtonAbove(control, found);
-            break;
-        case Direction::down:
-            found = links.selectOnDown.get();
-            if (!found) found = downFromBanners(control);
-            break;
-        case Direction::none:
-            break;
+    Control* found = neighbour(*control, direction);
+    if (direction == Direction::up) {
+        if (!found) found = upFromBanners(control);
+        found = sharedButtonAbove(control, found);
+    } else if (direction == Direction::down && !found) {
+        found = downFromBanners(control);
     }
-    log("Next selectable for '" + control->sceneObject().name() +
-        "': " + (found ? found->sceneObject().name() : "[none]"));
+    log("Next selectable for '" + control->sceneObject().name() + "' in dir " + directionName(direction) +
+        ": " + nameOr(found));
     return found;
 }
 
@@ -553,8 +595,8 @@ float PanelUINavigation::VerticalScrollDeltaToCoverElement(engine::ui::ScrollRec
 }
 
 void PanelUINavigation::cancelAutoScroll() {
-    if (autoScroll_) stopRoutine(autoScroll_);
-    autoScroll_ = {};
+    if (autoScrollRoutine) stopRoutine(autoScrollRoutine);
+    autoScrollRoutine = {};
 }
 
 }  // namespace zorbly

@@ -67,7 +67,7 @@ public:
 
     bool isCurrent() const { return current() == this; }
     bool canNavigateBack() const;
-    const std::vector<engine::Ref<Control>>& bannerButtons() const { return bannerButtons_; }
+    const std::vector<engine::Ref<Control>>& bannerButtons() const { return _bannerButtons; }
     void setBannerButtons(std::vector<engine::Ref<Control>> buttons);
     bool hasSelectable(const Control* control) const;
     void refreshNavigation();
@@ -103,10 +103,12 @@ private:
     void linkSharedButtons();
     void findTopmostAndPointers();
     bool usable(const Control* control, const Control* cur) const;
+    Control* neighbour(Control& control, Direction direction) const;
     Control* upFromBanners(Control* control) const;
     Control* downFromBanners(Control* control) const;
     Control* sharedButtonAbove(Control* control, Control* found) const;
     bool backButtonMayBeRelinked() const;
+    std::string prefix() const;
     void log(const std::string& line) const;
 
     // Input (PanelUINavigation.input.cpp).
@@ -119,21 +121,21 @@ private:
     void followWithScroll(Control& control);
     void redirectSubmit(Control* control);
 
-    engine::Ref<PanelMover> panel_;
-    engine::Ref<ButtonGuideSettings> buttonGuideSettings_;
-    std::map<const Control*, engine::Ref<ButtonGuideSettings>> buttonGuideOverrides_;
-    IVariableDefaultSelectable* defaultSelector_ = nullptr;
-    IScrollPanel* scrollPanel_ = nullptr;
-    bool ignoreTicketsButton_ = false;
+    engine::Ref<PanelMover> panel;
+    engine::Ref<ButtonGuideSettings> buttonGuideSettings;
+    std::map<const Control*, engine::Ref<ButtonGuideSettings>> buttonGuideOverrides;
+    IVariableDefaultSelectable* defaultSelector = nullptr;
+    IScrollPanel* scrollPanel = nullptr;
+    bool ignoreTicketsButton = false;
     bool foundParts_ = false;
-    std::vector<engine::Ref<Control>> bannerButtons_;
-    SetOf toggleSets_;
-    Redirects submitRedirects_, inactiveNavRedirects_, backupInactiveNavRedirects_;
-    engine::Ref<Control> topmost_, pointsToTickets_, pointsToShareOrBack_;
+    std::vector<engine::Ref<Control>> _bannerButtons;
+    SetOf toggleSets;
+    Redirects submitRedirects, inactiveNavRedirects, backupInactiveNavRedirects;
+    engine::Ref<Control> topmost, pointsToTickets, pointsToShareOrBack;
     bool ticketsAdded_ = false;
-    engine::Ref<engine::SceneObject> lastSelected_;
-    float lastScrollVelocity_ = 0;
-    engine::RoutineHandle autoScroll_;
+    engine::Ref<engine::SceneObject> lastSelected;
+    float lastScrollVelocity = 0;
+    engine::RoutineHandle autoScrollRoutine;
 };
 
 }  // namespace zorbly

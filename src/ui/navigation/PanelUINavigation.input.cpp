@@ -62,12 +62,14 @@ bool growsToward(const engine::ui::Slider& slider, engine::ui::MoveDirection dir
 
 constexpr int maximumSkips = 20;
 
+std::string nameOf(const engine::SceneObject* object) { return object ? object->name() : "[none]"; }
+
 }  // namespace
 
 // Only the current panel acts, and only while it is fully in.
 void PanelUINavigation::update() {
-    if (!isCurrent() || !panel_ || !panel_->panelIsIn || panel_->onTheWayOut) return;
-    if (scrollPanel_) handleScroll();
+    if (!isCurrent() || !panel || !panel->panelIsIn || panel->onTheWayOut) return;
+    if (scrollPanel) handleScroll();
     if (isModalDialog)
         handleModal();
     else
@@ -81,12 +83,12 @@ void PanelUINavigation::handleScroll() {
     float y = actions.Scroll.y();
     if (std::abs(y) < 0.05f) y = 0;
     if (y != 0)
-        scrollPanel_->Scroll(y * scrollSensitivity);
-    else if (lastScrollVelocity_ != 0)
-        scrollPanel_->EndScroll();
-    lastScrollVelocity_ = y;
-    if (actions.PrevSection.wasPressed()) scrollPanel_->ShowPreviousList();
-    if (actions.NextSection.wasPressed()) scrollPanel_->ShowNextList();
+        scrollPanel->Scroll(y * scrollSensitivity);
+    else if (lastScrollVelocity != 0)
+        scrollPanel->EndScroll();
+    lastScrollVelocity = y;
+    if (actions.PrevSection.wasPressed()) scrollPanel->ShowPreviousList();
+    if (actions.NextSection.wasPressed()) scrollPanel->ShowNextList();
 }
 
 void PanelUINavigation::handleModal() {
@@ -114,11 +116,10 @@ void PanelUINavigation::regenerateBanners() {
     std::vector<engine::ui::Button*> found;
     regenerateBannersUnderParent->getComponentsInChildren(found);
     // Highest first; of two at one height the later found comes first.
-    std::vector<engine::ui::Button*> ordered(found.rbegin(), found.rend());
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) {
-        return a->transform().position().y > b->transform().position().y;
-    });
-    bannerButtons_.assign(ordered.begin(), ordered.end());
+    SortedWithDuplicates<float, engine::ui::Button*> byHeight{DuplicateKeyComparer<float>{true}};
+    for (engine::ui::Button* button : found) byHeight.add(button->transform().position().y, button);
+    const std::vector<engine::ui::Button*> ordered = byHeight.values();
+    _bannerButtons.assign(ordered.begin(), ordered.end());
     log("Found " + std::to_string(ordered.size()) + " active banner buttons...");
     refreshNavigation();
 }
@@ -129,11 +130,13 @@ void PanelUINavigation::handleButtons() {
     auto* system = events();
     engine::SceneObject* selected = system ? system->currentSelected() : nullptr;
     Control* control = nullptr;
-    if (selected != lastSelected_.get()) {
-        Selectable* previous = selectableOf(lastSelected_.get());
+    if (selected != lastSelected.get()) {
+        log("Selection was changed externally from " + nameOf(lastSelected.get()) + " to " +
+            nameOf(selected));
+        Selectable* previous = selectableOf(lastSelected.get());
         Control* replacement =
             previous && !isUsable(previous) ? firstActiveInToggleSet(previous, nullptr) : nullptr;
-        lastSelected_ = selected;
+        lastSelected = selected;
         if (!replacement) return;
         control = replacement;
     }
@@ -161,7 +164,7 @@ void PanelUINavigation::handleButtons() {
         system->setSelected(nullptr);
     }
     redirectSubmit(control);
-    lastSelected_ = system ? system->currentSelected() : nullptr;
+    lastSelected = system ? system->currentSelected() : nullptr;
 }
 
 void PanelUINavigation::stepSlider(engine::ui::Slider& slider, Direction direction) {
@@ -192,7 +195,7 @@ void PanelUINavigation::followWithScroll(Control& control) {
     cancelAutoScroll();
     engine::Ref<engine::ui::ScrollRect> scroll = autoScrollRect;
     const float base = scroll->normalizedPosition(1);
-    autoScroll_ = AnimationHelper::lerpMe(
+    autoScrollRoutine = AnimationHelper::lerpMe(
         this, autoScrollDuration,
         [scroll, base, delta](float v) {
             if (scroll) scroll->setNormalizedPosition(1, base + delta * v);
@@ -202,8 +205,8 @@ void PanelUINavigation::followWithScroll(Control& control) {
 
 void PanelUINavigation::redirectSubmit(Control* control) {
     if (!control || !actionPressed([](Actions& a) -> engine::Action& { return a.UISubmit; })) return;
-    auto entry = submitRedirects_.find(control);
-    if (entry == submitRedirects_.end()) return;
+    auto entry = submitRedirects.find(control);
+    if (entry == submitRedirects.end()) return;
     Control* target = entry->second.get();
     if (!isUsable(target)) target = firstActiveInToggleSet(target, nullptr);
     if (auto* button = dynamic_cast<engine::ui::Button*>(target)) {

@@ -88,3 +88,21 @@ TEST_F(LayoutGroupTest, AFitterSizesATextToItsLinesAtItsWidth) {
     ui().layout();
     EXPECT_EQ(text.lineCount(), 1);
 }
+
+// A column that fits its height to its rows places them in the height it ends up with, in the
+// same pass: a frame laid out once looks as one laid out twice (drawn frames lay out again).
+TEST_F(LayoutGroupTest, AFittedColumnPlacesItsRowsInItsNewSizeInOnePass) {
+    RectTransform& column = rect(screenCanvas(), "Column", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 0});
+    auto& group = column.sceneObject().addComponent<VerticalLayoutGroup>();
+    group.childForceExpandHeight = false;
+    column.sceneObject().addComponent<ContentSizeFitter>().verticalFit = FitMode::preferredSize;
+    RectTransform& top = item(column, "Top", 100, 50);
+    ui().layout();
+    item(column, "Added", 100, 70);
+    ui().layout();
+    const Rect once = box(top);
+    EXPECT_FLOAT_EQ(column.rect().height, 120);
+    EXPECT_FLOAT_EQ(once.y + once.height, box(column).y + box(column).height) << "the top row at the top";
+    ui().layout();
+    EXPECT_EQ(box(top), once);
+}

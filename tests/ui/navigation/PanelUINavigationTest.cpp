@@ -26,8 +26,7 @@ protected:
     PanelUINavigation* nav(PanelMover& panel) { return panel.getComponent<PanelUINavigation>(); }
     engine::ui::Button& button(PanelMover& panel, const std::string& name, float y) {
         engine::SceneObject& object = world.createObject(name, &panel.transform());
-        object.addComponent<engine::ui::RectTransform>();
-        object.transform().setLocalPosition({0, y, 0});
+        object.addComponent<engine::ui::RectTransform>().setAnchoredPosition({0, y});
         return object.addComponent<engine::ui::Button>();
     }
 };
@@ -75,9 +74,10 @@ TEST_F(PanelUINavigationTest, StepsFollowAuthoredLinksAndSkipInactiveControlsThr
 
 TEST_F(PanelUINavigationTest, UpFromTheFirstBannerFindsNoBannerAndDownFromTheLastReturnsToTheDefault) {
     auto& main = button(middle, "Main", 0);
-    auto& first = button(front, "First", 200);
-    auto& second = button(front, "Second", 100);
+    auto& first = button(back, "First", 200);
+    auto& second = button(back, "Second", 100);
     nav(middle)->defaultSelectable = &main;
+    back.movePanelIn();
     middle.movePanelIn();
     step(2);
     nav(middle)->setBannerButtons({&first, &second});
@@ -85,6 +85,40 @@ TEST_F(PanelUINavigationTest, UpFromTheFirstBannerFindsNoBannerAndDownFromTheLas
     EXPECT_EQ(nav(middle)->nextSelectableForDirection(&second, PanelUINavigation::Direction::up), &first);
     EXPECT_EQ(nav(middle)->nextSelectableForDirection(&first, PanelUINavigation::Direction::up), nullptr);
     EXPECT_EQ(nav(middle)->nextSelectableForDirection(&second, PanelUINavigation::Direction::down), &main);
+}
+
+// Controls that find their neighbours by position step among the panel's own controls and those
+// of its linked panels, never onto a nearer control of another panel; a written link still wins.
+TEST_F(PanelUINavigationTest, StepsByPositionStayInThePanelAndItsLinkedPanels) {
+    auto& top = button(middle, "Top", 200);
+    auto& bottom = button(middle, "Bottom", 0);
+    auto& elsewhere = button(back, "Elsewhere", 100);  // nearer, but on a panel of its own
+    auto& linkedRow = button(front, "LinkedRow", -200);
+    nav(middle)->defaultSelectable = &top;
+    front.movePanelIn();
+    back.movePanelIn();
+    middle.movePanelIn();
+    step(2);
+    using D = PanelUINavigation::Direction;
+    EXPECT_EQ(nav(middle)->nextSelectableForDirection(&top, D::down), &bottom);
+    EXPECT_EQ(nav(middle)->nextSelectableForDirection(&bottom, D::down), nullptr);
+    nav(middle)->linkedPanels.push_back(&front.sceneObject());
+    nav(middle)->refreshNavigation();
+    EXPECT_EQ(nav(middle)->nextSelectableForDirection(&bottom, D::down), &linkedRow);
+    top.navigation.selectOnDown = &elsewhere;
+    EXPECT_EQ(nav(middle)->nextSelectableForDirection(&top, D::down), &elsewhere);
+    bottom.navigation.mode = engine::ui::NavigationMode::horizontal;
+    EXPECT_EQ(nav(middle)->nextSelectableForDirection(&bottom, D::down), nullptr);
+}
+
+TEST(DuplicateKeyComparerTest, SortsDescendingAndPutsALaterEqualKeyFirst) {
+    SortedWithDuplicates<float, std::string> byHeight{DuplicateKeyComparer<float>{true}};
+    for (const auto& [y, name] : {std::pair{10.f, "a"}, {30.f, "b"}, {10.f, "c"}, {20.f, "d"}, {30.f, "e"}})
+        byHeight.add(y, name);
+    EXPECT_EQ(byHeight.values(), (std::vector<std::string>{"e", "b", "d", "c", "a"}));
+    SortedWithDuplicates<int, std::string> ascending{DuplicateKeyComparer<int>{false}};
+    for (const auto& [key, name] : {std::pair{2, "x"}, {1, "y"}, {2, "z"}}) ascending.add(key, name);
+    EXPECT_EQ(ascending.values(), (std::vector<std::string>{"y", "z", "x"}));
 }
 
 }  // namespace

@@ -171,6 +171,24 @@ TEST_F(EnemyFireTest, FacingThePlayerDoesNotSteerTheMover) {
     EXPECT_GT(engine::Vector3::dot(facing, towards), 0.9f);
 }
 
+// The tank's shield plate makes the player's shots burst without harm; a shot past its edge hurts.
+TEST_F(EnemyFireTest, TheTanksShieldStopsShotsThatItsSidesLetThrough) {
+    EnemyController& tank = place("enemy_bot_tank_1", {0, 1, 6});
+    shot->setLayer(world().physics().layerIndex("playerBullet"));
+    step(2);  // in the field: its hit box is on, and it has turned to the plane
+    const float full = tank.health;
+    auto fireAt = [&](float x) {
+        engine::SceneObject& gun = world().createObject("Player Gun");
+        gun.transform().setPosition({x, 1, 3.8f});
+        BulletController::shootBullet(shot->getComponent<Bullet>(), gun.transform(), 1, 10, "player");
+        step(30);
+    };
+    fireAt(0);
+    EXPECT_FLOAT_EQ(tank.health, full);
+    fireAt(0.65f);
+    EXPECT_FLOAT_EQ(tank.health, full - 1);
+}
+
 // The cake changes to its cut look at half health; the look it replaced is hidden, and a cake that
 // spawns again shows whole, not cut.
 TEST_F(EnemyFireTest, AChangeOfModelsHidesTheOldLookAlsoInTheNextLife) {

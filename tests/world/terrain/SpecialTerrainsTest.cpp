@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "config/EnvironmentController.hpp"
 #include "economy/PlayerStore.hpp"
 #include "economy/loot/LootDropTableController.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "game/deterministic/DeterministicController.hpp"
 #include "world/factory/ListOfTemplates.hpp"
 #include "world/factory/ObjectFactory.hpp"
 #include "world/movers/MovementTreadmill.hpp"
+#include "world/pools/ComponentObjectPool.hpp"
 #include "world/support/MoverFixture.hpp"
 #include "world/terrain/TerrainMachine.hpp"
+#include "world/terrain/TileDecoration.hpp"
 
 namespace zorbly {
 namespace {
@@ -24,7 +30,8 @@ public:
     SpecialTerrainsTest() {
         EnvironmentController::addEnvironmentValueForKey(std::string("google"), "marketplaceForLinking");
         auto& list = world().createObject("Templates").addComponent<ListOfTemplates>();
-        for (const char* name : {"hop_a_centre", "hop_a_edge", "hop_b_centre", "hop_b_edge", "cny_4"}) {
+        for (const char* name : {"hop_a_centre", "hop_a_edge", "hop_b_centre", "hop_b_edge", "cny_4",
+                                 "terrain_building_set_cny_4", "cny_drawn"}) {
             SceneObject& tile = world().createTemplate(name);
             tile.addComponent<PooledComponent>();
             list.templates.emplace_back(&tile);
@@ -102,6 +109,83 @@ TEST_F(SpecialTerrainsTest, TheWesternCounterNamesTheSecretPilotAtItsThreshold) 
     hub.postNotification("TerrainDidChangeNotification", engine::Value(std::string("plain")));
     hub.postNotification("EnemyDidDieNotification");
     EXPECT_EQ(store->stringForKey("GunGunUnlockDeathCounter"), "4");
+}
+
+TEST_F(SpecialTerrainsTest, OnTheFestivalStreetsAboutFiveRowsInNineAreTheUniformSet) {
+    world().createObject("Random").addComponent<DeterministicController>();
+    LootDropTableController::instance().addLootEntry("cny_terrain_table", "cny_drawn", 1);
+    int uniform = 0, rows = 0;
+    for (int rebuild = 0; rebuild < 60; ++rebuild) {
+        machine->currentTable.clear();  // so that each switch rebuilds
+        machine->replaceTerrainFromTable("cny_terrain_table");
+        for (int row = 0; row < 5; ++row, ++rows) {
+            const std::string pattern = rowPattern(row);
+            if (pattern ==
+                "terrain_building_set_cny_4 terrain_building_set_cny_4 terrain_building_set_cny_4 ")
+                ++uniform;
+            else
+                EXPECT_EQ(pattern, "cny_drawn cny_drawn cny_drawn ") << "a drawn row comes from the table";
+        }
+    }
+    EXPECT_NEAR(static_cast<double>(uniform) / rows, 0.55, 0.08);
+    EXPECT_EQ(changes.size(), 60u) << "each switch posts once, at once";
+    EXPECT_FALSE(machine->replacingTerriain);
+    EXPECT_EQ(factory->objectPool().lentCount(), machine->terrainBlocks.size()) << "each old block went back";
+}
+
+TEST_F(SpecialTerrainsTest, TheSeaShowsOverItsTablesAndGoesBackUnderItsMountOtherwise) {
+    SceneObject& rig = world().createObject("Rig");
+    SceneObject& mount = world().createObject("Mount", &rig.transform());
+    SceneObject& overlay = world().createObject("Overlay", &mount.transform());
+    overlay.setActive(false);
+    auto& ocean = machine->sceneObject().addComponent<SpecialTerrainOcean>();
+    ocean.waterOverlay = &overlay;
+    ocean.oceanTableNames = {"bay_table", "ocean_terrain_table"};
+    machine->oceanTerrainTable = "ocean_terrain_table";
+    step();
+    NotificationServer& hub = NotificationServer::instance();
+    hub.postNotification("TerrainDidChangeNotification", engine::Value(std::string("Ocean_Terrain_Table")));
+    EXPECT_TRUE(overlay.isActive());
+    EXPECT_EQ(overlay.transform().parent(), &rig.transform()) << "lifted to the mount's parent";
+    hub.postNotification("TerrainDidChangeNotification", engine::Value(std::string()));  // a rig key
+    EXPECT_FALSE(overlay.isActive());
+    EXPECT_EQ(overlay.transform().parent(), &mount.transform());
+
+    LootDropTableController::instance().addLootEntry("ocean_terrain_table", "hop_a_edge", 1);
+    machine->replaceTerrainFromTable("ocean_terrain_table");
+    EXPECT_TRUE(machine->terrainHasShadows);
+    EXPECT_TRUE(overlay.isActive()) << "the machine shows it before any tile changes";
+    machine->replaceTerrainFromTable("hopply_terrain_table");
+    EXPECT_FALSE(machine->terrainHasShadows);
+}
+
+TEST_F(SpecialTerrainsTest, ATileDecorationStartsLateMovesItsPropAndStopsWhenTheTileLeaves) {
+    SceneObject& tile = world().createObject("Tile");
+    tile.setActive(false);
+    SceneObject& smoke = world().createObject("Smoke", &tile.transform());
+    auto& particles = smoke.addComponent<engine::ParticleSystem>();
+    particles.playOnAwake = false;
+    SceneObject& prop = world().createObject("Prop", &tile.transform());
+    auto& decoration = tile.addComponent<TileDecoration>();
+    decoration.particles = &particles;
+    decoration.delayRange = {0.5f, 1.0f};
+    decoration.prop = &prop;
+    decoration.placements = {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    tile.setActive(true);
+    step(20);
+    EXPECT_FALSE(particles.isPlaying()) << "not before its delay";
+    step(45);
+    EXPECT_TRUE(particles.isPlaying());
+    std::set<float> places;
+    for (int pass = 0; pass < 30; ++pass) {
+        tile.broadcastMessage("actitvateSecondaryTerrainFeatures");
+        places.insert(prop.transform().localPosition().x);
+    }
+    EXPECT_EQ(places, (std::set<float>{1, 2, 3}));
+    EXPECT_FALSE(particles.isPlaying()) << "a new activation waits its delay again";
+    tile.broadcastMessage("deactitvateSecondaryTerrainFeatures");
+    step(70);
+    EXPECT_FALSE(particles.isPlaying()) << "the timer stopped with the tile";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ public:
     FitMode verticalFit = FitMode::unconstrained;
 
     void setLayout(int axis) override;
+    bool controlsOwnRect() const override { return true; }
 
     static void describe(Type<ContentSizeFitter>& type);
 };

@@ -30,6 +30,9 @@ class LayoutController {
 public:
     virtual ~LayoutController() = default;
     virtual void setLayout(int axis) = 0;
+    /// Whether it sizes its own rectangle; those of an object go before the ones that place its
+    /// children, so the children are placed in the size the object ends up with.
+    virtual bool controlsOwnRect() const { return false; }
 };
 
 }  // namespace engine::ui

@@ -227,13 +227,18 @@ const Way* wayOf(MoveDirection direction) {
 }  // namespace
 
 Selectable* Selectable::findSelectable(MoveDirection direction) const {
+    return findSelectable(direction, all());
+}
+
+Selectable* Selectable::findSelectable(MoveDirection direction,
+                                       std::span<Selectable* const> candidates) const {
     const Way* way = wayOf(direction);
     if (!way) return nullptr;
     if (navigation.mode == NavigationMode::explicitLinks) return (navigation.*(way->link)).get();
     const bool allowed =
         navigation.mode == NavigationMode::automatic ||
         navigation.mode == (way->vertical ? NavigationMode::vertical : NavigationMode::horizontal);
-    return allowed ? findByPosition(way->direction) : nullptr;
+    return allowed ? findByPosition(way->direction, candidates) : nullptr;
 }
 
 Selectable* Selectable::findSelectableOnUp() const { return findSelectable(MoveDirection::up); }
@@ -252,7 +257,8 @@ Vector3 centreOf(const Selectable& s) {
 
 /// The usable control that lies most nearly that way from the edge of this one: the one with the
 /// best distance along the direction over the squared distance.
-Selectable* Selectable::findByPosition(Vector2 localDirection) const {
+Selectable* Selectable::findByPosition(Vector2 localDirection,
+                                       std::span<Selectable* const> candidates) const {
     const RectTransform* rect = getComponent<RectTransform>();
     const Vector3 direction = transform().rotation() * Vector3(localDirection.x, localDirection.y, 0);
     Vector3 from = transform().position();
@@ -263,8 +269,9 @@ Selectable* Selectable::findByPosition(Vector2 localDirection) const {
     }
     Selectable* best = nullptr;
     float bestScore = 0;
-    for (Selectable* other : all()) {
-        if (other == this || !other->isInteractable() || other->navigation.mode == NavigationMode::none)
+    for (Selectable* other : candidates) {
+        if (other == this || !other->isActiveAndEnabled() || !other->isInteractable() ||
+            other->navigation.mode == NavigationMode::none)
             continue;
         const Vector3 towards = centreOf(*other) - from;
         const float along = Vector3::dot(direction, towards);

@@ -1,4 +1,6 @@
 #pragma once
+#include <span>
+
 #include "engine/scene/Component.hpp"
 #include "engine/scene/FieldCodecs.hpp"
 #include "engine/ui/events/EventHandlers.hpp"
@@ -95,6 +97,8 @@ public:
     Selectable* findSelectableOnLeft() const;
     Selectable* findSelectableOnRight() const;
     Selectable* findSelectable(MoveDirection direction) const;
+    /// The same, with a search by position that looks only among `candidates`.
+    Selectable* findSelectable(MoveDirection direction, std::span<Selectable* const> candidates) const;
 
     /// Every active, enabled control of the world, in the order they were enabled.
     static const std::vector<Selectable*>& all();
@@ -121,7 +125,7 @@ protected:
     void flashPressed();
 
 private:
-    Selectable* findByPosition(Vector2 localDirection) const;
+    Selectable* findByPosition(Vector2 localDirection, std::span<Selectable* const> candidates) const;
     Graphic* graphic() const;
 
     bool pointerInside_ = false;

@@ -1,0 +1,225 @@
+#include "game/ShippedGame.hpp"
+
+#include <deque>
+#include <map>
+
+#include "economy/PlayerStore.hpp"
+#include "engine/audio/AudioLoaders.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/RenderLoaders.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/events/EventSystem.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "foundation/events/NotificationServer.hpp"
+#include "game/GameController.hpp"
+#include "ui/navigation/BackButton.hpp"
+#include "ui/panels/PanelHelper.hpp"
+#include "ui/panels/PanelMover.hpp"
+
+namespace zorbly {
+
+const char* nameOf(Hands hands) {
+    switch (hands) {
+        case Hands::mouse:
+            return "mouse";
+        case Hands::keyboard:
+            return "keyboard";
+        case Hands::gamepad:
+            return "gamepad";
+    }
+    return "?";
+}
+
+ShippedGame::ShippedGame(bool pastTutorial) : input(std::make_shared<engine::Input>()) {
+    if (pastTutorial) {
+        testing_support::LoggedWorld first(device);
+        launch(first.world());
+        Tarnwick::NotificationServer::instance().postNotification("TutorialDidCompleteNotification");
+        for (int i = 0; i < 30; ++i) first.world().step();
+    }
+    logged = std::make_unique<testing_support::LoggedWorld>(device);
+    world = &logged->world();
+    world->addSystem(input);
+    game = launch(*world);
+    steps(90);
+    events().padAdded(0, "Test pad", engine::DeviceStyle::xboxOne);
+    steps(2);
+}
+
+ShippedGame::~ShippedGame() = default;
+
+GameController* ShippedGame::launch(engine::World& launched) {
+    launched.setPlaying(true);
+    engine::addRenderLoaders(launched.content());
+    engine::addAudioLoaders(launched.content());
+    PlayerStore::install(std::make_shared<MapPlayerStore>());
+    launched.loadScene("scenes/boot");
+    GameController* booted = nullptr;
+    for (int frame = 0; frame < 2000 && !(booted && booted->hasBooted); ++frame) {
+        launched.step();
+        booted = launched.findObjectOfType<GameController>();
+    }
+    return booted;
+}
+
+engine::InputEvents& ShippedGame::events() { return input->events(); }
+
+void ShippedGame::steps(int frames) {
+    for (int i = 0; i < frames; ++i) world->step();
+}
+
+bool ShippedGame::stepUntil(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        world->step();
+    }
+    return done();
+}
+
+PanelHelper& ShippedGame::panels() { return *world->findObjectOfType<PanelHelper>(); }
+
+bool ShippedGame::showing(const std::string& panel) { return panels().panelIsShowing(panel); }
+
+std::set<std::string> ShippedGame::showing() {
+    std::set<std::string> names;
+    for (const auto& panel : panels().myPanels)
+        if (panel && panels().panelIsShowing(panel->sceneObject().name()))
+            names.insert(panel->sceneObject().name());
+    return names;
+}
+
+std::string ShippedGame::showingText() {
+    std::string names = "showing:";
+    for (const std::string& name : showing()) names += " " + name;
+    return names;
+}
+
+engine::SceneObject* ShippedGame::selected() {
+    auto* events = engine::ui::EventSystem::current();
+    return events ? events->currentSelected() : nullptr;
+}
+
+engine::SceneObject& ShippedGame::find(const std::string& path) {
+    engine::SceneObject* found = world->find(path);
+    if (!found) throw std::runtime_error("no object " + path);
+    return *found;
+}
+
+void ShippedGame::click(engine::SceneObject& target) {
+    const auto corners = target.getComponent<engine::ui::RectTransform>()->worldCorners();
+    const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    // A real move first: the game takes the mouse up again only once it moves.
+    events().mouseMoved(middle - engine::Vector2{12, 12}, {});
+    steps(1);
+    events().mouseMoved(middle, {12, 12});
+    steps(2);
+    events().mouseButton(engine::MouseButton::left, true);
+    steps(1);
+    events().mouseButton(engine::MouseButton::left, false);
+    steps(1);
+}
+
+void ShippedGame::key(engine::Key which) {
+    events().key(which, true);
+    steps(1);
+    events().key(which, false);
+    steps(1);
+}
+
+void ShippedGame::pad(engine::PadButton button) {
+    events().padButton(0, button, true);
+    steps(1);
+    events().padButton(0, button, false);
+    steps(1);
+}
+
+void ShippedGame::move(Hands hands, int direction) {
+    static constexpr engine::Key arrows[] = {engine::Key::RightArrow, engine::Key::DownArrow,
+                                             engine::Key::LeftArrow, engine::Key::UpArrow};
+    static constexpr engine::PadButton dpad[] = {engine::PadButton::dpadRight, engine::PadButton::dpadDown,
+                                                 engine::PadButton::dpadLeft, engine::PadButton::dpadUp};
+    hands == Hands::keyboard ? key(arrows[direction]) : pad(dpad[direction]);
+    steps(3);
+}
+
+// The navigation takes a selection made by other code in the frame after; a press waits for that.
+void ShippedGame::selectDirectly(engine::SceneObject& control) {
+    engine::ui::EventSystem::current()->setSelected(&control);
+    steps(1);
+}
+
+bool ShippedGame::walkTo(Hands hands, engine::SceneObject& target) {
+    if (!selected()) move(hands, 1);
+    engine::SceneObject* start = selected();
+    if (!start) return false;
+    std::map<engine::SceneObject*, std::pair<engine::SceneObject*, int>> cameFrom{{start, {nullptr, -1}}};
+    std::deque<engine::SceneObject*> open{start};
+    while (!open.empty() && !cameFrom.contains(&target)) {
+        engine::SceneObject* from = open.front();
+        open.pop_front();
+        for (int direction = 0; direction < 4; ++direction) {
+            selectDirectly(*from);
+            move(hands, direction);
+            engine::SceneObject* to = selected();
+            if (to && !cameFrom.contains(to)) {
+                cameFrom[to] = {from, direction};
+                open.push_back(to);
+            }
+        }
+    }
+    for (const auto& [control, step] : cameFrom) walked += control->name() + " ";
+    if (!cameFrom.contains(&target)) return false;
+    std::vector<int> path;
+    for (engine::SceneObject* at = &target; at != start; at = cameFrom[at].first)
+        path.insert(path.begin(), cameFrom[at].second);
+    selectDirectly(*start);  // back where the map began
+    walked += "; from " + start->name() + ":";
+    for (int direction : path) {
+        move(hands, direction);
+        walked += " " + std::to_string(direction) + "->" + (selected() ? selected()->name() : "[none]");
+    }
+    return selected() == &target;
+}
+
+bool ShippedGame::press(Hands hands, engine::SceneObject& target) {
+    if (hands == Hands::mouse) {
+        click(target);
+        return true;
+    }
+    walked.clear();
+    if (!walkTo(hands, target)) return false;
+    hands == Hands::keyboard ? key(engine::Key::Return) : pad(engine::PadButton::face1);
+    return true;
+}
+
+void ShippedGame::back(Hands hands) {
+    if (hands == Hands::keyboard) return key(engine::Key::Escape);
+    if (hands == Hands::gamepad) return pad(engine::PadButton::face2);
+    if (engine::SceneObject* button = visibleBackButton()) click(*button);
+}
+
+// The back button a player sees: the one of the frontmost panel that is in.
+engine::SceneObject* ShippedGame::visibleBackButton() {
+    std::vector<BackButton*> found;
+    world->findObjectsOfType(found);
+    BackButton* front = nullptr;
+    for (BackButton* back : found) {
+        PanelMover* panel = back->panel();
+        if (!back->sceneObject().isActiveInHierarchy() || !back->button() || !panel || !panel->panelIsIn ||
+            panel->onTheWayOut)
+            continue;
+        if (!front || panel->index > front->panel()->index) front = back;
+    }
+    return front ? &front->button()->sceneObject() : nullptr;
+}
+
+std::string ShippedGame::errors() const {
+    std::string out;
+    for (engine::LogKind kind : {engine::LogKind::error, engine::LogKind::exception})
+        for (const std::string& line : logged->texts(kind)) out += line + "\n";
+    return out;
+}
+
+}  // namespace zorbly

@@ -1,0 +1,74 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/input/InputEvents.hpp"
+#include "engine/platform/Platform.hpp"
+#include "support/LoggedWorld.hpp"
+
+namespace engine {
+class Input;
+class SceneObject;
+class World;
+}  // namespace engine
+
+namespace zorbly {
+
+class GameController;
+class PanelHelper;
+
+/// Which hands play: the mouse, the keyboard or a gamepad.
+enum class Hands { mouse, keyboard, gamepad };
+const char* nameOf(Hands hands);
+
+/// The shipped game as a player at a desktop has it: booted from its boot scene on a save of its
+/// own and played by input alone, clicks, keys or a gamepad, as the window would hand them on.
+class ShippedGame : public ::testing::Test {
+protected:
+    /// `pastTutorial`: a first launch plays the tutorial through, and the game under test is the
+    /// next launch, which starts in the hangar.
+    explicit ShippedGame(bool pastTutorial = true);
+    ~ShippedGame() override;
+
+    engine::InputEvents& events();
+    void steps(int frames);
+    /// Steps until `done` holds, at most `frames` frames; whether it came to hold.
+    bool stepUntil(const std::function<bool()>& done, int frames);
+    PanelHelper& panels();
+    bool showing(const std::string& panel);
+    std::set<std::string> showing();
+    std::string showingText();
+    engine::SceneObject* selected();
+    engine::SceneObject& find(const std::string& path);
+
+    void click(engine::SceneObject& target);
+    void key(engine::Key which);
+    void pad(engine::PadButton button);
+    /// One step of the selection: 0 right, 1 down, 2 left, 3 up, as the hands make it.
+    void move(Hands hands, int direction);
+    /// Walks the selection onto the target with the arrows or the pad alone: the navigation's map
+    /// is learnt first by trying every direction from every control reached.
+    bool walkTo(Hands hands, engine::SceneObject& target);
+    void selectDirectly(engine::SceneObject& control);
+    /// Presses a control the way the hands do: a click, or a walk to it and submit.
+    bool press(Hands hands, engine::SceneObject& target);
+    /// Goes back the way the hands do: the visible back button, Escape, or the pad's cancel.
+    void back(Hands hands);
+    engine::SceneObject* visibleBackButton();
+    std::string errors() const;
+
+    engine::Platform device = engine::Platform::forTests();
+    std::unique_ptr<testing_support::LoggedWorld> logged;
+    engine::World* world = nullptr;
+    std::shared_ptr<engine::Input> input;
+    GameController* game = nullptr;
+    std::string walked;  // the selections a walk passed, for a failure's message
+
+private:
+    GameController* launch(engine::World& launched);
+};
+
+}  // namespace zorbly
