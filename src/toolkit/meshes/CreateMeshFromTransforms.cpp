@@ -20,6 +20,7 @@
 #include "toolkit/meshes/MeshSubdivider.hpp"
 #include "toolkit/meshes/UVTools.hpp"
 #include "toolkit/spatial/TransformHelpers.hpp"
+#include "toolkit/tweak/NetworkSettingsEncoders.hpp"
 
 ENGINE_REGISTER(Tarnwick::CreateMeshFromTransforms);
 ENGINE_REGISTER(Tarnwick::TesselateTransforms);
@@ -195,6 +196,7 @@ void TesselateTransforms::awake() {
                 origin + Vector3{stepX * static_cast<float>(i), 0, stepZ * static_cast<float>(j)});
             point.addComponent<DrawAxisGizmo>();
             point.addComponent<AverageTransformPositions>();
+            point.addComponent<NetworkSettingsTransformEncoder>();  // so a live-tweak link can move it
             allPoints.push_back(&point);
         }
     edges[0]->setName(PointName(0, 0));

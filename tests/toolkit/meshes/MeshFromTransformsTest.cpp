@@ -13,6 +13,7 @@
 #include "toolkit/meshes/TransformQuad.hpp"
 #include "toolkit/meshes/UVTools.hpp"
 #include "toolkit/spatial/TransformHelpers.hpp"
+#include "toolkit/tweak/NetworkSettingsEncoders.hpp"
 
 namespace Tarnwick {
 namespace {
@@ -148,6 +149,10 @@ TEST_F(MeshFromTransformsTest, AGridMakesItsPointsQuadsAndLocks) {
     EXPECT_EQ(locks("02_00"), std::tuple(true, true, false));
     EXPECT_EQ(locks("04_02"), std::tuple(true, false, true));
     EXPECT_EQ(locks("02_02"), std::tuple(false, false, false));
+    auto* encoder =
+        root.transform().find("02_02")->sceneObject().getComponent<NetworkSettingsTransformEncoder>();
+    ASSERT_NE(encoder, nullptr);
+    EXPECT_EQ(encoder->EncoderType(), "Transform");
     step();
     EXPECT_EQ(creator.mesh()->vertices().size(), 16u * 16);  // level 3: 16 vertices a quad
 }
