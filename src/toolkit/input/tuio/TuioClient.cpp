@@ -3,6 +3,8 @@
 #include <lo/lo.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -28,14 +30,23 @@ bool isNewFrame(std::int32_t frame, std::int32_t last) {
     return frame == -1 || frame > last || last - frame > 100;
 }
 
+// A message packs its arguments on four-byte boundaries, but the argument union asks for eight, so
+// each one is copied out before it is read.
+template <class T>
+T argument(const lo_arg* arg) {
+    T value;
+    std::memcpy(&value, arg, sizeof value);
+    return value;
+}
+
 std::optional<float> number(char type, const lo_arg* arg) {
     switch (type) {
         case LO_FLOAT:
-            return arg->f;
+            return argument<float>(arg);
         case LO_DOUBLE:
-            return static_cast<float>(arg->d);
+            return static_cast<float>(argument<double>(arg));
         case LO_INT32:
-            return static_cast<float>(arg->i);
+            return static_cast<float>(argument<std::int32_t>(arg));
         default:
             return std::nullopt;
     }
@@ -44,9 +55,9 @@ std::optional<float> number(char type, const lo_arg* arg) {
 std::optional<std::int64_t> integer(char type, const lo_arg* arg) {
     switch (type) {
         case LO_INT32:
-            return arg->i;
+            return argument<std::int32_t>(arg);
         case LO_INT64:
-            return arg->h;
+            return argument<std::int64_t>(arg);
         default:
             return std::nullopt;
     }
@@ -88,7 +99,7 @@ struct TuioClient::Receiver {
     }
 
     void cursorMessage(std::string_view types, lo_arg** argv) {
-        const std::string_view command(&argv[0]->s);
+        const std::string_view command(reinterpret_cast<const char*>(argv[0]));
         if (command == "alive") {
             readAlive(cursors, types, argv);
         } else if (command == "set" && types.size() >= 4) {
@@ -103,7 +114,7 @@ struct TuioClient::Receiver {
     }
 
     void objectMessage(std::string_view types, lo_arg** argv) {
-        const std::string_view command(&argv[0]->s);
+        const std::string_view command(reinterpret_cast<const char*>(argv[0]));
         if (command == "alive") {
             readAlive(objects, types, argv);
         } else if (command == "set" && types.size() >= 6) {
