@@ -209,7 +209,7 @@ void MenuController::claimDailyReward() {
     const std::string caption =
         TextFormat::withNumber(TextFormat::localized("CNY2017_DAILYREWARD_DAYS"),
                                std::to_string(EconomyController::playerTotalDailyRewards() - 1));
-    payCoinsWithBurst(reward->coinAmount, caption);
+    payCoinsWithBurst(economy->dailyRewardCoins(day, EconomyController::localNow()), caption);
     EconomyController::save();  // a claim lost with the launch could be claimed again
     AnalyticsParams day_;
     day_.set("day", day);
