@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "config/PersistentStorage.hpp"
@@ -50,15 +48,6 @@ struct SupportScene {
             "supportServiceURL = " + server.url() + "\nredeemServiceURL = " + server.url() + "\n", nullptr);
         return made;
     }
-    bool stepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            logged.step();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return true;
-    }
     bool showed(std::string_view panel) const {
         return std::find(shown.begin(), shown.end(), panel) != shown.end();
     }
@@ -72,7 +61,7 @@ struct SupportScene {
         server.reply("/prod/redeem", std::move(reply));
         shown.clear();
         redeem->redeemCustomerSupportCode(code);
-        ASSERT_TRUE(stepUntil([this] { return ended(); }));
+        ASSERT_TRUE(logged.stepUntil([this] { return ended(); }));
         logged.step(5);
     }
     /// What the player owns, to see that a failure grants nothing.
@@ -96,7 +85,7 @@ TEST(SupportRequestTest, TheUploadCarriesTheSaveInAsciiAndTheRequestIdCanBeCopie
     EconomyController::setPlayerStringForKey("nickname", "Zoë 🚀");
     scene.server.reply("/submit", {200, R"({"Code":200,"requestId":"r-1"})"});
     scene.support->sendSupportData();
-    ASSERT_TRUE(scene.stepUntil([&] { return scene.ended(); }));
+    ASSERT_TRUE(scene.logged.stepUntil([&] { return scene.ended(); }));
     scene.logged.step(10);
 
     const auto request = scene.server.received().at(0);
@@ -132,7 +121,7 @@ TEST(SupportRequestTest, AnyAnswerButAcceptedCodeIsAFailure) {
         SupportScene scene;
         scene.server.reply("/submit", answers[i]);
         scene.support->sendSupportData();
-        ASSERT_TRUE(scene.stepUntil([&] { return scene.ended(); })) << i;
+        ASSERT_TRUE(scene.logged.stepUntil([&] { return scene.ended(); })) << i;
         scene.logged.step(10);
         EXPECT_TRUE(scene.showed("SupportDataErrorPanel")) << i;
         EXPECT_FALSE(scene.showed("SupportDataSentPanel")) << i;
@@ -182,6 +171,22 @@ TEST(SupportRequestTest, AFailedRedeemGrantsNothing) {
     }
 }
 
+// A grant only adds, and no more than the player's counts can hold.
+TEST(SupportRequestTest, ARedeemNeverTakesAwayAndStopsAtTheMostACountHolds) {
+    SupportScene scene;
+    EconomyController::incrementWallet(40);
+    EconomyController::incrementGoldenTickets(4, "test", false);
+    const auto before = scene.holdings();
+    scene.redeemWith({200, R"({"message":"success","data":[{"coins":-500,"tickets":"-3"}]})"});
+    EXPECT_TRUE(scene.showed("RedeemSuccessPanel"));
+    EXPECT_EQ(scene.holdings(), before);
+
+    scene.redeemWith({200, R"({"message":"success","data":[{"coins":2147483647,"tickets":2147483647},
+        {"coins":2147483647}]})"});
+    EXPECT_EQ(EconomyController::instance()->playerWalletAmount, std::numeric_limits<int>::max());
+    EXPECT_EQ(EconomyController::playerGoldenTickets(), std::numeric_limits<int>::max());
+}
+
 TEST(SupportRequestTest, AnErrorAnswerIsRetriedOnceAndAClaimedCodeSaysSo) {
     SupportScene scene;
     scene.redeemWith({200, R"({"errorMessage":"busy"})"});
@@ -210,7 +215,7 @@ TEST(SupportRequestTest, ALinkGivesItsCodeOnceAndALinkWithoutEqualsStays) {
 
     settings.setString("url", "zorbly://redeem?code=cafe");
     links->onApplicationPause(false);
-    ASSERT_TRUE(scene.stepUntil([&] { return scene.ended(); }));
+    ASSERT_TRUE(scene.logged.stepUntil([&] { return scene.ended(); }));
     EXPECT_EQ(scene.server.received().at(0).field("supportid"), "cafe");
     for (const std::string& line : scene.logged.texts())
         EXPECT_EQ(line.find("cafe"), std::string::npos) << "the code is not logged: " << line;

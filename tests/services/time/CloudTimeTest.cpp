@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,16 +33,6 @@ protected:
     std::int64_t deviceUnixMilliseconds() {
         return (clock().utcNow() - CloudTime::epoc()).ticks / engine::TimeSpan::ticksPerMillisecond;
     }
-    /// Frames until `done`, or until a few seconds of real time have passed.
-    bool stepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            logged.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     /// Lets the back-off run out.
     void wait(double seconds) {
         clock().advance(seconds);
@@ -56,10 +45,10 @@ protected:
         CloudTime::Bootstrap(std::move(servers), std::move(fallback));
     }
     bool offsetApplied() {
-        return stepUntil([] { return CloudTime::IsReady(); }) && (logged.step(), true);
+        return logged.stepUntil([] { return CloudTime::IsReady(); }) && (logged.step(), true);
     }
     bool failedOnce() {
-        return stepUntil([] { return !CloudTime::instance().isCurrentlyChecking(); });
+        return logged.stepUntil([] { return !CloudTime::instance().isCurrentlyChecking(); });
     }
 
     testing_support::LoggedWorld logged;
@@ -161,15 +150,23 @@ TEST_F(CloudTimeTest, FailedCyclesBackOffAlongTheFibonacciNumbersAndASuccessRese
 
 TEST_F(CloudTimeTest, ImplausibleTimesFailAndAreNeverStored) {
     ntp.answer = Answer::silence;
-    // A reply 80 years out overflows the offset's 32 bits.
-    http.answer(std::to_string(deviceUnixMilliseconds() / 1000 + 80LL * 365 * 86400));
-    boot({}, http.url());
-    ASSERT_TRUE(
-        stepUntil([this] { return http.requests == 1 && !CloudTime::instance().isCurrentlyChecking(); }));
-    logged.step();
-    EXPECT_FALSE(CloudTime::IsReady());
-    EXPECT_EQ(CloudTime::instance().ntpTimeOffset(), 0);
-    EXPECT_FALSE(logged.world().platform().settings->hasKey("ntpTimeOffset"));
+    const std::string answers[] = {
+        std::to_string(deviceUnixMilliseconds() / 1000 +
+                       80LL * 365 * 86400),  // overflows the offset's 32 bits
+        "170000170000000000",                // past any date
+        "-1e300",                            // before any date
+    };
+    for (int i = 0; i < 3; ++i) {
+        http.answer(answers[i]);
+        boot({}, http.url());
+        ASSERT_TRUE(logged.stepUntil([&] {
+            return http.requests == i + 1 && !CloudTime::instance().isCurrentlyChecking();
+        })) << answers[i];
+        logged.step();
+        EXPECT_FALSE(CloudTime::IsReady()) << answers[i];
+        EXPECT_EQ(CloudTime::instance().ntpTimeOffset(), 0) << answers[i];
+        EXPECT_FALSE(logged.world().platform().settings->hasKey("ntpTimeOffset")) << answers[i];
+    }
 }
 
 TEST_F(CloudTimeTest, ChangingTheDeviceClockDoesNotMoveTheTrustedTime) {
@@ -214,7 +211,7 @@ TEST_F(CloudTimeTest, QuittingDuringAQueryIsImmediate) {
     CloudTime& time = CloudTime::instance();
     time.ntpPort = ntp.port();
     CloudTime::Bootstrap(loopback, {});  // the full 6 s time-out
-    ASSERT_TRUE(stepUntil([this] { return ntp.goodRequests == 1; }));
+    ASSERT_TRUE(logged.stepUntil([this] { return ntp.goodRequests == 1; }));
     const auto start = std::chrono::steady_clock::now();
     logged.world().quit();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
