@@ -46,7 +46,6 @@ void MenuController::describeHangar(engine::Type<MenuController>& type) {
         .operation<&MenuController::showGameHUD>("showGameHUD")
         .operation<&MenuController::showFitout>("showFitout")
         .operation<&MenuController::swapTopScoreForScore>("swapTopScoreForScore")
-        .operation<&MenuController::PlayButtonWasPressed>("PlayButtonWasPressed")
         .operation<&MenuController::hideTutorialInputIntro>("hideTutorialInputIntro")
         .operation<&MenuController::clearAdCacheWasPressed>("clearAdCacheWasPressed")
         .operation<&MenuController::OnSocialButtonClick>("OnSocialButtonClick")
@@ -120,10 +119,6 @@ void MenuController::showFitout() {
     showPanelWithName("FitoutBottomButtons", 0.2f);
     VDebug::Log("Social gaming enabled: False");
     if (socialButton) socialButton->setActive(false);
-}
-
-void MenuController::PlayButtonWasPressed() {
-    if (GameController* game = GameController::instance()) game->firstPlayerInputNotification();
 }
 
 void MenuController::hideTutorialInputIntro() {
