@@ -284,6 +284,19 @@ TEST_F(EconomyByHandTest, EveryDrawOnEitherMachineIsPaidOnceOrNotAtAll) {
                                              before.tickets + env("ticket reward for normal duplicate"));
                                    EXPECT_TRUE(gained(before, after).empty());
                                }});
+    // And once every pilot's gold variant is too, a gold draw pays its consolation in coins.
+    E::unlockItem("goodguy_random_gold");
+    for (const CharacterMeta* pilot : SpecialCharacterController::instance()->orderedCharacters())
+        E::unlockItem(pilot->characterID + "_gold");
+    playWithBackAtEveryMoment({"a gold duplicate",
+                               [&] { setMoney(0, goldPrice); },
+                               {goldMachine, goldDraw},
+                               [&](const Holdings& before, const Holdings& after) {
+                                   EXPECT_EQ(after.tickets, before.tickets - goldPrice);
+                                   EXPECT_EQ(after.coins,
+                                             before.coins + env("coin reward for gold duplicate"));
+                                   EXPECT_EQ(gained(before, after), std::set<std::string>{});
+                               }});
     EXPECT_EQ(world->caughtFailures(), 0) << errors();
 }
 
