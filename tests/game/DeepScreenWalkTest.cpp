@@ -5,7 +5,9 @@
 
 #include "characters/VerticalProgressionController.hpp"
 #include "config/EnvironmentController.hpp"
+#include "config/LocalizationController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/platform/Screen.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/widgets/Selectable.hpp"
@@ -15,6 +17,7 @@
 #include "goals/achievements/AchievementsPanel.hpp"
 #include "goals/missions/DailyMission.hpp"
 #include "goals/missions/DailyMissionController.hpp"
+#include "input/ControllerSupportManager.hpp"
 #include "player/Health.hpp"
 #include "ui/navigation/PanelUINavigation.hpp"
 #include "world/objectives/Objective.hpp"
@@ -349,6 +352,66 @@ TEST_F(DeepScreenWalkTest, TheMissionsOfferToGoOnIsAnsweredByKeysAndPad) {
         ASSERT_TRUE(waitFor("DailyMissionsPanel", 600)) << showingText();
         backToTheHangar(hands);
     }
+}
+
+// By keys alone: sound off, another language, no vertical sync and the fire key moved; each takes
+// effect at once and is there again after a new launch.
+TEST_F(DeepScreenWalkTest, OptionsLanguageVideoAndKeysTakeEffectAndSurviveANewLaunch) {
+    const Hands hands = Hands::keyboard;
+    const std::string options = "/Menus/Screens/OptionsPanel/Card/Buttons/";
+    auto openOptions = [&] {
+        ASSERT_TRUE(press(hands, find("/Menus/Play/FitoutTopButtons/Row/Options"))) << walked;
+        ASSERT_TRUE(waitFor("OptionsPanel")) << showingText();
+        steps(30);
+    };
+    auto fireKey = [&] {
+        auto& actions = *world->findObjectOfType<ControllerSupportManager>()->PlayerActions();
+        return actions.currentKeys.at(&actions.Fire);
+    };
+    openOptions();
+    ASSERT_TRUE(shown((options + "Sound/TurnOff").c_str())) << "sound starts on";
+    ASSERT_TRUE(press(hands, find(options + "Sound/TurnOff"))) << walked;
+    steps(30);
+    EXPECT_TRUE(shown((options + "Sound/TurnOn").c_str()));
+
+    ASSERT_TRUE(press(hands, find(options + "Languages"))) << walked;
+    ASSERT_TRUE(waitFor("LanguagesPanel")) << showingText();
+    steps(30);
+    ASSERT_TRUE(press(hands, find("/Menus/Screens/LanguagesPanel/Card/Buttons/Spanish"))) << walked;
+    steps(90);
+    EXPECT_EQ(LocalizationController::instance()->currentLanguage, Language::Spanish);
+    for (int tries = 0; tries < 3 && !showing("OptionsPanel"); ++tries) back(hands), steps(90);
+
+    ASSERT_TRUE(press(hands, find(options + "Video"))) << walked;
+    ASSERT_TRUE(waitFor("VideoOptions")) << showingText();
+    steps(30);
+    const std::string video = "/Menus/Screens/VideoOptions/Card/Buttons/";
+    ASSERT_TRUE(press(hands, find(video + "VSync/TurnOff"))) << walked;
+    steps(10);
+    ASSERT_TRUE(press(hands, find(video + "Apply"))) << walked;
+    steps(60);
+    EXPECT_EQ(engine::Screen::current().vSyncCount, 0);
+    for (int tries = 0; tries < 3 && !showing("OptionsPanel"); ++tries) back(hands), steps(90);
+
+    ASSERT_TRUE(press(hands, find(options + "Keys"))) << walked;
+    ASSERT_TRUE(waitFor("KeyboardControls")) << showingText();
+    steps(30);
+    ASSERT_NE(fireKey(), engine::Key::F);
+    ASSERT_TRUE(press(hands, find("/Menus/Screens/KeyboardControls/Card/Buttons/Fire/Key"))) << walked;
+    steps(10);
+    key(engine::Key::F);
+    steps(30);
+    EXPECT_EQ(fireKey(), engine::Key::F);
+    backToTheHangar(hands);
+
+    relaunch();
+    claimTheDailyReward();
+    ASSERT_TRUE(inHangar()) << showingText();
+    EXPECT_EQ(LocalizationController::instance()->currentLanguage, Language::Spanish);
+    EXPECT_EQ(engine::Screen::current().vSyncCount, 0);
+    EXPECT_EQ(fireKey(), engine::Key::F);
+    openOptions();
+    EXPECT_TRUE(shown((options + "Sound/TurnOn").c_str())) << "sound still off";
 }
 
 }  // namespace
