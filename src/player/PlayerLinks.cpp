@@ -4,6 +4,7 @@
 #include "fx/SoundController.hpp"
 #include "fx/SoundEventType.hpp"
 #include "game/playlist/PlaylistController.hpp"
+#include "ui/menus/MenuController.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
 #include "world/enemies/EnemySpawnPoint.hpp"
@@ -30,8 +31,9 @@ void knockbackAllActiveEnemies(engine::Vector3 position, float power, float dama
         registry->knockbackAllActiveEnemies(position, power, damage);
 }
 
-// The fire-mode screen opens through the options panels; the menu hub has no body for it yet.
-void showFireModes() {}
+void showFireModes() {
+    if (MenuController* menus = MenuController::instance()) menus->showFireModes();
+}
 
 void spawnFromPoint(std::string_view spawnPointKey, std::string_view templateKey, float delay) {
     PlaylistController* playlist = PlaylistController::instance();

@@ -18,8 +18,11 @@
 #include "goals/missions/DailyMission.hpp"
 #include "goals/missions/DailyMissionController.hpp"
 #include "input/ControllerSupportManager.hpp"
+#include "player/FireModes.hpp"
 #include "player/Health.hpp"
 #include "ui/navigation/PanelUINavigation.hpp"
+#include "ui/panels/PanelHelper.hpp"
+#include "ui/panels/PanelMover.hpp"
 #include "world/objectives/Objective.hpp"
 #include "world/objectives/ObjectiveController.hpp"
 
@@ -67,6 +70,21 @@ protected:
         for (auto* control : nav->selectables) out += " " + control->sceneObject().name();
         return out;
     }
+    /// Presses a button and waits for the screen it opens.
+    bool open(Hands hands, const std::string& button, const char* panel) {
+        if (!press(hands, find(button)) || !waitFor(panel)) return false;
+        steps(30);
+        return true;
+    }
+    /// From the hangar, the day's mission from its list, until it is under way.
+    bool flyTheDaysMission(Hands hands) {
+        if (!open(hands, "/Menus/Play/FitoutTopButtons/Row/Missions", "DailyMissionsPanel") ||
+            !press(hands, find("/Menus/Screens/DailyMissionsPanel/Card/Buttons/Play")) ||
+            !stepUntil([this] { return game->playerIsActive && !showing("DailyMissionsPanel"); }, 400))
+            return false;
+        steps(120);
+        return true;
+    }
     void submit(Hands hands) {
         hands == Hands::keyboard ? key(engine::Key::Return) : pad(engine::PadButton::face1);
     }
@@ -81,9 +99,8 @@ const Hands bothHands[] = {Hands::keyboard, Hands::gamepad};
 TEST_F(DeepScreenWalkTest, ThePilotCarouselStepsToAPilotNotOwnedWithTheSelectionInSight) {
     for (Hands hands : bothHands) {
         SCOPED_TRACE(nameOf(hands));
-        ASSERT_TRUE(press(hands, find("/Menus/Play/FitoutMiddleButtons/PilotButton"))) << walked;
-        ASSERT_TRUE(waitFor("CharacterSelectButtons")) << showingText();
-        steps(30);
+        ASSERT_TRUE(open(hands, "/Menus/Play/FitoutMiddleButtons/PilotButton", "CharacterSelectButtons"))
+            << walked << showingText();
         EXPECT_TRUE(selectionInSight());
         const char* const bar = "/Menus/Screens/CharacterSelectButtons/Bar/Buttons/";
         for (int pilots = 0;
@@ -148,9 +165,8 @@ TEST_F(DeepScreenWalkTest, EachPrizeMachineDrawsOncePerPressAndShowsThePilotWon)
 TEST_F(DeepScreenWalkTest, TheTicketShopSellsAPackByKeysAndPad) {
     for (Hands hands : bothHands) {
         SCOPED_TRACE(nameOf(hands));
-        ASSERT_TRUE(press(hands, find("/Menus/Backdrops/TicketsPanel/Shop"))) << walked;
-        ASSERT_TRUE(waitFor("GoldenTicketShop")) << showingText();
-        steps(30);
+        ASSERT_TRUE(open(hands, "/Menus/Backdrops/TicketsPanel/Shop", "GoldenTicketShop"))
+            << walked << showingText();
         EXPECT_TRUE(selectionInSight());
         const int coins = EconomyController::playerWallet(),
                   tickets = EconomyController::playerGoldenTickets();
@@ -169,18 +185,17 @@ TEST_F(DeepScreenWalkTest, TheTicketShopSellsAPackByKeysAndPad) {
 TEST_F(DeepScreenWalkTest, TheMissionListAndAMissionsDetailAreWalkedAndLeft) {
     for (Hands hands : bothHands) {
         SCOPED_TRACE(nameOf(hands));
-        ASSERT_TRUE(press(hands, find("/Menus/Play/FitoutTopButtons/Row/Missions"))) << walked;
-        ASSERT_TRUE(waitFor("DailyMissionsPanel")) << showingText();
-        steps(30);
+        ASSERT_TRUE(open(hands, "/Menus/Play/FitoutTopButtons/Row/Missions", "DailyMissionsPanel"))
+            << walked << showingText();
         EXPECT_TRUE(selectionInSight());
         EXPECT_EQ(selected()->name(), "Play") << "the day's mission is ready to fly";
         const std::set<std::string> missions = showing();
         ASSERT_TRUE(press(hands, find("/Menus/Screens/DailyMissionsPanel/Card/Buttons/Previous"))) << walked;
         steps(30);
         EXPECT_TRUE(selectionInSight());
-        ASSERT_TRUE(press(hands, find("/Menus/Screens/DailyMissionsPanel/Card/Buttons/Details"))) << walked;
-        ASSERT_TRUE(waitFor("DailyMissionDetailPanel")) << showingText();
-        steps(30);
+        ASSERT_TRUE(
+            open(hands, "/Menus/Screens/DailyMissionsPanel/Card/Buttons/Details", "DailyMissionDetailPanel"))
+            << walked << showingText();
         EXPECT_TRUE(selectionInSight()) << showingText();
         back(hands);
         steps(90);
@@ -249,9 +264,8 @@ TEST_F(DeepScreenWalkTest, TheContinueOfferIsDeclinedByBackAndTheGameOverScreenI
         EXPECT_GE(controls.size(), 3u);
         for (engine::SceneObject* control : controls) EXPECT_TRUE(walkTo(hands, *control)) << control->name();
         const std::set<std::string> gameOver = showing();
-        ASSERT_TRUE(press(hands, find("/Menus/Screens/GameOverMenu/Card/Buttons/Options"))) << walked;
-        ASSERT_TRUE(waitFor("OptionsPanel")) << showingText();
-        steps(30);
+        ASSERT_TRUE(open(hands, "/Menus/Screens/GameOverMenu/Card/Buttons/Options", "OptionsPanel"))
+            << walked << showingText();
         EXPECT_TRUE(selectionInSight());
         back(hands);
         steps(120);
@@ -273,14 +287,7 @@ TEST_F(DeepScreenWalkTest, TheDaysMissionIsFlownFromItsListAndBothItsEndsAreLeft
             if (DailyMission* today = DailyMissionController::instance()->todaysMission())
                 EconomyController::setPlayerStringForKey(today->completedStateKey(),
                                                          "false");  // to be won again
-            ASSERT_TRUE(press(hands, find("/Menus/Play/FitoutTopButtons/Row/Missions"))) << walked;
-            ASSERT_TRUE(waitFor("DailyMissionsPanel")) << showingText();
-            steps(30);
-            ASSERT_TRUE(press(hands, find("/Menus/Screens/DailyMissionsPanel/Card/Buttons/Play"))) << walked;
-            ASSERT_TRUE(
-                stepUntil([this] { return game->playerIsActive && !showing("DailyMissionsPanel"); }, 400))
-                << showingText();
-            steps(120);
+            ASSERT_TRUE(flyTheDaysMission(hands)) << walked << showingText();
             if (won) {
                 DailyMissionController::instance()->currentDailyMission->Complete();
                 Tarnwick::NotificationServer::instance().postNotification("ObjectiveWasCompleted");
@@ -309,13 +316,7 @@ TEST_F(DeepScreenWalkTest, TheDaysMissionIsFlownFromItsListAndBothItsEndsAreLeft
 TEST_F(DeepScreenWalkTest, TheMissionsOfferToGoOnIsAnsweredByKeysAndPad) {
     for (Hands hands : bothHands) {
         SCOPED_TRACE(nameOf(hands));
-        ASSERT_TRUE(press(hands, find("/Menus/Play/FitoutTopButtons/Row/Missions"))) << walked;
-        ASSERT_TRUE(waitFor("DailyMissionsPanel")) << showingText();
-        steps(30);
-        ASSERT_TRUE(press(hands, find("/Menus/Screens/DailyMissionsPanel/Card/Buttons/Play"))) << walked;
-        ASSERT_TRUE(
-            stepUntil([this] { return game->playerIsActive && !showing("DailyMissionsPanel"); }, 400));
-        steps(120);
+        ASSERT_TRUE(flyTheDaysMission(hands)) << walked << showingText();
         auto* objectives = world->findObjectOfType<ObjectiveController>();
         ASSERT_TRUE(objectives && objectives->currentObjective);
         objectives->objectiveCurrentScore = objectives->currentObjective->goalScore * 3 / 4;
@@ -360,9 +361,8 @@ TEST_F(DeepScreenWalkTest, OptionsLanguageVideoAndKeysTakeEffectAndSurviveANewLa
     const Hands hands = Hands::keyboard;
     const std::string options = "/Menus/Screens/OptionsPanel/Card/Buttons/";
     auto openOptions = [&] {
-        ASSERT_TRUE(press(hands, find("/Menus/Play/FitoutTopButtons/Row/Options"))) << walked;
-        ASSERT_TRUE(waitFor("OptionsPanel")) << showingText();
-        steps(30);
+        ASSERT_TRUE(open(hands, "/Menus/Play/FitoutTopButtons/Row/Options", "OptionsPanel"))
+            << walked << showingText();
     };
     auto fireKey = [&] {
         auto& actions = *world->findObjectOfType<ControllerSupportManager>()->PlayerActions();
@@ -374,17 +374,13 @@ TEST_F(DeepScreenWalkTest, OptionsLanguageVideoAndKeysTakeEffectAndSurviveANewLa
     steps(30);
     EXPECT_TRUE(shown((options + "Sound/TurnOn").c_str()));
 
-    ASSERT_TRUE(press(hands, find(options + "Languages"))) << walked;
-    ASSERT_TRUE(waitFor("LanguagesPanel")) << showingText();
-    steps(30);
+    ASSERT_TRUE(open(hands, options + "Languages", "LanguagesPanel")) << walked << showingText();
     ASSERT_TRUE(press(hands, find("/Menus/Screens/LanguagesPanel/Card/Buttons/Spanish"))) << walked;
     steps(90);
     EXPECT_EQ(LocalizationController::instance()->currentLanguage, Language::Spanish);
     for (int tries = 0; tries < 3 && !showing("OptionsPanel"); ++tries) back(hands), steps(90);
 
-    ASSERT_TRUE(press(hands, find(options + "Video"))) << walked;
-    ASSERT_TRUE(waitFor("VideoOptions")) << showingText();
-    steps(30);
+    ASSERT_TRUE(open(hands, options + "Video", "VideoOptions")) << walked << showingText();
     const std::string video = "/Menus/Screens/VideoOptions/Card/Buttons/";
     ASSERT_TRUE(press(hands, find(video + "VSync/TurnOff"))) << walked;
     steps(10);
@@ -393,9 +389,7 @@ TEST_F(DeepScreenWalkTest, OptionsLanguageVideoAndKeysTakeEffectAndSurviveANewLa
     EXPECT_EQ(engine::Screen::current().vSyncCount, 0);
     for (int tries = 0; tries < 3 && !showing("OptionsPanel"); ++tries) back(hands), steps(90);
 
-    ASSERT_TRUE(press(hands, find(options + "Keys"))) << walked;
-    ASSERT_TRUE(waitFor("KeyboardControls")) << showingText();
-    steps(30);
+    ASSERT_TRUE(open(hands, options + "Keys", "KeyboardControls")) << walked << showingText();
     ASSERT_NE(fireKey(), engine::Key::F);
     ASSERT_TRUE(press(hands, find("/Menus/Screens/KeyboardControls/Card/Buttons/Fire/Key"))) << walked;
     steps(10);
@@ -412,6 +406,37 @@ TEST_F(DeepScreenWalkTest, OptionsLanguageVideoAndKeysTakeEffectAndSurviveANewLa
     EXPECT_EQ(fireKey(), engine::Key::F);
     openOptions();
     EXPECT_TRUE(shown((options + "Sound/TurnOn").c_str())) << "sound still off";
+}
+
+// The fire-mode screen, as the offers open it: its modes and its back button take the selection.
+TEST_F(DeepScreenWalkTest, TheFireModeScreenOpensAndIsWalkedByKeysAndPad) {
+    for (Hands hands : bothHands) {
+        SCOPED_TRACE(nameOf(hands));
+        auto* modes = panels().panelWithName("FireModePanel")->getComponent<FireModePanel>();
+        ASSERT_NE(modes, nullptr);
+        modes->showFireModeOptions();
+        ASSERT_TRUE(waitFor("FireModePanel")) << showingText();
+        steps(60);
+        move(hands, 1);
+        EXPECT_TRUE(selectionInSight()) << front();
+        EXPECT_TRUE(walkTo(hands, *visibleBackButton())) << "its back button is in reach";
+        back(hands);
+        steps(120);
+        EXPECT_FALSE(showing("FireModePanel")) << showingText();
+        steps(60);
+        EXPECT_TRUE(selectionInSight()) << "back leads to a screen; " << showingText();
+        // Back from there, or play again where the way back is the game-over screen.
+        for (int tries = 0; tries < 4 && showing() != hangar; ++tries) {
+            if (showing("GameOverMenu")) {
+                ASSERT_TRUE(press(hands, find("/Menus/Screens/GameOverMenu/Card/Buttons/Restart"))) << walked;
+                stepUntil([this] { return inHangar(); }, 400);
+            } else {
+                back(hands);
+            }
+            steps(90);
+        }
+        EXPECT_EQ(showing(), hangar);
+    }
 }
 
 }  // namespace
