@@ -9,14 +9,6 @@
 
 namespace playtest {
 
-void Digest::add(const void* bytes, std::size_t size) {
-    const auto* byte = static_cast<const unsigned char*>(bytes);
-    for (std::size_t i = 0; i < size; ++i) {
-        hash_ ^= byte[i];
-        hash_ *= 0x100000001b3ULL;
-    }
-}
-
 void Digest::addTree(const engine::Transform& transform) {
     const engine::SceneObject& object = transform.sceneObject();
     add(std::int64_t{object.isActive()});

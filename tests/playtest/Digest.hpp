@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -17,12 +18,16 @@ public:
     std::string hex() const;
 
 private:
-    void add(const void* bytes, std::size_t size);
-    void add(float value) { add(&value, sizeof value); }
-    void add(std::int64_t value) { add(&value, sizeof value); }
+    // A word at a time: each fold is a one-to-one map of the state, so two runs that part stay apart.
+    void add(std::uint64_t word) {
+        hash_ ^= word;
+        hash_ *= 0x100000001b3ULL;
+    }
+    void add(float value) { add(std::uint64_t{std::bit_cast<std::uint32_t>(value)}); }
+    void add(std::int64_t value) { add(static_cast<std::uint64_t>(value)); }
     void addTree(const engine::Transform& transform);
     void addPlayer(const engine::World& world);
-    std::uint64_t hash_ = 0xcbf29ce484222325ULL;  // FNV-1a
+    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
 };
 
 }  // namespace playtest

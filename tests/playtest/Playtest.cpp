@@ -21,6 +21,7 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/Window.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/scene/World.hpp"
 #include "support/AllocationCounter.hpp"
 
@@ -70,8 +71,11 @@ double percentile(std::vector<double> values, double fraction) {
 }
 
 PlaytestReport::Micros summary(const std::vector<double>& micros) {
-    return {percentile(micros, 0.5), percentile(micros, 0.99),
-            micros.empty() ? 0 : *std::ranges::max_element(micros)};
+    if (micros.empty()) return {};
+    double total = 0;
+    for (double m : micros) total += m;
+    return {percentile(micros, 0.5), percentile(micros, 0.99), *std::ranges::max_element(micros),
+            total / static_cast<double>(micros.size())};
 }
 
 double peakMiB() {
@@ -127,6 +131,7 @@ struct Playtest::Session {
     double startMillis = 0;                            // building the boot scene, in the last launch
     double firstFrameMillis = 0, mainSceneMillis = 0;  // of the first launch
     std::vector<double> residentMiBByHour;
+    std::vector<double> drawnCpuMicros;  // of the whole process, with --draw
     std::size_t allocations = 0;
     std::vector<float> sound;
 
@@ -260,6 +265,7 @@ struct Playtest::Session {
         const double cpuBefore = threadCpuSeconds();
         const engine::Stopwatch watch;
         world.step(draw);
+        if (draw && window && options.drawEveryFrame) present(world);
         const double wallMicros = watch.seconds() * 1e6;
         const double cpuMicros = (threadCpuSeconds() - cpuBefore) * 1e6;
         allocations += counter.count();
@@ -283,6 +289,14 @@ struct Playtest::Session {
             const std::size_t at = sound.size();
             sound.resize(at + 2 * 44100 / stepsPerSecond);
             launch.loopback->render(std::span<float>(sound).subspan(at));
+        }
+    }
+
+    /// As the program's frame loop does, so that the frame is drawn to its end.
+    void present(engine::World& world) {
+        if (auto* renderer = world.system<engine::Renderer>(); renderer && renderer->hasFrameToPresent()) {
+            window->present();
+            renderer->framePresented();
         }
     }
 
@@ -360,9 +374,15 @@ PlaytestReport Playtest::run() {
                 continue;
             }
         }
-        s.stepOnce(s.captures->beforeFrame(world, s.frame));
+        const bool draw = s.captures->beforeFrame(world, s.frame);
+        const double cpuBefore = processCpuSeconds();
+        s.stepOnce(draw);
         if (afterFrame) afterFrame(world, s.frame);
-        if (auto reason = s.check(world)) {
+        const std::optional<std::string> reason = s.check(world);
+        // The software renderer's threads may still be at work on a frame while the checks run.
+        if (draw && s.options.drawEveryFrame)
+            s.drawnCpuMicros.push_back((processCpuSeconds() - cpuBefore) * 1e6);
+        if (reason) {
             report.stopReason = *reason;
             break;
         }
@@ -385,6 +405,7 @@ PlaytestReport Playtest::run() {
     report.timesRealTime = seconds > 0 ? static_cast<double>(report.frames) / stepsPerSecond / seconds : 0;
     report.stepMicros = summary(s.times.wall());
     report.stepCpuMicros = summary(s.times.cpu());
+    report.drawnFrameCpuMicros = summary(s.drawnCpuMicros);
     report.slowSteps = s.times.slowSteps();
     report.slowStepCount = s.times.slowStepCount();
     report.unexplainedSlowSteps = s.times.unexplainedSlowSteps();

@@ -26,10 +26,11 @@ struct PlaytestReport {
     std::string digest;
     double timesRealTime = 0;
     struct Micros {
-        double median = 0, p99 = 0, max = 0;
+        double median = 0, p99 = 0, max = 0, mean = 0;
     };
     Micros stepMicros;                // on the wall clock
     Micros stepCpuMicros;             // of processor time, which other programs on the machine do not swell
+    Micros drawnFrameCpuMicros;       // with --draw: the whole process's, every thread of the renderer's too
     std::vector<SlowStep> slowSteps;  // over StepTimes::slowMicros of processor time, the first of each kind
     std::int64_t slowStepCount = 0;
     std::int64_t unexplainedSlowSteps = 0;  // neither a launch, a scene load nor a written file

@@ -6,7 +6,7 @@ namespace playtest {
 
 namespace {
 nlohmann::ordered_json micros(const PlaytestReport::Micros& m) {
-    return {{"median", m.median}, {"p99", m.p99}, {"max", m.max}};
+    return {{"median", m.median}, {"p99", m.p99}, {"max", m.max}, {"mean", m.mean}};
 }
 
 nlohmann::ordered_json slowList(const std::vector<SlowStep>& steps) {
@@ -31,6 +31,7 @@ std::string PlaytestReport::json() const {
         {"timesRealTime", timesRealTime},
         {"stepMicros", micros(stepMicros)},
         {"stepCpuMicros", micros(stepCpuMicros)},
+        {"drawnFrameCpuMicros", micros(drawnFrameCpuMicros)},
         {"slowSteps",
          {{"count", slowStepCount}, {"withoutCause", unexplainedSlowSteps}, {"first", slowList(slowSteps)}}},
         {"firstFrameMillis", firstFrameMillis},

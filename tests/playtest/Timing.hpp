@@ -11,6 +11,8 @@ namespace playtest {
 /// The processor time this thread has used, in seconds: unlike the wall clock, it does not count
 /// the time the machine gave to other programs.
 double threadCpuSeconds();
+/// The processor time of the whole process, every thread, in seconds.
+double processCpuSeconds();
 /// What the process holds in memory now, in MiB.
 double residentMiB();
 

@@ -46,6 +46,10 @@ void summariseTiming(const playtest::PlaytestReport& report) {
         if (step.cause == playtest::StepCause::none)
             std::printf("timing:   frame %lld took %.1f ms\n", static_cast<long long>(step.frame),
                         step.cpuMicros / 1e3);
+    if (const auto& drawn = report.drawnFrameCpuMicros; drawn.max > 0)
+        std::printf(
+            "timing: drawn frame, processor time of all threads: mean %.1f ms, median %.1f ms, p99 %.1f ms\n",
+            drawn.mean / 1e3, drawn.median / 1e3, drawn.p99 / 1e3);
     std::printf("timing: first launch: boot scene and first step %.0f ms, main scene step %.0f ms\n",
                 report.firstFrameMillis, report.mainSceneMillis);
     std::printf("timing: %.1f allocations a step, peak %.1f MiB", report.allocationsPerStep, report.peakMiB);

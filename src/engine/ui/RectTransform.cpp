@@ -29,15 +29,15 @@ Rect RectTransform::rect() const {
     if (!parent)
         if (const Canvas* canvas = getComponent<Canvas>())
             canvas->driveRoot(const_cast<RectTransform&>(*this));
-    const Vector2 parentSize = parent ? parent->rect().size() : Vector2{};
+    return rectWithin(parent ? parent->rect().size() : Vector2{});
+}
+
+Rect RectTransform::rectWithin(Vector2 parentSize) const {
     const Vector2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
     return Rect(pivot * size * -1.0f, size);
 }
 
-Vector2 RectTransform::anchorReference() const {
-    const RectTransform* parent = parentRect();
-    if (!parent) return {};
-    const Rect area = parent->rect();
+Vector2 RectTransform::anchorReferenceWithin(const Rect& area) const {
     const Vector2 low = area.min() + area.size() * anchorMin;
     const Vector2 high = area.min() + area.size() * anchorMax;
     return low + (high - low) * pivot;
@@ -52,9 +52,7 @@ void RectTransform::place(Vector2 position) const {
 }
 
 // Exact comparisons on purpose: any other writer of the transform leaves other numbers behind.
-void RectTransform::syncSelf() const {
-    if (const Canvas* canvas = getComponent<Canvas>()) canvas->driveRoot(const_cast<RectTransform&>(*this));
-    const Vector2 reference = anchorReference();
+void RectTransform::syncSelf(Vector2 reference) const {
     const Vector3 local = transform().localPosition();
     if (!placed_) {
         place(reference + anchoredPosition_);
@@ -70,11 +68,32 @@ void RectTransform::syncSelf() const {
 
 void RectTransform::sync() const {
     // Ancestors first: a child's reference point depends on their sizes only, but its world
-    // position on their positions.
+    // position on their positions. Placing moves no size, so each rectangle is worked out once,
+    // within its parent's, on the way down.
     thread_local std::vector<const RectTransform*> chain;
     const std::size_t base = chain.size();
     for (const RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
-    for (std::size_t i = chain.size(); i > base; --i) chain[i - 1]->syncSelf();
+    const Canvas* topCanvas = nullptr;
+    Rect area;
+    for (std::size_t i = chain.size(); i > base; --i) {
+        const RectTransform& r = *chain[i - 1];
+        const Canvas* canvas = r.getComponent<Canvas>();
+        if (canvas) canvas->driveRoot(const_cast<RectTransform&>(r));
+        if (i == chain.size()) {
+            topCanvas = canvas;
+            r.syncSelf({});
+            continue;
+        }
+        if (i + 1 == chain.size()) {
+            // The top's rectangle, asked for after it was placed: a screen canvas takes the screen's
+            // place back.
+            const RectTransform& top = *chain.back();
+            if (topCanvas) topCanvas->driveRoot(const_cast<RectTransform&>(top));
+            area = top.rectWithin({});
+        }
+        r.syncSelf(r.anchorReferenceWithin(area));
+        area = r.rectWithin(area.size());
+    }
     chain.resize(base);
 }
 

@@ -59,8 +59,10 @@ public:
     static void describe(Type<RectTransform>& type);
 
 private:
-    Vector2 anchorReference() const;
-    void syncSelf() const;
+    // The rectangle, and the point its anchors give, within a parent rectangle already worked out.
+    Rect rectWithin(Vector2 parentSize) const;
+    Vector2 anchorReferenceWithin(const Rect& area) const;
+    void syncSelf(Vector2 reference) const;
     void place(Vector2 position) const;
 
     // The authored anchored position, and the truth while nothing else moves the transform.

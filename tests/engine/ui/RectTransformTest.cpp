@@ -102,6 +102,17 @@ TEST_F(RectTransformTest, AParentThatChangesSizeCarriesItsChildrenAlong) {
     expectPoint(corner.worldCorners()[2], 1920 - 0 * 1.0f, 1080);
 }
 
+// The first look below a new canvas places the canvas too, and the canvas then takes the screen's
+// place back before its children are placed within it.
+TEST_F(RectTransformTest, ANewCanvasFirstSeenThroughADeepChildStaysOnTheScreen) {
+    Canvas& canvas = screenCanvas();
+    RectTransform& panel = rect(canvas, "Panel", {0, 0}, {1, 1}, {}, {0, 0});
+    expectPoint(canvas.transform().position(), 375, 667);
+    expectPoint(panel.transform().position(), 375, 667);
+    RectTransform& item = rect(panel, "Item", {0, 0}, {0, 0}, {10, 20}, {100, 100});
+    expectPoint(item.worldCorners()[0], 10 - 50, 20 - 50);
+}
+
 TEST_F(RectTransformTest, ReparentingKeepsTheWorldPoseOrTheAnchoredPosition) {
     Canvas& canvas = screenCanvas();
     RectTransform& left = rect(canvas, "Left", {0, 0}, {0, 1}, {150, 0}, {300, 0});
