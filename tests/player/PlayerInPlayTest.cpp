@@ -1,19 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
+#include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "game/ShippedGame.hpp"
 #include "player/PlayerController.hpp"
 #include "player/sidekicks/Wingman.hpp"
+#include "world/enemies/EnemyController.hpp"
+#include "world/factory/ObjectFactory.hpp"
 
 namespace zorbly {
 namespace {
 
-/// The buzzsaw kitten of the shipped content, flown in a run: its gun hands its start and stop to
-/// the saw ring round the plane.
-class BuzzsawTest : public ShippedGame {
+/// The player's side of the shipped content in a run: sidekicks, and what a boss leaves.
+class PlayerInPlayTest : public ShippedGame {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game && game->hasBooted) << errors();
@@ -30,7 +35,7 @@ protected:
 };
 
 // Twice over: each kitten is made afresh, and its ring starts in the frame that makes it.
-TEST_F(BuzzsawTest, TheRingGuardsThePlaneWhileTheKittenFliesAndGoesWhenItLeaves) {
+TEST_F(PlayerInPlayTest, TheBuzzsawRingGuardsThePlaneWhileTheKittenFliesAndGoesWhenItLeaves) {
     auto* sidekicks = world->findObjectOfType<WingmanController>();
     ASSERT_NE(sidekicks, nullptr);
     for (int life = 0; life < 2; ++life) {
@@ -49,6 +54,25 @@ TEST_F(BuzzsawTest, TheRingGuardsThePlaneWhileTheKittenFliesAndGoesWhenItLeaves)
         steps(90);
         EXPECT_EQ(kitten(), nullptr) << "the kitten has gone";
     }
+    EXPECT_EQ(world->caughtFailures(), 0) << errors();
+}
+
+// The drop of a boss's death: a weapon crate where it fell, a sidekick and three coins round it.
+TEST_F(PlayerInPlayTest, ABossLeavesAWeaponASidekickAndCoins) {
+    auto* factory = world->findObjectOfType<ObjectFactory>();
+    ASSERT_NE(factory, nullptr);
+    engine::SceneObject* boss =
+        factory->createObject("enemy_animal_cat_2", {0, 1, 4}, engine::Quaternion::identity(), nullptr);
+    ASSERT_NE(boss, nullptr);
+    Tarnwick::NotificationServer::instance().postNotification(
+        "DropBossPowerupNotification",
+        engine::Value(engine::Ref<EnemyController>(boss->getComponent<EnemyController>())));
+    std::map<std::string, int> left;
+    for (engine::Transform* child : find("/Player Area/Pickups").transform().children())
+        if (child->sceneObject().isActive()) ++left[child->sceneObject().name()];
+    EXPECT_EQ(left["powerup_weapons"], 1);
+    EXPECT_EQ(left["powerup_wingcat"], 1);
+    EXPECT_EQ(left["powerup_coin_1"], 3);
     EXPECT_EQ(world->caughtFailures(), 0) << errors();
 }
 
