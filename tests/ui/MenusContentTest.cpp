@@ -92,14 +92,23 @@ TEST(MenusContent, TheInterfaceLoadsWithEveryPanelOfTheMainLoop) {
     for (const auto& panel : panels->myPanels) EXPECT_FALSE(panel->sceneObject().isActive());
 }
 
-// The kit's words are keys of the language tables: a screen that comes up after the player chose
-// a language speaks it, right to left included.
-TEST(MenusContent, TheKitsWordsComeUpInTheChosenLanguage) {
+/// The interface beside the scene's language tables, and the input manager whose keys it names.
+class MenusInLanguages : public ::testing::Test {
+protected:
+    MenusInLanguages() {
+        engine::addRenderLoaders(world.content());
+        engine::SceneObject& core = world.instantiate(world.content().templateAt("game/core"));
+        languages = core.getComponentInChildren<LocalizationController>(true);
+        world.createObject("Input").addComponent<ControllerSupportManager>();
+    }
     testing_support::LoggedWorld logged;
     engine::World& world = logged.world();
-    engine::addRenderLoaders(world.content());
-    engine::SceneObject& core = world.instantiate(world.content().templateAt("game/core"));
-    auto* languages = core.getComponentInChildren<LocalizationController>(true);
+    LocalizationController* languages = nullptr;
+};
+
+// The kit's words are keys of the language tables: a screen that comes up after the player chose
+// a language speaks it, right to left included.
+TEST_F(MenusInLanguages, TheKitsWordsComeUpInTheChosenLanguage) {
     ASSERT_NE(languages, nullptr);
     engine::SceneObject& menus = world.instantiate(world.content().templateAt("ui/menus"));
     engine::Transform* pause = menus.transform().find("Screens/PausedGamePanel");
@@ -128,14 +137,8 @@ TEST(MenusContent, TheKitsWordsComeUpInTheChosenLanguage) {
 
 // What code writes on a screen, key names and the video settings' lines, is the chosen language's
 // too, and so are the cockpit's captions.
-TEST(MenusContent, TheWordsThatCodeWritesComeUpInTheChosenLanguage) {
-    testing_support::LoggedWorld logged;
-    engine::World& world = logged.world();
-    engine::addRenderLoaders(world.content());
-    engine::SceneObject& core = world.instantiate(world.content().templateAt("game/core"));
-    auto* languages = core.getComponentInChildren<LocalizationController>(true);
+TEST_F(MenusInLanguages, TheWordsThatCodeWritesComeUpInTheChosenLanguage) {
     ASSERT_NE(languages, nullptr);
-    world.createObject("Input").addComponent<ControllerSupportManager>();
     engine::SceneObject& menus = world.instantiate(world.content().templateAt("ui/menus"));
     menus.getComponent<PanelHelper>()->bootstrap();
     engine::Transform* keys = menus.transform().find("Screens/KeyboardControls");
