@@ -1,6 +1,7 @@
 #include "player/FlightCursor.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/EnvironmentController.hpp"
 #include "engine/input/Input.hpp"
@@ -87,6 +88,12 @@ void FlightCursor::bootstrap() {
          {"FirstPlayerInputNotification", "PlayerDidDieNotification", "GameShouldLoadNotification",
           "PauseGameNotification", "UnpauseGameNotification", "CameraPositionWasChanged"})
         hub.addObserver(owner, name, [this] { updateCursorMode(); });
+    for (const auto& [name, in] : {std::pair{"GameTouchInputWillMoveInNotification", true},
+                                   std::pair{"GameTouchInputWillMoveOutNotification", false}})
+        hub.addObserver(owner, name, [this, in = in] {
+            touchSurfaceIn = in;
+            updateCursorMode();
+        });
     if (auto input = ControllerSupportManager::instance())
         input->addInputTypeChanged(owner,
                                    [this](ControllerSupportManager::InputType) { updateCursorMode(); });
@@ -125,10 +132,9 @@ void FlightCursor::applyCursorMode() {
     auto type = input ? input->LastInputType : ControllerSupportManager::InputType::MouseOrTouch;
     bool mouse = type == ControllerSupportManager::InputType::MouseOrTouch;
     GameController* game = GameController::instance();
-    bool active = game && game->playerIsActive;
-    bool paused = game && game->gameIsPaused;
-    bool pointerVisible = !cursorIsInScreen() || (mouse && (!active || paused));
-    if (image) image->setEnabled(mouse && active && !paused);
+    const bool flying = game && game->playerIsActive && !game->gameIsPaused && touchSurfaceIn;
+    const bool pointerVisible = !cursorIsInScreen() || (mouse && !flying);
+    if (image) image->setEnabled(mouse && flying);
     auto& engineInput = engine::Input::current();
     engineInput.setCursorVisible(pointerVisible);
     engineInput.setCursorConfined(!pointerVisible && mouse);

@@ -15,7 +15,9 @@ class RectTransform;
 namespace zorbly {
 
 /// The desktop build's mark of the mouse during play: it fades out while the guns fire and in when
-/// they stop, and it hides and confines the system pointer while the mouse flies the plane.
+/// they stop, and it hides and confines the system pointer while the mouse flies the plane. The
+/// mouse flies the plane while a run is on, unpaused, and its touch surface is in: over a dialog
+/// the system pointer shows instead.
 class FlightCursor : public engine::Component {
 public:
     /// Margins kept from the canvas edges in relative mouse steering, in canvas units.
@@ -37,6 +39,7 @@ public:
     engine::Ref<engine::ui::RectTransform> rtf;
     engine::Ref<engine::ui::RectTransform> rootCanvas;
     bool cursorWasInScreen = false;
+    bool touchSurfaceIn = false;
 
     /// Relative mouse steering through the cursor; nothing turns it on.
     static bool& useForMousePos();

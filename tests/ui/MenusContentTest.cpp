@@ -8,7 +8,10 @@
 #include "engine/render/RenderLoaders.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "input/ControllerSupportManager.hpp"
 #include "support/LoggedWorld.hpp"
+#include "ui/menus/KeyboardControlsPanel.hpp"
+#include "ui/menus/VideoOptions.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "ui/panels/PanelMover.hpp"
 
@@ -89,14 +92,23 @@ TEST(MenusContent, TheInterfaceLoadsWithEveryPanelOfTheMainLoop) {
     for (const auto& panel : panels->myPanels) EXPECT_FALSE(panel->sceneObject().isActive());
 }
 
-// The kit's words are keys of the language tables: a screen that comes up after the player chose
-// a language speaks it, right to left included.
-TEST(MenusContent, TheKitsWordsComeUpInTheChosenLanguage) {
+/// The interface beside the scene's language tables, and the input manager whose keys it names.
+class MenusInLanguages : public ::testing::Test {
+protected:
+    MenusInLanguages() {
+        engine::addRenderLoaders(world.content());
+        engine::SceneObject& core = world.instantiate(world.content().templateAt("game/core"));
+        languages = core.getComponentInChildren<LocalizationController>(true);
+        world.createObject("Input").addComponent<ControllerSupportManager>();
+    }
     testing_support::LoggedWorld logged;
     engine::World& world = logged.world();
-    engine::addRenderLoaders(world.content());
-    engine::SceneObject& core = world.instantiate(world.content().templateAt("game/core"));
-    auto* languages = core.getComponentInChildren<LocalizationController>(true);
+    LocalizationController* languages = nullptr;
+};
+
+// The kit's words are keys of the language tables: a screen that comes up after the player chose
+// a language speaks it, right to left included.
+TEST_F(MenusInLanguages, TheKitsWordsComeUpInTheChosenLanguage) {
     ASSERT_NE(languages, nullptr);
     engine::SceneObject& menus = world.instantiate(world.content().templateAt("ui/menus"));
     engine::Transform* pause = menus.transform().find("Screens/PausedGamePanel");
@@ -121,6 +133,43 @@ TEST(MenusContent, TheKitsWordsComeUpInTheChosenLanguage) {
         EXPECT_EQ(title->sceneObject().getComponent<engine::ui::Text>()->text, c.title);
         pause->sceneObject().setActive(false);
     }
+}
+
+// What code writes on a screen, key names and the video settings' lines, is the chosen language's
+// too, and so are the cockpit's captions.
+TEST_F(MenusInLanguages, TheWordsThatCodeWritesComeUpInTheChosenLanguage) {
+    ASSERT_NE(languages, nullptr);
+    engine::SceneObject& menus = world.instantiate(world.content().templateAt("ui/menus"));
+    menus.getComponent<PanelHelper>()->bootstrap();
+    engine::Transform* keys = menus.transform().find("Screens/KeyboardControls");
+    engine::Transform* video = menus.transform().find("Screens/VideoOptions");
+    engine::Transform* kills = menus.transform().find("Cockpit/Display/Left/Kills/Label");
+    ASSERT_TRUE(keys && video && kills);
+    auto* keyPanel = keys->sceneObject().getComponent<KeyboardControlsPanel>();
+    auto* videoPanel = video->sceneObject().getComponent<VideoOptions>();
+    ASSERT_TRUE(keyPanel && videoPanel && keyPanel->upKey && keyPanel->fireKey && videoPanel->vSyncText);
+    kills->sceneObject().setActive(true);
+    for (engine::Transform* up = kills->parent(); up; up = up->parent()) up->sceneObject().setActive(true);
+    logged.step();
+    const auto shown = [&](Language language) {
+        languages->userRequestLanguageChange(language);
+        kills->sceneObject().setActive(false);  // a caption takes its words as it is shown
+        kills->sceneObject().setActive(true);
+        logged.step();
+        keyPanel->panelWillMoveIn();
+        videoPanel->SetVsync(true);
+        return std::vector<std::string>{keyPanel->upKey->text, keyPanel->fireKey->text,
+                                        videoPanel->vSyncText->text,
+                                        kills->sceneObject().getComponent<engine::ui::Text>()->text};
+    };
+    const std::vector<std::string> english{"Up arrow", "Space", "vSync is on", "KILLS"};
+    EXPECT_EQ(shown(Language::Spanish),
+              (std::vector<std::string>{"Flecha arriba", "Espacio", "Sincronía vertical: sí", "DERRIBOS"}));
+    for (Language language : {Language::Japanese, Language::Arabic}) {
+        const std::vector<std::string> words = shown(language);
+        for (std::size_t i = 0; i < words.size(); ++i) EXPECT_NE(words[i], english[i]) << i;
+    }
+    EXPECT_EQ(shown(Language::English), english);
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ public:
 
     /// Its triangles, in its rectangle's space. The mesh is empty on entry.
     virtual void populate(UIMesh& mesh) const = 0;
+    /// Puts what it draws from pictures that every graphic shares (a text's glyphs) in place
+    /// before a frame's drawing begins.
+    virtual void prepare() const {}
     /// Builds the mesh with the changes of the effects on its object (shadows, outlines).
     void build(UIMesh& mesh) const;
 

@@ -13,6 +13,7 @@
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/layout/LayoutInterfaces.hpp"
+#include "engine/ui/text/GlyphAtlas.hpp"
 
 namespace engine::ui {
 
@@ -29,7 +30,9 @@ void UISystem::draw() {
     layout();
     Renderer* renderer = World::current().system<Renderer>();
     if (!renderer) return;
-    for (Canvas* canvas : rootCanvases()) drawCanvas(renderer->ui(), *canvas);
+    const std::vector<Canvas*> canvases = rootCanvases();
+    prepareGraphics(canvases);
+    for (Canvas* canvas : canvases) drawCanvas(renderer->ui(), *canvas);
     DebugOverlay::current().draw(renderer->ui());
     renderer->ui().flush();
     renderer->ui().setClip(std::nullopt);
@@ -82,6 +85,24 @@ void UISystem::layout(Canvas& canvas) {
     }
     for (SceneObject* object : objects_)
         if (const RectTransform* rect = object->getComponent<RectTransform>()) rect->sync();
+}
+
+// The shared pictures are completed before anything draws: a glyph added mid-frame can grow the
+// atlas and so move the glyphs of the texts already drawn. When it started again empty, the
+// glyphs placed before that are placed once more.
+void UISystem::prepareGraphics(const std::vector<Canvas*>& canvases) {
+    GlyphAtlas& atlas = GlyphAtlas::current();
+    for (int pass = 0; pass < 2; ++pass) {
+        const int resets = atlas.resets();
+        for (Canvas* canvas : canvases) {
+            objects_.clear();
+            collect(canvas->sceneObject(), objects_);
+            for (const SceneObject* object : objects_)
+                if (const Graphic* graphic = object->getComponent<Graphic>(); graphic && graphic->enabled())
+                    graphic->prepare();
+        }
+        if (atlas.resets() == resets) return;
+    }
 }
 
 void UISystem::drawCanvas(UIBatch& batch, Canvas& canvas) {

@@ -30,6 +30,7 @@ public:
 
 private:
     void layout(Canvas& canvas);
+    void prepareGraphics(const std::vector<Canvas*>& canvases);
     void drawCanvas(UIBatch& batch, Canvas& canvas);
     void drawObject(UIBatch& batch, const SceneObject& object, const Canvas& canvas);
 

@@ -48,8 +48,11 @@ std::string dayText(engine::DateTime date) {
                                              "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
     const std::string weekday = weekdays[date.dayOfWeek()];
     const std::string month = months[date.month() - 1];
-    return localized("DAY_NAME_" + weekday, weekday) + " " + std::to_string(date.day()) + " " +
-           localized("MONTH_NAME_" + month, month);
+    // The language's own order: "<1>" the weekday, "<2>" the day, "<3>" the month.
+    std::string text = localized("DAILY_MISSION_DATE", "<1> <2> <3>");
+    text = text::replaceAll(text, "<1>", localized("DAY_NAME_" + weekday, weekday));
+    text = text::replaceAll(text, "<2>", std::to_string(date.day()));
+    return text::replaceAll(text, "<3>", localized("MONTH_NAME_" + month, month));
 }
 
 std::string objectiveText(const DailyMission& mission) {

@@ -83,6 +83,8 @@ void Cockpit::awake() {
 }
 
 void Cockpit::bootstrap() {
+    // The captions came in before the language was chosen: they take its words now.
+    sceneObject().broadcastMessage("updateText");
     observe();
     if (radar) radar->bootstrap();
     if (specialWeapons) specialWeapons->bootstrap();

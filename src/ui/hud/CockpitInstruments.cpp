@@ -17,6 +17,7 @@
 #include "goals/missions/GameModifier.hpp"
 #include "player/PlayerController.hpp"
 #include "player/guns/GunBattery.hpp"
+#include "player/guns/PlayerGun.hpp"
 #include "ui/hud/Cockpit.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/objectives/Objective.hpp"
@@ -38,6 +39,24 @@ std::string withoutClone(std::string name) {
     for (auto at = name.find(clone); at != std::string::npos; at = name.find(clone))
         name.erase(at, clone.size());
     return name;
+}
+
+/// A gun's name as the player reads it: the language's word for it ("GUN_NAME_" and the gun's
+/// name) where the table has one, else the name itself.
+std::string shownGunName(const engine::Ref<PlayerGun>& gun) {
+    if (!gun) return {};
+    const std::string name = withoutClone(gun->sceneObject().name());
+    const std::string word = LocalizationController::stringForKey("GUN_NAME_" + name);
+    return word.empty() ? name : word;
+}
+
+/// A slot's label: the item's description, "A" or "A [B,C]", in the player's words.
+std::string slotLabel(const FiringSequenceItem& item) {
+    std::string text = shownGunName(item.mainGun);
+    if (item.guns.empty()) return text;
+    text += " [";
+    for (std::size_t i = 0; i < item.guns.size(); ++i) text += (i ? "," : "") + shownGunName(item.guns[i]);
+    return text + "]";
 }
 
 void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
@@ -135,7 +154,7 @@ void CockpitGunBattery::SetFiringSequence(const std::vector<FiringSequenceItem>&
         CockpitGunSlot& slot = *gunSlots[i];
         const bool used = i < sequence.size();
         if (used) slotsByGun[&sequence[i]] = gunSlots[i];
-        if (slot.label) slot.label->setText(used ? withoutClone(sequence[i].description()) : std::string());
+        if (slot.label) slot.label->setText(used ? slotLabel(sequence[i]) : std::string());
         paint(slot, used ? usedColor : unusedColor);
     }
     if (auto* weapons = CockpitSpecialWeapons::instance()) weapons->SetFiringSequence(sequence);

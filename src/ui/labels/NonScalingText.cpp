@@ -47,6 +47,11 @@ float NonScalingText::preferredSize(int axis) const {
     return axis == 0 ? size.x : size.y;
 }
 
+void NonScalingText::prepare() const {
+    engine::ui::GlyphAtlas::current().prepare(
+        engine::ui::layoutText(text, unscaledSettings(rectTransform().rect().size())), pixelsPerUnit());
+}
+
 // The corner the text hangs from is put on a whole pixel, so every glyph lands on one.
 void NonScalingText::populate(engine::ui::UIMesh& mesh) const {
     const engine::Rect box = rectTransform().rect();

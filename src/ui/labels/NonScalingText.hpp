@@ -13,6 +13,7 @@ public:
     engine::ui::TextSettings unscaledSettings(engine::Vector2 extents) const;
     float preferredSize(int axis) const override;
     void populate(engine::ui::UIMesh& mesh) const override;
+    void prepare() const override;
 };
 
 }  // namespace zorbly

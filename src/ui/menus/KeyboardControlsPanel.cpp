@@ -6,6 +6,7 @@
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "input/ControllerSupportManager.hpp"
+#include "ui/labels/TextFormat.hpp"
 #include "ui/navigation/InputLink.hpp"
 #include "ui/navigation/PanelUINavigation.hpp"
 
@@ -56,6 +57,13 @@ std::string KeyboardControlsPanel::KeyToString(engine::Key key) {
 
 namespace {
 
+/// The key's name as the player reads it: the language's word for it where the table has one
+/// ("KEY_NAME_" and the key's vocabulary name), else the name the panel gives it.
+std::string shownName(engine::Key key) {
+    return TextFormat::localizedOr("KEY_NAME_" + std::string(engine::keyName(key)),
+                                   KeyboardControlsPanel::KeyToString(key));
+}
+
 Actions* playerActions() {
     ControllerSupportManager* controls = controllerSupport();
     return controls ? controls->PlayerActions() : nullptr;
@@ -63,8 +71,7 @@ Actions* playerActions() {
 
 void showKey(engine::ui::Text* text, Actions& actions, engine::Action& action) {
     auto found = actions.currentKeys.find(&action);
-    if (text && found != actions.currentKeys.end())
-        text->setText(KeyboardControlsPanel::KeyToString(found->second));
+    if (text && found != actions.currentKeys.end()) text->setText(shownName(found->second));
 }
 
 }  // namespace
@@ -130,7 +137,7 @@ void KeyboardControlsPanel::ReleaseWait(engine::Ref<engine::SceneObject> highlig
         "; set key: " + std::string(engine::keyName(key)));
     stopAllRoutines();
     if (keyText) {
-        keyText->setText(KeyToString(key));
+        keyText->setText(shownName(key));
         keyText->sceneObject().setActive(true);
     }
     if (highlight) highlight->setActive(false);

@@ -53,6 +53,7 @@ void MenuController::describeGameOver(engine::Type<MenuController>& type) {
         .operation<&MenuController::showDailyMissionCompleteScreen>("showDailyMissionCompleteScreen")
         .operation<&MenuController::showDailyMissionFailedScreen>("showDailyMissionFailedScreen")
         .operation<&MenuController::fromDailyMissionCompleteScreen>("fromDailyMissionCompleteScreen")
+        .operation<&MenuController::doubleAwardWithAd>("doubleAwardWithAd")
         .operation<&MenuController::fromDailyMissionFailScreen>("fromDailyMissionFailScreen")
         .operation<&MenuController::showDailyMissionsFromMissionEnd>("showDailyMissionsFromMissionEnd")
         .operation<&MenuController::replayCurrentMission>("replayCurrentMission");
@@ -275,6 +276,10 @@ void MenuController::showDailyMissionFailedScreen() {
     showPanelWithName("DailyMissionsFailScreen", 0.1f);
     showPanelWithName("DailyMissionProgressBanner", 0.1f);
     analytics("TEBU3_DAILY_MISSION_FAILED ");
+}
+
+void MenuController::doubleAwardWithAd() {
+    if (GameController* game = GameController::instance()) game->doubleAwardWithAd();
 }
 
 void MenuController::fromDailyMissionCompleteScreen() {

@@ -149,6 +149,8 @@ public:
     void showDailyMissionCompleteScreen();
     void showDailyMissionFailedScreen();
     void fromDailyMissionCompleteScreen();
+    /// The double-reward strip's button: the run controller plays the video that doubles the award.
+    void doubleAwardWithAd();
     void fromDailyMissionFailScreen();
     void showDailyMissionsFromMissionEnd();
     void replayCurrentMission();

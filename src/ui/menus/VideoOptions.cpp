@@ -12,11 +12,19 @@
 #include "engine/ui/widgets/Slider.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
+#include "ui/labels/TextFormat.hpp"
 #include "ui/panels/PanelHelper.hpp"
 
 namespace zorbly {
 
 using Tarnwick::VDebug;
+
+namespace {
+/// A line of the panel in the current language; its English words where the table has none.
+std::string line(std::string_view key, std::string_view english, std::string_view value = {}) {
+    return TextFormat::withNumber(TextFormat::localizedOr(key, english), value);
+}
+}  // namespace
 
 ENGINE_REGISTER(VideoOptions);
 
@@ -132,8 +140,8 @@ void VideoOptions::UpdateResDisplay() {
     currResIndex = std::clamp(currResIndex, 0, static_cast<int>(resolutions.size()) - 1);
     const engine::DisplayMode& mode = resolutions[currResIndex];
     if (resolutionText)
-        resolutionText->setText("Resolution is " + std::to_string(mode.width) + "*" +
-                                std::to_string(mode.height));
+        resolutionText->setText(line("VIDEO_RESOLUTION_LINE", "Resolution is <1>",
+                                     std::to_string(mode.width) + "*" + std::to_string(mode.height)));
     UpdateApplyButtonState();
 }
 
@@ -145,21 +153,26 @@ void VideoOptions::showPair(const engine::Ref<engine::ui::Button>& turnOn,
 
 void VideoOptions::SetFullscreen(bool fullScreen) {
     showPair(fullscreenTurnOnButton, fullscreenTurnOffButton, fullScreen);
-    if (fullscreenText) fullscreenText->setText(std::string("Fullscreen is ") + (fullScreen ? "on" : "off"));
+    if (fullscreenText)
+        fullscreenText->setText(fullScreen ? line("VIDEO_FULLSCREEN_ON", "Fullscreen is on")
+                                           : line("VIDEO_FULLSCREEN_OFF", "Fullscreen is off"));
     if (!inSetup) UpdateApplyButtonState();
 }
 
 void VideoOptions::SetVsync(bool vSync) {
     showPair(vSyncTurnOnButton, vSyncTurnOffButton, vSync);
-    if (vSyncText) vSyncText->setText(std::string("vSync is ") + (vSync ? "on" : "off"));
+    if (vSyncText)
+        vSyncText->setText(vSync ? line("VIDEO_VSYNC_ON", "vSync is on")
+                                 : line("VIDEO_VSYNC_OFF", "vSync is off"));
     if (!inSetup) UpdateApplyButtonState();
 }
 
 void VideoOptions::UpdateAntialiasingDisplay() {
     const int samples = antialiasingValues[std::clamp(newAntialiasingIndex, 0, 3)];
     if (antialiasingText)
-        antialiasingText->setText("Antialiasing is " +
-                                  (samples == 0 ? std::string("Off") : std::to_string(samples) + "x"));
+        antialiasingText->setText(samples == 0 ? line("VIDEO_ANTIALIASING_OFF", "Antialiasing is Off")
+                                               : line("VIDEO_ANTIALIASING_LINE", "Antialiasing is <1>",
+                                                      std::to_string(samples) + "x"));
     UpdateApplyButtonState();
 }
 

@@ -46,6 +46,27 @@ TEST_F(TextLayoutTest, EachScriptFindsAFaceOfTheInterfaceFont) {
     EXPECT_TRUE(font.faceFor(U'\u2021').face->hasCharacter(font.faceFor(U'\u2021').character));
 }
 
+TEST_F(TextLayoutTest, AFamilyWithoutABoldWeightIsDrawnBoldWhenBoldIsAsked) {
+    FontFace* regular = FontFace::byName("Droid Sans Fallback");
+    FontFace* bold = FontFace::byName("Droid Sans Fallback:bold");
+    ASSERT_NE(regular, nullptr);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_NE(regular, bold);
+    EXPECT_FALSE(regular->emboldened());
+    EXPECT_TRUE(bold->emboldened());
+    EXPECT_FALSE(FontFace::byName("Quicksand:bold")->emboldened());  // it has a bold file
+    const std::uint32_t glyph = bold->glyphIndex(U'\u30b2');
+    ASSERT_EQ(glyph, regular->glyphIndex(U'\u30b2'));
+    const auto ink = [glyph](const FontFace& face) {
+        int sum = 0;
+        for (std::uint8_t c : face.render(glyph, 40).coverage) sum += c;
+        return sum;
+    };
+    EXPECT_GT(ink(*bold), ink(*regular) * 1.15);
+    EXPECT_NEAR(bold->advance(glyph) - regular->advance(glyph), 1.0f / 24, 1e-4);
+    EXPECT_TRUE(Font::interfaceFont().faceFor(U'\u30b2').face->emboldened());
+}
+
 TEST_F(TextLayoutTest, WidthsScaleWithTheSizeAndNeedNoWindow) {
     const TextLayout small = lay("Hello", 0, 32), large = lay("Hello", 0, 64);
     EXPECT_GT(small.size.x, 32 * 1.5f);

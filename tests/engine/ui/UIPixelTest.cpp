@@ -8,6 +8,7 @@
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "engine/values/Utf8.hpp"
 
 using namespace engine;
 using namespace engine::ui;
@@ -138,4 +139,22 @@ TEST_F(UIPixelTest, TheOverlayDrawsItsControlsOverEverything) {
     EXPECT_GT(dark, 100);  // its box, darker than the blue beneath
     EXPECT_GT(light, 30);  // and its letters
     EXPECT_EQ(at(frame, 150, 10).b, 255);
+}
+
+TEST_F(UIPixelTest, GlyphsNewInAFrameDoNotMoveTheTextsDrawnBeforeThem) {
+    Text& first = text("HI", Rect(10, 10, 100, 70), 48);
+    first.color = Color::white();
+    const auto lit = [](const engine::Image& frame) {
+        int count = 0;
+        for (int y = 0; y < 90; ++y)
+            for (int x = 0; x < 160; ++x) count += at(frame, x, y).r > 200;
+        return count;
+    };
+    const int alone = lit(drawFrame());
+    ASSERT_GT(alone, 100);
+    // Drawn after it and off the screen: enough large new glyphs to make the atlas grow.
+    std::string many;
+    for (char32_t c = 0x4e00; c < 0x4e00 + 120; ++c) appendUtf8(many, c);
+    text(many, Rect(0, 400, 2000, 2000), 90).color = Color::white();
+    EXPECT_EQ(lit(drawFrame()), alone);
 }

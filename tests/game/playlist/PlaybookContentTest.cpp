@@ -9,6 +9,7 @@
 #include "config/SharedCommands.hpp"
 #include "economy/loot/LootDropTableController.hpp"
 #include "engine/assets/Content.hpp"
+#include "engine/render/RenderLoaders.hpp"
 #include "game/deterministic/DeterministicController.hpp"
 #include "game/playlist/Playbook.hpp"
 #include "game/playlist/PlaylistController.hpp"
@@ -24,6 +25,7 @@ namespace {
 class PlaybookContent : public testing_support::WorldFixture {
 protected:
     PlaybookContent() {
+        engine::addRenderLoaders(world().content());  // the robot's fingertip is a picture
         world().createObject("Streams").addComponent<DeterministicController>();
         auto& configuration = world().createObject("Configuration").addComponent<ConfigurationController>();
         SharedCommands::setContentCommands(

@@ -8,6 +8,7 @@
 
 #include "characters/CharacterSelectionController.hpp"
 #include "config/CommandDispatch.hpp"
+#include "config/LocalizationController.hpp"
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/audio/AudioLoaders.hpp"
@@ -205,6 +206,23 @@ TEST_F(DailyMissionGameTest, WithoutTheNetworkClockTheScreenSaysSoAndOffersNoMis
     EXPECT_TRUE(panel.playButton->interactable);
     EXPECT_EQ(panel.defaultSelectable(), panel.playButton.get());
     EXPECT_FALSE(offline.showing("DailyMissionsOfflinePopup"));
+}
+
+TEST_F(DailyMissionGameTest, TheDayOfTheMissionReadsInTheWordsAndOrderOfTheLanguage) {
+    Launch launch(device, save);
+    ASSERT_TRUE(launch.game && launch.game->hasBooted) << launch.errors();
+    auto* languages = launch.world.findObjectOfType<LocalizationController>();
+    ASSERT_NE(languages, nullptr);
+    for (const auto& [language, day] :
+         {std::pair{Language::English, "MONDAY 3 JUNE"}, std::pair{Language::Spanish, "LUNES 3 DE JUNIO"},
+          std::pair{Language::Japanese, "6月3日 月曜日"}}) {
+        languages->userRequestLanguageChange(language);
+        MenuController::instance()->showDailyMissions();
+        launch.steps(60);
+        EXPECT_EQ(DailyMissionsPanel::instance()->dateLabel->text, day);
+        MenuController::instance()->hideDailyMissions();
+        launch.steps(30);
+    }
 }
 
 /// The waves a daily mission plays in its first minute, after `warmUp` frames of an ordinary run.

@@ -30,7 +30,7 @@ Font& Font::interfaceFont() {
     DefaultFont& holder = defaultFont.get();
     if (!holder.font) {
         holder.font = std::make_unique<Font>();
-        holder.font->families = {"Quicksand:bold", "DejaVu Sans:bold", "Droid Sans Fallback"};
+        holder.font->families = {"Quicksand:bold", "DejaVu Sans:bold", "Droid Sans Fallback:bold"};
         // The fire-button icons: a finger for touch, a keyboard, a cross for PlayStation pads and
         // a round button for the others.
         holder.font->substitutes = {

@@ -4,12 +4,17 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_SYNTHESIS_H
 
 #include <map>
 #include <optional>
 #include <unordered_map>
 
 namespace engine::ui {
+
+namespace {
+constexpr float boldStrength = 1.0f / 24;  // ems a drawn bold adds to a glyph's width
+}
 
 struct FontFace::Native {
     FT_Face face = nullptr;
@@ -39,11 +44,23 @@ Library& library() {
     return instance;
 }
 
-/// The file and face index of the font Fontconfig picks for a pattern, and its family.
+/// The file and face index of the font Fontconfig picks for a pattern, its family, and whether
+/// the pattern asks for a bolder weight than the file has.
 struct Match {
     std::string file, family;
     int index = 0;
+    bool embolden = false;
 };
+
+/// A bold wish that the picked file cannot meet: the family has no bold weight.
+bool wantsSyntheticBold(FcPattern* wished, FcPattern* found) {
+    FcBool embolden = FcFalse;
+    if (FcPatternGetBool(found, FC_EMBOLDEN, 0, &embolden) == FcResultMatch && embolden) return true;
+    int wishedWeight = FC_WEIGHT_REGULAR, foundWeight = FC_WEIGHT_REGULAR;
+    FcPatternGetInteger(wished, FC_WEIGHT, 0, &wishedWeight);
+    FcPatternGetInteger(found, FC_WEIGHT, 0, &foundWeight);
+    return wishedWeight >= FC_WEIGHT_BOLD && foundWeight < FC_WEIGHT_DEMIBOLD;
+}
 
 std::optional<Match> bestMatch(FcPattern* pattern) {
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -56,7 +73,8 @@ std::optional<Match> bestMatch(FcPattern* pattern) {
     if (found && FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch &&
         FcPatternGetString(found, FC_FAMILY, 0, &family) == FcResultMatch) {
         FcPatternGetInteger(found, FC_INDEX, 0, &index);
-        match = Match{reinterpret_cast<const char*>(file), reinterpret_cast<const char*>(family), index};
+        match = Match{reinterpret_cast<const char*>(file), reinterpret_cast<const char*>(family), index,
+                      wantsSyntheticBold(pattern, found)};
     }
     if (found) FcPatternDestroy(found);
     return match;
@@ -73,9 +91,9 @@ FontFace::~FontFace() {
     if (native_ && native_->face) FT_Done_Face(native_->face);
 }
 
-FontFace* FontFace::open(const std::string& file, int index) {
+FontFace* FontFace::open(const std::string& file, int index, bool embolden) {
     Library& lib = library();
-    auto& slot = lib.byFile[{file, index}];
+    auto& slot = lib.byFile[{file, embolden ? -1 - index : index}];
     if (slot) return slot.get();
     FT_Face face = nullptr;
     if (FT_New_Face(lib.freetype, file.c_str(), index, &face) != 0) return nullptr;
@@ -84,6 +102,7 @@ FontFace* FontFace::open(const std::string& file, int index) {
     made->native_->face = face;
     made->id_ = ++lib.lastId;
     made->family_ = face->family_name ? face->family_name : "";
+    made->emboldened_ = embolden && FT_IS_SCALABLE(face);
     const float em = face->units_per_EM > 0 ? static_cast<float>(face->units_per_EM) : 1000.0f;
     made->native_->unitsPerEm = em;
     if (FT_IS_SCALABLE(face)) {
@@ -105,7 +124,7 @@ FontFace* FontFace::byName(std::string_view fontconfigName) {
         const std::string family = lowered(reinterpret_cast<const char*>(wanted));
         // Fontconfig always answers with something; a stand-in of another family is no answer.
         if (const std::optional<Match> match = bestMatch(pattern); match && lowered(match->family) == family)
-            face = open(match->file, match->index);
+            face = open(match->file, match->index, match->embolden);
     }
     if (pattern) FcPatternDestroy(pattern);
     lib.byName.emplace(std::string(fontconfigName), face);
@@ -141,7 +160,7 @@ float FontFace::advance(std::uint32_t glyph) const {
     if (added) {
         FT_Fixed units = 0;
         FT_Get_Advance(native_->face, glyph, FT_LOAD_NO_SCALE, &units);
-        it->second = static_cast<float>(units) / native_->unitsPerEm;
+        it->second = static_cast<float>(units) / native_->unitsPerEm + (emboldened_ ? boldStrength : 0.0f);
     }
     return it->second;
 }
@@ -157,8 +176,14 @@ GlyphBitmap FontFace::render(std::uint32_t glyph, int pixelSize) const {
     GlyphBitmap out;
     FT_Face face = native_->face;
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
-        FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0)
+        FT_Load_Glyph(face, glyph,
+                      emboldened_ ? FT_LOAD_TARGET_LIGHT : FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0)
         return out;
+    if (emboldened_) {
+        // Thickened by a twenty-fourth of the em, the share that advance() adds too.
+        FT_GlyphSlot_Embolden(face->glyph);
+        if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_LIGHT) != 0) return out;
+    }
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     out.width = static_cast<int>(bitmap.width);
     out.height = static_cast<int>(bitmap.rows);

@@ -27,16 +27,20 @@ public:
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
 
-    /// The face of a font file, opened once. None when the file cannot be read as a font.
-    static FontFace* open(const std::string& file, int index = 0);
+    /// The face of a font file, opened once (once more drawn bold when `embolden`, for a family
+    /// without a bold weight). None when the file cannot be read as a font.
+    static FontFace* open(const std::string& file, int index = 0, bool embolden = false);
     /// The face Fontconfig picks for a name ("Quicksand:bold", "Droid Sans Fallback"), or none
-    /// when no installed family answers to it.
+    /// when no installed family answers to it. A bold wish that the family has no weight for
+    /// gives its regular face drawn bold.
     static FontFace* byName(std::string_view fontconfigName);
     /// An installed face that has the character, for characters no font of a chain has; none
     /// when no installed font has it.
     static FontFace* withCharacter(char32_t character);
 
     const std::string& family() const { return family_; }
+    /// Drawn thicker than its file, standing in for a bold weight.
+    bool emboldened() const { return emboldened_; }
     int id() const { return id_; }
     /// The glyph of a character, 0 when the face has none.
     std::uint32_t glyphIndex(char32_t character) const;
@@ -56,6 +60,7 @@ private:
     std::unique_ptr<Native> native_;
     std::string family_;
     int id_ = 0;
+    bool emboldened_ = false;
     float ascender_ = 0.8f, descender_ = -0.2f, lineHeight_ = 1.2f;
 };
 

@@ -21,6 +21,11 @@ struct AtlasHolder {
 };
 const PerWorld<AtlasHolder> atlases;
 
+// Drawn at the pixel size it is seen at, within what an atlas can hold.
+int pixelSizeOf(const PlacedGlyph& glyph, float pixelsPerUnit) {
+    return std::clamp(static_cast<int>(std::lround(glyph.size * pixelsPerUnit)), 1, 256);
+}
+
 std::uint64_t keyOf(const FontFace& face, std::uint32_t glyph, int pixelSize) {
     return (static_cast<std::uint64_t>(face.id()) << 44) | (static_cast<std::uint64_t>(pixelSize) << 32) |
            glyph;
@@ -97,12 +102,18 @@ Rect GlyphAtlas::uv(const Entry& entry) const {
         static_cast<float>(entry.x + entry.width) / w, 1 - static_cast<float>(entry.y) / h);
 }
 
+void GlyphAtlas::prepare(const TextLayout& layout, float pixelsPerUnit) {
+    pixelsPerUnit = std::max(pixelsPerUnit, 1e-3f);
+    for (const PlacedGlyph& g : layout.glyphs) glyph(*g.face, g.glyph, pixelSizeOf(g, pixelsPerUnit));
+}
+
 void GlyphAtlas::addGlyphs(UIMesh& mesh, const TextLayout& layout, Vector2 corner, float pixelsPerUnit,
                            Color32 colour, Color markupTint) {
+    // Every glyph first: one added part-way would move those already placed in the mesh.
+    prepare(layout, pixelsPerUnit);
     pixelsPerUnit = std::max(pixelsPerUnit, 1e-3f);
     for (const PlacedGlyph& g : layout.glyphs) {
-        // Drawn at the pixel size it is seen at, within what an atlas can hold.
-        const int pixels = std::clamp(static_cast<int>(std::lround(g.size * pixelsPerUnit)), 1, 256);
+        const int pixels = pixelSizeOf(g, pixelsPerUnit);
         const Entry& entry = glyph(*g.face, g.glyph, pixels);
         if (entry.width == 0 || entry.height == 0) continue;
         const float unit = g.size / static_cast<float>(pixels);

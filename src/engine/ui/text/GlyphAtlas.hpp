@@ -38,6 +38,9 @@ public:
     const Entry& glyph(const FontFace& face, std::uint32_t glyph, int pixelSize);
     /// Its texture coordinates now (v from the bottom).
     Rect uv(const Entry& entry) const;
+    /// Draws the glyphs of a laid-out text into the atlas ahead of a frame's drawing, so that no
+    /// glyph added while the frame draws moves the glyphs of texts drawn before it.
+    void prepare(const TextLayout& layout, float pixelsPerUnit);
     /// The quads of a laid-out text, its rectangle's bottom-left corner at `corner`, glyphs drawn
     /// at `pixelsPerUnit`; markup colours are multiplied by `markupTint`. Sets the mesh's texture.
     void addGlyphs(UIMesh& mesh, const TextLayout& layout, Vector2 corner, float pixelsPerUnit,

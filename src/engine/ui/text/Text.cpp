@@ -89,6 +89,8 @@ float Text::preferredHeight() const {
     return cached(measured_, s).size.y;
 }
 
+void Text::prepare() const { GlyphAtlas::current().prepare(layout(), pixelsPerUnit()); }
+
 void Text::populate(UIMesh& mesh) const {
     const TextLayout& laid = layout();
     if (laid.glyphs.empty()) return;

@@ -56,6 +56,7 @@ public:
 
     float preferredSize(int axis) const override { return axis == 0 ? preferredWidth() : preferredHeight(); }
     void populate(UIMesh& mesh) const override;
+    void prepare() const override;
 
     static void describe(Type<Text>& type);
 
