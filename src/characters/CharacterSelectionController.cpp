@@ -36,6 +36,7 @@ void CharacterSelectionController::describe(engine::Type<CharacterSelectionContr
     type.field<&CharacterSelectionController::headTemplates>("headTemplates")
         .field<&CharacterSelectionController::defaultHeadTemplate>("defaultHeadTemplate", engine::required)
         .field<&CharacterSelectionController::goldPiggyHeadTemplate>("goldPiggyHeadTemplate")
+        .field<&CharacterSelectionController::tryButton>("tryButton")
         .operation<&CharacterSelectionController::bootstrapDidComplete>("bootstrapDidComplete")
         .operation<&CharacterSelectionController::tryButtonWasPressed>("tryButtonWasPressed");
 }
@@ -53,6 +54,8 @@ void CharacterSelectionController::bootstrap() {
 // A secret pilot's announcement is answered by the secret unlocker.
 void CharacterSelectionController::observeUnlocks() {
     auto& hub = Tarnwick::NotificationServer::instance();
+    // The bar's try-out button is no part of the carousel: it posts its press.
+    hub.addObserver(this, "PilotTryButtonWasPressed", [this] { tryButtonWasPressed(); });
     hub.addObserver(this, "CharacterShouldUnlockNotification", [this] {
         MenuController* menu = MenuController::instance();
         unlockItem(PilotVariant::Normal, menu && menu->nextNormalPilotUnlockMustBeUnique);
@@ -218,7 +221,37 @@ void CharacterSelectionController::continueToHangar() {
 }
 
 void CharacterSelectionController::tryButtonWasPressed() {
-    if (currentSelection) tryoutCharacter(currentSelection->itemIdKey);
+    if (currentSelection && !currentSelection->isUnlocked()) tryoutCharacter(currentSelection->itemIdKey);
+}
+
+void CharacterSelectionController::activatePlayButton() {
+    VendingItemController::activatePlayButton();
+    showTryButton();
+}
+
+void CharacterSelectionController::activateInfoButton() {
+    VendingItemController::activateInfoButton();
+    showTryButton();
+}
+
+void CharacterSelectionController::activateLockButton() {
+    VendingItemController::activateLockButton();
+    showTryButton();
+}
+
+void CharacterSelectionController::activateBuyButton() {
+    VendingItemController::activateBuyButton();
+    showTryButton();
+}
+
+// A pilot the player can win or buy may be tried; a secret one is only ever earned, and a pack is
+// no pilot.
+void CharacterSelectionController::showTryButton() {
+    if (!tryButton) return;
+    const CarouselItemSlot* slot = currentSelection.get();
+    tryButton->setActive(slot && !slot->isUnlocked() && !slot->shouldShowSecretButton() &&
+                         !slot->shouldShowInfoButton() &&
+                         text::lowered(slot->itemIdKey).starts_with("goodguy"));
 }
 
 void CharacterSelectionController::tryoutCharacter(std::string headID) {
