@@ -6,6 +6,7 @@
 #include "economy/PlayerStore.hpp"
 #include "engine/audio/AudioLoaders.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/Screen.hpp"
 #include "engine/render/RenderLoaders.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
@@ -14,6 +15,8 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
+#include "player/Health.hpp"
+#include "player/PlayerController.hpp"
 #include "ui/navigation/BackButton.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "ui/panels/PanelMover.hpp"
@@ -32,13 +35,18 @@ const char* nameOf(Hands hands) {
     return "?";
 }
 
-ShippedGame::ShippedGame(bool pastTutorial) : input(std::make_shared<engine::Input>()) {
+ShippedGame::ShippedGame(bool pastTutorial) {
     if (pastTutorial) {
         testing_support::LoggedWorld first(device);
         launch(first.world());
         Tarnwick::NotificationServer::instance().postNotification("TutorialDidCompleteNotification");
         for (int i = 0; i < 30; ++i) first.world().step();
     }
+    start();
+}
+
+void ShippedGame::start() {
+    input = std::make_shared<engine::Input>();
     logged = std::make_unique<testing_support::LoggedWorld>(device);
     world = &logged->world();
     world->addSystem(input);
@@ -46,6 +54,15 @@ ShippedGame::ShippedGame(bool pastTutorial) : input(std::make_shared<engine::Inp
     steps(90);
     events().padAdded(0, "Test pad", engine::DeviceStyle::xboxOne);
     steps(2);
+}
+
+void ShippedGame::relaunch() {
+    world->sendApplicationPause(true);
+    steps(2);
+    game = nullptr;
+    world = nullptr;
+    logged.reset();
+    start();
 }
 
 ShippedGame::~ShippedGame() = default;
@@ -236,5 +253,41 @@ void ShippedGame::claimTheDailyReward() {
 }
 
 bool ShippedGame::inHangar() { return showing("FitoutMiddleButtons"); }
+
+void ShippedGame::firstTouch(Hands hands) {
+    if (hands != Hands::mouse) {
+        EXPECT_TRUE(press(hands, find("/Menus/Play/FitoutMiddleButtons/Play"))) << walked;
+        return;
+    }
+    const engine::Screen& screen = engine::Screen::current();
+    clickAt({0.08f * static_cast<float>(screen.width), 0.3f * static_cast<float>(screen.height)});
+}
+
+void ShippedGame::crash() {
+    Health* health = world->findObjectOfType<Health>();
+    ASSERT_NE(health, nullptr);
+    health->takeHit(1000);
+}
+
+bool ShippedGame::crashToGameOver() {
+    levelUpShown = false;
+    auto levelUp = [this] { return showing("EndOfGame LevelUpPanel"); };
+    for (int attempt = 0; attempt < 4 && !showing("GameOverMenu"); ++attempt) {
+        if (game->playerIsActive && !game->player->isDead) crash();
+        stepUntil(
+            [&] {
+                return showing("GameOverMenu") || levelUp() ||
+                       (game->playerIsActive && !game->player->isDead);
+            },
+            1800);
+        if (levelUp()) {  // a level reached in the run shows before the menu; its button closes it
+            levelUpShown = true;
+            steps(60);
+            click(find("/Menus/Screens/EndOfGame LevelUpPanel/Card/Buttons/Continue"));
+            stepUntil([&] { return !levelUp(); }, 300);
+        }
+    }
+    return showing("GameOverMenu");
+}
 
 }  // namespace zorbly
