@@ -19,7 +19,12 @@ std::string PlaytestReport::json() const {
         {"allocationsPerStep", allocationsPerStep},
         {"drawCalls", drawCalls},
         {"triangles", triangles},
-        {"peakMiB", peakMiB}};
+        {"peakMiB", peakMiB},
+        {"wallet",
+         {{"coins", wallet.coins},
+          {"tickets", wallet.tickets},
+          {"lowestCoins", wallet.lowestCoins},
+          {"lowestTickets", wallet.lowestTickets}}}};
     return out.dump(2) + "\n";
 }
 
