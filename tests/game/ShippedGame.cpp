@@ -13,11 +13,13 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/events/EventSystem.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "engine/ui/widgets/Selectable.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "player/Health.hpp"
 #include "player/PlayerController.hpp"
 #include "ui/navigation/BackButton.hpp"
+#include "ui/navigation/PanelUINavigation.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "ui/panels/PanelMover.hpp"
 
@@ -35,7 +37,8 @@ const char* nameOf(Hands hands) {
     return "?";
 }
 
-ShippedGame::ShippedGame(bool pastTutorial) {
+ShippedGame::ShippedGame(bool pastTutorial, std::optional<std::int64_t> today) {
+    if (today) device.manualClock->setUtc(engine::DateTime::fromUnixSeconds(*today));
     if (pastTutorial) {
         testing_support::LoggedWorld first(device);
         launch(first.world());
@@ -288,6 +291,12 @@ bool ShippedGame::crashToGameOver() {
         }
     }
     return showing("GameOverMenu");
-}
+    bool ShippedGame::selectionInSight() {
+        engine::SceneObject* at = selected();
+        auto* control = at ? at->getComponent<engine::ui::Selectable>() : nullptr;
+        PanelUINavigation* front = PanelUINavigation::current();
+        return control && at->isActiveInHierarchy() && control->isInteractable() && front &&
+               front->hasSelectable(control);
+    }
 
 }  // namespace zorbly
