@@ -291,12 +291,14 @@ bool ShippedGame::crashToGameOver() {
         }
     }
     return showing("GameOverMenu");
-    bool ShippedGame::selectionInSight() {
-        engine::SceneObject* at = selected();
-        auto* control = at ? at->getComponent<engine::ui::Selectable>() : nullptr;
-        PanelUINavigation* front = PanelUINavigation::current();
-        return control && at->isActiveInHierarchy() && control->isInteractable() && front &&
-               front->hasSelectable(control);
-    }
+}
+
+bool ShippedGame::selectionInSight() {
+    engine::SceneObject* at = selected();
+    auto* control = at ? at->getComponent<engine::ui::Selectable>() : nullptr;
+    PanelUINavigation* front = PanelUINavigation::current();
+    return control && at->isActiveInHierarchy() && control->isInteractable() && front &&
+           front->hasSelectable(control);
+}
 
 }  // namespace zorbly
