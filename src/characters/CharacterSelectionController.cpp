@@ -242,6 +242,15 @@ void CharacterSelectionController::activateLockButton() {
 }
 
 void CharacterSelectionController::activateBuyButton() {
+    // A pilot that the store does not sell has no price to show: it is won, and the lock leads to
+    // the prize machine.
+    const CarouselItemSlot* slot = currentSelection.get();
+    if (slot && EconomyController::priceForItem(text::lowered(slot->itemIdKey)) <= 0) {
+        activateLockButton();
+        const CharacterMeta* meta = slot->headMeta();
+        if (prizeArrow && meta && meta->availableInPrizeMachine()) prizeArrow->setActive(true);
+        return;
+    }
     VendingItemController::activateBuyButton();
     showTryButton();
 }

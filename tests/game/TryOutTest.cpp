@@ -98,6 +98,10 @@ TEST_F(TryOutTest, ALockedPilotIsTriedFromTheCarouselFlownThreeRunsAndThePlayers
         const std::string tried = selection();
         EXPECT_FALSE(EconomyController::itemIsUnlocked(tried));
         EXPECT_FALSE(carousel().playButton->isActiveInHierarchy());
+        if (EconomyController::priceForItem(tried) <= 0) {  // not sold: won in the prize machine
+            EXPECT_FALSE(carousel().buyButton->isActiveInHierarchy()) << tried;
+            EXPECT_TRUE(carousel().lockButton->isActiveInHierarchy()) << tried;
+        }
 
         ASSERT_TRUE(pressInTheBar(hands, tryButton)) << (selected() ? selected()->name() : "[none]");
         ASSERT_TRUE(stepUntil([this] { return inHangar(); }, 300)) << showingText();
