@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/text/Text.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "game/ShippedGame.hpp"
@@ -41,6 +42,19 @@ protected:
 };
 
 TEST_F(BallModeTest, TheBallBoostBringsABallThatBouncesHoldsItsSpeedOverAPauseAndEndsWithTheRun) {
+    // A run without the ball has neither the ball nor its scores.
+    firstTouch(Hands::mouse);
+    ASSERT_TRUE(stepUntil([this] { return game->playerIsActive && !inHangar(); }, 240)) << showingText();
+    steps(240);
+    EXPECT_FALSE(showing("BouncingBallController") || showing("BallModeScorePanel") ||
+                 showing("BallModeHighScorePanel"))
+        << showingText();
+    ASSERT_TRUE(crashToGameOver()) << showingText();
+    steps(60);
+    click(find("/Menus/Screens/GameOverMenu/Card/Buttons/Restart"));
+    ASSERT_TRUE(stepUntil([this] { return inHangar(); }, 600)) << showingText();
+    steps(60);
+
     // The boost carousel from the hangar's boost slot, on to the ball, rented for coins.
     EconomyController::incrementWallet(500);
     ASSERT_TRUE(press(Hands::keyboard, find("/Menus/Play/FitoutMiddleButtons/BoostSlot/Empty"))) << walked;
@@ -74,6 +88,9 @@ TEST_F(BallModeTest, TheBallBoostBringsABallThatBouncesHoldsItsSpeedOverAPauseAn
         << errors();
     EXPECT_TRUE(stepUntil([] { return EconomyController::playerBallScore() >= 1; }, 120))
         << "a point a second while the ball stays up";
+    EXPECT_TRUE(showing("BallModeHighScorePanel")) << showingText();
+    EXPECT_EQ(find("/Menus/Play/BallModeScorePanel/Ball/Score").getComponent<engine::ui::Text>()->text,
+              std::to_string(EconomyController::playerBallScore()));
 
     // A pause and the countdown after it: the ball goes on at the speed it had.
     steps(20);
