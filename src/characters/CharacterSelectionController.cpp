@@ -37,6 +37,7 @@ void CharacterSelectionController::describe(engine::Type<CharacterSelectionContr
     type.field<&CharacterSelectionController::headTemplates>("headTemplates")
         .field<&CharacterSelectionController::defaultHeadTemplate>("defaultHeadTemplate", engine::required)
         .field<&CharacterSelectionController::goldPiggyHeadTemplate>("goldPiggyHeadTemplate")
+        .field<&CharacterSelectionController::tryButton>("tryButton")
         .operation<&CharacterSelectionController::bootstrapDidComplete>("bootstrapDidComplete")
         .operation<&CharacterSelectionController::tryButtonWasPressed>("tryButtonWasPressed");
 }
@@ -54,6 +55,8 @@ void CharacterSelectionController::bootstrap() {
 // A secret pilot's announcement is answered by the secret unlocker.
 void CharacterSelectionController::observeUnlocks() {
     auto& hub = Tarnwick::NotificationServer::instance();
+    // The bar's try-out button is no part of the carousel: it posts its press.
+    hub.addObserver(this, "PilotTryButtonWasPressed", [this] { tryButtonWasPressed(); });
     hub.addObserver(this, "CharacterShouldUnlockNotification", [this] {
         MenuController* menu = MenuController::instance();
         unlockItem(PilotVariant::Normal, menu && menu->nextNormalPilotUnlockMustBeUnique);
@@ -220,7 +223,46 @@ void CharacterSelectionController::continueToHangar() {
 }
 
 void CharacterSelectionController::tryButtonWasPressed() {
-    if (currentSelection) tryoutCharacter(currentSelection->itemIdKey);
+    if (currentSelection && !currentSelection->isUnlocked()) tryoutCharacter(currentSelection->itemIdKey);
+}
+
+void CharacterSelectionController::activatePlayButton() {
+    VendingItemController::activatePlayButton();
+    showTryButton();
+}
+
+void CharacterSelectionController::activateInfoButton() {
+    VendingItemController::activateInfoButton();
+    showTryButton();
+}
+
+void CharacterSelectionController::activateLockButton() {
+    VendingItemController::activateLockButton();
+    showTryButton();
+}
+
+void CharacterSelectionController::activateBuyButton() {
+    // A pilot that the store does not sell has no price to show: it is won, and the lock leads to
+    // the prize machine.
+    const CarouselItemSlot* slot = currentSelection.get();
+    if (slot && EconomyController::priceForItem(text::lowered(slot->itemIdKey)) <= 0) {
+        activateLockButton();
+        const CharacterMeta* meta = slot->headMeta();
+        if (prizeArrow && meta && meta->availableInPrizeMachine()) prizeArrow->setActive(true);
+        return;
+    }
+    VendingItemController::activateBuyButton();
+    showTryButton();
+}
+
+// A pilot the player can win or buy may be tried; a secret one is only ever earned, and a pack is
+// no pilot.
+void CharacterSelectionController::showTryButton() {
+    if (!tryButton) return;
+    const CarouselItemSlot* slot = currentSelection.get();
+    tryButton->setActive(slot && !slot->isUnlocked() && !slot->shouldShowSecretButton() &&
+                         !slot->shouldShowInfoButton() &&
+                         text::lowered(slot->itemIdKey).starts_with("goodguy"));
 }
 
 void CharacterSelectionController::tryoutCharacter(std::string headID) {

@@ -14,6 +14,8 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> headTemplates;  // by object name: the pilot id
     engine::Ref<engine::SceneObject> defaultHeadTemplate;
     engine::Ref<engine::SceneObject> goldPiggyHeadTemplate;
+    /// Offered beside the lock or the price of a pilot the player does not own: three runs with it.
+    engine::Ref<engine::SceneObject> tryButton;
 
     CharacterSelectionController() { stateKey = "character selected"; }
     static void describe(engine::Type<CharacterSelectionController>& type);
@@ -29,6 +31,10 @@ public:
     void playButtonWasPressed() override;
     void tryoutCharacter(std::string headID);
     void tryButtonWasPressed();
+    void activatePlayButton() override;
+    void activateInfoButton() override;
+    void activateLockButton() override;
+    void activateBuyButton() override;
     void start() override;
     /// Mounts the current pilot's head on the plane and makes that pilot the current one.
     void loadPlayerHead();
@@ -50,6 +56,7 @@ private:
     void removeRedundantHeadPacks();
     void addGoldSlot(const std::string& id);
     void debugUnlockPurchasable(std::string_view suffix);
+    void showTryButton();
 
     bool built_ = false;
     bool building_ = false;

@@ -64,6 +64,11 @@ void SpecialCharacterController::enableCharacter(Command& command) {
     }
     if (pilot->purchaseType == storeProduct)
         if (EconomyController* economy = EconomyController::instance()) economy->addIAP(storeProduct, id);
+    // A pilot that every player starts with is the player's own from the first launch: the random
+    // pilot flies it, and the screens that offer an unowned pilot leave it alone.
+    const bool startsOwned = pilot->startingState == "unlocked" || pilot->startingState == "defaultunlocked";
+    if (startsOwned && id != randomPilotID && !EconomyController::itemIsPermanentlyUnlocked(id))
+        EconomyController::unlockItem(id);
     ordered_.push_back(pilot.get());
     roster_.push_back(std::move(pilot));
 }

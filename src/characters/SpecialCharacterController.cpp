@@ -84,7 +84,10 @@ std::string SpecialCharacterController::randomCharacterID() const {
     for (const CharacterMeta* pilot : ordered_)
         if (pilot->characterID != randomPilotID && unlocked(pilot->characterID))
             choices.push_back(pilot->characterID);
-    if (choices.empty()) return ordered_.empty() ? std::string() : ordered_.front()->characterID;
+    if (choices.empty())
+        for (const CharacterMeta* pilot : ordered_)
+            if (pilot->characterID != randomPilotID) return pilot->characterID;
+    if (choices.size() <= 1) return choices.empty() ? std::string() : choices.front();  // no draw to make
     return choices[world().random().range(0, static_cast<int>(choices.size()))];
 }
 

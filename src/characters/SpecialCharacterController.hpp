@@ -44,7 +44,8 @@ public:
     int totalCharacters() const { return static_cast<int>(ordered_.size()); }
     int totalNormalCharactersUnlocked() const;
     int totalNormalCharactersUnlockedForProgressCount() const;
-    /// A random unlocked pilot, never the random pilot itself; the first pilot when none is unlocked.
+    /// A random unlocked pilot, never the random pilot itself; the first real pilot when none is
+    /// unlocked.
     std::string randomCharacterID() const;
     std::string randomGoldCharacterID() const;
 

@@ -215,7 +215,11 @@ void SelfieCatCameraController::specialShouldEnd() {
 }
 
 bool SelfieCatCameraController::readyCamera(engine::SceneObject& head) {
-    if (selfieTexture) return true;
+    if (selfieTexture && selfieCam) return true;
+    // The head that held the camera was replaced (it is mounted again on every way to the hangar):
+    // the next photo takes the new head's camera and a texture of its own.
+    if (selfieTexture) selfieTexture->release();
+    selfieTexture = nullptr;
     if (!selfieCam) selfieCam = head.getComponentInChildren<engine::Camera>(true);
     if (!selfieCam) {
         Tarnwick::VDebug::LogRed("CANNOT FIND CAMERA FOR SELFIES!!");

@@ -91,6 +91,27 @@ TEST(SpecialsSceneTest, TheDjCatFliesItsOwnHeadAndJetAndSnapsSelfiesOnlyInPlay) 
     EXPECT_EQ(launch.errors(), "") << "the camera in its head takes the picture";
 }
 
+// Every way back to the hangar mounts the head again: the next selfie takes the new head's camera.
+TEST(SpecialsSceneTest, ASelfieAfterTheHeadWasMountedAgainUsesTheNewHeadsCamera) {
+    PilotLaunch launch("goodguy_dj_cat");
+    ASSERT_TRUE(launch.game && launch.game->hasBooted);
+    launch.game->playerIsActive = true;
+    auto snap = [&launch] {
+        for (int i = 0; i < 60 * 12; ++i) {
+            launch.steps(1);
+            if (launch.showing("MiniPolaroidBanner")) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(snap());
+    Tarnwick::NotificationServer::instance().postNotification("CharacterHeadShouldUpdate");
+    launch.steps(60 * 3);  // the banner goes
+    ASSERT_FALSE(launch.showing("MiniPolaroidBanner"));
+    EXPECT_TRUE(snap());
+    EXPECT_EQ(launch.errors(), "");
+    EXPECT_EQ(launch.world.caughtFailures(), 0);
+}
+
 TEST(SpecialsSceneTest, CutiePieStickersShowInPlayAndTheCowpokeFliesTheWesternShip) {
     {
         PilotLaunch launch("goodguy_cutiepie");

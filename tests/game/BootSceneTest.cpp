@@ -6,6 +6,7 @@
 
 #include "characters/CharacterSelectionController.hpp"
 #include "economy/PlayerStore.hpp"
+#include "economy/player/PlayerCloud.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/audio/AudioLoaders.hpp"
 #include "engine/platform/Platform.hpp"
@@ -16,6 +17,19 @@
 
 namespace zorbly {
 namespace {
+
+/// A cloud store that never answers: it never counts as booted and delivers nothing.
+class SilentCloud final : public PlayerCloud {
+public:
+    void bootstrap(std::function<void()>) override {}
+    bool cloudHasFinishedBooting() const override { return false; }
+    bool loadedFromCloud() const override { return false; }
+    std::vector<std::string> cloudKeys() const override { return {}; }
+    std::optional<std::string> stringForKey(std::string_view) const override { return std::nullopt; }
+    void setString(std::string_view, std::optional<std::string>) override {}
+    void removeAllCloudKeys() override {}
+    void forceRefresh() override {}
+};
 
 /// The shipped boot scene and main scene, launched on a save that lives across launches.
 class BootSceneTest : public ::testing::Test {
@@ -29,7 +43,10 @@ protected:
         }
         GameController* game = nullptr;
 
-        Launch(const engine::Platform& device, const std::shared_ptr<PlayerStore>& save) : logged(device) {
+        Launch(const engine::Platform& device, const std::shared_ptr<PlayerStore>& save,
+               bool cloudAnswers = true)
+            : logged(device) {
+            if (!cloudAnswers) PlayerCloud::install(std::make_shared<SilentCloud>());
             world.setPlaying(true);
             engine::addRenderLoaders(world.content());
             engine::addAudioLoaders(world.content());
@@ -89,6 +106,33 @@ TEST_F(BootSceneTest, ANewSaveBootsIntoTheTutorialAndTheNextLaunchIntoTheHangar)
     second.steps(15);
     EXPECT_FALSE(second.game->needsLoading);  // the hangar waits for the first touch
     EXPECT_EQ(second.value("playerGameLoadCount"), "2");
+}
+
+// The cloud store may never answer: the boot waits its 600 frames for it and goes on with the local
+// save, to the tutorial and, next time, to the hangar.
+TEST_F(BootSceneTest, ACloudStoreThatNeverAnswersHoldsTheBootTenSecondsAndNoLonger) {
+    int answered = 0;
+    {
+        Launch first(device, save, false);
+        answered = first.bootToGameStart(2000);
+        ASSERT_GT(answered, 0) << first.errors();
+        EXPECT_EQ(first.value("hasSeenTutorial"), "NO");
+        EXPECT_TRUE(first.game->playerIsActive) << "the tutorial flies";
+        first.steps(60);
+        Tarnwick::NotificationServer::instance().postNotification("TutorialDidCompleteNotification");
+    }
+    {
+        Launch quick(engine::Platform::forTests(), std::make_shared<MapPlayerStore>());
+        const int usual = quick.bootToGameStart(2000);
+        ASSERT_GT(usual, 0) << quick.errors();
+        EXPECT_GE(answered - usual, 590) << "the wait is the cloud's";
+        EXPECT_LE(answered - usual, 610);
+    }
+
+    Launch second(device, save, false);
+    ASSERT_GT(second.bootToGameStart(2000), 0) << second.errors();
+    EXPECT_FALSE(second.game->playerIsActive) << "the hangar waits for the first touch";
+    EXPECT_EQ(second.value("hasSeenTutorial"), "YES");
 }
 
 }  // namespace

@@ -3,12 +3,10 @@
 #include <string>
 
 #include "economy/player/EconomyController.hpp"
-#include "engine/platform/Screen.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
 #include "game/GameController.hpp"
 #include "game/ShippedGame.hpp"
-#include "player/Health.hpp"
 
 namespace zorbly {
 namespace {
@@ -23,25 +21,10 @@ protected:
     }
     bool running() { return game->playerIsActive; }
     bool paused() { return game->gameIsPaused; }
-    /// The first touch, which starts a run from the hangar: a tap on the open play field beside
-    /// the hangar's buttons, or the play button by keys or pad.
-    void firstTouch(Hands hands) {
-        if (hands != Hands::mouse) {
-            ASSERT_TRUE(press(hands, find("/Menus/Play/FitoutMiddleButtons/Play"))) << walked;
-            return;
-        }
-        const engine::Screen& screen = engine::Screen::current();
-        clickAt({0.08f * static_cast<float>(screen.width), 0.3f * static_cast<float>(screen.height)});
-    }
     /// Pause and resume: Escape, or the pad's menu button.
     void pauseKey(Hands hands) {
         if (hands == Hands::gamepad) return pad(engine::PadButton::start);
         key(engine::Key::Escape);
-    }
-    void crash() {
-        Health* health = world->findObjectOfType<Health>();
-        ASSERT_NE(health, nullptr);
-        health->takeHit(1000);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "economy/PlayerStore.hpp"
 #include "engine/audio/AudioLoaders.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/Screen.hpp"
 #include "engine/render/RenderLoaders.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
@@ -15,6 +16,8 @@
 #include "engine/ui/widgets/Selectable.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
+#include "player/Health.hpp"
+#include "player/PlayerController.hpp"
 #include "ui/navigation/BackButton.hpp"
 #include "ui/navigation/PanelUINavigation.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -42,12 +45,10 @@ ShippedGame::ShippedGame(bool pastTutorial, std::optional<std::int64_t> today) {
         Tarnwick::NotificationServer::instance().postNotification("TutorialDidCompleteNotification");
         for (int i = 0; i < 30; ++i) first.world().step();
     }
-    relaunch();
+    start();
 }
 
-void ShippedGame::relaunch() {
-    if (logged) logged->world().quit();
-    logged.reset();
+void ShippedGame::start() {
     input = std::make_shared<engine::Input>();
     logged = std::make_unique<testing_support::LoggedWorld>(device);
     world = &logged->world();
@@ -56,6 +57,16 @@ void ShippedGame::relaunch() {
     steps(90);
     events().padAdded(0, "Test pad", engine::DeviceStyle::xboxOne);
     steps(2);
+}
+
+void ShippedGame::relaunch() {
+    world->sendApplicationPause(true);
+    steps(2);
+    logged->world().quit();
+    game = nullptr;
+    world = nullptr;
+    logged.reset();
+    start();
 }
 
 ShippedGame::~ShippedGame() = default;
@@ -246,6 +257,42 @@ void ShippedGame::claimTheDailyReward() {
 }
 
 bool ShippedGame::inHangar() { return showing("FitoutMiddleButtons"); }
+
+void ShippedGame::firstTouch(Hands hands) {
+    if (hands != Hands::mouse) {
+        EXPECT_TRUE(press(hands, find("/Menus/Play/FitoutMiddleButtons/Play"))) << walked;
+        return;
+    }
+    const engine::Screen& screen = engine::Screen::current();
+    clickAt({0.08f * static_cast<float>(screen.width), 0.3f * static_cast<float>(screen.height)});
+}
+
+void ShippedGame::crash() {
+    Health* health = world->findObjectOfType<Health>();
+    ASSERT_NE(health, nullptr);
+    health->takeHit(1000);
+}
+
+bool ShippedGame::crashToGameOver() {
+    levelUpShown = false;
+    auto levelUp = [this] { return showing("EndOfGame LevelUpPanel"); };
+    for (int attempt = 0; attempt < 4 && !showing("GameOverMenu"); ++attempt) {
+        if (game->playerIsActive && !game->player->isDead) crash();
+        stepUntil(
+            [&] {
+                return showing("GameOverMenu") || levelUp() ||
+                       (game->playerIsActive && !game->player->isDead);
+            },
+            1800);
+        if (levelUp()) {  // a level reached in the run shows before the menu; its button closes it
+            levelUpShown = true;
+            steps(60);
+            click(find("/Menus/Screens/EndOfGame LevelUpPanel/Card/Buttons/Continue"));
+            stepUntil([&] { return !levelUp(); }, 300);
+        }
+    }
+    return showing("GameOverMenu");
+}
 
 bool ShippedGame::selectionInSight() {
     engine::SceneObject* at = selected();

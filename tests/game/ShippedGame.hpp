@@ -69,7 +69,17 @@ protected:
     /// hangar from the game-over menu that gifts return to, by clicks.
     void claimTheDailyReward();
     bool inHangar();
-    /// Quits and starts the game again on the same device: its files and settings are kept.
+    /// The first touch of a run from the hangar: a tap on the open play field beside the hangar's
+    /// buttons, or the play button by keys or pad.
+    void firstTouch(Hands hands);
+    /// A hit that no shield takes.
+    void crash();
+    /// Crashes until the game-over menu is up, letting every offer to go on run out and closing the
+    /// level-up panel that may come first (`levelUpShown`); whether the menu came.
+    bool crashToGameOver();
+    bool levelUpShown = false;
+    /// The player leaves (the game goes to the background and ends) and launches it again on the
+    /// same device: the same data folder and settings.
     void relaunch();
     /// The selection is on a control that is shown and usable, and belongs to the screen in front.
     bool selectionInSight();
@@ -82,6 +92,7 @@ protected:
     std::string walked;  // the selections a walk passed, for a failure's message
 
 private:
+    void start();
     GameController* launch(engine::World& launched);
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Playtest.hpp"
+#include "characters/VerticalProgressionController.hpp"
 #include "config/ZorblyGoogleDocConfig.hpp"
 #include "engine/assets/Asset.hpp"
 #include "engine/scene/World.hpp"
@@ -175,6 +176,8 @@ void keepGoing(engine::World& world, Tour& tour, std::int64_t frame) {
     if (!game || !game->hasBooted || !playlist) return;
     if (!tour.observing) start(world, tour, *playlist);
     if (game->player) game->player->godMode = true;
+    // The pilot's levels would change the play as bosses fall: the tour flies without them.
+    if (auto* progression = VerticalProgressionController::instance()) progression->progressionOn = false;
     QuestDefinition* quest = playlist->currentQuest;
     if (quest && quest != tour.lastQuest) {
         tour.lastQuest = quest;
