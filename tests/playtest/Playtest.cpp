@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <optional>
 
@@ -29,6 +30,10 @@ namespace {
 constexpr int stepsPerSecond = 60;
 constexpr int textCheckFrames = 30;  // how often the labels are looked at
 constexpr const char* deviceIdentifier = "0123456789abcdef0123456789abcdef";
+// Allocation sources: one stack in so many is kept; so many sources, so deep, are listed.
+constexpr std::size_t sampleInterval = 8;
+constexpr std::size_t sourcesListed = 40;
+constexpr std::size_t sourceDepth = 10;
 
 /// Links are written down, never opened.
 class RecordedLinks final : public engine::LinkOpener {
@@ -115,6 +120,8 @@ struct Playtest::Session {
     std::int64_t frame = 0;
     std::vector<double> stepMicros;
     std::size_t allocations = 0;
+    std::size_t playAllocations = 0;
+    std::size_t playSteps = 0;
     std::vector<float> sound;
 
     explicit Session(PlaytestOptions o)
@@ -238,11 +245,19 @@ struct Playtest::Session {
     }
 
     void stepOnce(bool draw) {
-        const testing_support::AllocationCounter counter;
-        const engine::Stopwatch watch;
-        launch.world->step(draw);
-        stepMicros.push_back(watch.seconds() * 1e6);
-        allocations += counter.count();
+        const bool inPlay = progress.inWarmPlay();
+        testing_support::AllocationSources::setPaused(!inPlay);
+        std::size_t made = 0;
+        {
+            const testing_support::AllocationCounter counter;
+            const engine::Stopwatch watch;
+            launch.world->step(draw);
+            made = counter.count();
+            stepMicros.push_back(watch.seconds() * 1e6);
+        }
+        testing_support::AllocationSources::setPaused(true);
+        allocations += made;
+        if (inPlay) playAllocations += made, ++playSteps;
         clock->advance(engine::World::fixedStep);
         if (launch.loopback) {
             const std::size_t at = sound.size();
@@ -308,6 +323,7 @@ PlaytestReport Playtest::run() {
     Session& s = *session_;
     PlaytestReport report;
     const engine::Stopwatch wall;
+    if (!s.options.allocationSourcesFile.empty()) testing_support::AllocationSources::start(sampleInterval);
     s.start();
     for (; s.frame < s.options.frames && !stopRequested_; ++s.frame) {
         engine::World& world = *s.launch.world;
@@ -348,6 +364,14 @@ PlaytestReport Playtest::run() {
     report.allocationsPerStep =
         s.stepMicros.empty() ? 0
                              : static_cast<double>(s.allocations) / static_cast<double>(s.stepMicros.size());
+    report.allocationsPerStepInPlay =
+        s.playSteps == 0 ? 0 : static_cast<double>(s.playAllocations) / static_cast<double>(s.playSteps);
+    if (!s.options.allocationSourcesFile.empty()) {
+        std::ofstream out(s.options.allocationSourcesFile);
+        out << testing_support::AllocationSources::report(sourcesListed, sourceDepth);
+        testing_support::AllocationSources::stop();
+        if (!out) throw std::runtime_error("cannot write " + s.options.allocationSourcesFile);
+    }
     report.drawCalls = s.captures->mostDrawCalls();
     report.triangles = s.captures->mostTriangles();
     report.peakMiB = peakMiB();

@@ -28,7 +28,8 @@ struct PlaytestReport {
         double median = 0, p99 = 0, max = 0;
     } stepMicros;
     double allocationsPerStep = 0;
-    int drawCalls = 0;  // the most in one frame
+    double allocationsPerStepInPlay = 0;  // in runs after a launch's first, whose pools are warm
+    int drawCalls = 0;                    // the most in one frame
     int triangles = 0;
     double peakMiB = 0;
 

@@ -17,6 +17,7 @@ std::string PlaytestReport::json() const {
         {"timesRealTime", timesRealTime},
         {"stepMicros", {{"median", stepMicros.median}, {"p99", stepMicros.p99}, {"max", stepMicros.max}}},
         {"allocationsPerStep", allocationsPerStep},
+        {"allocationsPerStepInPlay", allocationsPerStepInPlay},
         {"drawCalls", drawCalls},
         {"triangles", triangles},
         {"peakMiB", peakMiB}};
