@@ -63,6 +63,7 @@ SceneObject* ComponentObjectPool::nextObjectWithKey(std::string_view key) {
 }
 
 std::deque<engine::Ref<PooledComponent>>& ComponentObjectPool::queueWithKey(std::string_view key) {
+    if (auto found = objectPool_.find(key); found != objectPool_.end()) return found->second;
     return objectPool_[std::string(key)];
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "config/TextHelpers.hpp"
 #include "engine/scene/Ref.hpp"
 
 namespace engine {
@@ -54,7 +55,10 @@ private:
     engine::SceneObject* copyOf(const engine::SceneObject& source);
     void forget(const engine::SceneObject& object);
 
-    std::unordered_map<std::string, std::deque<engine::Ref<PooledComponent>>> objectPool_;
+    // Found by a view of the key; the hash is the one std::string has.
+    std::unordered_map<std::string, std::deque<engine::Ref<PooledComponent>>, text::ExactHash,
+                       std::equal_to<>>
+        objectPool_;
     std::vector<engine::Ref<engine::SceneObject>> activeItems_;
     std::vector<engine::Ref<engine::SceneObject>> itemsToPool_;
 };
