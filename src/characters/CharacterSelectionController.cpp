@@ -18,6 +18,7 @@
 #include "game/GameController.hpp"
 #include "player/PlayerController.hpp"
 #include "toolkit/layout/ObjectSpacer.hpp"
+#include "tools/debug/DebugStatusController.hpp"
 #include "ui/menus/MenuController.hpp"
 
 #include <algorithm>
@@ -108,6 +109,7 @@ void CharacterSelectionController::loadPlayerHead() {
     PlayerController* player = game ? game->player.get() : nullptr;
     if (!player || !player->headMount) return;
     const std::string key = text::lowered(game->currentCharacterKey);
+    DebugStatusController::pushConsoleHead(key);
     const bool gold = key.ends_with("_gold");
     const std::string base = gold ? key.substr(0, key.size() - 5) : key;
     engine::Transform& mount = player->headMount->transform();

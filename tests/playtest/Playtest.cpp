@@ -299,6 +299,11 @@ struct Playtest::Session {
         captures->afterFrame(world, frame, progress.panelsShowing());
         if (frame % textCheckFrames == 0) errors.checkTexts(world);
         if (!errors.errors().empty()) return "an error";
+        if (progress.walletWentNegative()) {
+            const PlaytestReport::Wallet& wallet = progress.wallet();
+            return "a negative balance: " + std::to_string(wallet.coins) + " coins, " +
+                   std::to_string(wallet.tickets) + " tickets";
+        }
         const std::int64_t stall = static_cast<std::int64_t>(options.stallSeconds * stepsPerSecond);
         if (options.autoplay && frame - progress.lastProgressFrame() > stall)
             return "the game got nowhere (no new wave, death or hangar) for " +

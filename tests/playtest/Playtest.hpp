@@ -32,6 +32,10 @@ struct PlaytestReport {
     int drawCalls = 0;                    // the most in one frame
     int triangles = 0;
     double peakMiB = 0;
+    struct Wallet {
+        int coins = 0, tickets = 0;              // at the end
+        int lowestCoins = 0, lowestTickets = 0;  // in any frame
+    } wallet;
 
     // Not in the JSON: where a failed playtest stopped.
     std::string stopReason;  // empty when it ran to the end

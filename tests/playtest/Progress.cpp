@@ -77,6 +77,15 @@ void Progress::observeScore(const engine::World& world) {
     addRise(model->_playerKills, roundKills_, kills_);
     addRise(model->bossesKilledThisRound, roundBosses_, bossKills_);
     bestScore_ = std::max({bestScore_, model->_playerTopScore, model->_playerCurrentScore});
+    wallet_.coins = model->playerWalletAmount;
+    wallet_.tickets = zorbly::EconomyController::playerGoldenTickets();
+    if (!walletSeen_) {
+        wallet_.lowestCoins = wallet_.coins;
+        wallet_.lowestTickets = wallet_.tickets;
+        walletSeen_ = true;
+    }
+    wallet_.lowestCoins = std::min(wallet_.lowestCoins, wallet_.coins);
+    wallet_.lowestTickets = std::min(wallet_.lowestTickets, wallet_.tickets);
 }
 
 void Progress::fill(PlaytestReport& report) const {
@@ -86,6 +95,7 @@ void Progress::fill(PlaytestReport& report) const {
     report.bestScore = bestScore_;
     report.panelsShown = shown_;
     report.panelsShowing = showing_;
+    report.wallet = wallet_;
 }
 
 }  // namespace playtest

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "Playtest.hpp"
+
 namespace engine {
 class World;
 }
 
 namespace playtest {
 
-struct PlaytestReport;
-
 /// Follows the life of the game from outside, once a frame: runs begun, kills, the best score, the
-/// panels shown, and when the game last got anywhere (a new wave, a death or the hangar).
+/// wallet, the panels shown, and when the game last got anywhere (a new wave, a death or the hangar).
 class Progress {
 public:
     void observe(const engine::World& world, std::int64_t frame);
@@ -25,6 +25,10 @@ public:
     bool hangarIsShowing() const { return hangar_; }
     /// Whether the player flies in a run after the first of this launch, which warmed the pools.
     bool inWarmPlay() const { return playerWasActive_ && launchRuns_ > 1; }
+    /// The player's coins and golden tickets as the model last held them, and the lowest of each
+    /// seen in any frame: neither may ever fall below zero.
+    const PlaytestReport::Wallet& wallet() const { return wallet_; }
+    bool walletWentNegative() const { return wallet_.lowestCoins < 0 || wallet_.lowestTickets < 0; }
     void fill(PlaytestReport& report) const;
 
 private:
@@ -48,6 +52,8 @@ private:
     int bossKills_ = 0;
     int bestScore_ = 0;
     std::int64_t lastProgress_ = 0;
+    PlaytestReport::Wallet wallet_;
+    bool walletSeen_ = false;
 };
 
 }  // namespace playtest

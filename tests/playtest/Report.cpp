@@ -20,7 +20,12 @@ std::string PlaytestReport::json() const {
         {"allocationsPerStepInPlay", allocationsPerStepInPlay},
         {"drawCalls", drawCalls},
         {"triangles", triangles},
-        {"peakMiB", peakMiB}};
+        {"peakMiB", peakMiB},
+        {"wallet",
+         {{"coins", wallet.coins},
+          {"tickets", wallet.tickets},
+          {"lowestCoins", wallet.lowestCoins},
+          {"lowestTickets", wallet.lowestTickets}}}};
     return out.dump(2) + "\n";
 }
 

@@ -16,10 +16,11 @@ void print(const char* heading, const std::vector<std::string>& lines) {
 
 void summarise(const playtest::PlaytestReport& report) {
     std::printf(
-        "playtest: %lld frames, %d launches, %d runs, %d kills, %d boss kills, best score %d, digest %s, "
-        "%.1fx real time\n",
+        "playtest: %lld frames, %d launches, %d runs, %d kills, %d boss kills, best score %d, %d coins "
+        "(lowest %d), %d tickets (lowest %d), digest %s, %.1fx real time\n",
         static_cast<long long>(report.frames), report.launches, report.runs, report.kills, report.bossKills,
-        report.bestScore, report.digest.c_str(), report.timesRealTime);
+        report.bestScore, report.wallet.coins, report.wallet.lowestCoins, report.wallet.tickets,
+        report.wallet.lowestTickets, report.digest.c_str(), report.timesRealTime);
     if (report.passed()) return;
     std::fprintf(stderr, "playtest: FAILED at frame %lld: %s\n", static_cast<long long>(report.frames),
                  report.stopReason.empty() ? "errors" : report.stopReason.c_str());

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "characters/CharacterSelectionController.hpp"
 #include "config/EnvironmentController.hpp"
@@ -13,14 +15,34 @@
 #include "engine/render/RenderLoaders.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
+#include "services/fakes/SocketTally.hpp"
 #include "support/LoggedWorld.hpp"
 
 namespace zorbly {
 namespace {
 
+using testing::internetSocketsOpened;
+
+// The tally sees a socket that a library opens: here the HTTP client's, on a port of loopback.
+TEST(ShippedEditionOfflineTest, TheSocketTallyCountsWhatLibrariesOpen) {
+    engine::Platform device = engine::Platform::forTests();
+    const std::shared_ptr<engine::WebClient> web = engine::makeHttpClient(device.clock);
+    const int before = internetSocketsOpened();
+    engine::WebRequestSpec request;
+    request.url = "http://127.0.0.1:9/";
+    const std::shared_ptr<engine::WebRequest> sent = web->send(std::move(request));
+    for (int tries = 0; tries < 500 && !sent->isDone(); ++tries) {
+        web->poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(sent->isDone());
+    EXPECT_GT(internetSocketsOpened(), before);
+}
+
 // The shipped desktop edition, on a machine whose network works, with the robot player playing
-// from boot: nothing in the whole run may open a connection.
+// from boot: nothing in the whole run may open a connection, nor a socket to make one.
 TEST(ShippedEditionOfflineTest, AnAutoplayedRunOpensNoNetworkConnection) {
+    const int socketsBefore = internetSocketsOpened();
     engine::Platform device = engine::Platform::forTests();
     const std::shared_ptr<engine::WebClient> web = engine::makeHttpClient(device.clock);
     device.web = web;
@@ -61,6 +83,7 @@ TEST(ShippedEditionOfflineTest, AnAutoplayedRunOpensNoNetworkConnection) {
     for (const std::string& line : logged.texts(engine::LogKind::exception)) ADD_FAILURE() << line;
     EXPECT_TRUE(EnvironmentController::boolForKey("disableinternet"));
     EXPECT_EQ(web->networkRequests(), 0);
+    EXPECT_EQ(internetSocketsOpened(), socketsBefore) << "no socket of the internet's kinds was opened";
     for (const char* server : {"CloudTimeNTPServer1", "CloudTimeNTPServer2", "CloudTimeNTPServer3"})
         EXPECT_EQ(EnvironmentController::stringForKey(server).value_or(""), "") << "no time server is asked";
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace testing_support {
 
 LoggedWorld::LoggedWorld(engine::Platform platform)
@@ -33,6 +35,17 @@ std::vector<std::string> LoggedWorld::texts() const {
 
 void LoggedWorld::step(int frames) {
     for (int i = 0; i < frames; ++i) world_->step();
+}
+
+bool LoggedWorld::stepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit,
+                            std::chrono::microseconds pause) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        world_->step();
+        std::this_thread::sleep_for(pause);
+    }
+    return true;
 }
 
 }  // namespace testing_support

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,11 @@ public:
     void clearLines() { lines_->clear(); }
     /// Runs `frames` whole frames.
     void step(int frames = 1);
+    /// Runs frames until `done` holds, pausing between them so that threads answering over
+    /// loopback get their turn, for at most `limit` of real time; whether it held.
+    bool stepUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds limit = std::chrono::seconds(10),
+                   std::chrono::microseconds pause = std::chrono::microseconds(300));
 
 private:
     std::unique_ptr<engine::World> world_;

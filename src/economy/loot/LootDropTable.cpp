@@ -14,21 +14,21 @@ void LootDropTable::addEntry(std::string itemKey, int points) {
 void LootDropTable::recalculatePercentages() {
     totalPoints_ = 0;
     for (const LootEntry& entry : entries_) totalPoints_ += entry.weight();
-    lootList_.clear();
+    lootList.clear();
     for (LootEntry& entry : entries_) {
         entry.calculateChanceWithTotal(totalPoints_);
-        lootList_.push_back(entry.lootKey);
+        lootList.push_back(entry.lootKey);
     }
-    tableIsDirty_ = false;
+    tableIsDirty = false;
 }
 
 void LootDropTable::recalculateIfDirty() {
-    if (tableIsDirty_) recalculatePercentages();
+    if (tableIsDirty) recalculatePercentages();
 }
 
 const std::vector<std::string>& LootDropTable::allEntries() {
     recalculateIfDirty();
-    return lootList_;
+    return lootList;
 }
 
 bool LootDropTable::checkEntryIsInBag(std::string_view itemKey) {
@@ -41,8 +41,8 @@ std::string LootDropTable::dropLoot(PRNG& random) {
     recalculateIfDirty();
     const std::string& first = pick(random).lootKey;
     const std::string& second = pick(random).lootKey;
-    lastPick_ = first == lastPick_ ? second : first;
-    return *lastPick_;
+    lastPick = first == lastPick ? second : first;
+    return *lastPick;
 }
 
 // With a total of 0 every chance is NaN, no sum reaches r, and the last row answers.
@@ -58,27 +58,27 @@ const LootEntry& LootDropTable::pick(PRNG& random) {
 
 std::string LootDropTable::dropLootFromBag(PRNG& random) {
     if (entries_.empty()) return {};
-    if (bag_.empty())
-        for (std::size_t row = 0; row < entries_.size(); ++row) bag_.push_back(row);
-    const std::size_t at = bag_.size() == 1 ? 0 : pickFromBag(random);
-    const std::size_t row = bag_[at];
-    bag_.erase(bag_.begin() + static_cast<std::ptrdiff_t>(at));
+    if (bagEntries.empty())
+        for (std::size_t row = 0; row < entries_.size(); ++row) bagEntries.push_back(row);
+    const std::size_t at = bagEntries.size() == 1 ? 0 : pickFromBag(random);
+    const std::size_t row = bagEntries[at];
+    bagEntries.erase(bagEntries.begin() + static_cast<std::ptrdiff_t>(at));
     return entries_[row].lootKey;
 }
 
 // The bag's chances overwrite the table's, so the table must be recalculated afterwards.
 std::size_t LootDropTable::pickFromBag(PRNG& random) {
-    tableIsDirty_ = true;
+    tableIsDirty = true;
     float bagTotal = 0;
-    for (std::size_t row : bag_) bagTotal += entries_[row].weight();
-    for (std::size_t row : bag_) entries_[row].calculateChanceWithTotal(bagTotal);
+    for (std::size_t row : bagEntries) bagTotal += entries_[row].weight();
+    for (std::size_t row : bagEntries) entries_[row].calculateChanceWithTotal(bagTotal);
     const float r = random.value();
     float sum = 0;
-    for (std::size_t at = 0; at < bag_.size(); ++at) {
-        sum += entries_[bag_[at]].chance;
+    for (std::size_t at = 0; at < bagEntries.size(); ++at) {
+        sum += entries_[bagEntries[at]].chance;
         if (sum > r) return at;
     }
-    return bag_.size() - 1;
+    return bagEntries.size() - 1;
 }
 
 LootEntry* LootDropTable::entryWithKey(std::string_view lootKey) {
@@ -101,13 +101,13 @@ void adjust(LootEntry* entry, float multiple, bool keepMultiplier) {
 
 void LootDropTable::AdjustChanceForEntry(std::string_view lootKey, float multiple, bool keepMultiplier) {
     adjust(entryWithKey(lootKey), multiple, keepMultiplier);
-    tableIsDirty_ = true;
+    tableIsDirty = true;
 }
 
 void LootDropTable::AdjustChanceForEntryWithAltKey(std::string_view alternateLootKey, float multiple,
                                                    bool keepMultiplier) {
     adjust(entryWithAltKey(alternateLootKey), multiple, keepMultiplier);
-    tableIsDirty_ = true;
+    tableIsDirty = true;
 }
 
 void LootDropTable::AddAlternateLootKey(std::string_view lootKey, std::string alternateLootKey) {
@@ -117,7 +117,7 @@ void LootDropTable::AddAlternateLootKey(std::string_view lootKey, std::string al
 void LootDropTable::ResetAdjustedChances() {
     for (LootEntry& entry : entries_)
         if (!entry.keepMultiplier) entry.pointsMultiplier = 1;
-    tableIsDirty_ = true;
+    tableIsDirty = true;
 }
 
 }  // namespace zorbly

@@ -40,8 +40,8 @@ public:
     /// A key drawn twice in a row needs both of the draw's two picks to hit it.
     std::string dropLoot(PRNG& random);
     std::string dropLootFromBag(PRNG& random);
-    void resetBag() { bag_.clear(); }
-    void forgetLastPick() { lastPick_.reset(); }
+    void resetBag() { bagEntries.clear(); }
+    void forgetLastPick() { lastPick.reset(); }
 
     void AdjustChanceForEntry(std::string_view lootKey, float multiple, bool keepMultiplier);
     void AdjustChanceForEntryWithAltKey(std::string_view alternateLootKey, float multiple,
@@ -50,7 +50,7 @@ public:
     /// The first row with that alternate key, or none.
     LootEntry* entryWithAltKey(std::string_view alternateLootKey);
     void ResetAdjustedChances();
-    void markDirty() { tableIsDirty_ = true; }
+    void markDirty() { tableIsDirty = true; }
 
     const std::vector<LootEntry>& entries() const { return entries_; }
 
@@ -62,10 +62,10 @@ private:
 
     std::vector<LootEntry> entries_;
     float totalPoints_ = 0;
-    bool tableIsDirty_ = true;
-    std::vector<std::string> lootList_;
-    std::vector<std::size_t> bag_;  // rows not yet drawn in this pass
-    std::optional<std::string> lastPick_;
+    bool tableIsDirty = true;
+    std::vector<std::string> lootList;
+    std::vector<std::size_t> bagEntries;  // rows not yet drawn in this pass
+    std::optional<std::string> lastPick;
 };
 
 }  // namespace zorbly

@@ -7,9 +7,9 @@ namespace zorbly {
 void LootDropTableChunkHolder::addEntry(std::string itemKey, int points, int chunkValue) {
     LootDropTable* table = tableAt(chunkValue);
     if (!table) {
-        chunkValues_.push_back(chunkValue);
+        chunkValues.push_back(chunkValue);
         dirty_ = true;
-        auto& made = chunkMap_.emplace_back();
+        auto& made = chunkMap.emplace_back();
         made.first = chunkValue;
         table = &made.second;
     }
@@ -17,20 +17,20 @@ void LootDropTableChunkHolder::addEntry(std::string itemKey, int points, int chu
 }
 
 void LootDropTableChunkHolder::sortValues() {
-    std::ranges::sort(chunkValues_);
+    std::ranges::sort(chunkValues);
     dirty_ = false;
 }
 
 LootDropTable* LootDropTableChunkHolder::tableAt(int chunkValue) {
-    const auto found = std::ranges::find(chunkMap_, chunkValue, &std::pair<int, LootDropTable>::first);
-    return found == chunkMap_.end() ? nullptr : &found->second;
+    const auto found = std::ranges::find(chunkMap, chunkValue, &std::pair<int, LootDropTable>::first);
+    return found == chunkMap.end() ? nullptr : &found->second;
 }
 
 LootDropTable* LootDropTableChunkHolder::tableForValue(int theValue) {
     if (dirty_) sortValues();
-    if (chunkValues_.empty()) return nullptr;
-    const auto fitting = std::ranges::lower_bound(chunkValues_, theValue);
-    return tableAt(fitting == chunkValues_.end() ? chunkValues_.back() : *fitting);
+    if (chunkValues.empty()) return nullptr;
+    const auto fitting = std::ranges::lower_bound(chunkValues, theValue);
+    return tableAt(fitting == chunkValues.end() ? chunkValues.back() : *fitting);
 }
 
 bool LootDropTableChunkHolder::checkValueIsInTable(std::string_view itemKey, int chunkValue) {
@@ -47,7 +47,7 @@ void LootDropTableChunkHolder::changeLootEntryMultiplier(int chunkValue, std::st
 void LootDropTableChunkHolder::changeLootEntryMultiplierAllTables(std::string_view itemKey, float multiplier,
                                                                   bool keepMultiplier) {
     if (dirty_) sortValues();
-    for (int chunkValue : chunkValues_) {
+    for (int chunkValue : chunkValues) {
         LootDropTable& table = *tableAt(chunkValue);
         if (table.checkEntryIsInBag(itemKey)) table.AdjustChanceForEntry(itemKey, multiplier, keepMultiplier);
     }

@@ -20,14 +20,14 @@ public:
     void changeLootEntryMultiplierAllTables(std::string_view itemKey, float multiplier, bool keepMultiplier);
 
     /// The tables in the order their thresholds were first used.
-    std::vector<std::pair<int, LootDropTable>>& tables() { return chunkMap_; }
+    std::vector<std::pair<int, LootDropTable>>& tables() { return chunkMap; }
 
 private:
     void sortValues();
     LootDropTable* tableAt(int chunkValue);
 
-    std::vector<int> chunkValues_;
-    std::vector<std::pair<int, LootDropTable>> chunkMap_;
+    std::vector<int> chunkValues;
+    std::vector<std::pair<int, LootDropTable>> chunkMap;
     bool dirty_ = true;
 };
 

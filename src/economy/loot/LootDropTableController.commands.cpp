@@ -47,7 +47,7 @@ void LootDropTableController::setCharacterBlockLookup(CharacterBlock lookup) {
 
 void LootDropTableController::addLootEntry(std::string_view tableName, std::string lootKey, int weight) {
     if (weight == Command::missingInt) VDebug::LogError("the points are in error");
-    if (weight > 0) return allTables_[std::string(tableName)].addEntry(std::move(lootKey), weight);
+    if (weight > 0) return allTables[std::string(tableName)].addEntry(std::move(lootKey), weight);
     VDebug::Log(fmt::format("Low Loot Entry: {} : {} : {}", tableName, lootKey, weight));
 }
 
@@ -56,7 +56,7 @@ void LootDropTableController::addChunkedLootEntry(std::string_view tableName, in
     if (chunkValue == Command::missingInt) VDebug::LogError("the chunkValue is in error");
     if (weight == Command::missingInt) VDebug::LogError("the points is in error");
     if (weight > 0)
-        return chunkedTables_[std::string(tableName)].addEntry(std::move(lootKey), weight, chunkValue);
+        return chunkedTables[std::string(tableName)].addEntry(std::move(lootKey), weight, chunkValue);
     VDebug::Log(fmt::format("Low Loot Entry: {} : {} : {} : {}", tableName, lootKey, chunkValue, weight));
 }
 

@@ -28,11 +28,11 @@ const std::string none = "none";
 LootDropTableController& LootDropTableController::instance() { return *controller; }
 
 LootDropTable* LootDropTableController::table(std::string_view tableName) {
-    return findIn(allTables_, lowered(tableName));
+    return findIn(allTables, lowered(tableName));
 }
 
 LootDropTableChunkHolder* LootDropTableController::chunked(std::string_view tableName) {
-    return findIn(chunkedTables_, lowered(tableName));
+    return findIn(chunkedTables, lowered(tableName));
 }
 
 void LootDropTableController::SetPRNG(RandomKey key) {
@@ -91,7 +91,7 @@ LootDropTable* LootDropTableController::chunkedTableWithNameAndValue(std::string
 }
 
 const std::vector<std::string>* LootDropTableController::allLootInTable(std::string_view tableName) {
-    LootDropTable* found = findIn(allTables_, std::string(tableName));
+    LootDropTable* found = findIn(allTables, std::string(tableName));
     if (!found) VDebug::Log("syntax error. no table entries for table: " + std::string(tableName));
     return found ? &found->allEntries() : nullptr;
 }
@@ -131,8 +131,8 @@ void LootDropTableController::ResetAllLastPicks() {
         table.forgetLastPick();
         table.resetBag();
     };
-    for (auto& [name, table] : allTables_) forget(table);
-    for (auto& [name, holder] : chunkedTables_)
+    for (auto& [name, table] : allTables) forget(table);
+    for (auto& [name, holder] : chunkedTables)
         for (auto& [threshold, table] : holder.tables()) forget(table);
 }
 
@@ -152,7 +152,7 @@ void LootDropTableController::AdjustLootMultiplierWithAltKey(std::string_view ta
 void LootDropTableController::AdjustLootMultiplierInChunkedTable(std::string_view tableName,
                                                                  std::string_view lootKey, float multiplier,
                                                                  bool keepMultiplier) {
-    if (auto* holder = findIn(chunkedTables_, std::string(tableName)))
+    if (auto* holder = findIn(chunkedTables, std::string(tableName)))
         holder->changeLootEntryMultiplierAllTables(lootKey, multiplier, keepMultiplier);
 }
 

@@ -41,7 +41,7 @@ public:
     const std::vector<std::string>* allLootInTable(std::string_view tableName);
     const std::vector<std::string>* allLootInChunkedTable(std::string_view tableName, int chunkValue);
     std::optional<std::vector<std::string>> allLootEntriesInChunkedTables(std::string_view tableName);
-    bool tableExists(std::string_view tableName) const { return allTables_.contains(std::string(tableName)); }
+    bool tableExists(std::string_view tableName) const { return allTables.contains(std::string(tableName)); }
 
     void resetBag(std::string_view tableName);
     void resetChunkedBag(std::string_view tableName, int chunkValue);
@@ -81,8 +81,8 @@ private:
     PRNG& stream();
     float contentBoost(const std::string& contentId, float multiplier);
 
-    std::unordered_map<std::string, LootDropTable> allTables_;
-    std::unordered_map<std::string, LootDropTableChunkHolder> chunkedTables_;
+    std::unordered_map<std::string, LootDropTable> allTables;
+    std::unordered_map<std::string, LootDropTableChunkHolder> chunkedTables;
     PRNG* prng_ = nullptr;
 };
 

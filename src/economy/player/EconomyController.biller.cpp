@@ -23,14 +23,17 @@ bool restoresReachAStore() {
 }  // namespace
 
 IAPWrapper& EconomyController::biller() {
-    if (_biller) return *_biller;
+    if (!_biller) InstantiateBiller();
+    return *_biller;
+}
+
+void EconomyController::InstantiateBiller() {
     VDebug::Log("[ECONOMY] Instantiating biller...");
     if (EnvironmentController::boolForKey("useCoinsForIAPs"))
         _biller = std::make_shared<CoinIAPWrapper>();
     else
         _biller = std::make_shared<StoreIAPWrapper>();
     VDebug::Log("[ECONOMY] Created biller: " + std::string(_biller->typeName()));
-    return *_biller;
 }
 
 bool EconomyController::platformSupportsIAPs() {
@@ -43,7 +46,7 @@ void EconomyController::addIAP(std::string_view iapType, std::string_view iapID)
 }
 
 void EconomyController::startBiller(std::function<void()> billerFinishedLoadingAction) {
-    billerStarted_ = std::move(billerFinishedLoadingAction);
+    billerStarted = std::move(billerFinishedLoadingAction);
     const engine::Ref<EconomyController> self(this);
     biller().iapInitCompleted = [self](bool success) {
         if (self) self->billerDidBoot(success);
@@ -63,13 +66,13 @@ void EconomyController::billerDidBoot(bool success) {
     else
         biller().transactionsAreRestoring = false;
     if (success) billerIsReady = true;
-    if (billerStarted_) billerStarted_();
+    if (billerStarted) billerStarted();
     Tarnwick::NotificationServer::instance().postNotification("BillerDidBoot", success);
 }
 
 void EconomyController::inAppPurchase(std::string_view itemID, std::function<void(std::string)> success,
                                       std::function<void(std::string)> fail) {
-    buyItemFail_ = std::move(fail);
+    buyItemFail = std::move(fail);
     const engine::Ref<EconomyController> self(this);
     biller().purchaseSuccess = [self, askedFor = std::string(itemID), success](const std::string& id) {
         if (self) self->purchaseDelivered(id, askedFor, success);

@@ -53,26 +53,36 @@ constexpr std::array<CloudRecord, 16> pushedRecords{{
 
 constexpr std::string_view ledgerKey = "playerGoldenTicketVantorCurrency";
 
+}  // namespace
+
 /// A group of player keys carried by one cloud record.
 struct KeyValueGroup {
+    struct KeyValue {
+        std::string key, value;
+    };
     std::string groupKey;
-    JsonArray groupedKeyValues;
+    std::vector<KeyValue> groupedKeyValues;
 
     void storeKeyAndValue(const std::string& key) {
         const std::optional<std::string> value = EconomyController::playerStringForKey(key);
-        if (!value) return;
-        JsonObject pair;
-        pair.set("key", key);
-        pair.set("value", *value);
-        groupedKeyValues.emplace_back(std::move(pair));
+        if (value) groupedKeyValues.push_back({key, *value});
     }
     std::string json() const {
+        JsonArray pairs;
+        for (const KeyValue& entry : groupedKeyValues) {
+            JsonObject pair;
+            pair.set("key", entry.key);
+            pair.set("value", entry.value);
+            pairs.emplace_back(std::move(pair));
+        }
         JsonObject record;
         record.set("groupKey", groupKey);
-        record.set("groupedKeyValues", groupedKeyValues);
+        record.set("groupedKeyValues", std::move(pairs));
         return Tarnwick::GenericsJSONParser::JsonEncode(JsonValue(std::move(record)));
     }
 };
+
+namespace {
 
 std::vector<std::string_view> split(std::string_view text, char at) {
     std::vector<std::string_view> parts;
@@ -179,17 +189,19 @@ void EconomyController::workOutCloudGroupedKeyValuesToStore() {
         if (group == groups.end()) group = groups.insert(groups.end(), KeyValueGroup{name, {}});
         group->storeKeyAndValue(key);
     }
-    std::vector<std::pair<std::string, std::string>> records;
-    for (const KeyValueGroup& group : groups) records.emplace_back("g_" + group.groupKey, group.json());
     const auto& achievements = EconomyNeighbours::current().achievementGroupIds;
     startRoutine(
-        storeCloudKeys(std::move(records), achievements ? achievements() : std::vector<std::string>{}));
+        storeCloudKeys(std::move(groups), achievements ? achievements() : std::vector<std::string>{}));
 }
 
-engine::Routine EconomyController::storeCloudKeys(std::vector<std::pair<std::string, std::string>> groups,
+void EconomyController::setCloudGroupedKeys(const KeyValueGroup& groupedKeys) {
+    cloud().setString("g_" + groupedKeys.groupKey, groupedKeys.json());
+}
+
+engine::Routine EconomyController::storeCloudKeys(std::vector<KeyValueGroup> cloudKeyValueGroup,
                                                   std::vector<std::string> achievementIds) {
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        cloud().setString(groups[i].first, groups[i].second);
+    for (std::size_t i = 0; i < cloudKeyValueGroup.size(); ++i) {
+        setCloudGroupedKeys(cloudKeyValueGroup[i]);
         if (i % 10 == 0) co_await engine::nextFrame();
     }
     co_await engine::nextFrame();

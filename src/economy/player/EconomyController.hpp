@@ -32,6 +32,8 @@ struct TimeRange {
     engine::DateTime endTime;
 };
 
+struct KeyValueGroup;
+
 /// One day of the daily reward calendar: coins, or a mystery prize.
 struct DailyReward {
     int dayIndex = 0;
@@ -221,6 +223,8 @@ public:
     void setCloudTickets(std::string_view key);
     void saveBoostsToCloud();
     void workOutCloudGroupedKeyValuesToStore();
+    /// Writes the group's record under "g_" + its name.
+    void setCloudGroupedKeys(const KeyValueGroup& groupedKeys);
     void cloudSaveDidChange();
     void mergeBoolFromCloud(std::string_view key);
     void mergeIntFromCloud(std::string_view key);
@@ -255,6 +259,12 @@ public:
     void setPackTimeRange(Command& theCommand);
     void defineDailyReward(Command& theCommand);
     const DailyReward* rewardForDay(int dayIndex) const;
+    /// The coins the reward of day `dayIndex` pays when claimed on `date` (the player's local day).
+    /// The loot table "daily_reward_coins", chunked by day, draws the amount where the
+    /// configuration has one, on a stream keyed by the date and the day that is set to its fixed
+    /// seed before the draw: one date and day give one amount on every launch and every look.
+    /// Without the table, or for a mystery day, the reward's own amount; 0 for a day with none.
+    int dailyRewardCoins(int dayIndex, engine::DateTime date) const;
     const std::vector<DailyReward>& dailyRewards() const { return dailyRewards_; }
 
     // ---- Reward timers, popup gates and time texts (EconomyController.timers.cpp) ----------------
@@ -302,11 +312,12 @@ private:
     // The cloud.
     bool cloudIsLoaded() const;
     void pushTicketRecords();
-    engine::Routine storeCloudKeys(std::vector<std::pair<std::string, std::string>> groups,
+    engine::Routine storeCloudKeys(std::vector<KeyValueGroup> cloudKeyValueGroup,
                                    std::vector<std::string> achievementIds);
     void finishOldCloudMigration();
 
     // Purchases.
+    void InstantiateBiller();
     void purchaseDelivered(const std::string& productID, const std::string& askedFor,
                            const std::function<void(std::string)>& success);
     void payTicketPack(const std::string& sku);
@@ -314,13 +325,13 @@ private:
     std::unique_ptr<PersistentStorage> stateHolder_;
     std::unique_ptr<VantorCurrency> _playerGoldenTicket;
     std::shared_ptr<IAPWrapper> _biller;
-    std::function<void()> billerStarted_;
-    std::function<void(std::string)> buyItemFail_;
-    std::set<std::string> playerPurchases_;
+    std::function<void()> billerStarted;
+    std::function<void(std::string)> buyItemFail;
+    std::set<std::string> playerPurchases;
     bool haveRestoredPurchasesThisSession_ = false;
-    std::map<std::string, std::vector<std::string>> itemPacks_;  // pack id to its items
-    std::vector<std::string> packOrder_;                         // pack ids in definition order
-    std::map<std::string, TimeRange> packTimeLimits_;
+    std::map<std::string, std::vector<std::string>> itemPacks;  // pack id to its items
+    std::vector<std::string> packOrder_;                        // pack ids in definition order
+    std::map<std::string, TimeRange> packTimeLimits;
     std::vector<DailyReward> dailyRewards_;
 };
 

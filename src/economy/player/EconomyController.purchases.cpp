@@ -2,12 +2,14 @@
 
 #include "config/Command.hpp"
 #include "config/EnvironmentController.hpp"
+#include "economy/loot/LootDropTableController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "economy/player/EconomyNeighbours.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/text/AsciiCase.hpp"
+#include "game/deterministic/DeterministicController.hpp"
 #include "math/MathfExtensions.hpp"
 
 namespace zorbly {
@@ -15,16 +17,20 @@ namespace zorbly {
 namespace AsciiCase = Tarnwick::AsciiCase;
 using Tarnwick::VDebug;
 
+namespace {
+constexpr std::string_view dailyRewardCoinsTable = "daily_reward_coins";
+}  // namespace
+
 // ---- Results of the biller ----------------------------------------------------------------------------
 
 void EconomyController::purchaseWasBad(const std::string& characterID) {
     VDebug::Log("PURCHASE BAD!");
-    if (buyItemFail_) buyItemFail_(characterID);
+    if (buyItemFail) buyItemFail(characterID);
 }
 
 void EconomyController::purchaseWasCancelled(const std::string& characterID) {
     VDebug::Log("PURCHASE CANCELLED!");
-    if (buyItemFail_) buyItemFail_(characterID);
+    if (buyItemFail) buyItemFail(characterID);
 }
 
 void EconomyController::restoreItem(const std::string& itemID) {
@@ -34,7 +40,7 @@ void EconomyController::restoreItem(const std::string& itemID) {
     if (payTickets && payTickets(itemID))
         Tarnwick::NotificationServer::instance().postNotification("PlayerGoldenTicketsDidChange");
     unlockItem(itemID);
-    playerPurchases_.insert(itemID);
+    playerPurchases.insert(itemID);
 }
 
 void EconomyController::purchaseDelivered(const std::string& productID, const std::string& askedFor,
@@ -46,7 +52,7 @@ void EconomyController::purchaseDelivered(const std::string& productID, const st
 }
 
 std::vector<std::string> EconomyController::purchasesList() const {
-    return {playerPurchases_.begin(), playerPurchases_.end()};
+    return {playerPurchases.begin(), playerPurchases.end()};
 }
 
 // ---- Configuration commands ---------------------------------------------------------------------------
@@ -56,8 +62,8 @@ void EconomyController::defineIAP(Command& theCommand) {
     if (!id) return theCommand.setError("syntax error. defineIAP <productID> <itemID>...");
     VDebug::Log((theCommand.commandName() == "defineiappack" ? "DEFINE IAP PACK" : "DEFINE IAP") + *id);
     const std::string packID = AsciiCase::lowered(*id);
-    if (!itemPacks_.contains(packID)) packOrder_.push_back(packID);
-    itemPacks_[packID] = theCommand.slicedArgList(2);
+    if (!itemPacks.contains(packID)) packOrder_.push_back(packID);
+    itemPacks[packID] = theCommand.slicedArgList(2);
     addIAP("non-consumable", packID);
 }
 
@@ -71,7 +77,7 @@ void EconomyController::setPackTimeRange(Command& theCommand) {
     const std::optional<engine::DateTime> to = end ? engine::DateTime::parse(*end) : std::nullopt;
     if (!pack || !from || !to)
         return theCommand.setError("syntax error. setPackTimeRange <packID> <start> <end>");
-    packTimeLimits_[AsciiCase::lowered(*pack)] = TimeRange{*from, *to};
+    packTimeLimits[AsciiCase::lowered(*pack)] = TimeRange{*from, *to};
 }
 
 void EconomyController::defineDailyReward(Command& theCommand) {
@@ -93,6 +99,29 @@ const DailyReward* EconomyController::rewardForDay(int dayIndex) const {
         candidate = &reward;
     }
     return candidate;
+}
+
+int EconomyController::dailyRewardCoins(int dayIndex, engine::DateTime date) const {
+    const DailyReward* reward = rewardForDay(dayIndex);
+    if (!reward) return 0;
+    LootDropTableController& loot = LootDropTableController::instance();
+    DeterministicController* streams = DeterministicController::instance();
+    LootDropTable* table = loot.chunkedTableWithNameAndValue(dailyRewardCoinsTable, dayIndex);
+    if (reward->isMystery || !streams || !table) return reward->coinAmount;
+    const int dayOfDate[] = {dayIndex};
+    const std::string seedText =
+        DeterministicController::ConcatValues(date.year(), date.month(), date.day(), "", dayOfDate);
+    const std::string drawKey = "daily_reward_coins" + seedText;
+    streams->InitializeRandomForKeyWithFixedSeed(drawKey);
+    // The table's memory of its last pick would make a look at the calendar change the claim.
+    table->forgetLastPick();
+    const std::string drawn = loot.dropChunkedLoot(dailyRewardCoinsTable, dayIndex, drawKey);
+    // Afterwards the reward's streams run from seeds nobody can know, until the next draw fixes them.
+    streams->InitializeRandomForKeyWithUnknownSeed(drawKey);
+    streams->InitializeRandomForKeyWithUnknownSeed("daily_rewars_loot_drop" + seedText);
+    // A row that is not an amount (or an empty table) leaves the day's own.
+    const int coins = Tarnwick::MathfExtensions::parseInt(drawn);
+    return coins > 0 ? coins : reward->coinAmount;
 }
 
 }  // namespace zorbly

@@ -84,7 +84,7 @@ void EconomyController::unlockItemForLimitedTime(std::string_view itemID) {
 
 void EconomyController::unlockItem(std::string_view itemID) {
     EconomyController* model = instance();
-    const bool isPack = model && model->itemPacks_.contains(AsciiCase::lowered(itemID));
+    const bool isPack = model && model->itemPacks.contains(AsciiCase::lowered(itemID));
     if (isPack)
         for (const std::string& item : model->itemsInPack(itemID)) unlockItem(item);
     const bool pilot = contains(AsciiCase::lowered(itemID), "goodguy");
@@ -110,8 +110,8 @@ void EconomyController::unlockEverything() {
 }
 
 std::vector<std::string> EconomyController::itemsInPack(std::string_view packID) const {
-    const auto found = itemPacks_.find(AsciiCase::lowered(packID));
-    return found == itemPacks_.end() ? std::vector<std::string>{} : found->second;
+    const auto found = itemPacks.find(AsciiCase::lowered(packID));
+    return found == itemPacks.end() ? std::vector<std::string>{} : found->second;
 }
 
 bool EconomyController::pilotPackContainsSecretPilots(std::string_view itemID) {
@@ -146,10 +146,10 @@ std::optional<std::string> EconomyController::randomItemPackWorthOffering(
     Tarnwick::ShuffleBag<std::string> bag;
     for (const std::string& pack : packOrder_) {
         if (packToExclude && pack == *packToExclude) continue;
-        const auto window = packTimeLimits_.find(pack);
-        const bool inWindow = window == packTimeLimits_.end() ||
+        const auto window = packTimeLimits.find(pack);
+        const bool inWindow = window == packTimeLimits.end() ||
                               (window->second.startTime <= now && now <= window->second.endTime);
-        if (window != packTimeLimits_.end())
+        if (window != packTimeLimits.end())
             VDebug::Log(inWindow
                             ? "[ECONOMY] Including pack '" + pack + "' because we're within the time range"
                             : "[ECONOMY] Excluding pack '" + pack + "' because we're outside the time range");

@@ -12,6 +12,15 @@ namespace zorbly {
 namespace {
 const engine::PerWorld<EconomyNeighbours> installed;
 
+const engine::PerWorld<engine::Ref<CharacterSelectionController>> carousel;
+
+// The character carousel, found once by type and again when it is gone.
+CharacterSelectionController* charSelectController() {
+    engine::Ref<CharacterSelectionController>& found = *carousel;
+    if (!found) found = engine::World::current().findObjectOfType<CharacterSelectionController>();
+    return found.get();
+}
+
 CharacterMeta* rosterEntry(std::string_view pilotId) {
     const SpecialCharacterController* roster = SpecialCharacterController::instance();
     return roster ? roster->getCharacterInfo(pilotId) : nullptr;
@@ -38,8 +47,8 @@ EconomyNeighbours::EconomyNeighbours()
           if (CharacterMeta* entry = rosterEntry(pilotId)) entry->clearRoundXP();
       }),
       checkForRedundantHeadPack([](std::string_view) {
-          if (auto* carousel = engine::World::current().findObjectOfType<CharacterSelectionController>())
-              carousel->CheckForRedundantHeadPack();
+          if (CharacterSelectionController* pilots = charSelectController())
+              pilots->CheckForRedundantHeadPack();
       }),
       coinDoublerItemID([] {
           const PowerupController* powerups = PowerupController::instance();

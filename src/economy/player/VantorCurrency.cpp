@@ -72,7 +72,7 @@ void VantorCurrency::AddTransaction(std::int64_t time, int amount) {
         VDebug::LogError("[VantorCurrency] Something went very wrong and the world has ended.");
     if (find(time + skipped)) return;
     put(time + skipped, amount);
-    cachedTotal_ = engine::mathf::wrappingAdd(cachedTotal_, amount);
+    cachedTotal = engine::mathf::wrappingAdd(cachedTotal, amount);
 }
 
 std::string VantorCurrency::SaveToString() const {
@@ -114,10 +114,10 @@ void VantorCurrency::MergeString(std::optional<std::string_view> commaString) {
 }
 
 void VantorCurrency::recalcTotal() {
-    cachedTotal_ = 0;
+    cachedTotal = 0;
     for (const auto& entry : transactionList_)
-        cachedTotal_ = engine::mathf::wrappingAdd(cachedTotal_, entry.second);
-    if (cachedTotal_ < 0) AddTransaction(engine::mathf::wrappingNeg(cachedTotal_));
+        cachedTotal = engine::mathf::wrappingAdd(cachedTotal, entry.second);
+    if (cachedTotal < 0) AddTransaction(engine::mathf::wrappingNeg(cachedTotal));
 }
 
 std::optional<VantorCurrency::Entries> VantorCurrency::converted(std::string_view text) {
@@ -143,7 +143,7 @@ std::optional<std::size_t> VantorCurrency::find(std::int64_t time) const {
 void VantorCurrency::clear() {
     transactionList_.clear();
     positions_.clear();
-    cachedTotal_ = 0;
+    cachedTotal = 0;
 }
 
 }  // namespace zorbly

@@ -39,7 +39,7 @@ public:
     VantorCurrency() = default;
     explicit VantorCurrency(std::optional<std::string_view> commaDelimitedString);
 
-    int Total() const { return cachedTotal_; }
+    int Total() const { return cachedTotal; }
     /// At the current second of the device's UTC clock.
     void AddTransaction(int amount);
     /// At `time` or the first free second after it; dropped after 100 taken seconds in a row.
@@ -64,7 +64,7 @@ private:
 
     Entries transactionList_;
     std::unordered_map<std::int64_t, std::size_t> positions_;
-    int cachedTotal_ = 0;
+    int cachedTotal = 0;
     int theWorldIsEnding_ = 0;
 };
 

@@ -3,19 +3,12 @@
 #include <algorithm>
 
 #include "config/EnvironmentController.hpp"
-#include "economy/bursts/BonusCoinExploder.hpp"
-#include "economy/gifts/FreeGiftDisplay.hpp"
-#include "economy/player/EconomyController.hpp"
-#include "economy/player/EconomyNeighbours.hpp"
+#include "economy/prize/PrizeController.shared.hpp"
 #include "economy/prize/PrizeMachineChoice.hpp"
 #include "economy/prize/PrizeMachineParts.hpp"
 #include "economy/shop/EconomyWidgets.hpp"
-#include "economy/shop/NotEnoughCurrencyPanel.hpp"
-#include "economy/vending/VendingItemController.hpp"
 #include "engine/physics/Collider.hpp"
-#include "engine/platform/Platform.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/Texture.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
@@ -31,13 +24,7 @@
 #include "fx/PartyParticles.hpp"
 #include "fx/SoundController.hpp"
 #include "game/GameController.hpp"
-#include "services/ads/AdNetworkController.hpp"
-#include "services/analytics/ZorblyAnalyticsController.hpp"
-#include "services/publisher/Tebu3OnlineParameter.hpp"
-#include "services/time/CloudTime.hpp"
-#include "ui/GameLink.hpp"
 #include "ui/menus/MenuController.hpp"
-#include "ui/panels/PanelHelper.hpp"
 
 ENGINE_REGISTER(zorbly::PrizeController);
 
@@ -46,6 +33,7 @@ namespace zorbly {
 using Tarnwick::AnimationHelper;
 using Tarnwick::NotificationServer;
 using Tarnwick::VDebug;
+using namespace prize_machine;
 
 namespace {
 
@@ -55,53 +43,7 @@ struct Machines {
 };
 const engine::PerWorld<Machines> machines;
 
-// Seconds of the claw's moves and pauses.
-constexpr float sweepStartDelay = 0.5f;
-constexpr float moveTime = 1;
-constexpr float pauseTime = 0.25f;
-constexpr float clickHalf = 0.4f;
-constexpr float explodeTime = 0.9f;
-constexpr float particlesAfter = 0.7f;
-constexpr float step4After = 1;
-constexpr float duplicateCheckAfter = 0.5f;
-constexpr float ticketBannerTime = 2;
-constexpr float saveAfterConsolation = 5;
-constexpr float confettiDeactivateDelay = 3.25f;
-constexpr float announceDelay = 0.25f;
-constexpr float panelDelay = 0.1f;
-constexpr int sweeps = 3;
-
-enum Curve { easeIn, easeOut, easeInEaseOut };
-
-const engine::AnimationCurve& sharedCurve(int curve) {
-    static const engine::AnimationCurve linearFallback = engine::AnimationCurve::linear(0, 0, 1, 1);
-    const engine::Ref<AnimationHelper> helper = AnimationHelper::instance();
-    if (!helper) return linearFallback;
-    switch (curve) {
-        case easeIn:
-            return helper->easeIn;
-        case easeOut:
-            return helper->easeOut;
-        default:
-            return helper->easeInEaseOut;
-    }
-}
-
-const char* const drawPanels[] = {"PrizeButtons", "GoldPrizeButtons", "PrizeBackButton",
-                                  "WinAPrizeBackButton", "WinAPrizeBackButtonToFitout"};
-
-void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
-void logEvent(std::string_view name) {
-    if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
-        analytics->logEventTebu3(name);
-}
-
-void play(SoundEventType sound) { SoundController::playSoundEvent(sound); }
-
-MenuController* menu() { return MenuController::instance(); }
+constexpr float panelDelay = 0.1f;  // seconds before the machine's panels move in
 
 void moveOutAllPanels() {
     if (GameController* game = GameController::instance()) game->moveOutAllPanels();
@@ -329,306 +271,6 @@ void PrizeController::setTapsShakeOnly() {
     if (!tapControl) return;
     tapControl->tapAction = nullptr;
     tapControl->shakeOnTap = true;
-}
-
-// ---- Purchase ------------------------------------------------------------------------------------
-
-void PrizeController::purchaseMysteryBoxPressed() {
-    VDebug::Log("purchaseMysteryBoxPressed");
-    if (processingPurchase) return setTapsShakeOnly();
-    if (refuseForLackOfCurrency()) return;
-    processingPurchase = true;
-    setTapsShakeOnly();
-    takePrice();
-    hideDrawPanels();
-    pickAndUnlock();
-}
-
-// The price of this draw: the menu's flags pick the unique or the random variant.
-static int drawPrice(bool golden) {
-    const MenuController* hub = menu();
-    if (golden)
-        return EnvironmentController::intForKey(hub && hub->nextGoldPilotUnlockMustBeRandom
-                                                    ? "gold mystery box cost random"
-                                                    : "gold mystery box cost");
-    return EnvironmentController::intForKey(
-        hub && hub->nextNormalPilotUnlockMustBeUnique ? "mystery box cost unique" : "mystery box cost");
-}
-
-static void showShortage(engine::SceneObject& panel, bool tickets) {
-    if (auto* notice = panel.getComponent<NotEnoughCurrencyPanel>()) {
-        notice->isGoldenTickets = tickets;
-        return notice->showPanels();
-    }
-    // A plain notice without the panel's own component: it and its dark backdrop by name.
-    if (GameController* game = GameController::instance()) {
-        game->showPanelWithName(panel.name());
-        game->showPanelWithName(tickets ? "darkDropTickets" : "darkDrop");
-    }
-}
-
-bool PrizeController::refuseForLackOfCurrency() {
-    const int price = drawPrice(isGoldenTicketMachine);
-    MenuController* hub = menu();
-    if (isGoldenTicketMachine) {
-        if (EconomyController::playerGoldenTickets() >= price) return false;
-        if (currencyErrorPanel) showShortage(*currencyErrorPanel, true);
-        if (hub) hub->nextGoldPilotUnlockMustBeRandom = false;
-        return true;
-    }
-    const int wallet = EconomyController::playerWallet();
-    if (wallet >= price) return false;
-    AdNetworkController& ads = AdNetworkController::instance();
-    const bool offerVideo =
-        currencyErrorAdPanel &&
-        Tebu3OnlineParameter::GetBool(Tebu3OnlineParameter::VIDEO_WHEN_NOT_ENOUGH_COIN, false) &&
-        ads.isVideoAvailable() && wallet + ads.videoRewardAmount() > price;
-    engine::SceneObject* panel = offerVideo ? currencyErrorAdPanel.get() : currencyErrorPanel.get();
-    if (panel) showShortage(*panel, false);
-    if (hub) hub->nextNormalPilotUnlockMustBeUnique = false;
-    return true;
-}
-
-void PrizeController::takePrice() {
-    const int price = drawPrice(isGoldenTicketMachine);
-    const MenuController* hub = menu();
-    if (isGoldenTicketMachine)
-        EconomyController::incrementGoldenTickets(-price, "mysteryBox", true);
-    else
-        EconomyController::incrementWallet(-price);
-    EconomyController::incrementMysteryBoxPurchasedPerSession();
-    logEvent(isGoldenTicketMachine ? "TEBU3_TICKET_PRIZE_SUCCESSED " : "TEBU3_COIN_PRIZE_SUCCESSED ");
-    if (hub && !hub->nextGoldPilotUnlockMustBeRandom)
-        logEvent("TEBU3_TICKET_PRIZE_NONREPETITIVE ");
-    else if (hub && hub->nextNormalPilotUnlockMustBeUnique)
-        logEvent("TEBU3_COIN_PRIZE_NONREPETITIVE ");
-}
-
-void PrizeController::hideDrawPanels() {
-    GameController* game = GameController::instance();
-    if (!game) return;
-    for (const char* name : drawPanels) game->hidePanelWithName(name);
-}
-
-void PrizeController::videoMysteryBoxPressed() {
-    VDebug::Log("purchaseMysteryBoxPressed");
-    if (isGoldenTicketMachine) {
-        if (processingPurchase) return setTapsShakeOnly();
-        processingPurchase = true;
-        setTapsShakeOnly();
-    }
-    hideDrawPanels();
-    pickAndUnlock();
-    world().platform().settings->setString("tebu3_last_free_prize", EconomyController::nowText());
-}
-
-void PrizeController::showAndUnlockMysteryBox() {
-    clawIsActivated = false;
-    setTapsShakeOnly();
-    showPrizes();
-    pickAndUnlock();
-}
-
-void PrizeController::fakeUnlock() {
-    AnimationHelper::playAfterDelay(*this, 0.2f, [this] {
-        hidePrizes();
-        NotificationServer::instance().postNotification("CharacterShouldUnlockNotification");
-    });
-}
-
-// ---- The claw ------------------------------------------------------------------------------------
-
-engine::Vector3 PrizeController::clawAt(float x) const { return {x, clawMax.y, clawMax.z}; }
-
-void PrizeController::moveClaw(engine::Vector3 from, engine::Vector3 to, int curve,
-                               std::function<void()> then) {
-    engine::Ref<engine::SceneObject> theClaw = claw;
-    AnimationHelper::lerpMe(
-        this, moveTime, sharedCurve(curve),
-        [theClaw, from, to](float p) {
-            if (theClaw)
-                theClaw->transform().setLocalPosition(
-                    AnimationHelper::lerpNoClamp(from, to, std::min(p, 1.f)));
-        },
-        [this, then] { AnimationHelper::playAfterDelay(*this, pauseTime, then); });
-}
-
-void PrizeController::pickAndUnlock() {
-    play(activateSoundEvent);
-    clawIsActivated = false;
-    setTapAction([this] { activateClawDownMovement(); });
-    if (buttonAnimator) buttonAnimator->startAnimation();
-    invoke("moveLeftAndRight", sweepStartDelay);
-}
-
-void PrizeController::moveLeftAndRight() {
-    if (clawIsActivated) return;
-    const float side = world().random().value() > 0.5f ? -clawXOffset : clawXOffset;
-    clickClaw();
-    slewCount = sweeps;
-    play(moveSoundEvent);
-    moveClaw(clawMax, clawAt(side), easeIn, [this, side] { slew(side, -side); });
-}
-
-void PrizeController::slew(float startX, float endX) {
-    if (clawIsActivated) return;
-    --slewCount;
-    clickClaw();
-    if (slewCount <= 0) return activateClawDownMovement();
-    play(moveSoundEvent);
-    moveClaw(clawAt(startX), clawAt(endX), easeIn, [this, startX, endX] { slew(endX, startX); });
-}
-
-void PrizeController::clickClaw() {
-    if (clawAnimator) clawAnimator->showFrame(1);
-    play(clickSoundEvent);
-    AnimationHelper::playAfterDelay(*this, clickHalf, [this] {
-        play(clickSoundEvent);
-        if (clawAnimator) clawAnimator->showFrame(0);
-    });
-}
-
-void PrizeController::activateClawDownMovement() {
-    if (clawIsActivated) return;
-    clawIsActivated = true;
-    stopAllRoutines();
-    clickClaw();
-    setTapsShakeOnly();
-    grabPrize();
-}
-
-void PrizeController::grabPrize() {
-    if (pickedCollider) pickedCollider->setEnabled(true);
-    play(moveDownSoundEvent);
-    const float x = claw->transform().localPosition().x;
-    const engine::Vector3 top{x, clawMax.y, clawMax.z};
-    const engine::Vector3 bottom{x, clawMin.y, clawMin.z};
-    moveClaw(top, bottom, easeInEaseOut, [this, bottom] {
-        if (clawAnimator) {
-            clawAnimator->stopAnimation();
-            clawAnimator->showFrame(0);
-        }
-        boxReset();
-        boxHolder->setActive(true);
-        moveClaw(bottom, clawMax, easeInEaseOut, [this] { showMysteryBoxExplode(); });
-    });
-}
-
-void PrizeController::showMysteryBoxExplode() {
-    boxesContainer->setActive(false);
-    play(boxExpandSoundEvent);
-    const engine::Vector3 fromPosition = boxResetPosition->transform().position();
-    const engine::Vector3 toPosition = boxExplosionPosition->transform().position();
-    const engine::Vector3 fromScale = boxResetPosition->transform().localScale();
-    const engine::Vector3 toScale = boxExplosionPosition->transform().localScale();
-    AnimationHelper::lerpMe(
-        this, explodeTime, sharedCurve(easeOut),
-        [this, fromPosition, toPosition, fromScale, toScale](float p) {
-            const float t = std::min(p, 1.f);
-            boxHolder->transform().setPosition(AnimationHelper::lerpNoClamp(fromPosition, toPosition, t));
-            boxHolder->transform().setLocalScale(AnimationHelper::lerpNoClamp(fromScale, toScale, t));
-            const float scale = AnimationHelper::lerpNoClamp(machineResetScale, machineExplosionScale, t);
-            machineScaler->transform().setLocalScale(engine::Vector3{1, 1, 1} * scale);
-        },
-        [this] { unlockStep3(); });
-}
-
-void PrizeController::unlockStep3() {
-    boxHolder->sendMessage("shake");
-    invoke("startExplosionParticles", particlesAfter);
-    invoke("unlockStep4", step4After);
-}
-
-void PrizeController::unlockStep4() {
-    engine::Ref<engine::SceneObject> box = boxHolder;
-    AnimationHelper::playOnNextFrame(*this, [box] { setActive(box, false); });
-    hidePrizes();
-    if (isGoldenTicketMachine)
-        NotificationServer::instance().postNotification("GoldCharacterShouldUnlockNotification", true);
-    else
-        NotificationServer::instance().postNotification("CharacterShouldUnlockNotification");
-    processingPurchase = false;
-    GameController* game = GameController::instance();
-    if (!game) return;
-    engine::Ref<PrizeController> self = this;
-    AnimationHelper::playAfterDelay(*game, duplicateCheckAfter, [self] {
-        if (self) self->payDuplicateConsolation();
-    });
-}
-
-// ---- The duplicate's consolation -----------------------------------------------------------------
-
-void PrizeController::payDuplicateConsolation() {
-    if (!VendingItemController::lastUnlockWasDuplicate()) return;
-    GameController* game = GameController::instance();
-    if (isGoldenTicketMachine) {
-        const int coins = EnvironmentController::intForKey("coin reward for gold duplicate");
-        // Without the gift's burst the coins are paid at once, so that none are lost.
-        if (FreeGiftDisplay* gift = world().findObjectOfType<FreeGiftDisplay>()) {
-            gift->show(false);
-            gift->onlyExplodeCoinsForAdReward(coins);
-        } else {
-            EconomyController::incrementWallet(coins);
-        }
-    } else {
-        const int tickets = EnvironmentController::intForKey("ticket reward for normal duplicate");
-        EconomyController::incrementGoldenTickets(tickets, "dupePilotReward", false);
-        if (MenuController* hub = menu()) hub->showFreeTicketMoneyBanner(tickets);
-        if (game) {
-            AnimationHelper::playAfterDelay(*game, ticketBannerTime, [] {
-                if (GameController* g = GameController::instance()) g->hidePanelWithName("FreeTicketMoney");
-            });
-            game->startRoutine(explodeTickets(tickets));
-        }
-    }
-    if (game) AnimationHelper::playAfterDelay(*game, saveAfterConsolation, [] { EconomyController::save(); });
-}
-
-engine::Routine PrizeController::explodeTickets(int count) {
-    const auto& burst = EconomyNeighbours::current().showTicketExplosion;
-    if (!burst) co_return;
-    auto done = std::make_shared<bool>(false);
-    engine::Ref<engine::ui::RawImage> overlay = coinExplodeOverlay;
-    if (overlay) overlay->sceneObject().setActive(true);
-    if (!burst(count, [done] { *done = true; })) {
-        if (overlay) overlay->sceneObject().setActive(false);
-        co_return;
-    }
-    if (const BonusCoinExploder* exploder = world().findObjectOfType<BonusCoinExploder>();
-        overlay && exploder)
-        overlay->texture = exploder->displayTexture.get();
-    while (!*done) co_await engine::nextFrame();
-    if (overlay) overlay->sceneObject().setActive(false);
-}
-
-// ---- Bursts and announcements --------------------------------------------------------------------
-
-void PrizeController::startExplosionParticles() {
-    if (partyExplosions.empty()) return;
-    if (partyBombIndex >= static_cast<int>(partyExplosions.size())) partyBombIndex = 0;
-    if (const auto& burst = partyExplosions[static_cast<std::size_t>(partyBombIndex)])
-        burst->explode(boxEplodeSoundEvent);
-    ++partyBombIndex;
-}
-
-void PrizeController::startConfettiCloud() {
-    if (confettiCloudExplosion) confettiCloudExplosion->explode(boxEplodeSoundEvent, confettiDeactivateDelay);
-}
-
-void PrizeController::showSecretUnlock(std::string characterID) {
-    startExplosionParticles();
-    play(SoundEventType::unlockSecretCharacterEvent);
-    AnimationHelper::playAfterDelay(*this, announceDelay, [characterID] {
-        NotificationServer::instance().postNotification("SecretCharacterShouldUnlockNotification",
-                                                        characterID);
-    });
-}
-
-void PrizeController::showNewUnlock() {
-    startExplosionParticles();
-    AnimationHelper::playAfterDelay(*this, announceDelay, [] {
-        NotificationServer::instance().postNotification("NewCharacterShouldUnlockNotification");
-    });
 }
 
 // ---- The choice screen ---------------------------------------------------------------------------

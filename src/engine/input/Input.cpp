@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/ActionSet.hpp"
+#include "engine/platform/Screen.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/ui/events/UIInputModule.hpp"
 
@@ -19,6 +20,8 @@ void follow(ButtonState& both, bool held) {
     if (held == both.held) return;
     if (!(held ? both.press() : both.release())) both.held = held;
 }
+
+float tapPixels(float inches) { return inches * Screen::current().dpi; }
 }  // namespace
 
 std::string_view styleName(DeviceStyle style) {
@@ -177,7 +180,11 @@ bool Input::applyTouch(const InputEvent& event) {
     if (phase == TouchPhase::began) {
         if (touch) return touch->phase != TouchPhase::ended && touch->phase != TouchPhase::cancelled;
         if (!multiTouch_ && !touches_.empty()) return true;  // one finger at a time
-        touches_.push_back({event.device, TouchPhase::began, event.position, {}});
+        const double now = World::current().unscaledTime();
+        touches_.push_back(
+            {event.device, TouchPhase::began, event.position, {}, tapCountFor(event.position, now)});
+        std::erase_if(tapStarts_, [&event](const TapStart& start) { return start.finger == event.device; });
+        tapStarts_.push_back({event.device, event.position, now});
         mouseOrTouchUsed_ = true;
         pointers_.push_back({PointerInput::Kind::down, event.device, event.position});
         return true;
@@ -187,6 +194,7 @@ bool Input::applyTouch(const InputEvent& event) {
     touch->delta += event.position - touch->position;
     touch->position = event.position;
     if (touch->phase != TouchPhase::began) touch->phase = ending ? phase : TouchPhase::moved;
+    if (ending) endTap(*touch, World::current().unscaledTime());
     pointers_.push_back(
         {ending ? PointerInput::Kind::up : PointerInput::Kind::move, event.device, event.position});
     return true;
@@ -241,6 +249,7 @@ bool Input::releaseAll() {
     }
     for (Touch& touch : touches_) {
         touch.phase = TouchPhase::cancelled;
+        endTap(touch, World::current().unscaledTime());
         pointers_.push_back({PointerInput::Kind::up, touch.finger, touch.position});
     }
     return true;
@@ -249,6 +258,23 @@ bool Input::releaseAll() {
 Pad* Input::findPad(int id) {
     auto found = std::find_if(pads_.begin(), pads_.end(), [id](const Pad& pad) { return pad.id == id; });
     return found == pads_.end() ? nullptr : &*found;
+}
+
+int Input::tapCountFor(Vector2 position, double now) const {
+    const bool countsOn = lastTap_.count > 0 && now - lastTap_.time <= tapInterval &&
+                          (position - lastTap_.position).magnitude() <= tapPixels(tapRadius);
+    return countsOn ? lastTap_.count + 1 : 1;
+}
+
+/// A cancelled touch, or one held or moved too long or far for a tap, starts the count again.
+void Input::endTap(const Touch& touch, double now) {
+    auto start = std::find_if(tapStarts_.begin(), tapStarts_.end(),
+                              [&touch](const TapStart& s) { return s.finger == touch.finger; });
+    if (start == tapStarts_.end()) return;
+    const bool tap = touch.phase == TouchPhase::ended && now - start->time <= tapInterval &&
+                     (touch.position - start->position).magnitude() <= tapPixels(tapRadius);
+    lastTap_ = tap ? LastTap{touch.position, now, touch.tapCount} : LastTap{};
+    tapStarts_.erase(start);
 }
 
 Touch* Input::findTouch(int finger) {

@@ -30,6 +30,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::began;
     Vector2 position;
     Vector2 delta;  // since the last frame
+    /// 1 for a first tap; a touch that begins soon after a tap ended close by counts on from it.
+    int tapCount = 1;
 };
 
 /// A gamepad, plugged in. After it is unplugged it stays one frame, released, then leaves.
@@ -119,6 +121,10 @@ public:
     /// When off, a finger that touches while another is down is ignored until it lifts.
     bool multiTouch() const { return multiTouch_; }
     void setMultiTouch(bool enabled) { multiTouch_ = enabled; }
+    /// A tap is a touch that lifts within `tapInterval` unscaled seconds and `tapRadius` inches of
+    /// where it began; the next touch that begins within the same time and distance of it counts on.
+    float tapInterval = 0.4f;
+    float tapRadius = 0.25f;
 
     // ---- Gamepads ---------------------------------------------------------------------------------
     std::span<const Pad> pads() const { return pads_; }
@@ -155,6 +161,8 @@ private:
     bool releaseAll();
     Pad* findPad(int id);
     Touch* findTouch(int finger);
+    int tapCountFor(Vector2 position, double now) const;
+    void endTap(const Touch& touch, double now);
 
     InputEvents events_;
     std::shared_ptr<MouseControl> control_;
@@ -162,6 +170,17 @@ private:
     std::array<ButtonState, mouseButtonCount> mouse_{};
     Vector2 mousePosition_, mouseDelta_, wheel_;
     std::vector<Touch> touches_;
+    struct TapStart {
+        int finger;
+        Vector2 position;
+        double time;
+    };
+    std::vector<TapStart> tapStarts_;
+    struct LastTap {
+        Vector2 position;
+        double time = 0;
+        int count = 0;  // 0: none to count on from
+    } lastTap_;
     std::vector<PointerInput> pointers_;
     std::vector<Pad> pads_;
     int activePad_ = -1;

@@ -12,6 +12,7 @@
 #include "goals/missions/DailyMissionController.hpp"
 #include "player/pickups/AutoDroppers.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
+#include "tools/debug/DebugStatusController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
 #include "world/enemies/EnemySpawnPoint.hpp"
 #include "world/factory/ObjectFactory.hpp"
@@ -30,7 +31,9 @@ void logEventWithInt(std::string_view event, std::string_view parameter, int val
 }
 
 void consoleLine(std::string_view text) {
-    if (EnvironmentController::boolForKey("developmentBuild")) Tarnwick::EngineConsole::info(text);
+    if (!EnvironmentController::boolForKey("developmentBuild")) return;
+    Tarnwick::EngineConsole::info(text);
+    DebugStatusController::pushConsoleLine(text);
 }
 
 void showPanel(const std::string& name, float delay) {

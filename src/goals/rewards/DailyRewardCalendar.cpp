@@ -93,7 +93,8 @@ void DailyRewardCalendar::showDay(int cell, int day, int today, bool available) 
     if (engine::ui::Text* amount = at(amountLabels, cell))
         amount->setText(!reward             ? std::string()
                         : reward->isMystery ? std::string("?")
-                                            : std::to_string(reward->coinAmount));
+                                            : std::to_string(economy->dailyRewardCoins(
+                                                  day, EconomyController::localNow().addDays(day - today))));
     const bool collected = day < today || (day == today && !available);
     if (engine::ui::Image* background = at(dayBackgrounds, cell))
         background->color = collected ? collectedColour : day == today ? todayColour : comingColour;

@@ -33,7 +33,7 @@ struct Shared {
     std::int64_t fibonacciCooldownOne = 1;
     std::int64_t fibonacciCooldownTwo = 1;
     double debugButtonOffset = 0;  // seconds
-    std::function<void()> cloudTimeHasUpdated;
+    CloudTime::CloudTimeCallback CloudTimeHasUpdatedDelegate;
 };
 const engine::PerWorld<Shared> shared;
 
@@ -117,10 +117,10 @@ void CloudTime::bootstrap(std::vector<std::string> servers, std::string fallback
     CloudTimeNTPServerList = std::move(servers);
     CloudTimeHTTPFallbackEndpoint = std::move(fallback);
     ntpTimeOffset_ = world().platform().settings->getInt(std::string(offsetSetting), 0);
-    systemTimeWhenBooted_ = unixTime() - uptimeSeconds();
+    systemTimeWhenBooted = systemUnixTimestamp() - uptimeSeconds();
     systemTimeOffset_ = 0;
-    tryCount_ = 0;
-    shared->retryCooldown = unixTime();
+    tryCount = 0;
+    shared->retryCooldown = systemUnixTimestamp();
     hasBooted_ = true;
     checkCloudTime();
 }
@@ -148,34 +148,36 @@ engine::DateTime CloudTime::utcTime() {
 // without the other is a change of the clock, and is taken back.
 void CloudTime::UpdateSystemOffsetIfRequired() {
     const std::int64_t frame = world().frameCount();
-    if (frame == lastOffsetFrame_) return;
-    if (systemTimeWhenBooted_ == 0) systemTimeWhenBooted_ = unixTime() - uptimeSeconds();
-    systemTimeOffset_ = static_cast<int>(systemTimeWhenBooted_ + uptimeSeconds() - unixTime());
-    lastOffsetFrame_ = frame;
+    if (frame == theLastFrameCountThatSystemOffsetWasUpdatedOn) return;
+    if (systemTimeWhenBooted == 0) systemTimeWhenBooted = systemUnixTimestamp() - uptimeSeconds();
+    systemTimeOffset_ = static_cast<int>(systemTimeWhenBooted + uptimeSeconds() - systemUnixTimestamp());
+    theLastFrameCountThatSystemOffsetWasUpdatedOn = frame;
 }
 
 bool CloudTime::IsReady() {
     CloudTime& time = instance();
-    if (!time.timeIsReady_) time.checkCloudTime();
-    return time.timeIsReady_;
+    if (!time.timeIsReady) time.checkCloudTime();
+    return time.timeIsReady;
 }
 
 engine::DateTime CloudTime::epoc() { return engine::DateTime::fromUnixSeconds(0); }
 
-void CloudTime::setCloudTimeHasUpdatedDelegate(std::function<void()> callback) {
-    shared->cloudTimeHasUpdated = std::move(callback);
+void CloudTime::setCloudTimeHasUpdatedDelegate(CloudTimeCallback callback) {
+    shared->CloudTimeHasUpdatedDelegate = std::move(callback);
 }
 
 std::int64_t CloudTime::retryCooldown() { return shared->retryCooldown; }
 
-std::int64_t CloudTime::unixTime() const { return world().platform().clock->utcNow().toUnixSeconds(); }
+std::int64_t CloudTime::systemUnixTimestamp() const {
+    return world().platform().clock->utcNow().toUnixSeconds();
+}
 
 std::int64_t CloudTime::uptimeSeconds() const {
     return world().platform().clock->uptimeMicroseconds() / 1'000'000;
 }
 
 void CloudTime::resetCloudTime() {
-    timeIsReady_ = false;
+    timeIsReady = false;
     checkCloudTime();
 }
 
@@ -183,24 +185,24 @@ void CloudTime::resetCloudTime() {
 
 void CloudTime::checkCloudTime() {
     if (!hasBooted_) return;
-    if (shared->retryCooldown > unixTime()) {
-        shouldRetry_ = true;
+    if (shared->retryCooldown > systemUnixTimestamp()) {
+        shouldRetry = true;
         return;
     }
-    if (isCurrentlyChecking_ || timeIsReady_) return;
+    if (isCurrentlyChecking_ || timeIsReady) return;
     isCurrentlyChecking_ = true;
-    if (--tryCount_ < 0) tryCount_ = static_cast<int>(CloudTimeNTPServerList.size());
-    if (tryCount_ == 0) return lastResort();
+    if (--tryCount < 0) tryCount = static_cast<int>(CloudTimeNTPServerList.size());
+    if (tryCount == 0) return lastResort();
     UpdateNetworkTimeOffset();
 }
 
 void CloudTime::UpdateNetworkTimeOffset() {
-    ntpServerAddress_ = CloudTimeNTPServerList[static_cast<std::size_t>(tryCount_ - 1)];
-    cachedTime_ = world().platform().clock->utcNow();
+    ntpServerAddress = CloudTimeNTPServerList[static_cast<std::size_t>(tryCount - 1)];
+    cachedTime = world().platform().clock->utcNow();
     engine::World* home = &world();
     const engine::Ref<CloudTime> self(this);
     // The answer comes on the query's thread, and crosses to the main thread by the world's queue.
-    query_ = std::make_unique<NtpQuery>(ntpServerAddress_, ntpPort, ntpTimeoutMilliseconds,
+    query_ = std::make_unique<NtpQuery>(ntpServerAddress, ntpPort, ntpTimeoutMilliseconds,
                                         [home, self](NtpQuery::Result result) {
                                             home->post([self, result = std::move(result)] {
                                                 if (CloudTime* time = self.get())
@@ -222,7 +224,7 @@ void CloudTime::lastResort() {
         return checkTimeDidFail();
     }
     // With no time server at all no query began: the offset is taken against this request's start.
-    if (CloudTimeNTPServerList.empty()) cachedTime_ = world().platform().clock->utcNow();
+    if (CloudTimeNTPServerList.empty()) cachedTime = world().platform().clock->utcNow();
     engine::WebRequestSpec request;
     request.url = CloudTimeHTTPFallbackEndpoint;
     lastResortRequest_ = world().platform().web->send(std::move(request));
@@ -241,14 +243,14 @@ void CloudTime::pollLastResort() {
 // The offset is taken against the device time at which the cycle's last NTP query began; the
 // network delay is not corrected for.
 void CloudTime::checkTimeDidSucceed(engine::DateTime networkDateTime) {
-    const std::optional<int> offset = wholeSeconds(networkDateTime, cachedTime_);
+    const std::optional<int> offset = wholeSeconds(networkDateTime, cachedTime);
     if (!offset) {
         world().log().warning("[CloudTime] The network time is implausible; ignored.");
         return checkTimeDidFail();
     }
-    timeIsReady_ = true;
+    timeIsReady = true;
     isCurrentlyChecking_ = false;
-    ntpTimeOffsetThreaded_ = *offset;
+    ntpTimeOffsetThreaded = *offset;
     shared->fibonacciCooldownOne = 1;
     shared->fibonacciCooldownTwo = 1;
 }
@@ -257,28 +259,28 @@ void CloudTime::checkTimeDidSucceed(engine::DateTime networkDateTime) {
 // along the Fibonacci numbers: 2, 3, 5, 8 ... seconds.
 void CloudTime::checkTimeDidFail() {
     Shared& s = *shared;
-    if (tryCount_ != 0) {
-        s.retryCooldown = unixTime() + 2;
+    if (tryCount != 0) {
+        s.retryCooldown = systemUnixTimestamp() + 2;
     } else {
-        s.retryCooldown = unixTime() + s.fibonacciCooldownOne + s.fibonacciCooldownTwo;
+        s.retryCooldown = systemUnixTimestamp() + s.fibonacciCooldownOne + s.fibonacciCooldownTwo;
         s.fibonacciCooldownOne =
             std::exchange(s.fibonacciCooldownTwo, s.fibonacciCooldownOne + s.fibonacciCooldownTwo);
     }
     isCurrentlyChecking_ = false;
-    timeIsReady_ = false;
-    shouldRetry_ = true;
+    timeIsReady = false;
+    shouldRetry = true;
 }
 
 // ---- The frame step -------------------------------------------------------------------------------
 
 void CloudTime::update() {
     pollLastResort();
-    if (ntpTimeOffsetThreaded_) {
-        SetNewNTPTime(*std::exchange(ntpTimeOffsetThreaded_, std::nullopt));
-        shouldPostNotification_ = true;
+    if (ntpTimeOffsetThreaded) {
+        SetNewNTPTime(*std::exchange(ntpTimeOffsetThreaded, std::nullopt));
+        shouldPostNotification = true;
     }
-    if (std::exchange(shouldPostNotification_, false) && shared->cloudTimeHasUpdated)
-        shared->cloudTimeHasUpdated();
+    if (std::exchange(shouldPostNotification, false) && shared->CloudTimeHasUpdatedDelegate)
+        shared->CloudTimeHasUpdatedDelegate();
     retryWhenDue();
 }
 
@@ -288,15 +290,15 @@ void CloudTime::SetNewNTPTime(int offset) {
     VDebug::Log("[CloudTime] new time offset: " + std::to_string(offset));
     ntpTimeOffset_ = offset;
     world().platform().settings->setInt(std::string(offsetSetting), offset);
-    systemTimeWhenBooted_ = unixTime() - uptimeSeconds();
+    systemTimeWhenBooted = systemUnixTimestamp() - uptimeSeconds();
     systemTimeOffset_ = 0;
 }
 
-// After a failed cycle (`tryCount_` 0) nothing starts by itself: the next `IsReady` begins a cycle.
+// After a failed cycle (`tryCount` 0) nothing starts by itself: the next `IsReady` begins a cycle.
 void CloudTime::retryWhenDue() {
-    if (!shouldRetry_ || shared->retryCooldown >= unixTime()) return;
-    shouldRetry_ = false;
-    if (tryCount_ >= 1) checkCloudTime();
+    if (!shouldRetry || shared->retryCooldown >= systemUnixTimestamp()) return;
+    shouldRetry = false;
+    if (tryCount >= 1) checkCloudTime();
 }
 
 // ---- The developer's offset -----------------------------------------------------------------------

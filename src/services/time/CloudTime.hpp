@@ -24,6 +24,8 @@ class NtpQuery;
 /// daily timers cannot be cheated by setting the date.
 class CloudTime : public engine::Component {
 public:
+    /// A callback without arguments or result.
+    using CloudTimeCallback = std::function<void()>;
     /// Time-server hosts; a cycle asks them from the last to the first, then the HTTP service.
     std::vector<std::string> CloudTimeNTPServerList;
     /// Answers a GET with the Unix time in decimal seconds.
@@ -45,7 +47,7 @@ public:
     static bool IsReady();
     static engine::DateTime epoc();
     /// Runs on the main thread after each new network offset is applied.
-    static void setCloudTimeHasUpdatedDelegate(std::function<void()> callback);
+    static void setCloudTimeHasUpdatedDelegate(CloudTimeCallback callback);
 
     // The developer's offset, which counts only while "showQAPanel" is on; not loaded at start.
     static void incrementDebugTime(double secondsToIncrement);
@@ -81,22 +83,22 @@ private:
     void checkTimeDidFail();
     void SetNewNTPTime(int offset);
     void retryWhenDue();
-    std::int64_t unixTime() const;
+    std::int64_t systemUnixTimestamp() const;
     std::int64_t uptimeSeconds() const;
 
     int ntpTimeOffset_ = 0;
     int systemTimeOffset_ = 0;
-    std::int64_t systemTimeWhenBooted_ = 0;
-    std::int64_t lastOffsetFrame_ = -1;
-    engine::DateTime cachedTime_;
-    int tryCount_ = 0;
-    std::string ntpServerAddress_;
+    std::int64_t systemTimeWhenBooted = 0;
+    std::int64_t theLastFrameCountThatSystemOffsetWasUpdatedOn = -1;
+    engine::DateTime cachedTime;
+    int tryCount = 0;
+    std::string ntpServerAddress;
     bool hasBooted_ = false;
     bool isCurrentlyChecking_ = false;
-    bool timeIsReady_ = false;
-    bool shouldRetry_ = false;
-    std::optional<int> ntpTimeOffsetThreaded_;
-    bool shouldPostNotification_ = false;
+    bool timeIsReady = false;
+    bool shouldRetry = false;
+    std::optional<int> ntpTimeOffsetThreaded;
+    bool shouldPostNotification = false;
     std::unique_ptr<NtpQuery> query_;
     std::shared_ptr<engine::WebRequest> lastResortRequest_;
 };

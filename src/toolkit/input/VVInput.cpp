@@ -219,11 +219,11 @@ void VVInput::takePlatformTouches() {
     for (const engine::Touch& finger : input().touches()) {
         if (finger.phase == engine::TouchPhase::began) {
             auto made = std::make_shared<VVFingerTouch>(finger.finger, at(finger.position));
+            made->TapCount = finger.tapCount;
             l.touches.push_back(made);
             l.newTouches.push_back(made);
         } else if (VVTouch* known = findById(l.touches, finger.finger)) {
-            // The engine counts no taps; a finger is one.
-            known->Update(at(finger.position), phaseOf(finger.phase), 1);
+            known->Update(at(finger.position), phaseOf(finger.phase), finger.tapCount);
         }
     }
 }

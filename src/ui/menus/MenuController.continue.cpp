@@ -15,6 +15,7 @@
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/publisher/Tebu3OnlineParameter.hpp"
 #include "services/segments/SegmentController.hpp"
+#include "tools/debug/DebugStatusController.hpp"
 #include "ui/labels/TextFormat.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "ui/navigation/PanelUINavigation.hpp"
@@ -53,7 +54,9 @@ constexpr Choices dailyChoices{"DailyMissionContinueWithAdPressedNotification",
 bool autoplayIsActive() { return EnvironmentController::boolForKey("autoplay is active"); }
 
 void developerLine(const char* line) {
-    if (EnvironmentController::boolForKey("developmentBuild")) VDebug::Log(line);
+    if (!EnvironmentController::boolForKey("developmentBuild")) return;
+    VDebug::Log(line);
+    DebugStatusController::pushConsoleLine(line);
 }
 
 void analytics(std::string_view event) {

@@ -46,7 +46,6 @@ void MenuController::describeHangar(engine::Type<MenuController>& type) {
         .operation<&MenuController::showGameHUD>("showGameHUD")
         .operation<&MenuController::showFitout>("showFitout")
         .operation<&MenuController::swapTopScoreForScore>("swapTopScoreForScore")
-        .operation<&MenuController::PlayButtonWasPressed>("PlayButtonWasPressed")
         .operation<&MenuController::hideTutorialInputIntro>("hideTutorialInputIntro")
         .operation<&MenuController::clearAdCacheWasPressed>("clearAdCacheWasPressed")
         .operation<&MenuController::OnSocialButtonClick>("OnSocialButtonClick")
@@ -120,10 +119,6 @@ void MenuController::showFitout() {
     showPanelWithName("FitoutBottomButtons", 0.2f);
     VDebug::Log("Social gaming enabled: False");
     if (socialButton) socialButton->setActive(false);
-}
-
-void MenuController::PlayButtonWasPressed() {
-    if (GameController* game = GameController::instance()) game->firstPlayerInputNotification();
 }
 
 void MenuController::hideTutorialInputIntro() {
@@ -214,7 +209,7 @@ void MenuController::claimDailyReward() {
     const std::string caption =
         TextFormat::withNumber(TextFormat::localized("CNY2017_DAILYREWARD_DAYS"),
                                std::to_string(EconomyController::playerTotalDailyRewards() - 1));
-    payCoinsWithBurst(reward->coinAmount, caption);
+    payCoinsWithBurst(economy->dailyRewardCoins(day, EconomyController::localNow()), caption);
     EconomyController::save();  // a claim lost with the launch could be claimed again
     AnalyticsParams day_;
     day_.set("day", day);

@@ -172,8 +172,6 @@ public:
     void showGameHUD(bool showDailyMissionUI);
     void showFitout();
     void swapTopScoreForScore();
-    /// The hangar's play button: the same start as the first touch.
-    void PlayButtonWasPressed();
     void hideTutorialInputIntro();
     void clearAdCacheWasPressed();
     void OnSocialButtonClick();

@@ -159,6 +159,10 @@ void PanelHelper::process(PanelAction& action, std::vector<std::size_t>& done, s
         panelMovementQueue[position].movement = PanelMovement::movingIn;
         panelMovementQueue[position].countdown = panel->easeIn;
         panel->movePanelIn();
+    } else if (panel->isEntering()) {
+        // The tween ends a frame or two after its duration; until then move-out-all finds the
+        // panel only here, since its in-flag is not set yet.
+        panelMovementQueue[position].countdown = 0;
     } else {
         done.push_back(position);
     }

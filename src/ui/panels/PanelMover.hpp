@@ -82,6 +82,8 @@ public:
     void suppressNextMoveOut();
     bool willSuppressMoveIn();
     bool willSuppressMoveOut();
+    /// An entry is under way: its tween runs and the in-flag is not set yet.
+    bool isEntering() const { return !panelIsIn && !onTheWayOut && tween_.isRunning(); }
     engine::Vector3 offscreenPosition(PanelTransitionType transition);
     void grabShowPosition();
     void findRootCanvas();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/input/Input.hpp"
 #include "engine/input/InputFixture.hpp"
 #include "engine/platform/StoredSettings.hpp"
@@ -123,6 +125,58 @@ TEST_F(InputFixture, TouchesAndTheMouseReachTheInterfaceAsPointers) {
     step();
     EXPECT_EQ(input().mousePosition(), (Vector2{-40, 3000}));
     EXPECT_EQ(input().mouseDelta(), (Vector2{-45, 2994}));
+}
+
+// Taps are counted as a phone counts them: a touch that begins soon after a tap close by counts
+// on; a late, distant, dragged or held touch starts again. At 96 dpi the radius is 24 pixels, and
+// a frame is 1/60 s.
+TEST_F(InputFixture, TouchesCountTapsThatFollowCloseBy) {
+    struct Touch {
+        Vector2 at;
+        int pauseFrames;  // before it begins
+        int holdFrames;
+        Vector2 dragTo;  // where it lifts, relative to where it began
+        int count;       // as seen while it is down and when it lifts
+    };
+    const struct {
+        const char* name;
+        std::vector<Touch> touches;
+    } cases[] = {
+        {"one tap", {{{100, 100}, 0, 2, {}, 1}}},
+        {"a triple tap", {{{100, 100}, 0, 2, {}, 1}, {{110, 95}, 10, 2, {}, 2}, {{104, 100}, 10, 2, {}, 3}}},
+        {"too late", {{{100, 100}, 0, 2, {}, 1}, {{100, 100}, 30, 2, {}, 1}}},
+        {"too far", {{{100, 100}, 0, 2, {}, 1}, {{130, 100}, 5, 2, {}, 1}}},
+        {"after a drag", {{{100, 100}, 0, 2, {40, 0}, 1}, {{140, 100}, 5, 2, {}, 1}}},
+        {"after a hold", {{{100, 100}, 0, 40, {}, 1}, {{100, 100}, 5, 2, {}, 1}}},
+        {"on after a miss",
+         {{{100, 100}, 0, 2, {}, 1}, {{300, 300}, 5, 2, {}, 1}, {{300, 300}, 5, 2, {}, 2}}},
+    };
+    int finger = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        step(60);  // a pause that ends any count of the case before
+        for (const Touch& t : c.touches) {
+            step(t.pauseFrames);
+            events().touch(++finger, TouchPhase::began, t.at);
+            step();
+            ASSERT_EQ(input().touches().size(), 1u);
+            EXPECT_EQ(input().touches()[0].tapCount, t.count);
+            step(t.holdFrames - 1);
+            events().touch(finger, TouchPhase::ended, t.at + t.dragTo);
+            step();
+            EXPECT_EQ(input().touches()[0].tapCount, t.count);
+            step();
+        }
+    }
+    // A touch taken away by a lost focus is no tap to count on from.
+    events().touch(++finger, TouchPhase::began, {300, 300});
+    step();
+    world().sendApplicationPause(true);
+    step(2);
+    world().sendApplicationPause(false);
+    events().touch(++finger, TouchPhase::began, {300, 300});
+    step();
+    EXPECT_EQ(input().touches()[0].tapCount, 1);
 }
 
 TEST_F(InputFixture, GamepadsComeAndGoWithTheirStyleAndDeadZones) {

@@ -104,6 +104,23 @@ TEST(Playtest, EachKindOfErrorIsCaught) {
     }
 }
 
+// Coins spent that the player never had stop the playtest at once; the report shows how low they went.
+TEST(Playtest, ANegativeBalanceIsCaught) {
+    Playtest test(autoplay(oneMinute));
+    std::int64_t plantedAt = -1;
+    test.afterFrame = [&](engine::World& world, std::int64_t frame) {
+        if (plantedAt >= 0 || frame < plantAt || !inPlay(world)) return;
+        plantedAt = frame;
+        auto* model = world.findObjectOfType<zorbly::EconomyController>();
+        model->cheat(-model->playerWalletAmount - 25);
+    };
+    const PlaytestReport report = test.run();
+    EXPECT_EQ(report.frames, plantedAt + 1);
+    EXPECT_NE(report.stopReason.find("negative balance: -25 coins"), std::string::npos) << report.stopReason;
+    EXPECT_EQ(report.wallet.lowestCoins, -25);
+    EXPECT_GE(report.wallet.lowestTickets, 0);
+}
+
 // A world that stands still gets nowhere; the playtest says so once the allowance has passed.
 TEST(Playtest, AStallIsCaught) {
     PlaytestOptions options = autoplay(10 * oneMinute);

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "config/EnvironmentController.hpp"
@@ -52,15 +49,6 @@ struct Launch {
         VantorAnalytics::CustomEvent(name, params);
     }
     /// Frames (a sixtieth of a second of game time each) until `done`, or a few real seconds.
-    bool stepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            logged.step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
-    }
     engine::StoredSettings& stored() { return *logged.world().platform().settings; }
 
     testing_support::LoggedWorld logged;
@@ -121,7 +109,7 @@ TEST(VantorAnalyticsTest, TheInstallRecordGoesOutAtOnceAndCountersContinueAcross
     {
         Launch first(platform, server);
         VantorAnalytics::bootstrap();
-        ASSERT_TRUE(first.stepUntil([&] { return server.count() == 1; }));
+        ASSERT_TRUE(first.logged.stepUntil([&] { return server.count() == 1; }));
         const auto request = server.received().at(0);
         EXPECT_EQ(request.method, "POST");
         EXPECT_EQ(request.header("Authorization"), credential);
@@ -136,7 +124,8 @@ TEST(VantorAnalyticsTest, TheInstallRecordGoesOutAtOnceAndCountersContinueAcross
             << "the web layer counts what goes out";
         installID = records[0].at("inid");
         EXPECT_EQ(installID.size(), 36u);
-        ASSERT_TRUE(first.stepUntil([&] { return first.stored().getInt("vantor_analytics_pets", 1) == 0; }));
+        ASSERT_TRUE(
+            first.logged.stepUntil([&] { return first.stored().getInt("vantor_analytics_pets", 1) == 0; }));
         // Later events of the session wait for a batch; a pass moves them to the stored payload.
         first.event("APP_OPEN");
         first.logged.step(70);
@@ -147,11 +136,11 @@ TEST(VantorAnalyticsTest, TheInstallRecordGoesOutAtOnceAndCountersContinueAcross
     }
     Launch second(platform, server);
     VantorAnalytics::bootstrap();
-    ASSERT_TRUE(second.stepUntil([&] { return server.count() == 2; }));
+    ASSERT_TRUE(second.logged.stepUntil([&] { return server.count() == 2; }));
     EXPECT_EQ(recordsIn(server.received().at(1)).at(0).at("t"), "APP_OPEN")
         << "what the last launch left goes out at the first pass";
     second.event("RUN");
-    ASSERT_TRUE(second.stepUntil([&] { return server.count() == 3; }));
+    ASSERT_TRUE(second.logged.stepUntil([&] { return server.count() == 3; }));
     const std::vector<json> records = recordsIn(server.received().at(2));
     ASSERT_EQ(records.size(), 1u) << "the install record is sent once per installation";
     EXPECT_EQ(records[0].at("t"), "RUN");
@@ -176,7 +165,8 @@ TEST(VantorAnalyticsTest, FailedSendsKeepEveryRecordUntilOneSucceeds) {
         server.reply("/game/zorbly", failures[i]);
         launch.event("EVENT_" + std::to_string(i));
         const int before = uploader.fibonacciNumber2;
-        ASSERT_TRUE(launch.stepUntil([&] { return uploader.fibonacciNumber2 != before; })) << "failure " << i;
+        ASSERT_TRUE(launch.logged.stepUntil([&] { return uploader.fibonacciNumber2 != before; }))
+            << "failure " << i;
     }
     EXPECT_EQ(launch.stored().getInt("vantor_analytics_pets", 0), 1);
     const std::string stored = launch.stored().getString("vantor_analytics_pes");
@@ -184,7 +174,8 @@ TEST(VantorAnalyticsTest, FailedSendsKeepEveryRecordUntilOneSucceeds) {
         EXPECT_NE(stored.find(name), std::string::npos) << name;
 
     server.reply("/game/zorbly", {200, "{}"});
-    ASSERT_TRUE(launch.stepUntil([&] { return launch.stored().getInt("vantor_analytics_pets", 1) == 0; }));
+    ASSERT_TRUE(
+        launch.logged.stepUntil([&] { return launch.stored().getInt("vantor_analytics_pets", 1) == 0; }));
     const std::vector<json> records = recordsIn(server.received().back());
     ASSERT_EQ(records.size(), 4u) << "the first good send carries them all, oldest first";
     EXPECT_EQ(records[0].at("t"), "vantor_analytics_install");

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/platform/FileSystem.hpp"
@@ -50,11 +47,7 @@ struct FeedLaunch {
         std::optional<bool> answer;
         const auto done = [&answer](bool result) { answer = result; };
         first ? feed->Init(host, "googlePlay", done) : feed->Refresh(done);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!answer && std::chrono::steady_clock::now() < until) {
-            logged.step();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
+        logged.stepUntil([&answer] { return answer.has_value(); });
         return answer;
     }
     std::vector<std::string> titles() const {

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "config/PersistentStorage.hpp"
@@ -50,15 +47,6 @@ struct SupportScene {
             "supportServiceURL = " + server.url() + "\nredeemServiceURL = " + server.url() + "\n", nullptr);
         return made;
     }
-    bool stepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            logged.step();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return true;
-    }
     bool showed(std::string_view panel) const {
         return std::find(shown.begin(), shown.end(), panel) != shown.end();
     }
@@ -72,7 +60,7 @@ struct SupportScene {
         server.reply("/prod/redeem", std::move(reply));
         shown.clear();
         redeem->redeemCustomerSupportCode(code);
-        ASSERT_TRUE(stepUntil([this] { return ended(); }));
+        ASSERT_TRUE(logged.stepUntil([this] { return ended(); }));
         logged.step(5);
     }
     /// What the player owns, to see that a failure grants nothing.
@@ -96,7 +84,7 @@ TEST(SupportRequestTest, TheUploadCarriesTheSaveInAsciiAndTheRequestIdCanBeCopie
     EconomyController::setPlayerStringForKey("nickname", "Zoë 🚀");
     scene.server.reply("/submit", {200, R"({"Code":200,"requestId":"r-1"})"});
     scene.support->sendSupportData();
-    ASSERT_TRUE(scene.stepUntil([&] { return scene.ended(); }));
+    ASSERT_TRUE(scene.logged.stepUntil([&] { return scene.ended(); }));
     scene.logged.step(10);
 
     const auto request = scene.server.received().at(0);
@@ -132,7 +120,7 @@ TEST(SupportRequestTest, AnyAnswerButAcceptedCodeIsAFailure) {
         SupportScene scene;
         scene.server.reply("/submit", answers[i]);
         scene.support->sendSupportData();
-        ASSERT_TRUE(scene.stepUntil([&] { return scene.ended(); })) << i;
+        ASSERT_TRUE(scene.logged.stepUntil([&] { return scene.ended(); })) << i;
         scene.logged.step(10);
         EXPECT_TRUE(scene.showed("SupportDataErrorPanel")) << i;
         EXPECT_FALSE(scene.showed("SupportDataSentPanel")) << i;
@@ -210,7 +198,7 @@ TEST(SupportRequestTest, ALinkGivesItsCodeOnceAndALinkWithoutEqualsStays) {
 
     settings.setString("url", "zorbly://redeem?code=cafe");
     links->onApplicationPause(false);
-    ASSERT_TRUE(scene.stepUntil([&] { return scene.ended(); }));
+    ASSERT_TRUE(scene.logged.stepUntil([&] { return scene.ended(); }));
     EXPECT_EQ(scene.server.received().at(0).field("supportid"), "cafe");
     for (const std::string& line : scene.logged.texts())
         EXPECT_EQ(line.find("cafe"), std::string::npos) << "the code is not logged: " << line;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,15 +34,6 @@ protected:
         return (clock().utcNow() - CloudTime::epoc()).ticks / engine::TimeSpan::ticksPerMillisecond;
     }
     /// Frames until `done`, or until a few seconds of real time have passed.
-    bool stepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            logged.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     /// Lets the back-off run out.
     void wait(double seconds) {
         clock().advance(seconds);
@@ -56,10 +46,10 @@ protected:
         CloudTime::Bootstrap(std::move(servers), std::move(fallback));
     }
     bool offsetApplied() {
-        return stepUntil([] { return CloudTime::IsReady(); }) && (logged.step(), true);
+        return logged.stepUntil([] { return CloudTime::IsReady(); }) && (logged.step(), true);
     }
     bool failedOnce() {
-        return stepUntil([] { return !CloudTime::instance().isCurrentlyChecking(); });
+        return logged.stepUntil([] { return !CloudTime::instance().isCurrentlyChecking(); });
     }
 
     testing_support::LoggedWorld logged;
@@ -164,8 +154,8 @@ TEST_F(CloudTimeTest, ImplausibleTimesFailAndAreNeverStored) {
     // A reply 80 years out overflows the offset's 32 bits.
     http.answer(std::to_string(deviceUnixMilliseconds() / 1000 + 80LL * 365 * 86400));
     boot({}, http.url());
-    ASSERT_TRUE(
-        stepUntil([this] { return http.requests == 1 && !CloudTime::instance().isCurrentlyChecking(); }));
+    ASSERT_TRUE(logged.stepUntil(
+        [this] { return http.requests == 1 && !CloudTime::instance().isCurrentlyChecking(); }));
     logged.step();
     EXPECT_FALSE(CloudTime::IsReady());
     EXPECT_EQ(CloudTime::instance().ntpTimeOffset(), 0);
@@ -214,7 +204,7 @@ TEST_F(CloudTimeTest, QuittingDuringAQueryIsImmediate) {
     CloudTime& time = CloudTime::instance();
     time.ntpPort = ntp.port();
     CloudTime::Bootstrap(loopback, {});  // the full 6 s time-out
-    ASSERT_TRUE(stepUntil([this] { return ntp.goodRequests == 1; }));
+    ASSERT_TRUE(logged.stepUntil([this] { return ntp.goodRequests == 1; }));
     const auto start = std::chrono::steady_clock::now();
     logged.world().quit();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));

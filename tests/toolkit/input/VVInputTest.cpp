@@ -222,8 +222,17 @@ TEST(VVInputOnAPhone, FingersAreTouchesAndNamedControlsComeFromTheOwnersSet) {
     input->events().touch(4, engine::TouchPhase::ended, {30, 20});
     world.step();
     EXPECT_EQ(VVInput::GetTouch(4)->Phase, InputPhase::Ended);
+    EXPECT_EQ(VVInput::GetTouch(4)->TapCount, 1);
     world.step();
     EXPECT_EQ(VVInput::NumTouches(), 0);
+
+    // A second tap at once, where the first lifted: a double tap from its first frame on.
+    input->events().touch(5, engine::TouchPhase::began, {32, 22});
+    world.step();
+    EXPECT_EQ(VVInput::GetTouch(5)->TapCount, 2);
+    input->events().touch(5, engine::TouchPhase::ended, {32, 22});
+    world.step();
+    EXPECT_EQ(VVInput::GetTouch(5)->TapCount, 2);
 }
 
 std::string oscText(std::string_view s) {

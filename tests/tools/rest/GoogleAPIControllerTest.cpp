@@ -51,15 +51,6 @@ struct RestScene {
             "\ngoogleCertPassword = " + password + "\n");
         return made;
     }
-    bool stepUntil(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            logged.step();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return true;
-    }
     /// Long enough for anything still under way to arrive.
     void settle() {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
@@ -107,7 +98,7 @@ TEST(GoogleAPIController, SignsInAndTurnsSheetsIntoAConfigurationTheGameLoads) {
     std::optional<std::string> text;
     GoogleAPIController::requestSpreadsheet("doc1", std::vector<std::string>{"0", "Items&More"},
                                             [&](const std::string& flat) { text = flat; });
-    ASSERT_TRUE(scene.stepUntil([&] { return text.has_value(); }));
+    ASSERT_TRUE(scene.logged.stepUntil([&] { return text.has_value(); }));
 
     EXPECT_EQ(scene.server.verifiedAssertions(), 1);
     EXPECT_EQ(scene.server.tokenRequests(), 1);
@@ -136,16 +127,16 @@ TEST(GoogleAPIController, OneTokenServesLaterOperationsUntilItIsReset) {
         GoogleAPIController::requestAllAchievements("app7", [&](const std::string&) { ++replies; });
     };
     ask();
-    ASSERT_TRUE(scene.stepUntil([&] { return replies == 1; }));
+    ASSERT_TRUE(scene.logged.stepUntil([&] { return replies == 1; }));
     ask();
-    ASSERT_TRUE(scene.stepUntil([&] { return replies == 2; }));
+    ASSERT_TRUE(scene.logged.stepUntil([&] { return replies == 2; }));
     EXPECT_EQ(scene.server.tokenRequests(), 1);
     EXPECT_TRUE(scene.api->ready());
 
     GoogleAPIController::ResetToken();
     EXPECT_FALSE(scene.api->ready());
     ask();
-    ASSERT_TRUE(scene.stepUntil([&] { return replies == 3; }));
+    ASSERT_TRUE(scene.logged.stepUntil([&] { return replies == 3; }));
     EXPECT_EQ(scene.server.tokenRequests(), 2);
     EXPECT_TRUE(scene.logHas("[GoogleAPI] requestAllAchievements() mlah; applicationID: app7"));
     EXPECT_TRUE(scene.logHas("Got data:\n{\"items\":[]}"));
@@ -160,7 +151,7 @@ TEST(GoogleAPIController, AShortLivedTokenStillServesTheRequestThatWaitedForIt) 
     for (int i = 0; i < 2; ++i) {
         GoogleAPIController::createGooglePlayEdit(
             "p", [&](const std::string& reply) { replies.push_back(reply); });
-        ASSERT_TRUE(scene.stepUntil([&] { return replies.size() == std::size_t(i + 1); }));
+        ASSERT_TRUE(scene.logged.stepUntil([&] { return replies.size() == std::size_t(i + 1); }));
     }
     scene.settle();
     // Each operation signs in again, and its request goes out with the token that sign-in brought,
@@ -188,7 +179,7 @@ TEST(GoogleAPIController, AFailedSignInDropsTheOperation) {
         if (!c.tokenReply.body.empty()) scene.server.tokenReply(c.tokenReply);
         bool called = false;
         GoogleAPIController::commitGooglePlayEdit("p", "e", [&](const std::string&) { called = true; });
-        ASSERT_TRUE(scene.stepUntil([&] { return scene.logHas("Error authenticating"); }));
+        ASSERT_TRUE(scene.logged.stepUntil([&] { return scene.logHas("Error authenticating"); }));
         scene.settle();
         EXPECT_FALSE(called);
         EXPECT_EQ(scene.server.tokenRequests(), 1);
@@ -223,7 +214,7 @@ TEST(GoogleAPIController, ARequestFailsOnAnErrorStatusOrAnErrorObject) {
                                                                   GoogleAPIRequest::Ptr) {
             got.emplace(data, success);
         })->send(nullptr);
-        ASSERT_TRUE(scene.stepUntil([&] { return got.has_value(); }));
+        ASSERT_TRUE(scene.logged.stepUntil([&] { return got.has_value(); }));
         EXPECT_EQ(got->first, c.reply.body);
         EXPECT_EQ(got->second, c.success);
         EXPECT_EQ(scene.logHas("[GoogleAPIController] Error: \n" + c.reply.body), !c.success);
@@ -238,7 +229,7 @@ TEST(GoogleAPIController, ANoReplyFailsWithTheTransfersError) {
     GoogleAPIRequest::make(closed, [&](const std::string& data, bool success, GoogleAPIRequest::Ptr) {
         got.emplace(data, success);
     })->send(nullptr);
-    ASSERT_TRUE(scene.stepUntil([&] { return got.has_value(); }));
+    ASSERT_TRUE(scene.logged.stepUntil([&] { return got.has_value(); }));
     EXPECT_FALSE(got->second);
     EXPECT_FALSE(got->first.empty());
     EXPECT_TRUE(scene.logHas("[GoogleAPIController] Error: " + got->first + ", Text: "));
@@ -263,7 +254,7 @@ TEST(GoogleAPIController, ASheetThatCannotBeReadEndsTheExport) {
     bool called = false;
     GoogleAPIController::requestSpreadsheet("doc1", std::vector<std::string>{"0", "7"},
                                             [&](const std::string&) { called = true; });
-    ASSERT_TRUE(scene.stepUntil([&] { return scene.logHas("Error reading sheet \"Items&More\""); }));
+    ASSERT_TRUE(scene.logged.stepUntil([&] { return scene.logHas("Error reading sheet \"Items&More\""); }));
     scene.settle();
     EXPECT_FALSE(called);
 
@@ -272,7 +263,7 @@ TEST(GoogleAPIController, ASheetThatCannotBeReadEndsTheExport) {
     std::optional<std::string> text;
     GoogleAPIController::requestSpreadsheet("doc1", std::vector<std::string>{"Items&More"},
                                             [&](const std::string& flat) { text = flat; });
-    ASSERT_TRUE(scene.stepUntil([&] { return text.has_value(); }));
+    ASSERT_TRUE(scene.logged.stepUntil([&] { return text.has_value(); }));
     EXPECT_EQ(*text, "");
     EXPECT_TRUE(scene.logHas("Error parsing sheet JSON:"));
 }
@@ -286,7 +277,7 @@ TEST(GoogleAPIController, AMetadataFailureOrAnEmptyListNeverCallsBack) {
     GoogleAPIController::requestSpreadsheet(std::vector<GoogleDocUri>{},
                                             [&](const std::string&) { ++calls; });
     scene.api->requestSpreadsheetByName("doc1", {}, [&](const std::string&) { ++calls; });
-    ASSERT_TRUE(scene.stepUntil([&] { return scene.logHas("its reply lists no sheets"); }));
+    ASSERT_TRUE(scene.logged.stepUntil([&] { return scene.logHas("its reply lists no sheets"); }));
     scene.settle();
     EXPECT_EQ(calls, 0);
 }
@@ -304,7 +295,7 @@ TEST(GoogleAPIController, ADocumentListJoinsTheSheetsOfEveryDocument) {
     std::optional<std::string> text;
     GoogleAPIController::requestSpreadsheet(std::vector<GoogleDocUri>{first, second},
                                             [&](const std::string& flat) { text = flat; });
-    ASSERT_TRUE(scene.stepUntil([&] { return text.has_value(); }));
+    ASSERT_TRUE(scene.logged.stepUntil([&] { return text.has_value(); }));
     const std::string items = "::items\t\ndefineItem\titem_x\t\n";
     EXPECT_TRUE(*text == items + "x\t\n" || *text == "x\t\n" + items) << *text;
 }
@@ -373,7 +364,7 @@ TEST(GoogleAPIController, EveryPublishingOperationSendsItsRequest) {
         const std::size_t before = scene.server.receivedExceptTokens().size();
         std::optional<std::string> reply;
         c.call([&](const std::string& text) { reply = text; });
-        ASSERT_TRUE(scene.stepUntil([&] { return reply.has_value(); }));
+        ASSERT_TRUE(scene.logged.stepUntil([&] { return reply.has_value(); }));
         EXPECT_EQ(*reply, R"({"done":true})");
         const auto sent = scene.server.receivedExceptTokens();
         ASSERT_EQ(sent.size(), before + 1);

@@ -75,6 +75,21 @@ TEST_F(PanelHelperTest, MoveOutAllDropsQueuedEntriesTakesOutEnteringOnesAndSpare
     EXPECT_TRUE(sticky.panelIsIn);
 }
 
+// The tween of an entry ends a frame or two after the panel's easeIn: a move-out-all at any frame
+// of the entry, those last ones too, takes the panel out.
+TEST_F(PanelHelperTest, MoveOutAllTakesOutAPanelAtEveryFrameOfItsEntry) {
+    for (int frame = 1; frame <= 16; ++frame) {
+        SCOPED_TRACE(frame);
+        panels.moveInPanelWithName("SHOP", 0);
+        step(frame);
+        panels.moveOutAll();
+        stepSeconds(0.5);
+        EXPECT_FALSE(twin.panelIsIn);
+        EXPECT_FALSE(twin.sceneObject().isActive());
+        EXPECT_TRUE(panels.panelMovementQueue.empty());
+    }
+}
+
 TEST_F(PanelHelperTest, GroupsComeInOneIntervalApart) {
     panels.groups.push_back({"Store", {"Coins", "Shop"}, 0.5f, 1});
     panels.moveInGroupWithName("store");
