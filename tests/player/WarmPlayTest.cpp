@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "config/CommandDispatch.hpp"
+#include "config/ConfigurationController.hpp"
+#include "economy/player/EconomyController.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/audio/AudioLoaders.hpp"
 #include "engine/physics/Collider.hpp"
@@ -15,12 +17,14 @@
 #include "engine/render/RenderLoaders.hpp"
 #include "engine/scene/ObjectRegistry.hpp"
 #include "engine/scene/World.hpp"
+#include "fx/SoundController.hpp"
 #include "game/GameController.hpp"
 #include "player/PlayerController.hpp"
 #include "player/PlayerFixture.hpp"
 #include "player/bullets/BulletController.hpp"
 #include "player/guns/GunBattery.hpp"
 #include "player/guns/PlayerGun.hpp"
+#include "services/segments/SegmentController.hpp"
 #include "support/AllocationCounter.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
@@ -35,6 +39,13 @@ namespace {
 class WarmPlayTest : public PlayerFixture {
 protected:
     WarmPlayTest() {
+        // The controllers that play asks for on the way: settings, sound, wallet and player segments.
+        world().createObject("Configuration").addComponent<ConfigurationController>();
+        world().createObject("Sound").addComponent<SoundController>();
+        auto& economy = world().createObject("Economy").addComponent<EconomyController>();
+        economy.bootstrap();
+        economy._playerTopScore = 1000000;  // not a record run: a record is stored at every kill
+        world().createObject("Segments").addComponent<SegmentController>();
         engine::addRenderLoaders(world().content());
         engine::addAudioLoaders(world().content());
         auto& physics = world().physics();
@@ -72,7 +83,9 @@ protected:
     /// A second of play: an enemy put still in the line of fire and a coin dropped on the plane.
     void playASecond() {
         if (engine::SceneObject* enemy = factory->pooledObject(enemyKind)) {
-            enemy->transform().setPositionAndRotation({0, 1, 4}, engine::Quaternion::euler(0, 180, 0));
+            enemy->transform().setPositionAndRotation(
+                player->transform().position() + engine::Vector3{0, 0, 4},
+                engine::Quaternion::euler(0, 180, 0));
             restartSpawnedEnemy(*enemy, enemyKind);
             enemy->sendMessage("setSpeed", 0.0f);
         }
@@ -81,7 +94,7 @@ protected:
         step(60);
     }
 
-    std::size_t objectCount() const { return world().objects().all().size(); }
+    std::size_t objectCount() { return world().objects().all().size(); }
 
     const std::string enemyKind = "enemy_bot_drone_1";
     const std::string coinKind = "powerup_coin_1";

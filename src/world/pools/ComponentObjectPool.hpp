@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 
 #include "config/TextHelpers.hpp"
 #include "engine/scene/Ref.hpp"
+#include "foundation/containers/RingQueue.hpp"
 
 namespace engine {
 class SceneObject;
@@ -32,7 +32,9 @@ public:
 
     engine::SceneObject* nextObjectThatMatches(const engine::SceneObject* sourceObject);
     engine::SceneObject* nextObjectWithKey(std::string_view key);
-    std::deque<engine::Ref<PooledComponent>>& queueWithKey(std::string_view key);
+    /// The idle objects of a key, oldest first.
+    using Queue = Tarnwick::Collections::RingQueue<engine::Ref<PooledComponent>>;
+    Queue& queueWithKey(std::string_view key);
 
     /// The full return path. An object that is already parked is left as it is.
     void returnObject(engine::SceneObject* sourceObject);
@@ -56,9 +58,7 @@ private:
     void forget(const engine::SceneObject& object);
 
     // Found by a view of the key; the hash is the one std::string has.
-    std::unordered_map<std::string, std::deque<engine::Ref<PooledComponent>>, text::ExactHash,
-                       std::equal_to<>>
-        objectPool_;
+    std::unordered_map<std::string, Queue, text::ExactHash, std::equal_to<>> objectPool_;
     std::vector<engine::Ref<engine::SceneObject>> activeItems_;
     std::vector<engine::Ref<engine::SceneObject>> itemsToPool_;
 };
