@@ -12,9 +12,11 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/events/EventSystem.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "engine/ui/widgets/Selectable.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "ui/navigation/BackButton.hpp"
+#include "ui/navigation/PanelUINavigation.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "ui/panels/PanelMover.hpp"
 
@@ -32,7 +34,9 @@ const char* nameOf(Hands hands) {
     return "?";
 }
 
-ShippedGame::ShippedGame(bool pastTutorial) : input(std::make_shared<engine::Input>()) {
+ShippedGame::ShippedGame(bool pastTutorial, std::optional<std::int64_t> today)
+    : input(std::make_shared<engine::Input>()) {
+    if (today) device.manualClock->setUtc(engine::DateTime::fromUnixSeconds(*today));
     if (pastTutorial) {
         testing_support::LoggedWorld first(device);
         launch(first.world());
@@ -236,5 +240,13 @@ void ShippedGame::claimTheDailyReward() {
 }
 
 bool ShippedGame::inHangar() { return showing("FitoutMiddleButtons"); }
+
+bool ShippedGame::selectionInSight() {
+    engine::SceneObject* at = selected();
+    auto* control = at ? at->getComponent<engine::ui::Selectable>() : nullptr;
+    PanelUINavigation* front = PanelUINavigation::current();
+    return control && at->isActiveInHierarchy() && control->isInteractable() && front &&
+           front->hasSelectable(control);
+}
 
 }  // namespace zorbly

@@ -1,7 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -30,7 +33,8 @@ class ShippedGame : public ::testing::Test {
 protected:
     /// `pastTutorial`: a first launch plays the tutorial through, and the game under test is the
     /// next launch, which starts in the hangar.
-    explicit ShippedGame(bool pastTutorial = true);
+    /// `today`: the device's clock in Unix seconds when set, else the test platform's fixed date.
+    explicit ShippedGame(bool pastTutorial = true, std::optional<std::int64_t> today = std::nullopt);
     ~ShippedGame() override;
 
     engine::InputEvents& events();
@@ -65,6 +69,8 @@ protected:
     /// hangar from the game-over menu that gifts return to, by clicks.
     void claimTheDailyReward();
     bool inHangar();
+    /// The selection is on a control that is shown and usable, and belongs to the screen in front.
+    bool selectionInSight();
 
     engine::Platform device = engine::Platform::forTests();
     std::unique_ptr<testing_support::LoggedWorld> logged;

@@ -3,15 +3,19 @@
 #include <string>
 
 #include "engine/assets/Content.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/render/RenderLoaders.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "game/GameController.hpp"
 #include "player/PlayerController.hpp"
 #include "player/PlayerFixture.hpp"
 #include "player/PlayerHooks.hpp"
 #include "player/bullets/Bullet.hpp"
 #include "player/bullets/BulletController.hpp"
 #include "player/guns/GunBattery.hpp"
+#include "world/enemies/EnemyController.hpp"
+#include "world/movers/EnemyMovers.hpp"
 #include "world/pools/ComponentObjectPool.hpp"
 
 namespace zorbly {
@@ -42,8 +46,8 @@ TEST_F(BulletKindsTest, EveryKindEndsAfterItsHitAndComesBackFresh) {
                           {"player/bullets/ufo_laser", true},   {"player/bullets/rainbow", true},
                           {"player/bullets/area_bomb", true},   {"player/bullets/tow_truck", true},
                           {"player/bullets/expanding", true},   {"player/bullets/chainsaw_tooth", true},
-                          {"player/bullets/cluster", true},     {"player/bullets/laser_beam", false},
-                          {"player/bullets/smash_box", false}};
+                          {"player/bullets/cluster", true},     {"player/bullets/echo_missile", true},
+                          {"player/bullets/laser_beam", false}, {"player/bullets/smash_box", false}};
     engine::SceneObject& target = world().createObject("Target");
     for (const Kind& kind : kinds) {
         const engine::SceneObject& pattern = world().content().templateAt(kind.path);
@@ -61,10 +65,41 @@ TEST_F(BulletKindsTest, EveryKindEndsAfterItsHitAndComesBackFresh) {
     }
 }
 
+// The rainbow stays on its gun as the gun moves; the seeker laser rides its gun too and swings
+// round onto an enemy.
+TEST_F(BulletKindsTest, AnchoredShotsRideTheirGunAndTheSeekerSwingsOntoAnEnemy) {
+    engine::SceneObject& container = world().createObject("Enemies");
+    game->enemyContainer = &container;
+    engine::SceneObject& enemyObject = world().createObject("Enemy", &container.transform());
+    enemyObject.transform().setPosition({4, 1, 4});
+    auto& enemy = enemyObject.addComponent<EnemyController>();
+    enemy.mainCollider = &enemyObject.addComponent<engine::BoxCollider>();
+    auto& still = enemyObject.addComponent<MovementSimpleForward>();
+    still.speed = 0;
+    enemy.mover = &still;
+    step();
+    still.hasBeenVisible = true;
+    for (const char* path : {"player/bullets/rainbow", "player/bullets/ufo_laser"}) {
+        Bullet& shot = fire(world().content().templateAt(path));
+        engine::Transform& gun = shot.originalGunTransform->transform();
+        step(20);
+        gun.setPosition({1, 1, -3});
+        step(20);
+        EXPECT_NEAR(engine::Vector3::distance(shot.transform().position(), gun.position()), 0, 1e-3f) << path;
+    }
+    Bullet& seeker = fire(world().content().templateAt("player/bullets/ufo_laser"));
+    step(30);
+    engine::Vector3 toEnemy =
+        (enemyObject.transform().position() - seeker.transform().position()).normalized();
+    EXPECT_GT(engine::Vector3::dot(seeker.transform().forward(), toEnemy), 0.98f);
+}
+
 // Every gun of the plane's content, placed by its key and fired by the sequence.
 TEST_F(BulletKindsTest, EveryGunFiresFromItsSlot) {
-    const char* guns[] = {"single_gun", "double_guns", "wide_gun", "laser_gun",
-                          "spray_gun",  "ring_gun",    "chainsaw"};
+    // The missile pod is left out: it fires only at an enemy.
+    const char* guns[] = {"single_gun",    "double_guns", "wide_gun", "laser_gun",    "spray_gun",
+                          "ring_gun",      "chainsaw",    "tri_shot", "seeker_laser", "rainbow_horn",
+                          "pirate_cannon", "tow_truck",   "bomb_bay", "laser_wings"};
     for (const char* name : guns) {
         WeaponPowerupGun weapon;
         weapon.powerupKey = std::string("weapon_") + name;

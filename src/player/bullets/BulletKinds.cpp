@@ -443,8 +443,10 @@ void ChainsawBubble::setBigCollider(bool on) {
     if (auto* c = bigCollider->getComponent<engine::Collider>()) c->setEnabled(on);
 }
 
+// A bubble that its delegate wakes and starts in one frame hears the start before its own first
+// step; its blades must not then be switched off again.
 void ChainsawBubble::start() {
-    setBigCollider(false);
+    if (!running_) setBigCollider(false);
     findRenderingObjects();
 }
 
@@ -461,6 +463,7 @@ void ChainsawBubble::setAllMaterials(engine::Material* theMaterial) {
 }
 
 void ChainsawBubble::autogunDidStart() {
+    running_ = true;
     setBigCollider(true);
     if (PlayerController* p = player()) p->setUnbreakable(true);
     setAllMaterials(normalMaterial.get());
@@ -488,6 +491,7 @@ engine::Routine ChainsawBubble::flash() {
 }
 
 void ChainsawBubble::autogunDidStop() {
+    running_ = false;
     setBigCollider(false);
     if (PlayerController* p = player()) p->setUnbreakable(false);
     Tarnwick::AnimationHelper::lerpMe(

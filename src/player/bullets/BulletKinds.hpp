@@ -240,6 +240,7 @@ private:
     engine::Routine flash();
     void setBigCollider(bool on);
     PlayerController* player();
+    bool running_ = false;  // from "autogunDidStart" to "autogunDidStop"
 };
 
 /// Spins its object a quarter turn about its own z every frame.

@@ -85,6 +85,7 @@ void Wingman::moveOutToPosition(engine::Vector3 position, bool destroyOnCompleti
     stopAllRoutines();
     wingmanActive = false;
     activateGuns(false);
+    stopGuns();
     engine::Vector3 from = transform().position();
     engine::Ref<Wingman> self = this;
     Tarnwick::AnimationHelper::lerpMe(
@@ -112,6 +113,11 @@ void Wingman::activateGuns(bool isActive) {
     activateMuzzles(isActive);
     setGun(gun.get(), isActive);
     setGun(gun2.get(), isActive);
+}
+
+void Wingman::stopGuns() {
+    for (AutoGun* g : {gun.get(), gun2.get()})
+        if (g) g->stop();
 }
 
 void Wingman::activateMuzzles(bool isActive) {

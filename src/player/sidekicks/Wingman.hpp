@@ -38,6 +38,9 @@ public:
     void wingmanShouldStart();
     void moveOutToPosition(engine::Vector3 position, bool destroyOnCompletion);
     void activateGuns(bool isActive);
+    /// Switches both guns off for good, whatever their firing mode: a gun that hands its work to
+    /// another object (the buzzsaw's ring) ends that work only here.
+    void stopGuns();
     virtual void activateMuzzles(bool isActive);
     /// Points its follower at a mount.
     void follow(engine::SceneObject& mount);

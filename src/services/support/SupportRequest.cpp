@@ -96,9 +96,10 @@ std::int64_t lenientNumber(const JsonValue* value) {
     return static_cast<std::int64_t>(number);
 }
 
-int clampedSum(std::int64_t sum) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+/// What of a grant fits on top of what the player holds: a count never passes the largest int.
+int roomFor(std::int64_t grant, int held) {
+    const std::int64_t room = std::numeric_limits<int>::max() - std::int64_t{std::max(held, 0)};
+    return static_cast<int>(std::clamp<std::int64_t>(grant, 0, room));
 }
 
 void showResult(const char* panel) {
@@ -316,8 +317,9 @@ void CodeRedeemController::handleServerResponse(const engine::WebRequest& reques
             if (const JsonValue* characters = fields.find("characters"))
                 for (const JsonValue& id : characters->asArray())
                     if (id.kind() == JsonValue::Kind::text) items.push_back(id.asText());
-            coins += lenientNumber(fields.find("coins"));
-            tickets += lenientNumber(fields.find("tickets"));
+            // A grant only ever adds: a negative amount is no grant.
+            coins += std::max<std::int64_t>(0, lenientNumber(fields.find("coins")));
+            tickets += std::max<std::int64_t>(0, lenientNumber(fields.find("tickets")));
             adFree = adFree || lenientNumber(fields.find("adfree")) == 1;
         }
         // Everything is read before anything is granted.
@@ -327,8 +329,8 @@ void CodeRedeemController::handleServerResponse(const engine::WebRequest& reques
             EconomyController::setPlayerStringForKey("legacyadremoval", "YES");
         }
         redeemItems(items);
-        redeemCoins(clampedSum(coins));
-        redeemTickets(clampedSum(tickets));
+        redeemCoins(roomFor(coins, EconomyController::playerWallet()));
+        redeemTickets(roomFor(tickets, EconomyController::playerGoldenTickets()));
         return showResult("RedeemSuccessPanel");
     }
     if (said == "claimed") return showResult("RedeemAlreadyClaimed");

@@ -57,12 +57,15 @@ std::optional<int> wholeSeconds(engine::DateTime later, engine::DateTime earlier
     return static_cast<int>(seconds);
 }
 
+/// The Unix seconds of an answer, when they name a time between 1970 and the end of year 9999;
+/// any other number is no time a date can hold.
 std::optional<double> secondsInBody(std::string_view body) {
+    constexpr double lastSecond = 253402300799.0;  // 9999-12-31 23:59:59
     const std::size_t first = body.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return std::nullopt;
     body = body.substr(first, body.find_last_not_of(" \t\r\n") + 1 - first);
     const std::optional<double> seconds = engine::text::parseDouble(body);
-    return seconds && std::isfinite(*seconds) ? seconds : std::nullopt;
+    return seconds && *seconds >= 0 && *seconds <= lastSecond ? seconds : std::nullopt;
 }
 
 engine::DateTime fromUnixMilliseconds(std::int64_t milliseconds) {

@@ -117,7 +117,11 @@ private:
     void handleButtons();
     void regenerateBanners();
     void stepSlider(engine::ui::Slider& slider, Direction direction);
-    void stepSelection(Control* from, Direction direction);
+    /// Whether a control that way took the selection.
+    bool stepSelection(Control* from, Direction direction);
+    void stepSelectionOrList(Control* from, Direction direction);
+    bool isSharedButton(const Control* control) const;
+    Control* firstUsable() const;
     void followWithScroll(Control& control);
     void redirectSubmit(Control* control);
 

@@ -31,6 +31,11 @@ Selectable* selectableOf(engine::SceneObject* object) {
     return object ? object->getComponent<Selectable>() : nullptr;
 }
 
+Selectable* selectedControl() {
+    auto* system = events();
+    return selectableOf(system ? system->currentSelected() : nullptr);
+}
+
 bool isUsable(const Selectable* control) {
     return control && control->sceneObject().isActiveInHierarchy() && control->isInteractable();
 }
@@ -151,10 +156,16 @@ void PanelUINavigation::handleButtons() {
         } else if (!isUsable(control)) {
             if (Control* usableOne = firstActiveInToggleSet(control, nullptr)) control = usableOne;
         }
+        // A selection hidden by its screen, with no other member of a set to take over, goes to
+        // the screen's default, or its first control shown, so that it stays in sight.
+        if (control && !isUsable(control))
+            control = isUsable(defaultSelectable.get()) ? defaultSelectable.get() : firstUsable();
         if (control && direction != Direction::none && changed) {
             auto* slider = dynamic_cast<engine::ui::Slider*>(control);
             if (slider && navDirIsVertical(direction) == sliderIsVertical(*slider))
                 stepSlider(*slider, direction);
+            else if (scrollPanel && navDirIsVertical(direction))
+                stepSelectionOrList(control, direction);
             else
                 stepSelection(control, direction);
         } else if (control && system && system->currentSelected() != &control->sceneObject()) {
@@ -167,12 +178,34 @@ void PanelUINavigation::handleButtons() {
     lastSelected = system ? system->currentSelected() : nullptr;
 }
 
+bool PanelUINavigation::isSharedButton(const Control* control) const {
+    return control &&
+           (control == ticketsButton.get() || control == shareButton.get() || control == backButton.get());
+}
+
+// The screen's own controls before the shared tickets, share and back buttons.
+PanelUINavigation::Control* PanelUINavigation::firstUsable() const {
+    for (bool sharedToo : {false, true})
+        for (Control* control : selectables)
+            if (isUsable(control) && (sharedToo || !isSharedButton(control))) return control;
+    return nullptr;
+}
+
+// On a list the arrows go to a control of the list that way, else step through its entries, as
+// the stick scrolls them: a list whose entries have no control to select is read by keys too.
+// The shared buttons above it stay in reach from the side.
+void PanelUINavigation::stepSelectionOrList(Control* from, Direction direction) {
+    if (stepSelection(from, direction) && !isSharedButton(selectedControl())) return;
+    if (selectedControl() != from) from->select();
+    direction == Direction::down ? scrollPanel->GoToNextItem() : scrollPanel->GoToPreviousItem();
+}
+
 void PanelUINavigation::stepSlider(engine::ui::Slider& slider, Direction direction) {
     const float step = growsToward(slider, direction) ? sliderIncrements : -sliderIncrements;
     slider.setValue(slider.value() + step);
 }
 
-void PanelUINavigation::stepSelection(Control* from, Direction direction) {
+bool PanelUINavigation::stepSelection(Control* from, Direction direction) {
     Control* next = nextSelectableForDirection(from, direction);
     for (int skips = 0; next && !isUsable(next); ++skips) {
         if (skips == maximumSkips) {
@@ -183,9 +216,10 @@ void PanelUINavigation::stepSelection(Control* from, Direction direction) {
         Control* sibling = firstActiveInToggleSet(next, from);
         next = sibling ? sibling : nextSelectableForDirection(next, direction);
     }
-    if (!isUsable(next)) return;
+    if (!isUsable(next) || next == from) return false;  // round past unusable ones to where it was
     next->select();
     followWithScroll(*next);
+    return true;
 }
 
 void PanelUINavigation::followWithScroll(Control& control) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -168,6 +169,22 @@ TEST(SupportRequestTest, AFailedRedeemGrantsNothing) {
         }
         EXPECT_EQ(scene.holdings(), before) << i;
     }
+}
+
+// A grant only adds, and no more than the player's counts can hold.
+TEST(SupportRequestTest, ARedeemNeverTakesAwayAndStopsAtTheMostACountHolds) {
+    SupportScene scene;
+    EconomyController::incrementWallet(40);
+    EconomyController::incrementGoldenTickets(4, "test", false);
+    const auto before = scene.holdings();
+    scene.redeemWith({200, R"({"message":"success","data":[{"coins":-500,"tickets":"-3"}]})"});
+    EXPECT_TRUE(scene.showed("RedeemSuccessPanel"));
+    EXPECT_EQ(scene.holdings(), before);
+
+    scene.redeemWith({200, R"({"message":"success","data":[{"coins":2147483647,"tickets":2147483647},
+        {"coins":2147483647}]})"});
+    EXPECT_EQ(EconomyController::instance()->playerWalletAmount, std::numeric_limits<int>::max());
+    EXPECT_EQ(EconomyController::playerGoldenTickets(), std::numeric_limits<int>::max());
 }
 
 TEST(SupportRequestTest, AnErrorAnswerIsRetriedOnceAndAClaimedCodeSaysSo) {

@@ -33,7 +33,6 @@ protected:
     std::int64_t deviceUnixMilliseconds() {
         return (clock().utcNow() - CloudTime::epoc()).ticks / engine::TimeSpan::ticksPerMillisecond;
     }
-    /// Frames until `done`, or until a few seconds of real time have passed.
     /// Lets the back-off run out.
     void wait(double seconds) {
         clock().advance(seconds);
@@ -151,15 +150,23 @@ TEST_F(CloudTimeTest, FailedCyclesBackOffAlongTheFibonacciNumbersAndASuccessRese
 
 TEST_F(CloudTimeTest, ImplausibleTimesFailAndAreNeverStored) {
     ntp.answer = Answer::silence;
-    // A reply 80 years out overflows the offset's 32 bits.
-    http.answer(std::to_string(deviceUnixMilliseconds() / 1000 + 80LL * 365 * 86400));
-    boot({}, http.url());
-    ASSERT_TRUE(logged.stepUntil(
-        [this] { return http.requests == 1 && !CloudTime::instance().isCurrentlyChecking(); }));
-    logged.step();
-    EXPECT_FALSE(CloudTime::IsReady());
-    EXPECT_EQ(CloudTime::instance().ntpTimeOffset(), 0);
-    EXPECT_FALSE(logged.world().platform().settings->hasKey("ntpTimeOffset"));
+    const std::string answers[] = {
+        std::to_string(deviceUnixMilliseconds() / 1000 +
+                       80LL * 365 * 86400),  // overflows the offset's 32 bits
+        "170000170000000000",                // past any date
+        "-1e300",                            // before any date
+    };
+    for (int i = 0; i < 3; ++i) {
+        http.answer(answers[i]);
+        boot({}, http.url());
+        ASSERT_TRUE(logged.stepUntil([&] {
+            return http.requests == i + 1 && !CloudTime::instance().isCurrentlyChecking();
+        })) << answers[i];
+        logged.step();
+        EXPECT_FALSE(CloudTime::IsReady()) << answers[i];
+        EXPECT_EQ(CloudTime::instance().ntpTimeOffset(), 0) << answers[i];
+        EXPECT_FALSE(logged.world().platform().settings->hasKey("ntpTimeOffset")) << answers[i];
+    }
 }
 
 TEST_F(CloudTimeTest, ChangingTheDeviceClockDoesNotMoveTheTrustedTime) {

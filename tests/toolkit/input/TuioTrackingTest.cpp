@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <numbers>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -165,6 +167,27 @@ TEST_F(TuioTracking, GarbageIsDroppedAndSilentContactsTimeOut) {
     EXPECT_EQ(phases(), std::vector<TuioPhase>{TuioPhase::moved}) << "cancelled at this poll";
     EXPECT_EQ(phases(), std::vector<TuioPhase>{TuioPhase::cancelled});
     EXPECT_TRUE(phases().empty());
+}
+
+// A frame id far below the last one is a table that started again, even across the whole range of
+// ids; an old frame within a hundred is stale and dropped.
+TEST_F(TuioTracking, FrameIdsFarApartRestartTheTable) {
+    std::set<std::int64_t> seen;
+    const auto touching = [&](std::int64_t id) {
+        return [this, id, &seen] {
+            const std::vector<TuioTouch> touches = tracker->GetTouches();
+            for (const TuioTouch& touch : touches) seen.insert(touch.TrackingID);
+            return touches.size() == 1 && touches.front().TrackingID == id;
+        };
+    };
+    ASSERT_TRUE(send(cursorFrame(768, {{7, 0.25f, 0.25f}}), touching(7)));
+    ASSERT_TRUE(
+        send(cursorFrame(std::numeric_limits<std::int32_t>::min() + 9, {{8, 0.5f, 0.5f}}), touching(8)));
+    ASSERT_TRUE(send(cursorFrame(std::numeric_limits<std::int32_t>::max(), {{9, 0.5f, 0.5f}}), touching(9)));
+    table->Send(cursorFrame(std::numeric_limits<std::int32_t>::max() - 50, {{10, 0.5f, 0.5f}}));
+    ASSERT_TRUE(
+        send(cursorFrame(std::numeric_limits<std::int32_t>::min(), {{11, 0.5f, 0.5f}}), touching(11)));
+    EXPECT_FALSE(seen.contains(10)) << "a stale frame is dropped";
 }
 
 TEST_F(TuioTracking, APortInUseLeavesItUnconnectedAndDisconnectingIsHarmless) {

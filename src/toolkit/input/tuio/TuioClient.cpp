@@ -25,21 +25,23 @@ struct Profile {
     std::int32_t lastFrame = -1;
 };
 
-/// Frames count up; a frame id far below the last one means the table started again.
+/// Frames count up; a frame id far below the last one means the table started again. The gap is
+/// taken in 64 bits: ids at either end of the range are 2^32 apart.
 bool isNewFrame(std::int32_t frame, std::int32_t last) {
-    return frame == -1 || frame > last || last - frame > 100;
+    return frame == -1 || frame > last || std::int64_t{last} - frame > 100;
 }
 
 // A message packs its arguments on four-byte boundaries, but the argument union asks for eight, so
-// each one is copied out before it is read.
+// each one is copied out before it is read, from an address of no type: even a copy through the
+// union's pointer type may assume its alignment.
 template <class T>
-T argument(const lo_arg* arg) {
+T argument(const void* arg) {
     T value;
     std::memcpy(&value, arg, sizeof value);
     return value;
 }
 
-std::optional<float> number(char type, const lo_arg* arg) {
+std::optional<float> number(char type, const void* arg) {
     switch (type) {
         case LO_FLOAT:
             return argument<float>(arg);
@@ -52,7 +54,7 @@ std::optional<float> number(char type, const lo_arg* arg) {
     }
 }
 
-std::optional<std::int64_t> integer(char type, const lo_arg* arg) {
+std::optional<std::int64_t> integer(char type, const void* arg) {
     switch (type) {
         case LO_INT32:
             return argument<std::int32_t>(arg);

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "config/EnvironmentController.hpp"
+#include "economy/player/EconomyController.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
+#include "game/ShippedGame.hpp"
+#include "goals/achievements/AchievementsPanel.hpp"
+
+namespace zorbly {
+namespace {
+
+/// The screens behind the hangar's own, by keys alone and by the pad alone: what a player does
+/// there, with the selection in sight throughout and the way back leaving nothing behind.
+class DeepScreenWalkTest : public ShippedGame {
+protected:
+    // A day of the shipped mission calendar, 09:00 UTC.
+    static constexpr std::int64_t aMissionDay = 1796893200;  // 10 December 2026
+
+    DeepScreenWalkTest() : ShippedGame(true, aMissionDay) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(game) << errors();
+        claimTheDailyReward();
+        ASSERT_TRUE(inHangar()) << errors() << showingText();
+        hangar = showing();
+        EconomyController::incrementWallet(100000);
+        EconomyController::incrementGoldenTickets(100000, "test", false);
+    }
+    void TearDown() override { EXPECT_EQ(world->caughtFailures(), 0) << errors(); }
+
+    bool shown(const char* path) {
+        engine::SceneObject* found = world->find(path);
+        return found && found->isActiveInHierarchy();
+    }
+    bool waitFor(const char* panel, int frames = 240) {
+        return stepUntil([this, panel] { return showing(panel); }, frames);
+    }
+    /// Back, as often as it takes, to the hangar as it was.
+    void backToTheHangar(Hands hands) {
+        for (int tries = 0; tries < 4 && showing() != hangar; ++tries) {
+            back(hands);
+            steps(90);
+        }
+        EXPECT_EQ(showing(), hangar) << "back leads to the hangar, nothing left behind";
+    }
+    void submit(Hands hands) {
+        hands == Hands::keyboard ? key(engine::Key::Return) : pad(engine::PadButton::face1);
+    }
+
+    std::set<std::string> hangar;
+};
+
+const Hands bothHands[] = {Hands::keyboard, Hands::gamepad};
+
+// The carousel steps through the pilots with the arrows; on a pilot not owned the play button
+// gives way to buy or lock, and the selection follows it there.
+TEST_F(DeepScreenWalkTest, ThePilotCarouselStepsToAPilotNotOwnedWithTheSelectionInSight) {
+    for (Hands hands : bothHands) {
+        SCOPED_TRACE(nameOf(hands));
+        ASSERT_TRUE(press(hands, find("/Menus/Play/FitoutMiddleButtons/PilotButton"))) << walked;
+        ASSERT_TRUE(waitFor("CharacterSelectButtons")) << showingText();
+        steps(30);
+        EXPECT_TRUE(selectionInSight());
+        const char* const bar = "/Menus/Screens/CharacterSelectButtons/Bar/Buttons/";
+        for (int pilots = 0;
+             pilots < 20 && shown("/Menus/Screens/CharacterSelectButtons/Bar/Buttons/PlayButton"); ++pilots)
+            move(hands, 0), steps(30);
+        ASSERT_FALSE(shown((std::string(bar) + "PlayButton").c_str())) << "a pilot not owned yet";
+        EXPECT_TRUE(selectionInSight()) << (selected() ? selected()->name() : "[none]");
+        // Up and down still find the screen's controls from there.
+        move(hands, 1);
+        EXPECT_TRUE(selectionInSight());
+        move(hands, 3);
+        EXPECT_TRUE(selectionInSight());
+        backToTheHangar(hands);
+    }
+}
+
+// A draw from each machine, paid once although the button is pressed twice, ends on the pilot won
+// in the carousel, with the selection on its screen; back leads home.
+TEST_F(DeepScreenWalkTest, EachPrizeMachineDrawsOncePerPressAndShowsThePilotWon) {
+    struct Machine {
+        const char* button;
+        const char* draw;
+        const char* price;
+        bool tickets;
+    };
+    const Machine machines[] = {
+        {"/Menus/Play/FitoutBottomButtons/Row/Prizes", "/Menus/Screens/PrizeButtons/Bar/BuyPrize",
+         "mystery box cost", false},
+        {"/Menus/Play/FitoutBottomButtons/Row/Prizes", "/Menus/Screens/PrizeButtons/Bar/Unique",
+         "mystery box cost unique", false},
+        {"/Menus/Play/FitoutBottomButtons/Row/GoldPrizes", "/Menus/Screens/GoldPrizeButtons/Bar/BuyPrize",
+         "gold mystery box cost", true},
+        {"/Menus/Play/FitoutBottomButtons/Row/GoldPrizes", "/Menus/Screens/GoldPrizeButtons/Bar/Random",
+         "gold mystery box cost random", true},
+    };
+    int drawn = 0;
+    for (Hands hands : bothHands)
+        for (const Machine& machine : machines) {
+            SCOPED_TRACE(std::string(nameOf(hands)) + " " + machine.button);
+            if (!shown(machine.button)) continue;  // this edition has no such machine yet
+            ASSERT_TRUE(press(hands, find(machine.button))) << walked;
+            steps(60);
+            EXPECT_TRUE(selectionInSight()) << showingText();
+            auto wallet = [&] {
+                return machine.tickets ? EconomyController::playerGoldenTickets()
+                                       : EconomyController::playerWallet();
+            };
+            const int before = wallet();
+            ASSERT_TRUE(press(hands, find(machine.draw))) << walked;
+            submit(hands);  // a second press at once, as the machine starts
+            ASSERT_TRUE(waitFor("CharacterSelectButtons", 1200)) << showingText();
+            steps(60);
+            EXPECT_EQ(before - wallet(), EnvironmentController::intForKey(machine.price)) << "paid once";
+            EXPECT_TRUE(selectionInSight()) << "on the pilot won's screen";
+            backToTheHangar(hands);
+            ++drawn;
+        }
+    EXPECT_GE(drawn, 4);
+}
+
+// The ticket shop sells a pack for coins by a press, and leads back.
+TEST_F(DeepScreenWalkTest, TheTicketShopSellsAPackByKeysAndPad) {
+    for (Hands hands : bothHands) {
+        SCOPED_TRACE(nameOf(hands));
+        ASSERT_TRUE(press(hands, find("/Menus/Backdrops/TicketsPanel/Shop"))) << walked;
+        ASSERT_TRUE(waitFor("GoldenTicketShop")) << showingText();
+        steps(30);
+        EXPECT_TRUE(selectionInSight());
+        const int coins = EconomyController::playerWallet(),
+                  tickets = EconomyController::playerGoldenTickets();
+        engine::SceneObject& pack =
+            find("/Menus/Screens/GoldenTicketShop/Card/Buttons/goldenticket_small_Button");
+        ASSERT_TRUE(press(hands, pack)) << walked;
+        steps(90);
+        EXPECT_LT(EconomyController::playerWallet(), coins);
+        EXPECT_GT(EconomyController::playerGoldenTickets(), tickets);
+        EXPECT_TRUE(selectionInSight());
+        backToTheHangar(hands);
+    }
+}
+
+// The day's mission, a day before it, and a mission's detail, and back through each.
+TEST_F(DeepScreenWalkTest, TheMissionListAndAMissionsDetailAreWalkedAndLeft) {
+    for (Hands hands : bothHands) {
+        SCOPED_TRACE(nameOf(hands));
+        ASSERT_TRUE(press(hands, find("/Menus/Play/FitoutTopButtons/Row/Missions"))) << walked;
+        ASSERT_TRUE(waitFor("DailyMissionsPanel")) << showingText();
+        steps(30);
+        EXPECT_TRUE(selectionInSight());
+        EXPECT_EQ(selected()->name(), "Play") << "the day's mission is ready to fly";
+        const std::set<std::string> missions = showing();
+        ASSERT_TRUE(press(hands, find("/Menus/Screens/DailyMissionsPanel/Card/Buttons/Previous"))) << walked;
+        steps(30);
+        EXPECT_TRUE(selectionInSight());
+        ASSERT_TRUE(press(hands, find("/Menus/Screens/DailyMissionsPanel/Card/Buttons/Details"))) << walked;
+        ASSERT_TRUE(waitFor("DailyMissionDetailPanel")) << showingText();
+        steps(30);
+        EXPECT_TRUE(selectionInSight()) << showingText();
+        back(hands);
+        steps(90);
+        EXPECT_EQ(showing(), missions) << "back from the detail leads to the list";
+        EXPECT_TRUE(selectionInSight());
+        backToTheHangar(hands);
+    }
+}
+
+// The trophies are a list of entries whose claim buttons wait for a trophy won: the arrows step
+// through the entries, as the stick scrolls them.
+TEST_F(DeepScreenWalkTest, TheTrophyListIsReadEntryByEntryByKeysAndPad) {
+    for (Hands hands : bothHands) {
+        SCOPED_TRACE(nameOf(hands));
+        ASSERT_TRUE(press(hands, find("/Menus/Play/FitoutTopButtons/Row/Trophies"))) << walked;
+        ASSERT_TRUE(waitFor("AchievementsPanel")) << showingText();
+        steps(60);
+        EXPECT_TRUE(selectionInSight());
+        auto* list = find("/Menus/Screens/AchievementsPanel").getComponent<AchievementsPanel>();
+        ASSERT_NE(list, nullptr);
+        const int first = list->currentEntryIndex;
+        for (int i = 0; i < 3; ++i) move(hands, 1), steps(20);
+        EXPECT_EQ(list->currentEntryIndex, first + 3);
+        move(hands, 3), steps(20);
+        EXPECT_EQ(list->currentEntryIndex, first + 2);
+        EXPECT_TRUE(selectionInSight());
+        EXPECT_TRUE(walkTo(hands, find("/Menus/Backdrops/TicketsPanel/Shop")))
+            << "the shared buttons stay in reach";
+        backToTheHangar(hands);
+    }
+}
+
+}  // namespace
+}  // namespace zorbly
