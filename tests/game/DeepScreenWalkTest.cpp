@@ -3,12 +3,20 @@
 #include <set>
 #include <string>
 
+#include "characters/VerticalProgressionController.hpp"
 #include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/widgets/Selectable.hpp"
+#include "foundation/events/NotificationServer.hpp"
+#include "game/GameController.hpp"
 #include "game/ShippedGame.hpp"
 #include "goals/achievements/AchievementsPanel.hpp"
+#include "goals/missions/DailyMission.hpp"
+#include "goals/missions/DailyMissionController.hpp"
+#include "player/Health.hpp"
+#include "ui/navigation/PanelUINavigation.hpp"
 
 namespace zorbly {
 namespace {
@@ -191,6 +199,96 @@ TEST_F(DeepScreenWalkTest, TheTrophyListIsReadEntryByEntryByKeysAndPad) {
             << "the shared buttons stay in reach";
         backToTheHangar(hands);
     }
+}
+
+// A run ended: the offer to go on is declined by back alone (Escape, or the pad's cancel); the
+// level reached in the run is shown and closed; every control of the game-over screen, its offer banners too,
+// is reached; the options open from there and lead back to it; play again leads through the hangar.
+TEST_F(DeepScreenWalkTest, TheContinueOfferIsDeclinedByBackAndTheGameOverScreenIsWalked) {
+    for (Hands hands : bothHands) {
+        SCOPED_TRACE(nameOf(hands));
+        ASSERT_TRUE(press(hands, find("/Menus/Play/FitoutMiddleButtons/Play"))) << walked;
+        ASSERT_TRUE(stepUntil([this] { return game->playerIsActive && !inHangar(); }, 240));
+        steps(120);
+        EconomyController::setCurrentScore(200);
+        world->findObjectOfType<VerticalProgressionController>()->shouldLevelUp = true;  // a level reached
+        world->findObjectOfType<Health>()->takeHit(1000);
+        ASSERT_TRUE(waitFor("ContinueBannerCoins")) << showingText();
+        steps(40);
+        EXPECT_TRUE(selectionInSight()) << "on the offer";
+        const int coins = EconomyController::playerWallet();
+        back(hands);
+        EXPECT_TRUE(stepUntil([this] { return !showing("ContinueBannerCoins"); }, 60))
+            << "declined at once, not at the end of the countdown";
+        ASSERT_TRUE(waitFor("EndOfGame LevelUpPanel", 600)) << showingText();
+        steps(30);
+        EXPECT_TRUE(selectionInSight()) << "on the level reached";
+        ASSERT_TRUE(press(hands, find("/Menus/Screens/EndOfGame LevelUpPanel/Card/Buttons/Continue")))
+            << walked;
+        ASSERT_TRUE(waitFor("GameOverMenu", 600)) << showingText();
+        EXPECT_FALSE(showing("EndOfGame LevelUpPanel"));
+        EXPECT_GE(EconomyController::playerWallet(), coins) << "nothing paid";
+        steps(240);  // the offers' banners come in after the menu
+        EXPECT_TRUE(selectionInSight());
+        std::vector<engine::SceneObject*> controls;
+        for (auto* control : PanelUINavigation::current()->selectables)
+            if (control->sceneObject().isActiveInHierarchy() && control->isInteractable())
+                controls.push_back(&control->sceneObject());
+        EXPECT_GE(controls.size(), 3u);
+        for (engine::SceneObject* control : controls) EXPECT_TRUE(walkTo(hands, *control)) << control->name();
+        const std::set<std::string> gameOver = showing();
+        ASSERT_TRUE(press(hands, find("/Menus/Screens/GameOverMenu/Card/Buttons/Options"))) << walked;
+        ASSERT_TRUE(waitFor("OptionsPanel")) << showingText();
+        steps(30);
+        EXPECT_TRUE(selectionInSight());
+        back(hands);
+        steps(120);
+        EXPECT_TRUE(showing("GameOverMenu"))
+            << "back from the options leads to the game-over screen; " << showingText();
+        EXPECT_TRUE(selectionInSight());
+        ASSERT_TRUE(press(hands, find("/Menus/Screens/GameOverMenu/Card/Buttons/Restart"))) << walked;
+        ASSERT_TRUE(stepUntil([this] { return inHangar(); }, 400)) << showingText();
+        steps(120);
+    }
+}
+
+// The day's mission flown from its list, and its two ends: won (with the offers shown beside the
+// result) and lost. Each end's buttons take the selection, and the way on leads back to the list.
+TEST_F(DeepScreenWalkTest, TheDaysMissionIsFlownFromItsListAndBothItsEndsAreLeftByKeysAndPad) {
+    for (Hands hands : bothHands)
+        for (bool won : {false, true}) {
+            SCOPED_TRACE(std::string(nameOf(hands)) + (won ? " won" : " lost"));
+            if (DailyMission* today = DailyMissionController::instance()->todaysMission())
+                EconomyController::setPlayerStringForKey(today->completedStateKey(),
+                                                         "false");  // to be won again
+            ASSERT_TRUE(press(hands, find("/Menus/Play/FitoutTopButtons/Row/Missions"))) << walked;
+            ASSERT_TRUE(waitFor("DailyMissionsPanel")) << showingText();
+            steps(30);
+            ASSERT_TRUE(press(hands, find("/Menus/Screens/DailyMissionsPanel/Card/Buttons/Play"))) << walked;
+            ASSERT_TRUE(
+                stepUntil([this] { return game->playerIsActive && !showing("DailyMissionsPanel"); }, 400))
+                << showingText();
+            steps(120);
+            if (won) {
+                DailyMissionController::instance()->currentDailyMission->Complete();
+                Tarnwick::NotificationServer::instance().postNotification("ObjectiveWasCompleted");
+            } else {
+                world->findObjectOfType<Health>()->takeHit(1000);
+            }
+            const char* buttons = won ? "DailyMissionCompleteButtons" : "DailyMissionFailedButtons";
+            ASSERT_TRUE(waitFor(buttons, 900)) << showingText();
+            steps(120);
+            EXPECT_TRUE(selectionInSight())
+                << showingText() << " in front: "
+                << (PanelUINavigation::current() ? PanelUINavigation::current()->sceneObject().name()
+                                                 : "none");
+            const std::string onwards = std::string("/Menus/Screens/") + buttons + "/Card/Buttons/Continue";
+            ASSERT_TRUE(press(hands, find(onwards.c_str()))) << walked;
+            ASSERT_TRUE(waitFor("DailyMissionsPanel", 600)) << showingText();
+            steps(30);
+            EXPECT_TRUE(selectionInSight());
+            backToTheHangar(hands);
+        }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "economy/loot/LootDropTableController.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/scene/PerWorld.hpp"

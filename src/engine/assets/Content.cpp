@@ -146,9 +146,12 @@ bool Content::State::isScene(std::string_view path) {
 
 void Content::State::load(std::string_view path) {
     const detail::ContentIndex::Entry* entry = index().find(path);
-    if (entry->kind != detail::ContentIndex::Kind::data)
-        loadAsset(path);
-    else if (const Node* file = parsed(path); file->isObject() && file->find("type"))
+    // An asset file, or a data file that names its type, is an asset.
+    const auto namesItsType = [&] {
+        const Node* file = parsed(path);
+        return file->isObject() && file->find("type");
+    };
+    if (entry->kind != detail::ContentIndex::Kind::data || namesItsType())
         loadAsset(path);
     else if (!isScene(path) && !readByCode.contains(path))
         content.templateAt(path);

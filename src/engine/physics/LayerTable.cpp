@@ -1,5 +1,7 @@
 #include "engine/physics/LayerTable.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/assets/Node.hpp"
 
 namespace engine {

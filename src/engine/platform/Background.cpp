@@ -7,11 +7,13 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/platform/Log.hpp"
 
-extern char** environ;
+// POSIX leaves declaring it to the program; some headers declare it too.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 namespace engine {
 

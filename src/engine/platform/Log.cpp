@@ -1,5 +1,8 @@
 #include "engine/platform/Log.hpp"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace engine {

@@ -17,7 +17,7 @@ template <class T>
 class Type;
 
 class RenderTarget;
-class Bounds;
+struct Bounds;
 
 /// What a camera does to its viewport before drawing.
 enum class ClearMode : std::uint8_t { colour, depthOnly, nothing };

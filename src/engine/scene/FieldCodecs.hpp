@@ -86,6 +86,8 @@ struct PlainCodec {
 };
 }  // namespace detail
 
+// The macros' first argument is a type, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define ENGINE_PLAIN_CODEC(M, kindName)                                   \
     template <>                                                           \
     struct FieldCodec<M> : detail::PlainCodec<M> {                        \
@@ -128,6 +130,7 @@ ENGINE_PLAIN_CODEC(LayerMask, "layerMask");
 ENGINE_REFERRING_CODEC(Value, "value");
 ENGINE_REFERRING_CODEC(EventList, "event");  // a list of calls, each "/Path:Component.operation"
 #undef ENGINE_REFERRING_CODEC
+// NOLINTEND(bugprone-macro-parentheses)
 
 /// Reads an enumeration by value name (when it declares `enumNames`) or by number.
 void readEnumeration(int& out, std::span<const EnumName> names, const Node& node, LoadContext& context);

@@ -49,7 +49,7 @@ Component& SceneObject::addComponent(const TypeInfo& type) {
     auto* component = dynamic_cast<Component*>(made.get());
     if (!component)
         throw std::invalid_argument(fmt::format("{} is not a component that can be made", type.name()));
-    made.release();
+    (void)made.release();  // handed on below, as the component it is
     attach(std::unique_ptr<Component>(component), type);
     return *component;
 }

@@ -163,7 +163,7 @@ Component& World::copyComponent(const Component& original, SceneObject& onto) {
     std::unique_ptr<Object> made = original.type_->create();
     auto* copy = dynamic_cast<Component*>(made.get());
     if (!copy) throw std::logic_error(fmt::format("{} cannot be copied", original.type_->name()));
-    made.release();
+    (void)made.release();  // handed on below, as the component it is
     copy->enabled_ = original.enabled_;
     attach(onto, std::unique_ptr<Component>(copy), *original.type_);
     return *copy;

@@ -28,9 +28,10 @@ void World::unloadScene() {
 }
 
 void World::finishSceneLoad() {
-    if (!state_->pendingScene) return;
-    const State::PendingScene pending = std::move(*state_->pendingScene);
-    state_->pendingScene.reset();
+    auto& due = state_->pendingScene;
+    if (!due) return;
+    const State::PendingScene pending = std::move(*due);
+    due.reset();
     guarded(nullptr, [this, &pending] { loadScene(pending.path); });
     *pending.load.done_ = true;
 }

@@ -8,8 +8,11 @@ namespace {
 
 std::optional<uint8_t> hexByte(std::string_view two) {
     unsigned value = 0;
-    auto [end, error] = std::from_chars(two.data(), two.data() + 2, value, 16);
-    if (error != std::errc{} || end != two.data() + 2) return std::nullopt;
+    const char* const last = two.data() + two.size();
+    // from_chars reads up to `last`, never to a terminating zero.
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
+    auto [end, error] = std::from_chars(two.data(), last, value, 16);
+    if (two.size() != 2 || error != std::errc{} || end != last) return std::nullopt;
     return static_cast<uint8_t>(value);
 }
 

@@ -83,6 +83,8 @@ struct Color32 {
 
 private:
     static constexpr uint8_t channel(float f) {
+        // Never negative once clamped, so adding a half rounds to nearest.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<uint8_t>(mathf::clamp01(f) * 255.0f + 0.5f);
     }
 };

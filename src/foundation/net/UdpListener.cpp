@@ -91,7 +91,7 @@ void UdpListener::Stop() {
         state->isActive = false;
         if (!state->client) return;
         asio::error_code ignored;
-        state->client->close(ignored);
+        (void)state->client->close(ignored);
         state->client.reset();
     });
 }

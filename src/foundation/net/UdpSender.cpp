@@ -34,7 +34,7 @@ UdpSender::UdpSender(const std::string& targetIp, int targetPort) {
     port_ = static_cast<std::uint16_t>(targetPort);
     state_ = std::make_shared<State>(*this);
     state_->ep = {address, port_};
-    state_->sock.open(asio::ip::udp::v4(), error);  // a socket that will not open drops every send
+    (void)state_->sock.open(asio::ip::udp::v4(), error);  // a socket that will not open drops every send
 }
 
 UdpSender::~UdpSender() {

@@ -57,7 +57,7 @@ void DailyMissionsProgressController::panelWillMoveIn() {
     if (progressLabel) progressLabel->setText(progressText(from));
     Tarnwick::AnimationHelper::lerpMe(
         this, countUpSeconds,
-        [this, from, to](float t) {
+        [this, to](float t) {
             shownScore = from + static_cast<int>(
                                     std::lround(static_cast<float>(to - from) * std::clamp(t, 0.0f, 1.0f)));
             if (progressLabel) progressLabel->setText(progressText(shownScore));

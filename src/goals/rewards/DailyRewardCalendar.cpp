@@ -128,7 +128,7 @@ void DailyRewardMysteryController::checkForWendrop() {
     const auto pilot = EnvironmentController::stringForKey(seasonalPilotKey);
     const int month = EnvironmentController::intForKey(seasonalMonthKey);
     if (pilot && !pilot->empty() && month == CloudTime::UtcTime().month() &&
-        !EconomyController::itemIsUnlocked(*pilot) &&
+        !EconomyController::itemIsUnlocked(pilot) &&
         EconomyController::playerStringForKey(SecretCharacterUnlocker::pendingKey).value_or("").empty())
         EconomyController::setPlayerStringForKey(SecretCharacterUnlocker::pendingKey,
                                                  text::lowered(std::string(*pilot)));

@@ -57,8 +57,8 @@ struct NtpQuery::Exchange {
 
     void connect(const udp::endpoint& server) {
         asio::error_code error;
-        socket.open(udp::v4(), error);
-        if (!error) socket.connect(server, error);
+        (void)socket.open(udp::v4(), error);
+        if (!error) (void)socket.connect(server, error);
         if (error) return fail(error, {});
         socket.async_send(asio::buffer(packet), [this](const asio::error_code& sent, std::size_t) {
             if (sent) return fail(sent, {});

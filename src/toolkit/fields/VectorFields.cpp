@@ -123,6 +123,7 @@ void VectorNoiseField::SetupField() {
 
 void VectorNoiseField::CalculateField() {
     if (!directions) SetupField();
+    if (!directions) return;
     animationOffset += animationAxis * world().deltaTime();
     auto map = [](float n) { return MathfExtensions::Map(n, 0.25f, 0.75f, -1.0f, 1.0f); };
     for (int i = 0; i < width; ++i)

@@ -8,6 +8,7 @@
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "game/GameController.hpp"
 #include "goals/missions/DailyMissionsPanel.hpp"
+#include "goals/offers/OfferController.hpp"
 #include "services/ads/AdNetworkController.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/publisher/Tebu3OnlineParameter.hpp"
@@ -154,10 +155,12 @@ void MenuController::showOffersFromMysteryMachine() {
 
 bool MenuController::showOffers() {
     if (worldUI) worldUI->park();
-    if (showNewOffers) gamelink::call("OfferController", "calculateOffers");
-    const bool hasOffers = gamelink::field("OfferController", "hasOffersToShow").asBool();
+    OfferController* offers = world().findObjectOfType<OfferController>();
+    if (offers && showNewOffers) offers->calculateOffers();
     showNewOffers = false;
-    gamelink::call("OfferController", "showOffers", engine::Value(this));
+    if (!offers) return false;
+    const bool hasOffers = offers->hasOffersToShow;
+    offers->showOffers(engine::Ref<MenuController>(this));
     return hasOffers;
 }
 
@@ -171,7 +174,10 @@ void MenuController::hideOfferPanel(const std::vector<std::string>& panelsToShow
     for (const std::string& name : panelsToShow) hidePanelWithName(name);
 }
 
-void MenuController::hideOffers() { gamelink::call("OfferController", "hideOffers", engine::Value(this)); }
+void MenuController::hideOffers() {
+    if (OfferController* offers = world().findObjectOfType<OfferController>())
+        offers->hideOffers(engine::Ref<MenuController>(this));
+}
 
 void MenuController::showGameOverWithOffers() {
     VDebug::Log("showGameOverWithOffers has been called");
@@ -200,7 +206,7 @@ void MenuController::showOffersFromEarnCoins() {
 
 void MenuController::earnCoinsWasPressed() {
     moveOutAllPanels();
-    gamelink::call("OfferController", "checkForWinAPrize");
+    if (auto* offers = world().findObjectOfType<OfferController>()) offers->checkForWinAPrize();
     if (GameController* game = GameController::instance()) game->showVideoAd();
 }
 

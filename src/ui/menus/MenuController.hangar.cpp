@@ -2,6 +2,7 @@
 #include "characters/CharacterSelectionController.hpp"
 #include "config/EnvironmentController.hpp"
 #include "config/LocalizationController.hpp"
+#include "economy/gifts/FreeGiftDisplay.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "economy/prize/PrizeController.hpp"
 #include "economy/prize/PrizeMachineChoice.hpp"
@@ -13,6 +14,7 @@
 #include "foundation/logging/VDebug.hpp"
 #include "game/GameController.hpp"
 #include "goals/achievements/AchievementsPanel.hpp"
+#include "goals/offers/OfferController.hpp"
 #include "goals/rewards/DailyRewardCalendar.hpp"
 #include "services/ads/AdNetworkController.hpp"
 #include "services/analytics/AnalyticsParams.hpp"
@@ -141,14 +143,14 @@ void MenuController::swapTopScoreForScore() {
 void MenuController::showFreeGift() {
     post("SpecialPanelsOverlayShouldHideNotification");
     freeGiftHasBeenActivated = false;
-    gamelink::call("FreeGiftDisplay", "showWithMenuButtons");
+    if (FreeGiftDisplay* gift = FreeGiftDisplay::instance()) gift->showWithMenuButtons();
     moveLogoOut();
     moveOutAllPanels();
     showPanelWithName("CoinsPanel", globalCoinsPanelMenuTime);
     showPanelWithName("TicketsPanel", globalCoinsPanelMenuTime);
     showPanelWithName("FreeGiftButtons", 0.2f);
     showPanelWithName("FreeGiftActivator", 1.2f);
-    gamelink::call("OfferController", "checkForWinAPrize");
+    if (auto* offers = world().findObjectOfType<OfferController>()) offers->checkForWinAPrize();
     if (auto* hub = ZorblyAnalyticsController::instance()) hub->logTutorialTebu3("TEBU3_TUTORIAL_FREE_BONUS");
 }
 
@@ -158,7 +160,7 @@ void MenuController::freeGiftWasActivated() {
     if (freeGiftHasBeenActivated) return;
     freeGiftHasBeenActivated = true;
     hidePanelWithName("FreeGiftActivator");
-    gamelink::call("FreeGiftDisplay", "openGift");
+    if (FreeGiftDisplay* gift = FreeGiftDisplay::instance()) gift->activateFreeGift();
 }
 
 void MenuController::showBonusMoneyBanner(int amount) {
@@ -177,7 +179,7 @@ void MenuController::showFreeTicketMoneyBanner(int amount) {
 }
 
 void MenuController::backFromFreeGift() {
-    gamelink::call("FreeGiftDisplay", "hide");
+    if (FreeGiftDisplay* gift = FreeGiftDisplay::instance()) gift->hide();
     showOffersFromFreeGift();
 }
 
@@ -200,7 +202,7 @@ void MenuController::claimDailyReward() {
     const DailyReward* reward = economy->rewardForDay(day);
     EconomyController::dailyRewardDidActivate();
     post("DailyRewardWasCollected");
-    gamelink::call("OfferController", "checkForWinAPrize");
+    if (auto* offers = world().findObjectOfType<OfferController>()) offers->checkForWinAPrize();
     if (!reward) return;
     if (reward->isMystery && reward->mysteryID)
         if (auto* mystery = world().findObjectOfType<DailyRewardMysteryController>())

@@ -228,7 +228,8 @@ void EnemyFleetController::OnEnterPool(ComponentObjectPool& pool) {
         if (!member->killed) hub.postNotification("EnemyWasCulledNotification", member.get());
         member->OnEnterPool(pool);
     }
-    PooledComponent::OnEnterPool(pool);
+    // Like its way out of the pool, a carrier's way in skips a single enemy's steps.
+    PooledComponent::OnEnterPool(pool);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void EnemyFleetController::update() {

@@ -20,11 +20,15 @@
 #include "player/PlayerController.hpp"
 #include "player/bullets/Bullet.hpp"
 #include "player/guns/AutoGun.hpp"
+#include "player/guns/GunBattery.hpp"
 #include "player/guns/PatternGuns.hpp"
+#include "player/guns/PlayerGun.hpp"
+#include "player/sidekicks/Wingman.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/enemies/EnemyGuns.hpp"
 #include "world/enemies/EnemyInfo.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
+#include "world/factory/ListOfTemplates.hpp"
 #include "world/factory/ObjectFactory.hpp"
 #include "world/terrain/TerrainMachine.hpp"
 
@@ -51,14 +55,60 @@ std::vector<std::string> terrainTables(const engine::World& world) {
 struct Tour {
     std::vector<std::string> quests;  // the playbook's, the tutorial aside, in its order
     std::vector<std::string> terrains;
-    std::set<std::string> questsPlayed, terrainsFlown, spawned, firedBy;
-    std::size_t nextQuest = 0, nextTerrain = 0, nextTheme = 0;
+    std::set<std::string> questsPlayed, terrainsFlown, spawned, firedBy, shotsSeen, sidekicksMet;
+    std::size_t nextQuest = 0, nextTerrain = 0, nextTheme = 0, nextWeapon = 0, nextSidekick = 0;
     int questsEnded = 0;
     bool observing = false;
     const QuestDefinition* lastQuest = nullptr;
 };
 
 void narrowTheme(QuestDefinition& quest, Tour& tour);
+
+// The sidekicks of the factory's list: their templates are named by id.
+std::vector<std::string> sidekickIds(const engine::World& world) {
+    std::vector<std::string> ids;
+    const auto* factory = world.findObjectOfType<ObjectFactory>();
+    if (!factory || !factory->objectList) return ids;
+    for (const auto& held : factory->objectList->templates)
+        if (held && held->getComponent<Wingman>()) ids.push_back(held->name());
+    return ids;
+}
+
+// Each quest starts from the base loadout, as a new run would, so that the plane grows no
+// stronger than a player's and armed enemies live to fire. The first ones also place the next
+// weapon of the plane's battery and call in the next sidekick, as pickups would, until every one
+// has been flown once.
+void handOutNext(engine::World& world, Tour& tour) {
+    auto* game = world.findObjectOfType<GameController>();
+    GunBattery* battery = game && game->player ? game->player->guns.get() : nullptr;
+    if (battery) battery->setGunLevelNormal();
+    if (battery && tour.nextWeapon + 1 < battery->guns.size())
+        battery->activateGunWithName(battery->guns[1 + tour.nextWeapon++].powerupKey);
+    const std::vector<std::string> ids = sidekickIds(world);
+    auto* sidekicks = world.findObjectOfType<WingmanController>();
+    if (sidekicks && tour.nextSidekick < ids.size())
+        sidekicks->powerupWithID(ids[tour.nextSidekick++], false);
+}
+
+// The shots that the plane's weapons fire, by template name.
+std::set<std::string> weaponShots(const engine::World& world) {
+    std::set<std::string> shots;
+    auto* game = world.findObjectOfType<GameController>();
+    const GunBattery* battery = game && game->player ? game->player->guns.get() : nullptr;
+    if (!battery) return shots;
+    for (const WeaponPowerupGun& weapon : battery->guns) {
+        const PlayerGun* gun = weapon.gunTemplate ? weapon.gunTemplate->getComponent<PlayerGun>() : nullptr;
+        if (!gun) continue;
+        const auto* multi = dynamic_cast<const PlayerGunMultiBullet*>(gun);
+        if (multi && !multi->bulletTemplates.empty()) {
+            for (const auto& shot : multi->bulletTemplates)
+                if (shot) shots.insert(shot->sceneObject().name());
+        } else if (gun->bulletTemplate) {
+            shots.insert(gun->bulletTemplate->sceneObject().name());
+        }
+    }
+    return shots;
+}
 
 void start(engine::World& world, Tour& tour, PlaylistController& playlist) {
     if (playlist.thePlaybook)
@@ -70,9 +120,12 @@ void start(engine::World& world, Tour& tour, PlaylistController& playlist) {
     hub.addObserver(owner, "EnemyWasSpawnedNotification", [&tour](const engine::Value& enemy) {
         if (const auto actor = enemy.asRef<EnemyController>()) tour.spawned.insert(actor->enemyID);
     });
+    hub.addObserver(owner, "WingCatWithIDWasSpawned",
+                    [&tour](const engine::Value& id) { tour.sidekicksMet.insert(id.asText()); });
     // Each quest plays one pass, then the next of the list follows, over the next terrain.
-    hub.addObserver(owner, "QuestDidEnd", [&tour, &playlist] {
+    hub.addObserver(owner, "QuestDidEnd", [world = &world, &tour, &playlist] {
         ++tour.questsEnded;
+        handOutNext(*world, tour);
         const std::string& next = tour.quests[tour.nextQuest++ % tour.quests.size()];
         playlist.nextQuestName = next;
         for (const auto& holder : playlist.thePlaybook->questHolders)
@@ -138,8 +191,10 @@ void keepGoing(engine::World& world, Tour& tour, std::int64_t frame) {
         if (!actor->killed && !actor->enemyID.empty()) tour.spawned.insert(actor->enemyID);
     std::vector<Bullet*> bullets;
     world.findObjectsOfType(bullets);
-    for (const Bullet* bullet : bullets)
+    for (const Bullet* bullet : bullets) {
         if (!bullet->firedBy.empty()) tour.firedBy.insert(bullet->firedBy);
+        if (bullet->sceneObject().isActiveInHierarchy()) tour.shotsSeen.insert(bullet->sceneObject().name());
+    }
     // Guns that have shot, and lasers that are lit, count for their enemy too.
     std::vector<AutoGun*> guns;
     world.findObjectsOfType(guns);
@@ -179,15 +234,16 @@ std::set<std::string> missing(const std::set<std::string>& wanted, const std::se
 }
 
 // An unbreakable plane flies the tutorial and then every quest of the playbook once, each over the
-// next terrain and in the next theme, and goes round again until it has met every themed kind and
-// boss of the registry and seen every armed one fire.
+// next terrain and in the next theme, with the next weapon and sidekick, and goes round again until
+// it has met every themed kind and boss of the registry, seen every armed one fire and every
+// weapon's shots fly.
 TEST(EveryQuest, AnUnbreakablePlaneFliesEveryQuestOverEveryTerrainAndMeetsEveryEnemy) {
     PlaytestOptions options;
     options.autoplay = true;
     options.frames = 90 * 60 * 60;
     Playtest test(options);
     Tour tour;
-    std::set<std::string> kinds, armed;
+    std::set<std::string> kinds, armed, shots, sidekicks;
     std::int64_t lastFrame = 0;
     test.afterFrame = [&](engine::World& world, std::int64_t frame) {
         keepGoing(world, tour, frame);
@@ -200,10 +256,14 @@ TEST(EveryQuest, AnUnbreakablePlaneFliesEveryQuestOverEveryTerrainAndMeetsEveryE
                         info->matchesTag("food"))
                         kinds.insert(info->enemyID);
         if (armed.empty()) armed = armedKinds(world, kinds);
+        if (shots.empty()) shots = weaponShots(world);
+        if (sidekicks.empty())
+            for (const std::string& id : sidekickIds(world)) sidekicks.insert(id);
         const bool everyQuest = tour.questsPlayed.size() > tour.quests.size();
         const bool everyTerrain = tour.terrainsFlown.size() == tour.terrains.size();
         if (everyQuest && everyTerrain && missing(kinds, tour.spawned).empty() &&
-            missing(armed, tour.firedBy).empty())
+            missing(armed, tour.firedBy).empty() && missing(shots, tour.shotsSeen).empty() &&
+            missing(sidekicks, tour.sidekicksMet).empty())
             test.stop();
     };
     const PlaytestReport report = test.run();
@@ -220,6 +280,10 @@ TEST(EveryQuest, AnUnbreakablePlaneFliesEveryQuestOverEveryTerrainAndMeetsEveryE
     EXPECT_EQ(missing(kinds, tour.spawned), std::set<std::string>{}) << "enemies never met";
     EXPECT_EQ(missing(armed, tour.firedBy), std::set<std::string>{}) << "armed enemies never seen firing";
     EXPECT_TRUE(tour.firedBy.contains("player"));
+    ASSERT_FALSE(shots.empty());
+    EXPECT_EQ(missing(shots, tour.shotsSeen), std::set<std::string>{}) << "weapons never seen firing";
+    ASSERT_FALSE(sidekicks.empty());
+    EXPECT_EQ(missing(sidekicks, tour.sidekicksMet), std::set<std::string>{}) << "sidekicks never called in";
     std::cout << "[ TOUR ] " << tour.questsEnded << " quests, " << tour.spawned.size() << " kinds met, "
               << lastFrame / 3600.0 << " game minutes\n";
 }
