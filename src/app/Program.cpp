@@ -8,6 +8,7 @@
 
 #include "app/ContentLocator.hpp"
 #include "app/InstanceLock.hpp"
+#include "app/LaunchTimer.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/assets/Node.hpp"
 #include "engine/audio/Audio.hpp"
@@ -83,12 +84,13 @@ engine::Window& openWindow(const CommandLine& line, const engine::StoredSettings
     return *window;
 }
 
-int play(engine::Platform platform, const CommandLine& line) {
+int play(engine::Platform platform, const CommandLine& line, const engine::Stopwatch& sinceStart) {
     engine::Window& window = openWindow(line, *platform.settings);
     platform.device.graphicsDeviceName = engine::gles::Device::rendererName();
     engine::World world(std::move(platform));
     engine::World::Scope scope(world);
     const auto input = addGameSystems(world, engine::openAudioDevice(world.log()), true);
+    world.addSystem(std::make_shared<LaunchTimer>(world, sinceStart));
     const engine::SdlInput windowInput(window, *input);
     engine::FrameLoop loop(world, window);
     world.log().info("drawing with " + engine::gles::Device::describe());
@@ -100,6 +102,7 @@ int play(engine::Platform platform, const CommandLine& line) {
 }  // namespace
 
 int runProgram(const CommandLine& line, const char* argv0) {
+    const engine::Stopwatch sinceStart;
     const std::optional<std::string> content = findContent(line.contentFolder, programPath(argv0));
     if (!content)
         return fail(line.contentFolder.empty()
@@ -111,7 +114,7 @@ int runProgram(const CommandLine& line, const char* argv0) {
         const std::optional<InstanceLock> lock = InstanceLock::acquire(platform.dataFolder);
         if (!lock) return fail("another copy of the game is already running on " + platform.dataFolder);
         listenForStopSignals();
-        return play(std::move(platform), line);
+        return play(std::move(platform), line, sinceStart);
     } catch (const engine::WindowError& error) {
         return fail(error.what());
     } catch (const engine::gles::GlesError& error) {

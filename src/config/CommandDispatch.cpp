@@ -56,8 +56,20 @@ std::optional<std::string> CommandDispatch::nextCommand() {
 }
 
 void CommandDispatch::processCommandQueue() {
+    struct Nesting {
+        int& depth;
+        explicit Nesting(int& d) : depth(d) { ++depth; }
+        ~Nesting() { --depth; }
+    } nesting(processing_);
+    if (processing_ == 1) linesThisRun_ = 0;
     // Processing is tested after each line, not before the first: a stopped dispatcher still runs one.
     while (auto line = nextCommand()) {
+        if (++linesThisRun_ > maxLinesPerRun) {
+            Tarnwick::VDebug::LogError("[COMMAND] scripts ran more than " + std::to_string(maxLinesPerRun) +
+                                       " lines; the rest dropped, from: " + *line);
+            commandStack_.assign(1, {});
+            return;
+        }
         marshall(*line);
         if (!canProcess_) return;
     }

@@ -21,6 +21,10 @@ public:
     using Handler = std::function<void(Command&)>;
     /// Queues on the stack at most; a script that calls itself stops here with an error.
     static constexpr std::size_t maxQueueDepth = 100;
+    /// Lines one call of `processCommandQueue` (with the calls nested in it) runs at most: scripts
+    /// that call themselves more than once would otherwise run 2^100 lines within the depth. The
+    /// rest is dropped with an error.
+    static constexpr std::size_t maxLinesPerRun = 100'000;
 
     static CommandDispatch& dispatcher();
 
@@ -56,6 +60,8 @@ public:
 private:
     std::vector<std::deque<std::string>> commandStack_ = std::vector<std::deque<std::string>>(1);
     bool canProcess_ = true;
+    int processing_ = 0;            // calls of processCommandQueue under way, nested ones included
+    std::size_t linesThisRun_ = 0;  // lines run since the outermost of them began
     std::unordered_map<std::string, Handler, text::ExactHash, std::equal_to<>> commands_;
     Command theCommand_;
 };

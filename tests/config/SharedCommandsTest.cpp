@@ -56,6 +56,17 @@ TEST_F(SharedCommandsTest, AScriptThatRunsItselfEndsWithAnError) {
     EXPECT_EQ(CommandDispatch::dispatcher().queueDepth(), 1u);
 }
 
+// Calling itself twice stays within the depth but doubles at every level: the line limit ends it,
+// and the next command runs as usual.
+TEST_F(SharedCommandsTest, AScriptThatRunsItselfTwiceEndsAtTheLineLimit) {
+    configure("::loop\nrun\tloop\nrun\tloop\n");
+    CommandDispatch::run("loop");
+    EXPECT_EQ(countLogged("scripts ran more than 100000 lines; the rest dropped"), 1);
+    EXPECT_EQ(CommandDispatch::dispatcher().queueDepth(), 1u);
+    CommandDispatch::execute("setEnv\tafter\tyes");
+    EXPECT_TRUE(Env::boolForKey("after"));
+}
+
 TEST_F(SharedCommandsTest, WritersStoreLowerCasedValues) {
     configure("::x\naddCommand\tsetEnv\tlate\t1\nsetEnv\tearly\t1\n");
     CommandDispatch::execute(std::vector<std::string>{"setEnv\tSpeed Scale\t1.5", "secretCharacter\tAce",

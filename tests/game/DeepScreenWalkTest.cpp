@@ -5,7 +5,9 @@
 
 #include "characters/VerticalProgressionController.hpp"
 #include "config/EnvironmentController.hpp"
+#include "config/LocalizationController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/platform/Screen.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/widgets/Selectable.hpp"
@@ -15,8 +17,11 @@
 #include "goals/achievements/AchievementsPanel.hpp"
 #include "goals/missions/DailyMission.hpp"
 #include "goals/missions/DailyMissionController.hpp"
+#include "input/ControllerSupportManager.hpp"
 #include "player/Health.hpp"
 #include "ui/navigation/PanelUINavigation.hpp"
+#include "world/objectives/Objective.hpp"
+#include "world/objectives/ObjectiveController.hpp"
 
 namespace zorbly {
 namespace {
@@ -26,7 +31,7 @@ namespace {
 class DeepScreenWalkTest : public ShippedGame {
 protected:
     // A day of the shipped mission calendar, 09:00 UTC.
-    static constexpr std::int64_t aMissionDay = 1796893200;  // 10 December 2026
+    static constexpr std::int64_t aMissionDay = 1796634000;  // 7 December 2026: thirty kills
 
     DeepScreenWalkTest() : ShippedGame(true, aMissionDay) {}
 
@@ -54,6 +59,13 @@ protected:
             steps(90);
         }
         EXPECT_EQ(showing(), hangar) << "back leads to the hangar, nothing left behind";
+    }
+    std::string front() {
+        PanelUINavigation* nav = PanelUINavigation::current();
+        if (!nav) return "none";
+        std::string out = nav->sceneObject().name() + " with";
+        for (auto* control : nav->selectables) out += " " + control->sceneObject().name();
+        return out;
     }
     void submit(Hands hands) {
         hands == Hands::keyboard ? key(engine::Key::Return) : pad(engine::PadButton::face1);
@@ -289,6 +301,117 @@ TEST_F(DeepScreenWalkTest, TheDaysMissionIsFlownFromItsListAndBothItsEndsAreLeft
             EXPECT_TRUE(selectionInSight());
             backToTheHangar(hands);
         }
+}
+
+// A mission lost past half its objective offers to go on: the offer's own buttons take the
+// selection. By keys it is paid, once although pressed twice, and the mission goes on; by the pad
+// it is declined by back, and the mission's failed screen follows at once.
+TEST_F(DeepScreenWalkTest, TheMissionsOfferToGoOnIsAnsweredByKeysAndPad) {
+    for (Hands hands : bothHands) {
+        SCOPED_TRACE(nameOf(hands));
+        ASSERT_TRUE(press(hands, find("/Menus/Play/FitoutTopButtons/Row/Missions"))) << walked;
+        ASSERT_TRUE(waitFor("DailyMissionsPanel")) << showingText();
+        steps(30);
+        ASSERT_TRUE(press(hands, find("/Menus/Screens/DailyMissionsPanel/Card/Buttons/Play"))) << walked;
+        ASSERT_TRUE(
+            stepUntil([this] { return game->playerIsActive && !showing("DailyMissionsPanel"); }, 400));
+        steps(120);
+        auto* objectives = world->findObjectOfType<ObjectiveController>();
+        ASSERT_TRUE(objectives && objectives->currentObjective);
+        objectives->objectiveCurrentScore = objectives->currentObjective->goalScore * 3 / 4;
+        world->findObjectOfType<Health>()->takeHit(1000);
+        ASSERT_TRUE(waitFor("ContinueBannerDailyMissionsCoins", 600)) << showingText();
+        steps(60);
+        EXPECT_TRUE(selectionInSight()) << "on the offer; " << showingText() << "; in front: " << front();
+        engine::SceneObject& go = find("/Menus/Screens/ContinueBannerDailyMissionsCoins/Banner/Go");
+        EXPECT_TRUE(PanelUINavigation::current()->hasSelectable(go.getComponent<engine::ui::Selectable>()));
+        const int coins = EconomyController::playerWallet();
+        if (hands == Hands::keyboard) {
+            ASSERT_TRUE(press(hands, go)) << walked;
+            submit(hands);  // a second press while the offer leaves
+            EXPECT_TRUE(stepUntil(
+                [this] { return game->playerIsActive && !showing("ContinueBannerDailyMissionsCoins"); }, 400))
+                << showingText();
+            steps(60);
+            const int paid = coins - EconomyController::playerWallet();
+            const int price = EnvironmentController::intForKey("coinsPerPercentageToContinue") * 75;
+            EXPECT_LE(paid, price) << "paid once, by the objective's three quarters";
+            EXPECT_GE(paid, price - 30) << "(coins picked up since may add)";
+            world->findObjectOfType<Health>()->takeHit(1000);
+        } else {
+            back(hands);
+            EXPECT_TRUE(stepUntil([this] { return !showing("ContinueBannerDailyMissionsCoins"); }, 60))
+                << "declined at once";
+            EXPECT_EQ(EconomyController::playerWallet(), coins);
+        }
+        ASSERT_TRUE(waitFor("DailyMissionFailedButtons", 900)) << showingText();
+        steps(60);
+        EXPECT_TRUE(selectionInSight());
+        ASSERT_TRUE(press(hands, find("/Menus/Screens/DailyMissionFailedButtons/Card/Buttons/Continue")))
+            << walked;
+        ASSERT_TRUE(waitFor("DailyMissionsPanel", 600)) << showingText();
+        backToTheHangar(hands);
+    }
+}
+
+// By keys alone: sound off, another language, no vertical sync and the fire key moved; each takes
+// effect at once and is there again after a new launch.
+TEST_F(DeepScreenWalkTest, OptionsLanguageVideoAndKeysTakeEffectAndSurviveANewLaunch) {
+    const Hands hands = Hands::keyboard;
+    const std::string options = "/Menus/Screens/OptionsPanel/Card/Buttons/";
+    auto openOptions = [&] {
+        ASSERT_TRUE(press(hands, find("/Menus/Play/FitoutTopButtons/Row/Options"))) << walked;
+        ASSERT_TRUE(waitFor("OptionsPanel")) << showingText();
+        steps(30);
+    };
+    auto fireKey = [&] {
+        auto& actions = *world->findObjectOfType<ControllerSupportManager>()->PlayerActions();
+        return actions.currentKeys.at(&actions.Fire);
+    };
+    openOptions();
+    ASSERT_TRUE(shown((options + "Sound/TurnOff").c_str())) << "sound starts on";
+    ASSERT_TRUE(press(hands, find(options + "Sound/TurnOff"))) << walked;
+    steps(30);
+    EXPECT_TRUE(shown((options + "Sound/TurnOn").c_str()));
+
+    ASSERT_TRUE(press(hands, find(options + "Languages"))) << walked;
+    ASSERT_TRUE(waitFor("LanguagesPanel")) << showingText();
+    steps(30);
+    ASSERT_TRUE(press(hands, find("/Menus/Screens/LanguagesPanel/Card/Buttons/Spanish"))) << walked;
+    steps(90);
+    EXPECT_EQ(LocalizationController::instance()->currentLanguage, Language::Spanish);
+    for (int tries = 0; tries < 3 && !showing("OptionsPanel"); ++tries) back(hands), steps(90);
+
+    ASSERT_TRUE(press(hands, find(options + "Video"))) << walked;
+    ASSERT_TRUE(waitFor("VideoOptions")) << showingText();
+    steps(30);
+    const std::string video = "/Menus/Screens/VideoOptions/Card/Buttons/";
+    ASSERT_TRUE(press(hands, find(video + "VSync/TurnOff"))) << walked;
+    steps(10);
+    ASSERT_TRUE(press(hands, find(video + "Apply"))) << walked;
+    steps(60);
+    EXPECT_EQ(engine::Screen::current().vSyncCount, 0);
+    for (int tries = 0; tries < 3 && !showing("OptionsPanel"); ++tries) back(hands), steps(90);
+
+    ASSERT_TRUE(press(hands, find(options + "Keys"))) << walked;
+    ASSERT_TRUE(waitFor("KeyboardControls")) << showingText();
+    steps(30);
+    ASSERT_NE(fireKey(), engine::Key::F);
+    ASSERT_TRUE(press(hands, find("/Menus/Screens/KeyboardControls/Card/Buttons/Fire/Key"))) << walked;
+    steps(10);
+    key(engine::Key::F);
+    steps(30);
+    EXPECT_EQ(fireKey(), engine::Key::F);
+    backToTheHangar(hands);
+
+    relaunch();
+    claimTheDailyReward();
+    ASSERT_TRUE(inHangar()) << showingText();
+    EXPECT_EQ(LocalizationController::instance()->currentLanguage, Language::Spanish);
+    EXPECT_EQ(engine::Screen::current().vSyncCount, 0);
+    EXPECT_EQ(fireKey(), engine::Key::F);
+    openOptions();
+    EXPECT_TRUE(shown((options + "Sound/TurnOn").c_str())) << "sound still off";
 }
 
 }  // namespace

@@ -34,8 +34,7 @@ const char* nameOf(Hands hands) {
     return "?";
 }
 
-ShippedGame::ShippedGame(bool pastTutorial, std::optional<std::int64_t> today)
-    : input(std::make_shared<engine::Input>()) {
+ShippedGame::ShippedGame(bool pastTutorial, std::optional<std::int64_t> today) {
     if (today) device.manualClock->setUtc(engine::DateTime::fromUnixSeconds(*today));
     if (pastTutorial) {
         testing_support::LoggedWorld first(device);
@@ -43,6 +42,13 @@ ShippedGame::ShippedGame(bool pastTutorial, std::optional<std::int64_t> today)
         Tarnwick::NotificationServer::instance().postNotification("TutorialDidCompleteNotification");
         for (int i = 0; i < 30; ++i) first.world().step();
     }
+    relaunch();
+}
+
+void ShippedGame::relaunch() {
+    if (logged) logged->world().quit();
+    logged.reset();
+    input = std::make_shared<engine::Input>();
     logged = std::make_unique<testing_support::LoggedWorld>(device);
     world = &logged->world();
     world->addSystem(input);

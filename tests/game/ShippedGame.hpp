@@ -69,6 +69,8 @@ protected:
     /// hangar from the game-over menu that gifts return to, by clicks.
     void claimTheDailyReward();
     bool inHangar();
+    /// Quits and starts the game again on the same device: its files and settings are kept.
+    void relaunch();
     /// The selection is on a control that is shown and usable, and belongs to the screen in front.
     bool selectionInSight();
 

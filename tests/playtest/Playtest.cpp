@@ -14,6 +14,7 @@
 #include "ModelSheet.hpp"
 #include "Monkey.hpp"
 #include "Progress.hpp"
+#include "Timing.hpp"
 #include "app/ContentLocator.hpp"
 #include "app/Program.hpp"
 #include "engine/audio/AudioDevice.hpp"
@@ -29,6 +30,7 @@ namespace playtest {
 namespace {
 constexpr int stepsPerSecond = 60;
 constexpr int textCheckFrames = 30;  // how often the labels are looked at
+constexpr std::int64_t framesPerHour = 3600LL * stepsPerSecond;
 constexpr const char* deviceIdentifier = "0123456789abcdef0123456789abcdef";
 // Allocation sources: one stack in so many is kept; so many sources, so deep, are listed.
 constexpr std::size_t sampleInterval = 8;
@@ -72,6 +74,11 @@ double percentile(std::vector<double> values, double fraction) {
     return values[at];
 }
 
+PlaytestReport::Micros summary(const std::vector<double>& micros) {
+    return {percentile(micros, 0.5), percentile(micros, 0.99),
+            micros.empty() ? 0 : *std::ranges::max_element(micros)};
+}
+
 double peakMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -109,6 +116,7 @@ struct Playtest::Session {
     std::shared_ptr<engine::ManualClock> clock;
     std::shared_ptr<engine::Log> log = std::make_shared<engine::Log>();
     std::shared_ptr<RecordedLinks> links = std::make_shared<RecordedLinks>();
+    std::shared_ptr<WatchedFiles> files = std::make_shared<WatchedFiles>(engine::makeLocalFileSystem());
     ErrorWatch errors{log};
     Progress progress;
     Digest digest;
@@ -118,7 +126,12 @@ struct Playtest::Session {
     Launch launch;
     int launches = 0;
     std::int64_t frame = 0;
-    std::vector<double> stepMicros;
+    StepTimes times;
+    std::int64_t stepsThisLaunch = 0;
+    bool sceneJustLoaded = false;
+    double startMillis = 0;                            // building the boot scene, in the last launch
+    double firstFrameMillis = 0, mainSceneMillis = 0;  // of the first launch
+    std::vector<double> residentMiBByHour;
     std::size_t allocations = 0;
     std::size_t playAllocations = 0;
     std::size_t playSteps = 0;
@@ -181,7 +194,6 @@ struct Playtest::Session {
     }
 
     engine::Platform platform() const {
-        auto files = engine::makeLocalFileSystem();
         return {.clock = clock,
                 .files = files,
                 .settings = std::make_shared<engine::StoredSettings>(files, dataFolder + "/.settings", log),
@@ -196,7 +208,9 @@ struct Playtest::Session {
     }
 
     void start() {
+        const engine::Stopwatch watch;
         ++launches;
+        stepsThisLaunch = 0;
         launch.world = std::make_unique<engine::World>(platform());
         engine::World& world = *launch.world;
         engine::World::Scope scope(world);
@@ -215,6 +229,7 @@ struct Playtest::Session {
         screen.resolutions = {screen.currentResolution};
         screen.resize = [this](int w, int h, bool fullScreen) { resize(w, h, fullScreen); };
         world.loadScene(app::bootScene);
+        startMillis = watch.seconds() * 1e3;
     }
 
     void resize(int w, int h, bool fullScreen) {
@@ -245,19 +260,40 @@ struct Playtest::Session {
     }
 
     void stepOnce(bool draw) {
+        engine::World& world = *launch.world;
+        const std::string scene = world.sceneName();
+        const std::int64_t writes = files->writes();
         const bool inPlay = progress.inWarmPlay();
         testing_support::AllocationSources::setPaused(!inPlay);
         std::size_t made = 0;
+        double wallMicros = 0, cpuMicros = 0;
         {
             const testing_support::AllocationCounter counter;
+            const double cpuBefore = threadCpuSeconds();
             const engine::Stopwatch watch;
-            launch.world->step(draw);
+            world.step(draw);
+            wallMicros = watch.seconds() * 1e6;
+            cpuMicros = (threadCpuSeconds() - cpuBefore) * 1e6;
             made = counter.count();
-            stepMicros.push_back(watch.seconds() * 1e6);
         }
         testing_support::AllocationSources::setPaused(true);
         allocations += made;
         if (inPlay) playAllocations += made, ++playSteps;
+        const bool sceneLoaded = world.sceneName() != scene;
+        StepCause cause = StepCause::none;
+        if (stepsThisLaunch == 0)
+            cause = StepCause::launch;
+        else if (sceneLoaded || sceneJustLoaded)  // a new scene's objects start in the step after
+            cause = StepCause::sceneLoad;
+        else if (files->writes() != writes)
+            cause = StepCause::fileWrite;
+        times.add(frame, wallMicros, cpuMicros, cause);
+        if (launches == 1 && stepsThisLaunch == 0) firstFrameMillis = startMillis + wallMicros / 1e3;
+        if (launches == 1 && sceneLoaded && mainSceneMillis == 0) mainSceneMillis = cpuMicros / 1e3;
+        ++stepsThisLaunch;
+        sceneJustLoaded = sceneLoaded;
+        if (static_cast<std::int64_t>(times.count()) % framesPerHour == 0)
+            residentMiBByHour.push_back(residentMiB());
         clock->advance(engine::World::fixedStep);
         if (launch.loopback) {
             const std::size_t at = sound.size();
@@ -353,7 +389,7 @@ PlaytestReport Playtest::run() {
         }
     }
     const double seconds = wall.seconds();
-    report.frames = static_cast<std::int64_t>(s.stepMicros.size());
+    report.frames = static_cast<std::int64_t>(s.times.count());
     s.progress.fill(report);
     if (report.passed()) s.catalogue();
     s.catalogueModels();
@@ -364,11 +400,16 @@ PlaytestReport Playtest::run() {
     report.digest = s.digest.hex();
     report.launches = s.launches;
     report.timesRealTime = seconds > 0 ? static_cast<double>(report.frames) / stepsPerSecond / seconds : 0;
-    report.stepMicros = {percentile(s.stepMicros, 0.5), percentile(s.stepMicros, 0.99),
-                         s.stepMicros.empty() ? 0 : *std::ranges::max_element(s.stepMicros)};
+    report.stepMicros = summary(s.times.wall());
+    report.stepCpuMicros = summary(s.times.cpu());
+    report.slowSteps = s.times.slowSteps();
+    report.slowStepCount = s.times.slowStepCount();
+    report.unexplainedSlowSteps = s.times.unexplainedSlowSteps();
+    report.firstFrameMillis = s.firstFrameMillis;
+    report.mainSceneMillis = s.mainSceneMillis;
+    report.residentMiBByHour = s.residentMiBByHour;
     report.allocationsPerStep =
-        s.stepMicros.empty() ? 0
-                             : static_cast<double>(s.allocations) / static_cast<double>(s.stepMicros.size());
+        s.times.count() == 0 ? 0 : static_cast<double>(s.allocations) / static_cast<double>(s.times.count());
     report.allocationsPerStepInPlay =
         s.playSteps == 0 ? 0 : static_cast<double>(s.playAllocations) / static_cast<double>(s.playSteps);
     if (!s.options.allocationSourcesFile.empty()) {

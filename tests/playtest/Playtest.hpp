@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlaytestOptions.hpp"
+#include "Timing.hpp"
 
 namespace engine {
 class World;
@@ -26,7 +27,15 @@ struct PlaytestReport {
     double timesRealTime = 0;
     struct Micros {
         double median = 0, p99 = 0, max = 0;
-    } stepMicros;
+    };
+    Micros stepMicros;                // on the wall clock
+    Micros stepCpuMicros;             // of processor time, which other programs on the machine do not swell
+    std::vector<SlowStep> slowSteps;  // over StepTimes::slowMicros of processor time, the first of each kind
+    std::int64_t slowStepCount = 0;
+    std::int64_t unexplainedSlowSteps = 0;  // neither a launch, a scene load nor a written file
+    double firstFrameMillis = 0;            // from building the boot scene to its first step done
+    double mainSceneMillis = 0;             // the processor time of the step that builds the main scene
+    std::vector<double> residentMiBByHour;  // the memory held after each game hour
     double allocationsPerStep = 0;
     double allocationsPerStepInPlay = 0;  // in runs after a launch's first, whose pools are warm
     int drawCalls = 0;                    // the most in one frame

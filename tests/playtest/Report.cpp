@@ -4,6 +4,20 @@
 
 namespace playtest {
 
+namespace {
+nlohmann::ordered_json micros(const PlaytestReport::Micros& m) {
+    return {{"median", m.median}, {"p99", m.p99}, {"max", m.max}};
+}
+
+nlohmann::ordered_json slowList(const std::vector<SlowStep>& steps) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const SlowStep& step : steps)
+        out.push_back(
+            {{"frame", step.frame}, {"cpuMicros", step.cpuMicros}, {"cause", causeName(step.cause)}});
+    return out;
+}
+}  // namespace
+
 std::string PlaytestReport::json() const {
     const nlohmann::ordered_json out = {
         {"frames", frames},
@@ -15,7 +29,13 @@ std::string PlaytestReport::json() const {
         {"errors", errors},
         {"digest", digest},
         {"timesRealTime", timesRealTime},
-        {"stepMicros", {{"median", stepMicros.median}, {"p99", stepMicros.p99}, {"max", stepMicros.max}}},
+        {"stepMicros", micros(stepMicros)},
+        {"stepCpuMicros", micros(stepCpuMicros)},
+        {"slowSteps",
+         {{"count", slowStepCount}, {"withoutCause", unexplainedSlowSteps}, {"first", slowList(slowSteps)}}},
+        {"firstFrameMillis", firstFrameMillis},
+        {"mainSceneMillis", mainSceneMillis},
+        {"residentMiBByHour", residentMiBByHour},
         {"allocationsPerStep", allocationsPerStep},
         {"allocationsPerStepInPlay", allocationsPerStepInPlay},
         {"drawCalls", drawCalls},

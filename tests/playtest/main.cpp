@@ -29,6 +29,32 @@ void summarise(const playtest::PlaytestReport& report) {
     print("the log's last lines:", report.lastLines);
 }
 
+/// The figures of a timed run, for a person.
+void summariseTiming(const playtest::PlaytestReport& report) {
+    const auto& cpu = report.stepCpuMicros;
+    const auto& wall = report.stepMicros;
+    std::printf(
+        "timing: step processor time median %.0f us, p99 %.0f us, max %.1f ms; wall median %.0f us, p99 %.0f "
+        "us\n",
+        cpu.median, cpu.p99, cpu.max / 1e3, wall.median, wall.p99);
+    std::printf(
+        "timing: %lld steps over %.0f ms of processor time, %lld of them with no launch, scene load or "
+        "save\n",
+        static_cast<long long>(report.slowStepCount), playtest::StepTimes::slowMicros / 1e3,
+        static_cast<long long>(report.unexplainedSlowSteps));
+    for (const playtest::SlowStep& step : report.slowSteps)
+        if (step.cause == playtest::StepCause::none)
+            std::printf("timing:   frame %lld took %.1f ms\n", static_cast<long long>(step.frame),
+                        step.cpuMicros / 1e3);
+    std::printf("timing: first launch: boot scene and first step %.0f ms, main scene step %.0f ms\n",
+                report.firstFrameMillis, report.mainSceneMillis);
+    std::printf("timing: %.1f allocations a step, peak %.1f MiB", report.allocationsPerStep, report.peakMiB);
+    for (std::size_t hour = 0; hour < report.residentMiBByHour.size(); ++hour)
+        std::printf("%s%.1f MiB after %zu h", hour == 0 ? "; held " : ", ", report.residentMiBByHour[hour],
+                    hour + 1);
+    std::printf("\n");
+}
+
 int play(const playtest::PlaytestOptions& options) {
     playtest::Playtest test(options);
     const playtest::PlaytestReport report = test.run();
@@ -38,6 +64,7 @@ int play(const playtest::PlaytestOptions& options) {
         if (!out) throw std::runtime_error("cannot write " + options.reportFile);
     }
     summarise(report);
+    if (options.timing) summariseTiming(report);
     return report.passed() ? 0 : 1;
 }
 

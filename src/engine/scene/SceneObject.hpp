@@ -106,6 +106,7 @@ private:
 
 // Components and the type registry complete the templates below.
 #include "engine/scene/Component.hpp"
+#include "engine/scene/ComponentCast.hpp"
 #include "engine/scene/Type.hpp"
 
 namespace engine {
@@ -121,14 +122,14 @@ T& SceneObject::addComponent() {
 template <class T>
 T* SceneObject::getComponent() const {
     for (Component* c : components_)
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = detail::fastCast<T>(c)) return t;
     return nullptr;
 }
 
 template <class T>
 void SceneObject::getComponents(std::vector<T*>& out) const {
     for (Component* c : components_)
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = detail::fastCast<T>(c)) out.push_back(t);
 }
 
 template <class T>

@@ -12,6 +12,7 @@
 
 #include "engine/platform/Platform.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/ComponentCast.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/values/Random.hpp"

@@ -6,14 +6,14 @@ namespace engine {
 namespace detail {
 template <class T>
 bool isComponentOf(const Component& component) {
-    return dynamic_cast<const T*>(&component) != nullptr;
+    return fastCast<const T>(&component) != nullptr;
 }
 }  // namespace detail
 
 template <class T>
 T* World::findObjectOfType() const {
     for (Component* component : componentsMatching(typeid(T), &detail::isComponentOf<T>)) {
-        if (component->sceneObject().isActiveInHierarchy()) return dynamic_cast<T*>(component);
+        if (component->sceneObject().isActiveInHierarchy()) return detail::fastCast<T>(component);
     }
     return nullptr;
 }
@@ -22,7 +22,7 @@ template <class T>
 void World::findObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
     for (Component* component : componentsMatching(typeid(T), &detail::isComponentOf<T>)) {
         if (includeInactive || component->sceneObject().isActiveInHierarchy())
-            out.push_back(dynamic_cast<T*>(component));
+            out.push_back(detail::fastCast<T>(component));
     }
 }
 

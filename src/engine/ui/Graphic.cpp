@@ -49,7 +49,7 @@ void Graphic::build(UIMesh& mesh) const {
     mesh.clear();
     populate(mesh);
     for (Component* c : sceneObject().components())
-        if (auto* effect = dynamic_cast<const MeshEffect*>(c); effect && effect->enabled())
+        if (auto* effect = engine::detail::fastCast<const MeshEffect>(c); effect && effect->enabled())
             effect->modify(mesh);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/scene/ComponentCast.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -74,7 +75,7 @@ namespace {
 template <class T, class F>
 void eachPart(const SceneObject& object, F f) {
     for (Component* c : object.components())
-        if (auto* part = dynamic_cast<T*>(c); part && c->enabled()) f(*part);
+        if (auto* part = engine::detail::fastCast<T>(c); part && c->enabled()) f(*part);
 }
 }  // namespace
 

@@ -22,6 +22,8 @@
 #include "ui/panels/BannerSlot.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "ui/panels/PanelMover.hpp"
+#include "world/objectives/Objective.hpp"
+#include "world/objectives/ObjectiveController.hpp"
 
 namespace zorbly {
 
@@ -93,10 +95,16 @@ int MenuController::calculateContinueCoins() const {
     return static_cast<int>(std::nearbyint(price));
 }
 
+// The objective's progress comes from the installed hook, else from the objectives of the scene:
+// without either every mission's offer to go on was free.
 int MenuController::calculateDailyMissionContinueCoins() const {
-    const auto& progress = dailyMissionProgress();
-    if (!progress) return 0;
-    const auto [current, goal] = progress();
+    std::pair<int, int> progress{0, 0};
+    if (const auto& installed = dailyMissionProgress())
+        progress = installed();
+    else if (const auto* objectives = world().findObjectOfType<ObjectiveController>();
+             objectives && objectives->currentObjective)
+        progress = {objectives->objectiveCurrentScore, objectives->currentObjective->goalScore};
+    const auto [current, goal] = progress;
     if (goal <= 0) return 0;
     const int percent = static_cast<int>(static_cast<double>(current) / goal * 100);
     return EnvironmentController::intForKey("coinsPerPercentageToContinue") * percent;
@@ -197,13 +205,23 @@ void MenuController::SetContinueBannerNavigation(std::vector<std::string> panelN
 engine::Routine MenuController::continueNavigationAfter(std::vector<std::string> panelNames, float delay) {
     co_await engine::WaitSeconds{delay};
     VDebug::Log("[MENUS] Setting continue banner navigation...");
-    PanelUINavigation* navigation = PanelUINavigation::current();
+    // The offer's own screen, the first listed panel that navigates, takes the buttons even when it
+    // is still on its way in (the mission's offer comes second, after the progress card); else the
+    // current one.
+    PanelUINavigation* navigation = nullptr;
+    for (const std::string& name : panelNames) {
+        PanelMover* panel = findPanel(name);
+        if (panel && (navigation = panel->getComponent<PanelUINavigation>())) break;
+    }
+    if (!navigation) navigation = PanelUINavigation::current();
     if (!navigation) {
         VDebug::Log("[MENUS] No current Panel UI Navigation found for continue banner navigation.");
         co_return;
     }
+    // Up to three buttons, from the panels that carry one: the offers name panels without buttons
+    // first (the mission's progress card, the backdrop), and those must not crowd out the answers.
     std::vector<engine::Ref<engine::ui::Selectable>> buttons;
-    for (std::size_t i = 0; i < panelNames.size() && i < 3; ++i) {
+    for (std::size_t i = 0; i < panelNames.size() && buttons.size() < 3; ++i) {
         PanelMover* panel = findPanel(panelNames[i]);
         auto* button =
             panel ? panel->sceneObject().getComponentInChildren<engine::ui::Button>(true) : nullptr;

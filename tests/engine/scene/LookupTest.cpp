@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
+
 #include "engine/scene/Probe.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/WorldFixture.hpp"
@@ -62,6 +65,34 @@ TEST_F(Lookups, BelowAnObjectItselfFirstThenDepthFirst) {
     LookupTarget& onRoot = root.addComponent<LookupTarget>();
     EXPECT_EQ(a.getComponentInParent<LookupTarget>(), &onRoot);
     EXPECT_EQ(root.getComponentInChildren<LookupTarget>(), &onRoot);
+}
+
+// Many concrete classes, each asked twice for several targets, the second answer kept from the first.
+template <int N>
+class Numbered : public std::conditional_t<N % 2 == 0, LookupTarget, engine::Component> {};
+
+template <int... N>
+void addNumbered(SceneObject& object, std::integer_sequence<int, N...>) {
+    (object.addComponent<Numbered<N>>(), ...);
+}
+
+TEST_F(Lookups, ByTypeGiveTheSameAnswerEveryTimeForManyClasses) {
+    SceneObject& object = world().createObject("many");
+    addNumbered(object, std::make_integer_sequence<int, 40>{});
+    for (int round = 0; round < 2; ++round) {
+        std::vector<Damageable*> interfaces;
+        object.getComponents(interfaces);
+        ASSERT_EQ(interfaces.size(), 20u);
+        for (Damageable* interface : interfaces) EXPECT_EQ(interface->armour(), 3);
+        std::vector<LookupTarget*> targets;
+        object.getComponents(targets);
+        ASSERT_EQ(targets.size(), 20u);
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            EXPECT_EQ(static_cast<Damageable*>(targets[i]), interfaces[i])
+                << "the interface sits past the component";
+        EXPECT_EQ(object.getComponent<LookupSpecialTarget>(), nullptr);
+        EXPECT_EQ(object.getComponent<Numbered<39>>(), object.components().back());
+    }
 }
 
 TEST_F(Lookups, ByTagByNameAndByPathFindActiveObjects) {

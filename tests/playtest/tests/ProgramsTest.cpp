@@ -101,7 +101,8 @@ TEST_F(ProgramsTest, APlaytestThatGetsNowhereFailsWithTheFrameAndThePanels) {
     const nlohmann::json figures = nlohmann::json::parse(read(report));
     for (const char* field :
          {"frames", "runs", "kills", "bossKills", "bestScore", "panelsShown", "errors", "digest",
-          "timesRealTime", "stepMicros", "allocationsPerStep", "drawCalls", "triangles", "peakMiB"})
+          "timesRealTime", "stepMicros", "stepCpuMicros", "slowSteps", "firstFrameMillis", "mainSceneMillis",
+          "residentMiBByHour", "allocationsPerStep", "drawCalls", "triangles", "peakMiB"})
         EXPECT_TRUE(figures.contains(field)) << field;
     EXPECT_LT(figures["frames"].get<int>(), 7 * 3600);
 }

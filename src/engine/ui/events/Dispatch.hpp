@@ -2,6 +2,7 @@
 #include <exception>
 #include <vector>
 
+#include "engine/scene/ComponentCast.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
@@ -13,7 +14,7 @@ template <class H>
 bool hasHandler(const SceneObject& object) {
     if (!object.isActiveInHierarchy()) return false;
     for (Component* c : object.components())
-        if (dynamic_cast<H*>(c) && c->enabled()) return true;
+        if (c->enabled() && engine::detail::fastCast<H>(c)) return true;
     return false;
 }
 
@@ -34,7 +35,7 @@ bool execute(SceneObject* target, void (H::*call)(E&), E& event) {
     std::vector<Ref<Component>> handlers(target->components().begin(), target->components().end());
     for (const Ref<Component>& ref : handlers) {
         Component* c = ref.get();
-        H* handler = dynamic_cast<H*>(c);
+        H* handler = engine::detail::fastCast<H>(c);
         if (!handler || !c->isActiveAndEnabled()) continue;
         try {
             (handler->*call)(event);

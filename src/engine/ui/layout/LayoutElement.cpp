@@ -29,7 +29,7 @@ float valueOf(const RectTransform& rect, Read read) {
     int best = INT_MIN;
     float value = 0;
     for (Component* c : rect.sceneObject().components()) {
-        const auto* input = dynamic_cast<const LayoutInput*>(c);
+        const auto* input = engine::detail::fastCast<const LayoutInput>(c);
         if (!input || !c->enabled()) continue;
         const float v = read(*input);
         if (v < 0) continue;
