@@ -71,8 +71,10 @@ CharacterMeta* VerticalProgressionController::currentPilot() const {
     const SpecialCharacterController* roster = SpecialCharacterController::instance();
     const GameController* game = GameController::instance();
     if (!roster || !game) return nullptr;
-    std::string id = text::lowered(game->currentCharacterKey);
-    if (id.ends_with("_gold")) id.resize(id.size() - 5);
+    // Built in a kept buffer: every mover asks for the game speed, which asks for the pilot.
+    thread_local std::string lowered;
+    std::string_view id = text::lowerInto(game->currentCharacterKey, lowered);
+    if (id.ends_with("_gold")) id.remove_suffix(5);
     return roster->getCharacterInfo(id);
 }
 

@@ -92,11 +92,7 @@ void EnvironmentController::pop() {
     self.clearCache();
 }
 
-void EnvironmentController::clearCache() {
-    cachedBools_.clear();
-    cachedInts_.clear();
-    cachedFloats_.clear();
-}
+void EnvironmentController::clearCache() { ++generation_; }
 
 std::optional<std::string_view> EnvironmentController::objectForLowercaseKey(std::string_view lowerKey) {
     for (const Scope& scope : instance().envStack_) {
@@ -115,20 +111,30 @@ std::optional<std::string_view> EnvironmentController::objectForUnchangedCaseKey
 }
 
 bool EnvironmentController::boolForKey(std::string_view key) {
-    auto& cache = instance().cachedBools_;
-    if (auto found = cache.find(key); found != cache.end()) return found->second;
+    EnvironmentController& self = instance();
+    auto& cache = self.cachedBools_;
+    const auto found = cache.find(key);
+    if (found != cache.end() && found->second.generation == self.generation_) return found->second.value;
     auto value = objectForKey(key);
     bool parsed = value && Tarnwick::MathfExtensions::parseBool(*value);
-    cache.emplace(std::string(key), parsed);
+    if (found != cache.end())
+        found->second = {parsed, self.generation_};
+    else
+        cache.emplace(std::string(key), Cached<bool>{parsed, self.generation_});
     return parsed;
 }
 
 template <class T, class Parse>
-T EnvironmentController::cachedScalar(Cache<T>& cache, std::string_view key, Parse parse) {
-    if (auto found = cache.find(key); found != cache.end()) return found->second;
+T EnvironmentController::cachedScalar(Cache<Cached<T>>& cache, std::string_view key, Parse parse) {
+    const std::uint64_t generation = instance().generation_;
+    const auto found = cache.find(key);
+    if (found != cache.end() && found->second.generation == generation) return found->second.value;
     auto value = objectForKey(key);
     T parsed = value ? parse(*value) : T{};
-    cache.emplace(text::lowered(key), parsed);
+    if (found != cache.end())
+        found->second = {parsed, generation};
+    else
+        cache.emplace(text::lowered(key), Cached<T>{parsed, generation});
     return parsed;
 }
 

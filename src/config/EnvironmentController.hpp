@@ -78,17 +78,25 @@ public:
 private:
     template <class T>
     using Cache = std::unordered_map<std::string, T, text::CaseInsensitiveHash, text::CaseInsensitiveEqual>;
+    /// A scalar read, good until the next write to the environment moves the generation on; it is
+    /// then read again in place, so that a coin paid (which writes the wallet) costs no allocation.
+    template <class T>
+    struct Cached {
+        T value{};
+        std::uint64_t generation = 0;
+    };
     template <class T, class Parse>
-    static T cachedScalar(Cache<T>& cache, std::string_view key, Parse parse);
+    static T cachedScalar(Cache<Cached<T>>& cache, std::string_view key, Parse parse);
     template <class T, class Parse>
     static const std::vector<T>& cachedList(Cache<std::vector<T>>& cache, std::string_view key, Parse parse);
     void ensureScope();
 
     std::vector<Scope> envStack_;  // innermost first, global last
     // Bools are cached under the key as written, the others under the key in any case.
-    std::unordered_map<std::string, bool, text::ExactHash, std::equal_to<>> cachedBools_;
-    Cache<int> cachedInts_;
-    Cache<float> cachedFloats_;
+    std::unordered_map<std::string, Cached<bool>, text::ExactHash, std::equal_to<>> cachedBools_;
+    Cache<Cached<int>> cachedInts_;
+    Cache<Cached<float>> cachedFloats_;
+    std::uint64_t generation_ = 1;
     Cache<std::vector<std::string>> cachedStringList_;
     Cache<std::vector<int>> cachedIntList_;
     Cache<std::vector<float>> cachedFloatList_;

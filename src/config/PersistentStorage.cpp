@@ -44,7 +44,7 @@ PersistentStorage::PersistentStorage(std::shared_ptr<engine::FileSystem> files, 
 
 std::optional<std::string> PersistentStorage::stringForKey(std::string_view key,
                                                            std::optional<std::string> defaultString) const {
-    auto found = prefMap_.find(text::lowered(key));
+    auto found = prefMap_.find(key);
     return found == prefMap_.end() ? defaultString : found->second;
 }
 

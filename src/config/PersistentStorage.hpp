@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "config/TextHelpers.hpp"
+
 namespace engine {
 class DeploymentSettings;
 class FileSystem;
@@ -30,7 +32,8 @@ struct SaveScrambleKeys {
 /// than the last save. The format is described in docs/save-format.md.
 class PersistentStorage {
 public:
-    using Entries = std::map<std::string, std::optional<std::string>>;
+    /// Lower-cased keys, found in any case.
+    using Entries = std::map<std::string, std::optional<std::string>, text::CaseInsensitiveLess>;
 
     static constexpr std::string_view lineBreak = "%$%";
     static constexpr std::string_view tab = "!%#%!";

@@ -1,8 +1,16 @@
 #include "config/TextHelpers.hpp"
 
+#include <algorithm>
+
 namespace zorbly::text {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+const std::string& lowerInto(std::string_view text, std::string& into) {
+    into.assign(text);
+    for (char& c : into) c = lower(c);
+    return into;
+}
 
 std::string_view trim(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
@@ -51,6 +59,15 @@ std::size_t CaseInsensitiveHash::operator()(std::string_view text) const {
     std::size_t hash = 14695981039346656037ull;  // FNV-1a over the lower-cased bytes
     for (char c : text) hash = (hash ^ static_cast<unsigned char>(lower(c))) * 1099511628211ull;
     return hash;
+}
+
+bool CaseInsensitiveLess::operator()(std::string_view a, std::string_view b) const {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(lower(a[i])), y = static_cast<unsigned char>(lower(b[i]));
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
 }
 
 }  // namespace zorbly::text

@@ -15,6 +15,9 @@ using Tarnwick::AsciiCase::lower;
 using Tarnwick::AsciiCase::lowered;
 
 bool isBlank(char c);
+/// `text` lower-cased into `into`, which keeps its room from call to call: a key for a look-up
+/// built without allocating once warm.
+const std::string& lowerInto(std::string_view text, std::string& into);
 std::string_view trim(std::string_view text);
 bool contains(std::string_view text, std::string_view part);
 /// Every occurrence of `from` replaced by `to`, left to right.
@@ -32,6 +35,12 @@ struct CaseInsensitiveHash {
 struct CaseInsensitiveEqual {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const { return equalsIgnoringCase(a, b); }
+};
+/// Order for maps whose keys are stored lower-cased: on them the same as `std::less`, and a key in
+/// any case is found by `std::string_view` without building a lower-cased copy.
+struct CaseInsensitiveLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
 };
 /// Hash for maps of exact keys looked up by `std::string_view`.
 struct ExactHash {

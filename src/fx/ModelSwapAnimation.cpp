@@ -17,7 +17,8 @@ namespace {
 constexpr const char* flipRoutine = "flip";
 
 void forEachRenderer(engine::SceneObject& frame, auto&& action) {
-    std::vector<engine::MeshRenderer*> renderers;
+    thread_local std::vector<engine::MeshRenderer*> renderers;  // kept: every hit flashes the frames
+    renderers.clear();
     frame.getComponentsInChildren(renderers, true);
     for (engine::MeshRenderer* renderer : renderers) action(*renderer);
 }

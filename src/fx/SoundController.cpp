@@ -83,7 +83,8 @@ AudioSourceController SoundController::play(SoundEventType type) {
     if (type == SoundEventType::none || !library || adShowing_) return {};
     const SoundEventSound* entry = library->event(type);
     if (!entry) return {};
-    const std::string volumeKey = "sound volume " + std::string(soundEventName(type));
+    thread_local std::string volumeKey;  // built in place: a sound plays at every shot and hit
+    volumeKey.assign("sound volume ").append(soundEventName(type));
     const float volume =
         EnvironmentController::objectForKey(volumeKey) ? EnvironmentController::floatForKey(volumeKey) : 1.0f;
     const float boost = entry->rises ? std::min(SoundLibrary::pitchAdd(), highestRise) : 1.0f;

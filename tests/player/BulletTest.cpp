@@ -188,7 +188,7 @@ TEST_F(BulletTest, FiringWithWarmPoolsMakesNothingNew) {
     player->touchDown();
     testing_support::AllocationCounter counter;
     step(120);
-    EXPECT_EQ(counter.count(), idle);
+    EXPECT_LE(counter.count(), idle);  // firing adds none to what the bare world allocates
     EXPECT_EQ(bullets->objectPool().idleCount() + bullets->objectPool().activeItems().size(), made);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <optional>
 
@@ -32,6 +33,10 @@ constexpr int stepsPerSecond = 60;
 constexpr int textCheckFrames = 30;  // how often the labels are looked at
 constexpr std::int64_t framesPerHour = 3600LL * stepsPerSecond;
 constexpr const char* deviceIdentifier = "0123456789abcdef0123456789abcdef";
+// Allocation sources: one stack in so many is kept; so many sources, so deep, are listed.
+constexpr std::size_t sampleInterval = 8;
+constexpr std::size_t sourcesListed = 40;
+constexpr std::size_t sourceDepth = 10;
 
 /// Links are written down, never opened.
 class RecordedLinks final : public engine::LinkOpener {
@@ -133,6 +138,8 @@ struct Playtest::Session {
     std::vector<double> residentMiBByHour;
     std::vector<double> drawnCpuMicros;  // of the whole process, with --draw
     std::size_t allocations = 0;
+    std::size_t playAllocations = 0;
+    std::size_t playSteps = 0;
     std::vector<float> sound;
 
     explicit Session(PlaytestOptions o)
@@ -261,14 +268,23 @@ struct Playtest::Session {
         engine::World& world = *launch.world;
         const std::string scene = world.sceneName();
         const std::int64_t writes = files->writes();
-        const testing_support::AllocationCounter counter;
-        const double cpuBefore = threadCpuSeconds();
-        const engine::Stopwatch watch;
-        world.step(draw);
-        if (draw && window && options.drawEveryFrame) present(world);
-        const double wallMicros = watch.seconds() * 1e6;
-        const double cpuMicros = (threadCpuSeconds() - cpuBefore) * 1e6;
-        allocations += counter.count();
+        const bool inPlay = progress.inWarmPlay();
+        testing_support::AllocationSources::setPaused(!inPlay);
+        std::size_t made = 0;
+        double wallMicros = 0, cpuMicros = 0;
+        {
+            const testing_support::AllocationCounter counter;
+            const double cpuBefore = threadCpuSeconds();
+            const engine::Stopwatch watch;
+            world.step(draw);
+            if (draw && window && options.drawEveryFrame) present(world);
+            wallMicros = watch.seconds() * 1e6;
+            cpuMicros = (threadCpuSeconds() - cpuBefore) * 1e6;
+            made = counter.count();
+        }
+        testing_support::AllocationSources::setPaused(true);
+        allocations += made;
+        if (inPlay) playAllocations += made, ++playSteps;
         const bool sceneLoaded = world.sceneName() != scene;
         StepCause cause = StepCause::none;
         if (stepsThisLaunch == 0)
@@ -362,6 +378,7 @@ PlaytestReport Playtest::run() {
     Session& s = *session_;
     PlaytestReport report;
     const engine::Stopwatch wall;
+    if (!s.options.allocationSourcesFile.empty()) testing_support::AllocationSources::start(sampleInterval);
     s.start();
     for (; s.frame < s.options.frames && !stopRequested_; ++s.frame) {
         engine::World& world = *s.launch.world;
@@ -414,6 +431,14 @@ PlaytestReport Playtest::run() {
     report.residentMiBByHour = s.residentMiBByHour;
     report.allocationsPerStep =
         s.times.count() == 0 ? 0 : static_cast<double>(s.allocations) / static_cast<double>(s.times.count());
+    report.allocationsPerStepInPlay =
+        s.playSteps == 0 ? 0 : static_cast<double>(s.playAllocations) / static_cast<double>(s.playSteps);
+    if (!s.options.allocationSourcesFile.empty()) {
+        std::ofstream out(s.options.allocationSourcesFile);
+        out << testing_support::AllocationSources::report(sourcesListed, sourceDepth);
+        testing_support::AllocationSources::stop();
+        if (!out) throw std::runtime_error("cannot write " + s.options.allocationSourcesFile);
+    }
     report.drawCalls = s.captures->mostDrawCalls();
     report.triangles = s.captures->mostTriangles();
     report.peakMiB = peakMiB();

@@ -38,7 +38,8 @@ struct PlaytestReport {
     double mainSceneMillis = 0;             // the processor time of the step that builds the main scene
     std::vector<double> residentMiBByHour;  // the memory held after each game hour
     double allocationsPerStep = 0;
-    int drawCalls = 0;  // the most in one frame
+    double allocationsPerStepInPlay = 0;  // in runs after a launch's first, whose pools are warm
+    int drawCalls = 0;                    // the most in one frame
     int triangles = 0;
     double peakMiB = 0;
     struct Wallet {

@@ -30,6 +30,7 @@ struct PlaytestOptions {
     std::string panelsFolder;                                 // a PNG per panel
     std::string modelsFolder;                                 // a PNG per model, at the end
     std::string reportFile;                                   // JSON
+    std::string allocationSourcesFile;                        // sampled stacks of play's allocations
     /// Game seconds in which the robot must reach a new wave, death or hangar.
     double stallSeconds = 5 * 60;
 

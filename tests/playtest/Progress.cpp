@@ -31,6 +31,7 @@ void Progress::observe(const engine::World& world, std::int64_t frame) {
 void Progress::relaunched() {
     hangarSinceRun_ = true;
     playerWasActive_ = false;
+    launchRuns_ = 0;
     waves_ = -1;
     deaths_ = roundKills_ = roundBosses_ = 0;
     showing_.clear();
@@ -57,6 +58,7 @@ void Progress::observeRun(const engine::World& world, std::int64_t frame) {
     if (const auto* game = world.findObjectOfType<zorbly::GameController>()) {
         if (game->playerIsActive && !playerWasActive_ && hangarSinceRun_) {
             ++runs_;
+            ++launchRuns_;
             hangarSinceRun_ = false;
         }
         playerWasActive_ = game->playerIsActive;

@@ -23,6 +23,8 @@ public:
     std::int64_t lastProgressFrame() const { return lastProgress_; }
     const std::vector<std::string>& panelsShowing() const { return showing_; }
     bool hangarIsShowing() const { return hangar_; }
+    /// Whether the player flies in a run after the first of this launch, which warmed the pools.
+    bool inWarmPlay() const { return playerWasActive_ && launchRuns_ > 1; }
     /// The player's coins and golden tickets as the model last held them, and the lowest of each
     /// seen in any frame: neither may ever fall below zero.
     const PlaytestReport::Wallet& wallet() const { return wallet_; }
@@ -45,6 +47,7 @@ private:
     int roundKills_ = 0;
     int roundBosses_ = 0;
     int runs_ = 0;
+    int launchRuns_ = 0;
     int kills_ = 0;
     int bossKills_ = 0;
     int bestScore_ = 0;

@@ -38,6 +38,7 @@ std::string PlaytestReport::json() const {
         {"mainSceneMillis", mainSceneMillis},
         {"residentMiBByHour", residentMiBByHour},
         {"allocationsPerStep", allocationsPerStep},
+        {"allocationsPerStepInPlay", allocationsPerStepInPlay},
         {"drawCalls", drawCalls},
         {"triangles", triangles},
         {"peakMiB", peakMiB},

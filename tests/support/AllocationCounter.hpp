@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -17,6 +19,28 @@ public:
 private:
     std::size_t start_;
     bool wasCounting_;
+};
+
+/// Where counted allocations come from: while sampling, the call stack of every `every`th
+/// allocation that a counter counts on this thread is kept, in a fixed table, so that sampling
+/// allocates nothing itself. Names come from the program's exported symbols; frames without one
+/// are given as module and offset, for addr2line.
+class AllocationSources {
+public:
+    struct Source {
+        std::size_t allocations = 0;      // estimated: samples times the sampling interval
+        std::vector<std::string> frames;  // innermost first, from the caller of operator new
+    };
+
+    static void start(std::size_t every);
+    static void stop();
+    /// Pauses and resumes sampling, such as outside the stretch being looked at.
+    static void setPaused(bool paused);
+    /// The most frequent stacks, most first; stacks are cut to `depth` frames before they are
+    /// merged.
+    static std::vector<Source> top(std::size_t count, std::size_t depth);
+    /// The same as text, one source per paragraph.
+    static std::string report(std::size_t count, std::size_t depth);
 };
 
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/ScratchLists.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
@@ -63,9 +64,11 @@ void ParticleSystem::describe(Type<ParticleSystem>& type) {
 template <class Action>
 void ParticleSystem::forTree(bool withChildren, Action action) {
     if (!withChildren) return action(*this);
-    std::vector<ParticleSystem*> systems;
-    sceneObject().getComponentsInChildren(systems, true);
-    for (ParticleSystem* system : systems) action(*system);
+    // Lists kept from call to call: effects start and stop at every shot and hit.
+    thread_local detail::ScratchLists<ParticleSystem*> lists;
+    auto systems = lists.borrow();
+    sceneObject().getComponentsInChildren(*systems, true);
+    for (ParticleSystem* system : *systems) action(*system);
 }
 
 void ParticleSystem::awake() {

@@ -30,25 +30,36 @@ void UISystem::draw() {
     layout();
     Renderer* renderer = World::current().system<Renderer>();
     if (!renderer) return;
-    const std::vector<Canvas*> canvases = rootCanvases();
-    prepareGraphics(canvases);
-    for (Canvas* canvas : canvases) drawCanvas(renderer->ui(), *canvas);
+    rootCanvases(roots_);
+    prepareGraphics(roots_);
+    for (Canvas* canvas : roots_) drawCanvas(renderer->ui(), *canvas);
     DebugOverlay::current().draw(renderer->ui());
     renderer->ui().flush();
     renderer->ui().setClip(std::nullopt);
 }
 
 std::vector<Canvas*> UISystem::rootCanvases() const {
-    std::vector<Canvas*> all, roots;
-    World::current().findObjectsOfType(all);
-    for (Canvas* canvas : all)
+    std::vector<Canvas*> roots;
+    rootCanvases(roots);
+    return roots;
+}
+
+void UISystem::rootCanvases(std::vector<Canvas*>& roots) const {
+    roots.clear();
+    found_.clear();
+    World::current().findObjectsOfType(found_);
+    for (Canvas* canvas : found_)
         if (canvas->enabled() && canvas->isRootCanvas()) roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    // An insertion sort: stable like std::stable_sort, without its scratch buffer, and the list
+    // is short.
+    const auto before = [](const Canvas* a, const Canvas* b) {
         const bool aScreen = a->renderMode == RenderMode::screenSpace,
                    bScreen = b->renderMode == RenderMode::screenSpace;
         return aScreen != bScreen ? bScreen : a->sortingOrder < b->sortingOrder;
-    });
-    return roots;
+    };
+    for (std::size_t i = 1; i < roots.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(roots[j], roots[j - 1]); --j)
+            std::swap(roots[j], roots[j - 1]);
 }
 
 void UISystem::collect(SceneObject& root, std::vector<SceneObject*>& out) {
@@ -58,7 +69,8 @@ void UISystem::collect(SceneObject& root, std::vector<SceneObject*>& out) {
 }
 
 void UISystem::layout() {
-    for (Canvas* canvas : rootCanvases()) layout(*canvas);
+    rootCanvases(roots_);
+    for (Canvas* canvas : roots_) layout(*canvas);
 }
 
 namespace {

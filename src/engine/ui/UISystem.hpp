@@ -25,6 +25,8 @@ public:
     void layout();
     /// Root canvases in drawing order: world ones, then screen ones, each by sorting order.
     std::vector<Canvas*> rootCanvases() const;
+    /// The same into a list the caller keeps, so that a warm caller does not allocate.
+    void rootCanvases(std::vector<Canvas*>& roots) const;
     /// The active objects of a canvas in hierarchy order, the canvas first.
     static void collect(SceneObject& root, std::vector<SceneObject*>& out);
 
@@ -35,6 +37,8 @@ private:
     void drawObject(UIBatch& batch, const SceneObject& object, const Canvas& canvas);
 
     std::vector<SceneObject*> objects_;
+    std::vector<Canvas*> roots_;
+    mutable std::vector<Canvas*> found_;  // every canvas, while the roots are picked
     UIMesh mesh_;
     std::vector<UIBatch::Vertex> vertices_;
 };

@@ -75,19 +75,33 @@ AnimationCurve AnimationCurve::constant(float t0, float t1, float value) {
     return easeInOut(t0, value, t1, value);
 }
 
+const std::vector<Keyframe>& AnimationCurve::list() const {
+    static const std::vector<Keyframe> none;
+    return keys_ ? *keys_ : none;
+}
+
+std::vector<Keyframe>& AnimationCurve::ownKeys() {
+    if (!keys_)
+        keys_ = std::make_shared<std::vector<Keyframe>>();
+    else if (keys_.use_count() > 1)
+        keys_ = std::make_shared<std::vector<Keyframe>>(*keys_);
+    return *keys_;
+}
+
 float AnimationCurve::evaluate(float t) const {
-    if (keys_.empty()) return 0.0f;
-    if (keys_.size() == 1 || std::isnan(t)) return keys_.front().value;
+    const std::vector<Keyframe>& keys = list();
+    if (keys.empty()) return 0.0f;
+    if (keys.size() == 1 || std::isnan(t)) return keys.front().value;
     t = wrapTime(t);
-    auto after = std::upper_bound(keys_.begin(), keys_.end(), t,
-                                  [](float x, const Keyframe& k) { return x < k.time; });
-    if (after == keys_.end()) return keys_.back().value;
-    if (after == keys_.begin()) return keys_.front().value;
+    auto after =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
+    if (after == keys.end()) return keys.back().value;
+    if (after == keys.begin()) return keys.front().value;
     return evaluateSegment(*(after - 1), *after, t);
 }
 
 float AnimationCurve::wrapTime(float t) const {
-    float first = keys_.front().time, last = keys_.back().time;
+    float first = list().front().time, last = list().back().time;
     if (t >= first && t <= last) return t;
     return first + wrap(t < first ? preWrapMode : postWrapMode, t - first, last - first);
 }
@@ -99,15 +113,19 @@ float AnimationCurve::evaluateSegment(const Keyframe& a, const Keyframe& b, floa
 }
 
 int AnimationCurve::insertIndex(float time) const {
-    auto at = std::lower_bound(keys_.begin(), keys_.end(), time,
+    const std::vector<Keyframe>& keys = list();
+    auto at = std::lower_bound(keys.begin(), keys.end(), time,
                                [](const Keyframe& k, float x) { return k.time < x; });
-    if (at != keys_.end() && at->time == time) return -1;
-    return static_cast<int>(at - keys_.begin());
+    if (at != keys.end() && at->time == time) return -1;
+    return static_cast<int>(at - keys.begin());
 }
 
 int AnimationCurve::addKey(const Keyframe& key) {
     int index = std::isnan(key.time) ? -1 : insertIndex(key.time);
-    if (index >= 0) keys_.insert(keys_.begin() + index, key);
+    if (index >= 0) {
+        std::vector<Keyframe>& keys = ownKeys();
+        keys.insert(keys.begin() + index, key);
+    }
     return index;
 }
 
@@ -119,26 +137,29 @@ int AnimationCurve::addKey(float time, float value) {
 
 int AnimationCurve::moveKey(int index, Keyframe key) {
     if (index < 0 || index >= length()) return -1;
-    float oldTime = keys_[static_cast<size_t>(index)].time;
+    float oldTime = list()[static_cast<size_t>(index)].time;
     removeKey(index);
     if (std::isnan(key.time) || insertIndex(key.time) < 0) key.time = oldTime;
     return addKey(key);
 }
 
 void AnimationCurve::removeKey(int index) {
-    if (index >= 0 && index < length()) keys_.erase(keys_.begin() + index);
+    if (index < 0 || index >= length()) return;
+    std::vector<Keyframe>& keys = ownKeys();
+    keys.erase(keys.begin() + index);
 }
 
 void AnimationCurve::smoothTangents(int index, float weight) {
     if (index < 0 || index >= length()) return;
-    Keyframe& key = keys_[static_cast<size_t>(index)];
+    std::vector<Keyframe>& keys = ownKeys();
+    Keyframe& key = keys[static_cast<size_t>(index)];
     if (index == 0 || index == length() - 1) {
         // An end key holds the curve's value beyond it, so it lies flat.
         key.inTangent = key.outTangent = 0.0f;
         return;
     }
-    const Keyframe& before = keys_[static_cast<size_t>(index) - 1];
-    const Keyframe& after = keys_[static_cast<size_t>(index) + 1];
+    const Keyframe& before = keys[static_cast<size_t>(index) - 1];
+    const Keyframe& after = keys[static_cast<size_t>(index) + 1];
     float incoming = (key.value - before.value) / (key.time - before.time);
     float outgoing = (after.value - key.value) / (after.time - key.time);
     key.inTangent = key.outTangent = (1.0f + weight) * 0.5f * incoming + (1.0f - weight) * 0.5f * outgoing;
@@ -151,7 +172,10 @@ void AnimationCurve::setKeys(std::vector<Keyframe> keys) {
     auto duplicate = std::unique(keys.begin(), keys.end(),
                                  [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; });
     keys.erase(duplicate, keys.end());
-    keys_ = std::move(keys);
+    if (keys.empty())
+        keys_.reset();
+    else
+        keys_ = std::make_shared<std::vector<Keyframe>>(std::move(keys));
 }
 
 }  // namespace engine

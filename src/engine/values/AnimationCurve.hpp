@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -32,7 +33,8 @@ enum class WrapMode : int {
     clampForever = 8  // hold the end value, as clamp does
 };
 
-/// A value over time: cubic Hermite segments between keys ordered by time.
+/// A value over time: cubic Hermite segments between keys ordered by time. Copies share their keys
+/// until one of them is changed, so a copy (a tween's, a lambda's) never allocates.
 class AnimationCurve {
 public:
     AnimationCurve() = default;
@@ -57,23 +59,29 @@ public:
     /// 1 the incoming one and -1 the outgoing one.
     void smoothTangents(int index, float weight);
 
-    std::span<const Keyframe> keys() const { return keys_; }
+    std::span<const Keyframe> keys() const { return list(); }
     /// Replaces all keys, ordering them by time and dropping later duplicates of a time.
     void setKeys(std::vector<Keyframe> keys);
-    int length() const { return static_cast<int>(keys_.size()); }
-    const Keyframe& operator[](int index) const { return keys_.at(static_cast<size_t>(index)); }
+    int length() const { return static_cast<int>(list().size()); }
+    const Keyframe& operator[](int index) const { return list().at(static_cast<size_t>(index)); }
 
     WrapMode preWrapMode = WrapMode::clamp;
     WrapMode postWrapMode = WrapMode::clamp;
 
-    friend bool operator==(const AnimationCurve&, const AnimationCurve&) = default;
+    friend bool operator==(const AnimationCurve& a, const AnimationCurve& b) {
+        return a.preWrapMode == b.preWrapMode && a.postWrapMode == b.postWrapMode && a.list() == b.list();
+    }
 
 private:
     float wrapTime(float t) const;
     float evaluateSegment(const Keyframe& a, const Keyframe& b, float t) const;
     int insertIndex(float time) const;
 
-    std::vector<Keyframe> keys_;
+    const std::vector<Keyframe>& list() const;
+    /// The keys, made this curve's own first when a copy shares them.
+    std::vector<Keyframe>& ownKeys();
+
+    std::shared_ptr<std::vector<Keyframe>> keys_;  // none: no keys
 };
 
 }  // namespace engine

@@ -46,6 +46,48 @@ namespace {
 
 const engine::PerWorld<NotificationServer> hub;
 
+/// Memory for observer entries, kept on a free list of this thread once given back: pooled
+/// enemies add and remove observers at every flight, and a warm game then makes them without
+/// the heap. The list is freed as the thread ends.
+template <class T>
+struct RecycledBlocks {
+    using value_type = T;
+
+    RecycledBlocks() = default;
+    template <class U>
+    RecycledBlocks(const RecycledBlocks<U>&) noexcept {}
+
+    T* allocate(std::size_t count) {
+        FreeList& list = freeList();
+        if (count == 1 && list.head) return reinterpret_cast<T*>(std::exchange(list.head, list.head->next));
+        return static_cast<T*>(::operator new(count * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t count) noexcept {
+        if (count != 1 || freeListGone) return ::operator delete(block);
+        FreeList& list = freeList();
+        list.head = ::new (static_cast<void*>(block)) Free{list.head};
+    }
+    friend bool operator==(const RecycledBlocks&, const RecycledBlocks&) { return true; }
+
+private:
+    struct Free {
+        Free* next;
+    };
+    static_assert(sizeof(T) >= sizeof(Free));
+    struct FreeList {
+        Free* head = nullptr;
+        ~FreeList() {
+            freeListGone = true;
+            while (head) ::operator delete(std::exchange(head, head->next));
+        }
+    };
+    static FreeList& freeList() {
+        thread_local FreeList list;
+        return list;
+    }
+    static inline thread_local bool freeListGone = false;
+};
+
 bool isPlaying() { return engine::World::current().isPlaying(); }
 
 }  // namespace
@@ -68,8 +110,9 @@ void NotificationServer::addObserver(const engine::Ref<engine::Object>& owner,
                                      SimpleAction simpleNotificationAction) {
     if (!isPlaying()) return;
     LowerName name(notificationMessage);
-    auto entry = std::make_shared<const Notification>(owner, std::move(notificationAction),
-                                                      std::move(simpleNotificationAction));
+    Entry entry = std::allocate_shared<Notification>(RecycledBlocks<Notification>(), owner,
+                                                     std::move(notificationAction),
+                                                     std::move(simpleNotificationAction));
     if (List* list = find(name.view()))
         list->push_back(std::move(entry));
     else

@@ -7,6 +7,7 @@
 #include "engine/scene/Routine.hpp"
 #include "engine/values/AnimationCurve.hpp"
 #include "engine/values/Vector3.hpp"
+#include "foundation/scheduling/InlineFunction.hpp"
 #include "foundation/singletons/SingletonComponent.hpp"
 
 namespace engine {
@@ -41,8 +42,9 @@ inline std::span<const engine::EnumName> enumNames(AnimationCurveType) {
 /// it hosts work whose caller has no usable host and holds the shared curves.
 class AnimationHelper : public SingletonComponent<AnimationHelper> {
 public:
-    using LerpAction = std::function<void(float)>;
-    using Completion = std::function<void()>;
+    // Held in place: a tween or a delayed call is made at every hit and pickup.
+    using LerpAction = InlineFunction<void(float)>;
+    using Completion = InlineFunction<void()>;
 
     engine::AnimationCurve linear;
     engine::AnimationCurve easeInEaseOut;

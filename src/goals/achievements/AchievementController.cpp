@@ -168,7 +168,9 @@ void AchievementController::loadCountedItems() {
 
 bool AchievementController::CountUniqueItem(std::string_view itemID) {
     if (!EconomyController::goldenTicketsUnlocked() || itemID.empty()) return false;
-    if (!counted_.insert(text::lowered(itemID)).second) return false;
+    const std::string& key = text::lowerInto(itemID, itemKey_);
+    if (counted_.contains(key)) return false;
+    counted_.insert(key);
     PlayerStore::current().setStringForKey(countedItemsKey,
                                            text::join({counted_.begin(), counted_.end()}, ","));
     recountUniqueItems();
@@ -198,10 +200,14 @@ int AchievementController::everyEnemyKindCount() const {
 int AchievementController::enemyKindsKilled() const {
     const EnemyInfoController* registry = EnemyInfoController::instance();
     if (!registry) return 0;
-    std::set<std::string> killed;
-    for (const std::string& id : registry->allEnemyIDs)
-        if (counted_.contains(text::lowered(id))) killed.insert(text::lowered(id));
-    return static_cast<int>(killed.size());
+    // The counted items that some id lower-cases to, compared in place: this runs at every kill.
+    const auto isKind = [registry](const std::string& item) {
+        return std::ranges::none_of(item, [](char c) { return c >= 'A' && c <= 'Z'; }) &&
+               std::ranges::any_of(registry->allEnemyIDs, [&item](const std::string& id) {
+                   return text::equalsIgnoringCase(id, item);
+               });
+    };
+    return static_cast<int>(std::ranges::count_if(counted_, isKind));
 }
 
 // A boss's death is announced twice and a cull announces one too, so bosses are counted from

@@ -67,6 +67,7 @@ private:
     int enemyKindsKilled() const;
 
     std::set<std::string> counted_;
+    std::string itemKey_;  // the lower-cased item being counted
 };
 
 }  // namespace zorbly

@@ -96,11 +96,10 @@ void PanelHelper::bootPanel(PanelMover& panel, int position) {
 // ---- Look-ups ----------------------------------------------------------------------------------
 
 PanelMover* PanelHelper::panelWithName(std::string_view name) const {
-    const std::string key = lowered(name);
-    if (auto found = panelMap_.find(key); found != panelMap_.end() && found->second)
+    if (auto found = panelMap_.find(name); found != panelMap_.end() && found->second)
         return found->second.get();
     for (const auto& panel : myPanels)
-        if (panel && lowered(panel->sceneObject().name()) == key) return panel.get();
+        if (panel && text::equalsIgnoringCase(panel->sceneObject().name(), name)) return panel.get();
     return nullptr;
 }
 

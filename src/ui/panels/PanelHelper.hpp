@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "config/TextHelpers.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/FieldCodecs.hpp"
 
@@ -75,7 +76,10 @@ private:
     void process(PanelAction& action, std::vector<std::size_t>& done, std::size_t position);
     void forEachPanelBeneath(const std::function<void(PanelMover&)>& act) const;
 
-    std::unordered_map<std::string, engine::Ref<PanelMover>> panelMap_;  // lower-cased names
+    // Lower-cased names, looked up in any case without building a key.
+    std::unordered_map<std::string, engine::Ref<PanelMover>, text::CaseInsensitiveHash,
+                       text::CaseInsensitiveEqual>
+        panelMap_;
 };
 
 }  // namespace zorbly

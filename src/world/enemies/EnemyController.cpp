@@ -401,7 +401,8 @@ void EnemyController::die() {
     if (shadow) shadow->setActive(false);
     enemyHooks::countUniqueKill(enemyID);
     hub().postNotification("EnemyDidDieNotification", this);
-    hub().postNotification("EnemyWithIDDiedNotification", enemyID);
+    if (postedID_.kind() != engine::Value::Kind::text || postedID_.asText() != enemyID) postedID_ = enemyID;
+    hub().postNotification("EnemyWithIDDiedNotification", postedID_);
     sceneObject().sendMessage("enemyDidDie");
     if (!deathHandler) {
         defaultDeath();

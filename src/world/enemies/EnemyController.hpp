@@ -156,6 +156,7 @@ private:
     engine::Routine explodeNextFrame();
 
     engine::RoutineHandle flavorSoundPlayer_;
+    engine::Value postedID_;  // the id as death announces it, kept while the id stays the same
 };
 
 /// An extra hit part of an enemy that explodes when the player's plane flies into it.

@@ -106,7 +106,7 @@ void EnemyInfoController::addEnemy(std::shared_ptr<EnemyInfo> record) {
 }
 
 EnemyInfo* EnemyInfoController::infoForEnemy(std::string_view enemyID) const {
-    auto found = enemyMap.find(std::string(enemyID));
+    auto found = enemyMap.find(enemyID);
     return found == enemyMap.end() ? nullptr : found->second.get();
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "config/TextHelpers.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/values/AnimationCurve.hpp"
 #include "engine/values/Vector3.hpp"
@@ -27,7 +28,8 @@ class EnemyController;
 class EnemyInfoController : public engine::Component {
 public:
     std::vector<std::shared_ptr<EnemyInfo>> enemyList;
-    std::unordered_map<std::string, std::shared_ptr<EnemyInfo>> enemyMap;
+    // Found by a view of the id at every spawn; the hash is the one std::string has.
+    std::unordered_map<std::string, std::shared_ptr<EnemyInfo>, text::ExactHash, std::equal_to<>> enemyMap;
     std::vector<std::string> allEnemyIDs;
 
     DifficultyCountType healthScaleCountType = DifficultyCountType::questCount;

@@ -69,7 +69,7 @@ void restartSpawnedEnemy(engine::SceneObject& enemy, std::string_view enemyID) {
         enemy.sendMessage("reset");
         return;
     }
-    actor->enemyID = std::string(enemyID);
+    actor->enemyID.assign(enemyID);  // in the room the id already has
     actor->dormant(false);
     actor->reset();
 }

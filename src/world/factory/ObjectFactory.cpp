@@ -2,6 +2,7 @@
 
 #include "characters/CharacterSelectionController.hpp"
 #include "config/SceneSingleton.hpp"
+#include "config/TextHelpers.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/scene/Type.hpp"
@@ -63,11 +64,12 @@ void ObjectFactory::bootstrap() {
 }
 
 SceneObject* ObjectFactory::templateWithName(std::string_view theName, bool errorIfNotFound) {
-    std::string key = lowered(theName);
-    if (auto known = templateMap_.find(key); known != templateMap_.end()) {
-        requestMap_[key] = true;
+    // The key is built in a kept buffer: a known template is asked for at every spawn.
+    if (auto known = templateMap_.find(text::lowerInto(theName, nameKey_)); known != templateMap_.end()) {
+        requestMap_[nameKey_] = true;
         return known->second.get();
     }
+    const std::string key = nameKey_;  // loading may ask for other templates
     std::string path = std::string(resourcePrefix) + std::string(theName);
     SceneObject* found =
         theName.find("piggy_gold") != std::string_view::npos ? goldPiggyHead() : loadResource(path);

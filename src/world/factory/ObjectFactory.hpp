@@ -86,6 +86,7 @@ private:
 
     std::unordered_map<std::string, engine::Ref<engine::SceneObject>> templateMap_;
     std::map<std::string, bool> requestMap_;
+    std::string nameKey_;  // the lower-cased name being looked up
     std::unordered_map<std::string, std::string> validationMap_;
     std::shared_ptr<ComponentObjectPool> objectPool_;
     engine::Ref<engine::SceneObject> objectFactoryList_;

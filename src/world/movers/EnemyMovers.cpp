@@ -173,11 +173,16 @@ void TimedTurnMovement::restart() {
     Movement::restart();
     isTurning = false;
     if (cancelsTurnOnRestart_) stopAllRoutines();
-    std::string prefix = std::string(keyPrefix_) + " ";
-    waitTime = EnvironmentController::floatForKey(prefix + "waitTime");
-    turnDegrees = EnvironmentController::floatForKey(prefix + "turnDegrees");
-    turnTime = EnvironmentController::floatForKey(prefix + "turnTime");
-    speed = EnvironmentController::floatForKey(prefix + "speed");
+    // The keys are built in one kept buffer: every spawned enemy restarts its mover.
+    thread_local std::string key;
+    const auto setting = [prefix = keyPrefix_](std::string_view field) {
+        key.assign(prefix).append(" ").append(field);
+        return EnvironmentController::floatForKey(key);
+    };
+    waitTime = setting("waitTime");
+    turnDegrees = setting("turnDegrees");
+    turnTime = setting("turnTime");
+    speed = setting("speed");
     waitCountdown = waitTime;
     float size = std::abs(turnDegrees);
     turnDegrees = EnvironmentController::boolForKey("fleet turn left") ? size : -size;

@@ -62,7 +62,8 @@ SceneObject* ComponentObjectPool::nextObjectWithKey(std::string_view key) {
     return &entry->sceneObject();
 }
 
-std::deque<engine::Ref<PooledComponent>>& ComponentObjectPool::queueWithKey(std::string_view key) {
+ComponentObjectPool::Queue& ComponentObjectPool::queueWithKey(std::string_view key) {
+    if (auto found = objectPool_.find(key); found != objectPool_.end()) return found->second;
     return objectPool_[std::string(key)];
 }
 

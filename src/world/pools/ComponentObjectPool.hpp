@@ -1,12 +1,13 @@
 #pragma once
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "config/TextHelpers.hpp"
 #include "engine/scene/Ref.hpp"
+#include "foundation/containers/RingQueue.hpp"
 
 namespace engine {
 class SceneObject;
@@ -31,7 +32,9 @@ public:
 
     engine::SceneObject* nextObjectThatMatches(const engine::SceneObject* sourceObject);
     engine::SceneObject* nextObjectWithKey(std::string_view key);
-    std::deque<engine::Ref<PooledComponent>>& queueWithKey(std::string_view key);
+    /// The idle objects of a key, oldest first.
+    using Queue = Tarnwick::Collections::RingQueue<engine::Ref<PooledComponent>>;
+    Queue& queueWithKey(std::string_view key);
 
     /// The full return path. An object that is already parked is left as it is.
     void returnObject(engine::SceneObject* sourceObject);
@@ -54,7 +57,8 @@ private:
     engine::SceneObject* copyOf(const engine::SceneObject& source);
     void forget(const engine::SceneObject& object);
 
-    std::unordered_map<std::string, std::deque<engine::Ref<PooledComponent>>> objectPool_;
+    // Found by a view of the key; the hash is the one std::string has.
+    std::unordered_map<std::string, Queue, text::ExactHash, std::equal_to<>> objectPool_;
     std::vector<engine::Ref<engine::SceneObject>> activeItems_;
     std::vector<engine::Ref<engine::SceneObject>> itemsToPool_;
 };

@@ -14,7 +14,7 @@ void PooledComponent::describe(engine::Type<PooledComponent>& type) {
         .operation<&PooledComponent::returnSelfToPool>("returnSelfToPool");
 }
 
-std::string PooledComponent::poolKey() {
+std::string_view PooledComponent::poolKey() {
     if (cachedKey.empty()) cachedKey = Tarnwick::AsciiCase::lowered(sceneObject().name());
     return cachedKey;
 }

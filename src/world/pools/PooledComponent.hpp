@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.hpp"
 
@@ -21,8 +22,9 @@ public:
 
     static void describe(engine::Type<PooledComponent>& type);
 
-    /// The lower-cased object name, computed once; copies carry their template's name.
-    virtual std::string poolKey();
+    /// The lower-cased object name, computed once; copies carry their template's name. A view
+    /// of text the component keeps, so that a return to the pool allocates nothing.
+    virtual std::string_view poolKey();
     virtual void OnEnterPool(ComponentObjectPool& pool);
     virtual void OnExitPool(ComponentObjectPool& pool);
 

@@ -12,7 +12,7 @@ public:
     engine::Ref<engine::SceneObject> geometry;
 
     static void describe(engine::Type<TerrainFeature>& type);
-    std::string poolKey() override { return std::string(ComponentObjectPool::killKey); }
+    std::string_view poolKey() override { return ComponentObjectPool::killKey; }
 };
 
 /// A place on a tile where a decoration drawn from a loot table stands.

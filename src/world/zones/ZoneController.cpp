@@ -131,8 +131,15 @@ void ZoneController::assignZones() {
     for (ZoneBucket& bucket : buckets_) bucket.empty();
     std::erase_if(lookers_, [](const auto& looker) { return looker->theMover.isNone(); });
     // A target action may register another mover; walk a snapshot of this frame's lookers.
-    std::vector<LookingForZone*> thisFrame;
+    // The snapshot's list is kept between frames; a walk begun inside this one gets its own.
+    std::vector<LookingForZone*> thisFrame = std::move(snapshot_);
+    thisFrame.clear();
     for (auto& looker : lookers_) thisFrame.push_back(looker.get());
+    struct Keep {
+        std::vector<LookingForZone*>& list;
+        std::vector<LookingForZone*>& into;
+        ~Keep() { into = std::move(list); }
+    } keep{thisFrame, snapshot_};
     for (LookingForZone* looker : thisFrame) {
         if (looker->theMover.isNone()) continue;
         if (looker->zoneIndex < 0) looker->zoneIndex = randomZoneIndex(looker->zoneType);

@@ -71,6 +71,7 @@ private:
 
     std::vector<std::unique_ptr<LookingForZone>> lookers_;  // stable, as buckets point at them
     std::vector<ZoneBucket> buckets_;
+    std::vector<LookingForZone*> snapshot_;  // the lookers walked this frame
     std::map<GameZoneType, std::vector<int>> zoneMap_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "foundation/containers/FastQueue.hpp"
 #include "foundation/containers/HistoricalSet.hpp"
+#include "foundation/containers/RingQueue.hpp"
 #include "foundation/containers/ShuffleBag.hpp"
 #include "foundation/containers/SortArray.hpp"
 #include "foundation/containers/SortedList.hpp"
@@ -88,6 +89,30 @@ TEST(SortedList, KeepsTheComparersOrder) {
     list.CopyTo(target, 1);
     EXPECT_EQ(target, (std::vector<int>{0, 3, 5, 9, 0}));
     EXPECT_THROW(list.Insert(7, 1), std::out_of_range);
+}
+
+// Growing while the ring has wrapped keeps the order; once it has held the most, taking and adding
+// in turn allocates nothing.
+TEST(RingQueue, KeepsItsOrderAcrossWrapAndGrowthThenStopsAllocating) {
+    Collections::RingQueue<int> queue;
+    std::vector<int> expected;
+    int next = 0;
+    for (int round = 0; round < 40; ++round) {  // the front moves on as the queue grows past 8 and 16
+        queue.emplace_back(next), expected.push_back(next++);
+        queue.emplace_back(next), expected.push_back(next++);
+        EXPECT_EQ(queue.front(), expected.front());
+        queue.pop_front(), expected.erase(expected.begin());
+    }
+    EXPECT_EQ(std::vector<int>(queue.begin(), queue.end()), expected);
+    testing_support::AllocationCounter allocations;
+    for (int i = 0; i < 1000; ++i) {
+        queue.emplace_back(queue.front());
+        queue.pop_front();
+    }
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(queue.size(), expected.size());
+    queue.clear();
+    EXPECT_TRUE(queue.empty());
 }
 
 TEST(FastQueue, GrowsByItsStepAndWrapsAround) {

@@ -29,7 +29,7 @@ ENGINE_REGISTER(HookSpy);
 class Doomed : public PooledComponent {
 public:
     static void describe(engine::Type<Doomed>&) {}
-    std::string poolKey() override { return std::string(ComponentObjectPool::killKey); }
+    std::string_view poolKey() override { return ComponentObjectPool::killKey; }
 };
 ENGINE_REGISTER(Doomed);
 

@@ -32,8 +32,9 @@ void HorizontalOrVerticalLayoutGroup::describe(Type<HorizontalOrVerticalLayoutGr
 void HorizontalLayoutGroup::describe(Type<HorizontalLayoutGroup>&) {}
 void VerticalLayoutGroup::describe(Type<VerticalLayoutGroup>&) {}
 
-std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::children() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& HorizontalOrVerticalLayoutGroup::children() {
+    std::vector<RectTransform*>& out = items_;
+    out.clear();
     for (Transform* child : transform().children()) {
         if (!child->sceneObject().isActiveInHierarchy()) continue;
         RectTransform* rect = child->sceneObject().getComponent<RectTransform>();
@@ -58,7 +59,7 @@ HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::childSiz
 }
 
 void HorizontalOrVerticalLayoutGroup::calculateLayoutInput(int axis) {
-    const std::vector<RectTransform*> items = children();
+    const std::vector<RectTransform*>& items = children();
     const bool acrossAxis = vertical_ != (axis == 1);
     const float pad = padding.along(axis);
     Sizes total{pad, pad, 0};
@@ -103,7 +104,7 @@ void HorizontalOrVerticalLayoutGroup::place(RectTransform& child, int axis, floa
 }
 
 void HorizontalOrVerticalLayoutGroup::setLayout(int axis) {
-    const std::vector<RectTransform*> items = children();
+    const std::vector<RectTransform*>& items = children();
     if (vertical_ != (axis == 1))
         across(items, axis);
     else

@@ -46,7 +46,9 @@ private:
     struct Sizes {
         float min = 0, preferred = 0, flexible = 0;
     };
-    std::vector<RectTransform*> children() const;
+    /// Fills `items_` with the children it lays out; the list is kept so that a warm layout does
+    /// not allocate.
+    const std::vector<RectTransform*>& children();
     Sizes childSizes(const RectTransform& child, int axis) const;
     float alignment(int axis) const;
     float startOffset(int axis, float requiredSpace) const;
@@ -56,6 +58,7 @@ private:
 
     bool vertical_;
     Sizes totals_[2];
+    std::vector<RectTransform*> items_;
 };
 
 /// A row of children, left to right.

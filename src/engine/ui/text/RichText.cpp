@@ -56,7 +56,15 @@ struct Styles {
 
 std::vector<StyledCharacter> parseRichText(std::string_view text, bool rich) {
     std::vector<StyledCharacter> out;
-    Styles styles;
+    parseRichText(text, rich, out);
+    return out;
+}
+
+void parseRichText(std::string_view text, bool rich, std::vector<StyledCharacter>& out) {
+    out.clear();
+    thread_local Styles styles;  // its lists keep their room between texts
+    styles.colours.clear();
+    styles.sizes.clear();
     for (std::size_t at = 0; at < text.size();) {
         if (rich && text[at] == '<') {
             const std::size_t close = text.find('>', at);
@@ -73,7 +81,6 @@ std::vector<StyledCharacter> parseRichText(std::string_view text, bool rich) {
         if (!styles.sizes.empty()) c.size = styles.sizes.back();
         at += d.length;
     }
-    return out;
 }
 
 std::string plainText(std::string_view text) {

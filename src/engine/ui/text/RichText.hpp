@@ -20,6 +20,8 @@ struct StyledCharacter {
 /// `</size>`, which nest; anything else that looks like a tag, a closing tag with nothing open
 /// among them, is text. Without `rich` every character is text.
 std::vector<StyledCharacter> parseRichText(std::string_view text, bool rich = true);
+/// The same into a list the caller keeps, replacing what it held.
+void parseRichText(std::string_view text, bool rich, std::vector<StyledCharacter>& out);
 
 /// The text with its markup taken out.
 std::string plainText(std::string_view text);

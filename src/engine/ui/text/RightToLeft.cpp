@@ -14,8 +14,8 @@
 namespace engine::ui {
 
 namespace {
-std::u16string toUtf16(std::u32string_view text) {
-    std::u16string out;
+void toUtf16(std::u32string_view text, std::u16string& out) {
+    out.clear();
     for (char32_t c : text) {
         if (c >= 0x10000) {
             out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
@@ -24,6 +24,11 @@ std::u16string toUtf16(std::u32string_view text) {
             out += static_cast<char16_t>(c);
         }
     }
+}
+
+std::u16string toUtf16(std::u32string_view text) {
+    std::u16string out;
+    toUtf16(text, out);
     return out;
 }
 
@@ -75,44 +80,60 @@ bool hasRightToLeft(std::u32string_view text) {
 }
 
 std::u32string shapeArabicLetters(std::u32string_view logical, std::vector<std::size_t>& sources) {
+    std::u32string out;
+    shapeArabicLetters(logical, out, sources);
+    return out;
+}
+
+void shapeArabicLetters(std::u32string_view logical, std::u32string& out, std::vector<std::size_t>& sources) {
     sources.clear();
     if (std::none_of(logical.begin(), logical.end(), isArabicLetterBlock)) {
         for (std::size_t i = 0; i < logical.size(); ++i) sources.push_back(i);
-        return std::u32string(logical);
+        out.assign(logical);
+        return;
     }
-    const std::u32string out =
-        fromUtf16(shaped(toUtf16(logical), U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL));
+    out = fromUtf16(shaped(toUtf16(logical), U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL));
     for (std::size_t i = 0, from = 0; i < out.size(); ++i) {
         sources.push_back(std::min(from, logical.size() - 1));
         from += isLamAlef(out[i]) && !isLamAlef(logical[std::min(from, logical.size() - 1)]) ? 2 : 1;
     }
-    return out;
 }
 
 std::vector<std::uint8_t> bidiLevels(std::u32string_view paragraph) {
-    std::vector<std::uint8_t> levels(paragraph.size(), 0);
+    std::vector<std::uint8_t> levels;
+    bidiLevels(paragraph, levels);
+    return levels;
+}
+
+void bidiLevels(std::u32string_view paragraph, std::vector<std::uint8_t>& levels) {
+    levels.assign(paragraph.size(), 0);
     const bool any = std::any_of(paragraph.begin(), paragraph.end(), [](char32_t c) {
         const UCharDirection d = u_charDirection(static_cast<UChar32>(c));
         return d == U_RIGHT_TO_LEFT || d == U_RIGHT_TO_LEFT_ARABIC;
     });
-    if (!any) return levels;
+    if (!any) return;
     const std::u16string text = toUtf16(paragraph);
     UErrorCode error = U_ZERO_ERROR;
     std::unique_ptr<UBiDi, BidiDeleter> bidi(ubidi_openSized(length(text), 0, &error));
     ubidi_setPara(bidi.get(), icu(text), length(text), UBIDI_DEFAULT_LTR, nullptr, &error);
-    if (U_FAILURE(error)) return levels;
+    if (U_FAILURE(error)) return;
     for (std::size_t i = 0, unit = 0; i < paragraph.size(); ++i) {
         levels[i] = ubidi_getLevelAt(bidi.get(), static_cast<int32_t>(unit));
         unit += paragraph[i] >= 0x10000 ? 2 : 1;
     }
-    return levels;
+}
+
+std::vector<std::size_t> visualOrder(std::span<const std::uint8_t> levels) {
+    std::vector<std::size_t> order;
+    visualOrder(levels, order);
+    return order;
 }
 
 // Reverses, from the highest level down to the lowest odd one, every run at that level or above.
-std::vector<std::size_t> visualOrder(std::span<const std::uint8_t> levels) {
-    std::vector<std::size_t> order(levels.size());
+void visualOrder(std::span<const std::uint8_t> levels, std::vector<std::size_t>& order) {
+    order.resize(levels.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    if (levels.empty()) return order;
+    if (levels.empty()) return;
     const std::uint8_t highest = *std::max_element(levels.begin(), levels.end());
     std::uint8_t lowestOdd = 255;
     for (std::uint8_t level : levels)
@@ -130,7 +151,6 @@ std::vector<std::size_t> visualOrder(std::span<const std::uint8_t> levels) {
             start = end;
         }
     }
-    return order;
 }
 
 char32_t mirroredCharacter(char32_t character) {
@@ -138,20 +158,27 @@ char32_t mirroredCharacter(char32_t character) {
 }
 
 std::vector<bool> lineBreakOpportunities(std::u32string_view text) {
-    std::vector<bool> breaks(text.size(), false);
-    const std::u16string units = toUtf16(text);
-    std::vector<std::size_t> charAt(units.size() + 1, text.size());
+    std::vector<bool> breaks;
+    lineBreakOpportunities(text, breaks);
+    return breaks;
+}
+
+void lineBreakOpportunities(std::u32string_view text, std::vector<bool>& breaks) {
+    breaks.assign(text.size(), false);
+    thread_local std::u16string units;
+    thread_local std::vector<std::size_t> charAt;
+    toUtf16(text, units);
+    charAt.assign(units.size() + 1, text.size());
     for (std::size_t i = 0, unit = 0; i < text.size(); ++i) {
         charAt[unit] = i;
         unit += text[i] >= 0x10000 ? 2 : 1;
     }
     UErrorCode error = U_ZERO_ERROR;
     UBreakIterator* lines = ubrk_open(UBRK_LINE, "", icu(units), length(units), &error);
-    if (U_FAILURE(error)) return breaks;
+    if (U_FAILURE(error)) return;
     for (int32_t at = ubrk_first(lines); at != UBRK_DONE; at = ubrk_next(lines))
         if (static_cast<std::size_t>(at) < units.size()) breaks[charAt[static_cast<std::size_t>(at)]] = true;
     ubrk_close(lines);
-    return breaks;
 }
 
 std::string shapeRightToLeft(std::string_view logical) {

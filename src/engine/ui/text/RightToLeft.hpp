@@ -20,18 +20,25 @@ bool hasRightToLeft(std::u32string_view text);
 /// Arabic letters joined into their presentation forms, in logical order. A lam-alef pair becomes
 /// one ligature, so `sources` tells, for each character out, the index of the first one in.
 std::u32string shapeArabicLetters(std::u32string_view logical, std::vector<std::size_t>& sources);
+void shapeArabicLetters(std::u32string_view logical, std::u32string& out, std::vector<std::size_t>& sources);
 
 /// The embedding level of each character of a logical paragraph (joined forms count as Arabic):
 /// even left to right, odd right to left, its direction taken from its first strong character.
 std::vector<std::uint8_t> bidiLevels(std::u32string_view paragraph);
+void bidiLevels(std::u32string_view paragraph, std::vector<std::uint8_t>& levels);
 
 /// The order in which to draw characters of one line, left to right, from their levels.
 std::vector<std::size_t> visualOrder(std::span<const std::uint8_t> levels);
+void visualOrder(std::span<const std::uint8_t> levels, std::vector<std::size_t>& order);
 
 /// The mirror image of a bracket or similar character, for right-to-left runs; itself otherwise.
 char32_t mirroredCharacter(char32_t character);
 
 /// Where lines may break: for each character, whether a line may start at it.
 std::vector<bool> lineBreakOpportunities(std::u32string_view text);
+void lineBreakOpportunities(std::u32string_view text, std::vector<bool>& breaks);
+
+// The forms that fill a list the caller keeps, replacing what it held, allocate nothing once the
+// list has room: the interface lays texts out again whenever a counter changes.
 
 }  // namespace engine::ui

@@ -53,14 +53,21 @@ const TextLayout& Text::cached(Cache& cache, const TextSettings& wanted) const {
     if (cache.valid && cache.text == text && same(cache.settings, wanted) && cache.bestFit == bestFit &&
         (!bestFit || (cache.best[0] == resizeTextMinSize && cache.best[1] == resizeTextMaxSize)))
         return cache.layout;
-    cache = Cache{text, wanted, {resizeTextMinSize, resizeTextMaxSize}, bestFit, wanted.fontSize, {}, true};
+    // Field by field, so that the cached text and layout keep their room.
+    cache.text = text;
+    cache.settings = wanted;
+    cache.best[0] = resizeTextMinSize;
+    cache.best[1] = resizeTextMaxSize;
+    cache.bestFit = bestFit;
+    cache.size = wanted.fontSize;
+    cache.valid = true;
     TextSettings used = wanted;
     if (bestFit) {
         cache.size = bestFitSize(text, wanted, resizeTextMinSize, resizeTextMaxSize);
         used.richSizeScale = cache.size / std::max(used.fontSize, 1.0f);
         used.fontSize = cache.size;
     }
-    cache.layout = layoutText(text, used);
+    layoutText(text, used, cache.layout);
     return cache.layout;
 }
 

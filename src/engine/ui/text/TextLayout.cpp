@@ -42,64 +42,94 @@ float widthOf(const std::vector<Item>& items, std::size_t begin, std::size_t end
     return width - trailing;
 }
 
+/// The lists a layout works in, kept from text to text so that laying out allocates nothing once
+/// they have room. Pending lines beyond `lines` are spare.
+struct Workspace {
+    std::vector<StyledCharacter> chars, paragraph, shaped;
+    std::u32string logical, joined;
+    std::vector<std::size_t> sources, order;
+    std::vector<std::uint8_t> levels, lineLevels;
+    std::vector<bool> breaks;
+    std::vector<Item> items;
+    std::vector<PendingLine> pending;
+    std::size_t lines = 0;
+    std::vector<float> heights;
+};
+
 class Builder {
 public:
-    Builder(std::string_view text, const TextSettings& settings)
-        : text_(text), settings_(settings), font_(settings.font ? *settings.font : Font::interfaceFont()) {}
+    Builder(std::string_view text, const TextSettings& settings, Workspace& work, TextLayout& out)
+        : text_(text),
+          settings_(settings),
+          font_(settings.font ? *settings.font : Font::interfaceFont()),
+          work_(work),
+          out_(out) {}
 
-    TextLayout run() {
-        const std::vector<StyledCharacter> chars = parseRichText(text_, settings_.richText);
+    void run() {
+        out_.glyphs.clear();
+        out_.lines.clear();
+        out_.size = {};
+        out_.wordsBroken = false;
+        work_.lines = 0;
+        std::vector<StyledCharacter>& chars = work_.chars;
+        parseRichText(text_, settings_.richText, chars);
         std::size_t begin = 0;
         for (std::size_t i = 0; i <= chars.size(); ++i) {
             if (i < chars.size() && chars[i].character != '\n') continue;
             const std::uint32_t start = begin < chars.size() ? chars[begin].source
                                         : i > 0              ? chars[i - 1].source + 1
                                                              : 0;
-            paragraph(std::vector<StyledCharacter>(chars.begin() + begin, chars.begin() + i), start);
+            work_.paragraph.assign(chars.begin() + static_cast<std::ptrdiff_t>(begin),
+                                   chars.begin() + static_cast<std::ptrdiff_t>(i));
+            paragraph(start);
             begin = i + 1;
         }
-        if (chars.empty()) pending_.clear();
+        if (chars.empty()) work_.lines = 0;
         place();
-        return std::move(out_);
     }
 
 private:
-    void paragraph(std::vector<StyledCharacter> chars, std::uint32_t start) {
-        std::u32string logical;
-        for (const StyledCharacter& c : chars) logical += c.character;
+    std::span<const PendingLine> pending() const { return {work_.pending.data(), work_.lines}; }
+
+    void paragraph(std::uint32_t start) {
+        std::u32string& logical = work_.logical;
+        logical.clear();
+        for (const StyledCharacter& c : work_.paragraph) logical += c.character;
         // Text already in display order (joined forms, no letters to join) is drawn as it stands.
         const bool rightToLeft = hasRightToLeft(logical);
-        std::vector<Item> items = measure(shape(std::move(chars)), rightToLeft);
-        breakLines(items, start);
+        shape();
+        measure(rightToLeft);
+        breakLines(work_.items, start);
     }
 
     /// Arabic letters joined, each character keeping the styles of the one it came from.
-    std::vector<StyledCharacter> shape(std::vector<StyledCharacter> chars) {
-        std::u32string logical;
-        for (const StyledCharacter& c : chars) logical += c.character;
-        std::vector<std::size_t> sources;
-        const std::u32string joined = shapeArabicLetters(logical, sources);
-        std::vector<StyledCharacter> out;
-        for (std::size_t i = 0; i < joined.size(); ++i) {
-            StyledCharacter c = chars[sources[i]];
-            c.character = joined[i];
-            out.push_back(c);
+    void shape() {
+        shapeArabicLetters(work_.logical, work_.joined, work_.sources);
+        work_.shaped.clear();
+        for (std::size_t i = 0; i < work_.joined.size(); ++i) {
+            StyledCharacter c = work_.paragraph[work_.sources[i]];
+            c.character = work_.joined[i];
+            work_.shaped.push_back(c);
         }
-        return out;
     }
 
-    std::vector<Item> measure(const std::vector<StyledCharacter>& chars, bool rightToLeft) {
-        std::u32string paragraph;
-        for (const StyledCharacter& c : chars) paragraph += c.character;
-        const std::vector<std::uint8_t> levels =
-            rightToLeft ? bidiLevels(paragraph) : std::vector<std::uint8_t>(paragraph.size(), 0);
-        const std::vector<bool> breaks = lineBreakOpportunities(paragraph);
-        std::vector<Item> items(chars.size());
+    /// The shaped characters measured; `joined` holds their characters.
+    void measure(bool rightToLeft) {
+        const std::vector<StyledCharacter>& chars = work_.shaped;
+        const std::u32string& paragraph = work_.joined;
+        if (rightToLeft)
+            bidiLevels(paragraph, work_.levels);
+        else
+            work_.levels.assign(paragraph.size(), 0);
+        lineBreakOpportunities(paragraph, work_.breaks);
+        std::vector<Item>& items = work_.items;
+        items.clear();
+        items.resize(chars.size());
         for (std::size_t i = 0; i < chars.size(); ++i) {
             Item& item = items[i];
             item.styled = chars[i];
-            item.level = levels[i];
-            item.breakBefore = breaks[i];
+            item.level = work_.levels[i];
+            item.breakBefore = work_.breaks[i];
             item.space = isSpace(chars[i].character);
             item.size = chars[i].size ? *chars[i].size * settings_.richSizeScale : settings_.fontSize;
             item.choice =
@@ -110,7 +140,6 @@ private:
             if (i > 0 && items[i - 1].choice.face == item.choice.face && item.level % 2 == 0)
                 items[i - 1].advance += item.choice.face->kerning(items[i - 1].glyph, item.glyph) * item.size;
         }
-        return items;
     }
 
     /// Greedy breaking: a line ends at the last place the script allows before it grows wider
@@ -132,7 +161,8 @@ private:
     }
 
     void addLine(const std::vector<Item>& items, std::size_t begin, std::size_t end, std::uint32_t start) {
-        PendingLine& line = pending_.emplace_back();
+        if (work_.lines == work_.pending.size()) work_.pending.emplace_back();
+        PendingLine& line = work_.pending[work_.lines++];
         line.items.assign(items.begin() + static_cast<std::ptrdiff_t>(begin),
                           items.begin() + static_cast<std::ptrdiff_t>(end));
         line.start = start;
@@ -157,16 +187,15 @@ private:
     }
 
     /// The heights of the lines shown: all, or those that fit when truncating.
-    std::vector<float> lineHeights(const Metrics& m) const {
-        std::vector<float> heights;
+    void lineHeights(const Metrics& m, std::vector<float>& heights) const {
+        heights.clear();
         float total = 0;
-        for (const PendingLine& line : pending_) {
+        for (const PendingLine& line : pending()) {
             const float height = lineSize(line) * m.lineHeight * settings_.lineSpacing;
             if (settings_.truncate && total + height > settings_.extents.y + 1e-3f) break;
             heights.push_back(height);
             total += height;
         }
-        return heights;
     }
 
     float lineX(const PendingLine& line) const {
@@ -181,12 +210,13 @@ private:
 
     void place() {
         const Metrics m = metrics();
-        const std::vector<float> heights = lineHeights(m);
+        std::vector<float>& heights = work_.heights;
+        lineHeights(m, heights);
         float total = 0;
         for (float h : heights) total += h;
         float top = blockTop(total);
         for (std::size_t i = 0; i < heights.size(); ++i) {
-            const PendingLine& line = pending_[i];
+            const PendingLine& line = work_.pending[i];
             const float gap = m.lineHeight - (m.ascender - m.descender);
             emit(line, lineX(line), top - lineSize(line) * (m.ascender + gap / 2));
             out_.lines.push_back({line.start, top, heights[i], line.width});
@@ -199,11 +229,13 @@ private:
     /// The glyphs of a line, left to right as they show. Spaces at its logical end take no room,
     /// on whichever side they would show.
     void emit(const PendingLine& line, float x, float baseline) {
-        std::vector<std::uint8_t> levels;
+        std::vector<std::uint8_t>& levels = work_.lineLevels;
+        levels.clear();
         for (const Item& item : line.items) levels.push_back(item.level);
         std::size_t shown = line.items.size();
         while (shown > 0 && line.items[shown - 1].space) --shown;
-        for (std::size_t index : visualOrder(levels)) {
+        visualOrder(levels, work_.order);
+        for (std::size_t index : work_.order) {
             if (index >= shown) continue;
             const Item& item = line.items[index];
             if (!item.space && item.choice.face)
@@ -220,14 +252,33 @@ private:
     std::string_view text_;
     const TextSettings& settings_;
     const Font& font_;
-    std::vector<PendingLine> pending_;
-    TextLayout out_;
+    Workspace& work_;
+    TextLayout& out_;
 };
 
 }  // namespace
 
 TextLayout layoutText(std::string_view text, const TextSettings& settings) {
-    return Builder(text, settings).run();
+    TextLayout out;
+    layoutText(text, settings, out);
+    return out;
+}
+
+void layoutText(std::string_view text, const TextSettings& settings, TextLayout& out) {
+    // One workspace for each thread; a layout begun inside another (a font that lays text out as
+    // it loads) gets a fresh one.
+    thread_local Workspace shared;
+    thread_local bool busy = false;
+    if (busy) {
+        Workspace own;
+        Builder(text, settings, own, out).run();
+        return;
+    }
+    busy = true;
+    struct Release {
+        ~Release() { busy = false; }
+    } release;
+    Builder(text, settings, shared, out).run();
 }
 
 float bestFitSize(std::string_view text, TextSettings settings, int minSize, int maxSize) {
@@ -235,7 +286,8 @@ float bestFitSize(std::string_view text, TextSettings settings, int minSize, int
     auto fits = [&](int size) {
         settings.fontSize = static_cast<float>(size);
         settings.richSizeScale = static_cast<float>(size) / base;
-        const TextLayout layout = layoutText(text, settings);
+        thread_local TextLayout layout;
+        layoutText(text, settings, layout);
         return !layout.wordsBroken && layout.size.y <= settings.extents.y + 1e-3f &&
                (settings.wrap || layout.size.x <= settings.extents.x + 1e-3f);
     };

@@ -78,6 +78,9 @@ struct TextLayout {
 /// (between words, between Japanese characters) within the width, right-to-left runs turned for
 /// display, and the block aligned. Needs no window: fonts are measured in ems.
 TextLayout layoutText(std::string_view text, const TextSettings& settings);
+/// The same into a layout the caller keeps, whose lists keep their room: laying out again
+/// allocates nothing once they have enough.
+void layoutText(std::string_view text, const TextSettings& settings, TextLayout& out);
 
 /// The largest whole size from `minSize` to `maxSize` at which the text fits its rectangle
 /// without cutting a word; `minSize` when none does.
