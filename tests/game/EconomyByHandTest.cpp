@@ -417,6 +417,43 @@ TEST_F(EconomyByHandTest, TheFreeGiftPaysItsCoinsOnceWhateverIsPressed) {
     EXPECT_EQ(world->caughtFailures(), 0) << errors();
 }
 
+// The game-over banner that points to a free gift pays it once: back at the game-over menu it only
+// tells when the next gift comes, and has no way to open another.
+TEST_F(EconomyByHandTest, TheGameOverGiftOfferOpensAGiftOnlyWhenOneIsDue) {
+    E::setPlayerStringForKey("last free gift time", E::localNow().addDays(-2).toString());
+    ASSERT_TRUE(E::freeGiftAvailable());
+    firstTouch(Hands::mouse);
+    ASSERT_TRUE(stepUntil([this] { return game->playerIsActive && !inHangar(); }, 240)) << showingText();
+    steps(60);
+    ASSERT_TRUE(crashToGameOver()) << showingText();
+    ASSERT_TRUE(stepUntil([this] { return showing("FreeGiftOfferBanner"); }, 300)) << showingText();
+    steps(60);
+    engine::SceneObject& open = find("/Menus/Screens/FreeGiftOfferBanner/Banner/Open");
+    ASSERT_TRUE(open.isActiveInHierarchy());
+    const int coins = E::playerWallet();
+    click(open);
+    ASSERT_TRUE(stepUntil([this] { return showing("FreeGiftActivator"); }, 300)) << showingText();
+    steps(90);
+    click(find("/Menus/Screens/FreeGiftActivator/Open"));
+    steps(3 * 60);
+    ASSERT_TRUE(stepUntil([this] { return showing("FreeGiftButtons"); }, 600)) << showingText();
+    steps(120);
+    click(find("/Menus/Screens/FreeGiftButtons/Card/Buttons/Continue"));
+    ASSERT_TRUE(stepUntil([this] { return showing("GameOverMenu"); }, 600)) << showingText();
+    steps(240);
+    const int paid = E::playerWallet() - coins;
+    EXPECT_GT(paid, 0) << "the gift paid";
+    EXPECT_FALSE(E::freeGiftAvailable());
+    if (showing("FreeGiftOfferBanner")) {
+        EXPECT_FALSE(open.isActiveInHierarchy()) << "no second gift to open";
+        EXPECT_TRUE(find("/Menus/Screens/FreeGiftOfferBanner/Banner/Time").isActiveInHierarchy());
+        click(open);
+        steps(300);
+    }
+    EXPECT_EQ(E::playerWallet() - coins, paid) << "paid once";
+    EXPECT_EQ(world->caughtFailures(), 0) << errors();
+}
+
 // The mystery box fills with the scores of runs and opens when full: the first run fills it part
 // way, the second past its goal; the safe it opens pays once, coins or a boost.
 TEST_F(EconomyByHandTest, TheMysteryBoxFillsOverRunsAndOpensOnce) {
