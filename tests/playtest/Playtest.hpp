@@ -25,9 +25,7 @@ struct PlaytestReport {
     std::vector<std::string> errors;
     std::string digest;
     double timesRealTime = 0;
-    struct Micros {
-        double median = 0, p99 = 0, max = 0, mean = 0;
-    };
+    using Micros = MicrosSummary;
     Micros stepMicros;                // on the wall clock
     Micros stepCpuMicros;             // of processor time, which other programs on the machine do not swell
     Micros drawnFrameCpuMicros;       // with --draw: the whole process's, every thread of the renderer's too
