@@ -121,6 +121,7 @@ struct Playtest::Session {
     double startMillis = 0;                            // building the boot scene, in the last launch
     double firstFrameMillis = 0, mainSceneMillis = 0;  // of the first launch
     std::vector<double> residentMiBByHour;
+    std::vector<double> heapMiBByHour;
     TimeSpread drawnCpuMicros;  // of the whole process, with --draw
     std::size_t allocations = 0;
     std::size_t playAllocations = 0;
@@ -283,8 +284,10 @@ struct Playtest::Session {
         if (launches == 1 && sceneLoaded && mainSceneMillis == 0) mainSceneMillis = cpuMicros / 1e3;
         ++stepsThisLaunch;
         sceneJustLoaded = sceneLoaded;
-        if (static_cast<std::int64_t>(times.count()) % framesPerHour == 0)
+        if (static_cast<std::int64_t>(times.count()) % framesPerHour == 0) {
             residentMiBByHour.push_back(residentMiB());
+            heapMiBByHour.push_back(heapMiB());
+        }
         clock->advance(engine::World::fixedStep);
         if (launch.loopback) {
             const std::size_t at = sound.size();
@@ -413,6 +416,7 @@ PlaytestReport Playtest::run() {
     report.firstFrameMillis = s.firstFrameMillis;
     report.mainSceneMillis = s.mainSceneMillis;
     report.residentMiBByHour = s.residentMiBByHour;
+    report.heapMiBByHour = s.heapMiBByHour;
     report.allocationsPerStep =
         s.times.count() == 0 ? 0 : static_cast<double>(s.allocations) / static_cast<double>(s.times.count());
     report.allocationsPerStepInPlay =

@@ -16,6 +16,9 @@ double threadCpuSeconds();
 double processCpuSeconds();
 /// What the process holds in memory now, in MiB.
 double residentMiB();
+/// What the program's allocations hold now, in MiB: the part of the memory held that can leak, the
+/// rest being code, libraries and freed memory that the allocator keeps.
+double heapMiB();
 
 /// The files of the game, passed through, with a count of the writes, so that a step can tell
 /// whether it saved.
