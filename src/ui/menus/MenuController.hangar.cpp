@@ -188,7 +188,13 @@ void MenuController::continueFromFreeGift() {
     post("FreeGiftDidEnd");
 }
 
-void MenuController::continueFromBonusCoins() { backFromFreeGift(); }
+// Bonus coins are paid by the daily reward, which is claimed in the hangar: going on leads back
+// there, not to a game-over screen of a run that never was.
+void MenuController::continueFromBonusCoins() {
+    if (FreeGiftDisplay* gift = FreeGiftDisplay::instance()) gift->hide();
+    moveOutAllPanels();
+    showFitoutAfterRestart();
+}
 
 // A day's reward is marked collected before it is paid, so a second tap finds nothing to pay; the
 // claim is saved at once.
