@@ -125,13 +125,13 @@ TEST_F(ScreenWalkTest, TheDailyRewardIsClaimedAndLeftByKeysAlone) {
         << walked;
     steps(240);
     EXPECT_GT(EconomyController::playerWallet(), coins);
-    for (int tries = 0; tries < 4 && !inHangar(); ++tries) {
-        if (showing("GameOverMenu")) {
-            press(Hands::keyboard, find("/Menus/Screens/GameOverMenu/Card/Buttons/Restart"));
-        } else if (PanelUINavigation::current() && selected()) {
-            key(engine::Key::Return);
-        }
-        steps(240);
+    ASSERT_TRUE(showing("BonusCoinContinueButtons")) << showingText();
+    ASSERT_TRUE(press(Hands::keyboard, find("/Menus/Screens/BonusCoinContinueButtons/Card/Buttons/Continue")))
+        << walked;
+    // Straight back to the hangar: no game-over screen of a run that was never flown.
+    for (int frame = 0; frame < 240 && !inHangar(); ++frame) {
+        ASSERT_FALSE(showing("GameOverMenu")) << showingText();
+        steps(1);
     }
     EXPECT_TRUE(inHangar()) << showingText();
 }

@@ -248,8 +248,7 @@ std::string ShippedGame::errors() const {
 
 void ShippedGame::claimTheDailyReward() {
     for (const char* button : {"/Menus/Screens/DailyRewardButtons/Card/Buttons/Claim",
-                               "/Menus/Screens/BonusCoinContinueButtons/Card/Buttons/Continue",
-                               "/Menus/Screens/GameOverMenu/Card/Buttons/Restart"})
+                               "/Menus/Screens/BonusCoinContinueButtons/Card/Buttons/Continue"})
         if (engine::SceneObject* found = world->find(button)) {
             click(*found);
             steps(240);
