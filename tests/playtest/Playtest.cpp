@@ -68,21 +68,6 @@ engine::DateTime startOf(const std::string& date) {
     throw std::invalid_argument("not a date: " + date + " (expected YYYY-MM-DD)");
 }
 
-double percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) return 0;
-    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
-    return values[at];
-}
-
-PlaytestReport::Micros summary(const std::vector<double>& micros) {
-    if (micros.empty()) return {};
-    double total = 0;
-    for (double m : micros) total += m;
-    return {percentile(micros, 0.5), percentile(micros, 0.99), *std::ranges::max_element(micros),
-            total / static_cast<double>(micros.size())};
-}
-
 double peakMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -136,7 +121,8 @@ struct Playtest::Session {
     double startMillis = 0;                            // building the boot scene, in the last launch
     double firstFrameMillis = 0, mainSceneMillis = 0;  // of the first launch
     std::vector<double> residentMiBByHour;
-    std::vector<double> drawnCpuMicros;  // of the whole process, with --draw
+    std::vector<double> heapMiBByHour;
+    TimeSpread drawnCpuMicros;  // of the whole process, with --draw
     std::size_t allocations = 0;
     std::size_t playAllocations = 0;
     std::size_t playSteps = 0;
@@ -298,8 +284,10 @@ struct Playtest::Session {
         if (launches == 1 && sceneLoaded && mainSceneMillis == 0) mainSceneMillis = cpuMicros / 1e3;
         ++stepsThisLaunch;
         sceneJustLoaded = sceneLoaded;
-        if (static_cast<std::int64_t>(times.count()) % framesPerHour == 0)
+        if (static_cast<std::int64_t>(times.count()) % framesPerHour == 0) {
             residentMiBByHour.push_back(residentMiB());
+            heapMiBByHour.push_back(heapMiB());
+        }
         clock->advance(engine::World::fixedStep);
         if (launch.loopback) {
             const std::size_t at = sound.size();
@@ -397,8 +385,7 @@ PlaytestReport Playtest::run() {
         if (afterFrame) afterFrame(world, s.frame);
         const std::optional<std::string> reason = s.check(world);
         // The software renderer's threads may still be at work on a frame while the checks run.
-        if (draw && s.options.drawEveryFrame)
-            s.drawnCpuMicros.push_back((processCpuSeconds() - cpuBefore) * 1e6);
+        if (draw && s.options.drawEveryFrame) s.drawnCpuMicros.add((processCpuSeconds() - cpuBefore) * 1e6);
         if (reason) {
             report.stopReason = *reason;
             break;
@@ -420,15 +407,16 @@ PlaytestReport Playtest::run() {
     report.digest = s.digest.hex();
     report.launches = s.launches;
     report.timesRealTime = seconds > 0 ? static_cast<double>(report.frames) / stepsPerSecond / seconds : 0;
-    report.stepMicros = summary(s.times.wall());
-    report.stepCpuMicros = summary(s.times.cpu());
-    report.drawnFrameCpuMicros = summary(s.drawnCpuMicros);
+    report.stepMicros = s.times.wall().summary();
+    report.stepCpuMicros = s.times.cpu().summary();
+    report.drawnFrameCpuMicros = s.drawnCpuMicros.summary();
     report.slowSteps = s.times.slowSteps();
     report.slowStepCount = s.times.slowStepCount();
     report.unexplainedSlowSteps = s.times.unexplainedSlowSteps();
     report.firstFrameMillis = s.firstFrameMillis;
     report.mainSceneMillis = s.mainSceneMillis;
     report.residentMiBByHour = s.residentMiBByHour;
+    report.heapMiBByHour = s.heapMiBByHour;
     report.allocationsPerStep =
         s.times.count() == 0 ? 0 : static_cast<double>(s.allocations) / static_cast<double>(s.times.count());
     report.allocationsPerStepInPlay =

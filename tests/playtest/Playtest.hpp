@@ -25,9 +25,7 @@ struct PlaytestReport {
     std::vector<std::string> errors;
     std::string digest;
     double timesRealTime = 0;
-    struct Micros {
-        double median = 0, p99 = 0, max = 0, mean = 0;
-    };
+    using Micros = MicrosSummary;
     Micros stepMicros;                // on the wall clock
     Micros stepCpuMicros;             // of processor time, which other programs on the machine do not swell
     Micros drawnFrameCpuMicros;       // with --draw: the whole process's, every thread of the renderer's too
@@ -37,6 +35,7 @@ struct PlaytestReport {
     double firstFrameMillis = 0;            // from building the boot scene to its first step done
     double mainSceneMillis = 0;             // the processor time of the step that builds the main scene
     std::vector<double> residentMiBByHour;  // the memory held after each game hour
+    std::vector<double> heapMiBByHour;      // of it, what allocations held
     double allocationsPerStep = 0;
     double allocationsPerStepInPlay = 0;  // in runs after a launch's first, whose pools are warm
     int drawCalls = 0;                    // the most in one frame

@@ -37,6 +37,7 @@ std::string PlaytestReport::json() const {
         {"firstFrameMillis", firstFrameMillis},
         {"mainSceneMillis", mainSceneMillis},
         {"residentMiBByHour", residentMiBByHour},
+        {"heapMiBByHour", heapMiBByHour},
         {"allocationsPerStep", allocationsPerStep},
         {"allocationsPerStepInPlay", allocationsPerStepInPlay},
         {"drawCalls", drawCalls},

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,9 @@ double threadCpuSeconds();
 double processCpuSeconds();
 /// What the process holds in memory now, in MiB.
 double residentMiB();
+/// What the program's allocations hold now, in MiB: the part of the memory held that can leak, the
+/// rest being code, libraries and freed memory that the allocator keeps.
+double heapMiB();
 
 /// The files of the game, passed through, with a count of the writes, so that a step can tell
 /// whether it saved.
@@ -64,6 +68,31 @@ struct SlowStep {
     StepCause cause = StepCause::none;
 };
 
+/// The median, p99, longest and mean of many times, in microseconds.
+struct MicrosSummary {
+    double median = 0, p99 = 0, max = 0, mean = 0;
+};
+
+/// How many times of each length were seen, in buckets 1 % wide on a log scale: the same few
+/// kilobytes for a run of any length (ten game hours are two million steps). The median and p99
+/// it gives are within 1 % of the exact ones; the longest and the mean are exact.
+class TimeSpread {
+public:
+    static constexpr double lowestMicros = 0.01;  // and shorter: the first bucket
+    static constexpr double bucketRatio = 1.01;
+    static constexpr std::size_t buckets = 2600;  // up to about 1,600 s; longer: the last bucket
+
+    void add(double micros);
+    std::int64_t count() const { return count_; }
+    MicrosSummary summary() const;
+
+private:
+    double at(double fraction) const;
+    std::array<std::int64_t, buckets> counts_ = {};
+    std::int64_t count_ = 0;
+    double total_ = 0, min_ = 0, max_ = 0;
+};
+
 /// The times of every step of a playtest, and those over the bound with their cause.
 class StepTimes {
 public:
@@ -71,16 +100,16 @@ public:
     static constexpr std::size_t slowListed = 50;  // of each kind, with and without a cause
 
     void add(std::int64_t frame, double wallMicros, double cpuMicros, StepCause cause);
-    std::size_t count() const { return wall_.size(); }
-    const std::vector<double>& wall() const { return wall_; }
-    const std::vector<double>& cpu() const { return cpu_; }
+    std::size_t count() const { return static_cast<std::size_t>(wall_.count()); }
+    const TimeSpread& wall() const { return wall_; }
+    const TimeSpread& cpu() const { return cpu_; }
     const std::vector<SlowStep>& slowSteps() const { return slow_; }
     /// Steps over the bound, listed or not, with no cause the driver can name.
     std::int64_t unexplainedSlowSteps() const { return unexplained_; }
     std::int64_t slowStepCount() const { return slowCount_; }
 
 private:
-    std::vector<double> wall_, cpu_;
+    TimeSpread wall_, cpu_;
     std::vector<SlowStep> slow_;
     std::int64_t slowCount_ = 0, unexplained_ = 0;
 };

@@ -54,8 +54,8 @@ void summariseTiming(const playtest::PlaytestReport& report) {
                 report.firstFrameMillis, report.mainSceneMillis);
     std::printf("timing: %.1f allocations a step, peak %.1f MiB", report.allocationsPerStep, report.peakMiB);
     for (std::size_t hour = 0; hour < report.residentMiBByHour.size(); ++hour)
-        std::printf("%s%.1f MiB after %zu h", hour == 0 ? "; held " : ", ", report.residentMiBByHour[hour],
-                    hour + 1);
+        std::printf("%s%.1f MiB after %zu h (heap %.1f)", hour == 0 ? "; held " : ", ",
+                    report.residentMiBByHour[hour], hour + 1, report.heapMiBByHour[hour]);
     std::printf("\n");
 }
 

@@ -21,10 +21,12 @@ thread_local bool counting = false;
 constexpr std::size_t maxFrames = 32;
 constexpr std::size_t tableSize = 8192;
 
+// No member initialisers: static storage starts zeroed as it is, and with them the compiler zeroes
+// the table again at start-up, which makes all of its 2 MiB resident in every test program.
 struct Sample {
-    std::uint64_t hash = 0;
-    std::size_t count = 0;
-    int depth = 0;
+    std::uint64_t hash;
+    std::size_t count;
+    int depth;
     void* frames[maxFrames];
 };
 

@@ -99,7 +99,7 @@ void UnlockDisplayController::unlockItem() {
 }
 
 void UnlockDisplayController::unlockSecretCharacterNotification(const engine::Value& characterID) {
-    const std::string id = characterID.asText();
+    const std::string& id = characterID.asText();
     isDuplicate = tryUnlock(id);
     show(id);
     AnimationHelper::playAfterDelay(*this, secretBannerAfter, [] {

@@ -1,6 +1,8 @@
 #include "engine/audio/AudioClip.hpp"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace engine {
 
@@ -15,8 +17,12 @@ std::uint64_t nextSerial() {
 
 AudioClip::AudioClip() : serial_(nextSerial()) {}
 
-AudioClip::AudioClip(std::vector<float> samples, int sampleRate, bool loops)
-    : samples_(std::move(samples)), sampleRate_(sampleRate), loops_(loops), serial_(nextSerial()) {}
+AudioClip::AudioClip(const std::vector<float>& samples, int sampleRate, bool loops)
+    : samples_(samples.size()), sampleRate_(sampleRate), loops_(loops), serial_(nextSerial()) {
+    std::ranges::transform(samples, samples_.begin(), [](float s) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767));
+    });
+}
 
 void AudioClip::describe(Type<AudioClip>&) {}
 

@@ -8,14 +8,17 @@
 namespace engine {
 
 /// A sound ready to play: mono samples at a fixed rate, rendered once when loaded, so its length
-/// is known at once.
+/// is known at once. They are kept as the device plays them, 16-bit, which takes half the memory
+/// of the rendered floats: the music alone is over a minute of sound.
 class AudioClip final : public Asset {
 public:
     AudioClip();
-    AudioClip(std::vector<float> samples, int sampleRate, bool loops = false);
+    /// Samples from -1 to 1; louder ones are clipped.
+    AudioClip(const std::vector<float>& samples, int sampleRate, bool loops = false);
     static void describe(Type<AudioClip>& type);
 
-    const std::vector<float>& samples() const { return samples_; }
+    /// From -32767 to 32767.
+    const std::vector<std::int16_t>& samples() const { return samples_; }
     int sampleRate() const { return sampleRate_; }
     /// Seconds at a pitch of 1.
     float length() const { return static_cast<float>(samples_.size()) / static_cast<float>(sampleRate_); }
@@ -25,7 +28,7 @@ public:
     std::uint64_t serial() const { return serial_; }
 
 private:
-    std::vector<float> samples_;
+    std::vector<std::int16_t> samples_;
     int sampleRate_ = 44100;
     bool loops_ = false;
     std::uint64_t serial_ = 0;

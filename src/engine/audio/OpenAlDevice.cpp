@@ -79,13 +79,11 @@ private:
     ALuint buffer(const AudioClip& clip) {
         auto [entry, added] = buffers_.try_emplace(clip.serial(), 0);
         if (!added) return entry->second;
-        std::vector<ALshort> pcm(clip.samples().size());
-        std::transform(clip.samples().begin(), clip.samples().end(), pcm.begin(), [](float s) {
-            return static_cast<ALshort>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767));
-        });
+        const std::vector<std::int16_t>& pcm = clip.samples();
+        static_assert(sizeof(ALshort) == sizeof(std::int16_t));
         alGenBuffers(1, &entry->second);
         alBufferData(entry->second, AL_FORMAT_MONO16, pcm.data(),
-                     static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), clip.sampleRate());
+                     static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip.sampleRate());
         return entry->second;
     }
 

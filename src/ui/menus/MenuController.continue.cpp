@@ -211,7 +211,8 @@ engine::Routine MenuController::continueNavigationAfter(std::vector<std::string>
     PanelUINavigation* navigation = nullptr;
     for (const std::string& name : panelNames) {
         PanelMover* panel = findPanel(name);
-        if (panel && (navigation = panel->getComponent<PanelUINavigation>())) break;
+        navigation = panel ? panel->getComponent<PanelUINavigation>() : nullptr;
+        if (navigation) break;
     }
     if (!navigation) navigation = PanelUINavigation::current();
     if (!navigation) {

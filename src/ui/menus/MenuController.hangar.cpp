@@ -2,6 +2,7 @@
 #include "characters/CharacterSelectionController.hpp"
 #include "config/EnvironmentController.hpp"
 #include "config/LocalizationController.hpp"
+#include "economy/bursts/BonusCoinExploder.hpp"
 #include "economy/gifts/FreeGiftDisplay.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "economy/prize/PrizeController.hpp"
@@ -13,6 +14,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "game/GameController.hpp"
+#include "game/boot/LogoMover.hpp"
 #include "goals/achievements/AchievementsPanel.hpp"
 #include "goals/offers/OfferController.hpp"
 #include "goals/rewards/DailyRewardCalendar.hpp"
@@ -20,7 +22,6 @@
 #include "services/analytics/AnalyticsParams.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/publisher/Tebu3OnlineParameter.hpp"
-#include "ui/GameLink.hpp"
 #include "ui/labels/TextFormat.hpp"
 #include "ui/panels/BannerSlot.hpp"
 
@@ -226,8 +227,11 @@ void MenuController::claimDailyReward() {
 
 // Without the burst the coins are paid at once, with their banner.
 void MenuController::payCoinsWithBurst(int amount, const std::string& caption) {
-    if (gamelink::call("BonusCoinExploder", "explodeWithBanner", amount)) return;
     (void)caption;
+    if (auto* burst = world().findObjectOfType<BonusCoinExploder>()) {
+        burst->explodeCoinsWithAmountDisplayAndContinue(amount);
+        return;
+    }
     EconomyController::incrementWallet(amount);
     showBonusMoneyBanner(amount);
 }
@@ -262,7 +266,7 @@ void MenuController::backFromWinAPrize() {
 void MenuController::backToFitoutFromWinAPrize() {
     hidePrizes();
     runFitOut();
-    gamelink::call("LogoMover", "moveInAtTop");
+    if (auto* logo = world().findObjectOfType<LogoMover>()) logo->moveInAtTop();
 }
 
 void MenuController::backFromPrizes() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/shop/Shops.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
@@ -201,13 +202,17 @@ void PanelUINavigation::findParts() {
         buttonGuideSettings = getComponent<ButtonGuideSettings>();
         defaultSelector = nullptr;
         for (const engine::Transform* t = &transform(); t && !defaultSelector; t = t->parent())
-            for (engine::Component* component : t->sceneObject().components())
-                if ((defaultSelector = dynamic_cast<IVariableDefaultSelectable*>(component))) break;
-        ignoreTicketsButton = gamelink::findInParents(sceneObject(), "GoldenTicketShop") != nullptr;
+            for (engine::Component* component : t->sceneObject().components()) {
+                defaultSelector = dynamic_cast<IVariableDefaultSelectable*>(component);
+                if (defaultSelector) break;
+            }
+        ignoreTicketsButton = getComponentInParent<GoldenTicketShop>() != nullptr;
     }
     if (!scrollPanel) {
-        for (engine::Component* component : sceneObject().components())
-            if ((scrollPanel = dynamic_cast<IScrollPanel*>(component))) break;
+        for (engine::Component* component : sceneObject().components()) {
+            scrollPanel = dynamic_cast<IScrollPanel*>(component);
+            if (scrollPanel) break;
+        }
     }
 }
 

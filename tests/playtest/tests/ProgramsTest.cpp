@@ -104,6 +104,7 @@ TEST_F(ProgramsTest, APlaytestThatGetsNowhereFailsWithTheFrameAndThePanels) {
           "timesRealTime", "stepMicros", "stepCpuMicros", "slowSteps", "firstFrameMillis", "mainSceneMillis",
           "residentMiBByHour", "allocationsPerStep", "drawCalls", "triangles", "peakMiB"})
         EXPECT_TRUE(figures.contains(field)) << field;
+    EXPECT_TRUE(figures.contains("heapMiBByHour"));
     EXPECT_LT(figures["frames"].get<int>(), 7 * 3600);
 }
 

@@ -81,8 +81,10 @@ void HorizontalOrVerticalLayoutGroup::calculateLayoutInput(int axis) {
 }
 
 float HorizontalOrVerticalLayoutGroup::alignment(int axis) const {
+    // The alignments run row by row over a three by three grid, upper left first.
     const int anchor = static_cast<int>(childAlignment);
-    return axis == 0 ? static_cast<float>(anchor % 3) * 0.5f : static_cast<float>(anchor / 3) * 0.5f;
+    const int column = anchor % 3, row = anchor / 3;
+    return static_cast<float>(axis == 0 ? column : row) * 0.5f;
 }
 
 /// From the start edge (left, or top) to where content of that size begins.
