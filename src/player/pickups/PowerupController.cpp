@@ -259,7 +259,7 @@ void PowerupController::enableCollectableCommand(Command& command, bool forChara
     Tarnwick::VDebug::LogPurple(
         std::string(forCharacter ? "enableCharacterCollectable: " : "enableTerrainCollectable: ") +
         command.toString());
-    auto arg = [&command](int i) { return command[i] ? *command[i] : std::string(); };
+    auto arg = [&command](int i) { return command.textForArg(i); };
     CollectableMeta meta;
     (forCharacter ? meta.characterID : meta.terrain) = arg(1);
     meta.lootTable = arg(2);

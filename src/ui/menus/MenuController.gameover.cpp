@@ -24,14 +24,6 @@ namespace zorbly {
 using Tarnwick::AnimationHelper;
 using Tarnwick::VDebug;
 
-namespace {
-
-void analytics(std::string_view event) {
-    if (auto* hub = ZorblyAnalyticsController::instance()) hub->logEventTebu3(event);
-}
-
-}  // namespace
-
 void MenuController::describeGameOver(engine::Type<MenuController>& type) {
     type.operation<&MenuController::showHighScore>("showHighScore")
         .operation<&MenuController::showGoodScore>("showGoodScore")
@@ -103,14 +95,14 @@ void MenuController::shareThisPolaroid(engine::Ref<engine::SceneObject> polaroid
         game->shareSuppliedPolaroid(polaroid);
     else
         VDebug::LogError("[MENUS] The run controller cannot shareSuppliedPolaroid");
-    analytics("TEBU3_SHARE_HIGH_SCORE ");
+    ZorblyAnalyticsController::log("TEBU3_SHARE_HIGH_SCORE ");
 }
 
 void MenuController::shareButtonWasPressed() {
     moveOutAllPanels();
     showPanelWithName("DeathPolaroidBanner", 0.1f);
     showPanelWithName("SkipDeathPhoto", 0.2f);
-    analytics("TEBU3_SHARE_NORMAL");
+    ZorblyAnalyticsController::log("TEBU3_SHARE_NORMAL");
 }
 
 // ---- The final panels and the mystery box ------------------------------------------------------
@@ -272,14 +264,14 @@ void MenuController::showDailyMissionCompleteScreen() {
     if (EconomyController::playerGoldenTickets() >=
         EnvironmentController::intForKey("priceToUseTicketMachine"))
         showPanelWithName("DailyMissionsWinPrizeBanner", 0.1f);
-    analytics("TEBU3_DAILY_MISSION_COMPLETE ");
+    ZorblyAnalyticsController::log("TEBU3_DAILY_MISSION_COMPLETE ");
 }
 
 void MenuController::showDailyMissionFailedScreen() {
     showPanelWithName("DailyMissionFailedButtons", 0);
     showPanelWithName("DailyMissionsFailScreen", 0.1f);
     showPanelWithName("DailyMissionProgressBanner", 0.1f);
-    analytics("TEBU3_DAILY_MISSION_FAILED ");
+    ZorblyAnalyticsController::log("TEBU3_DAILY_MISSION_FAILED ");
 }
 
 void MenuController::doubleAwardWithAd() {

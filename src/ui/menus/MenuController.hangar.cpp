@@ -32,10 +32,6 @@ using Tarnwick::VDebug;
 
 namespace {
 
-void analytics(std::string_view event) {
-    if (auto* hub = ZorblyAnalyticsController::instance()) hub->logEventTebu3(event);
-}
-
 void post(const char* name) { NotificationServer::instance().postNotification(name); }
 
 void moveLogoOut() {
@@ -283,7 +279,7 @@ void MenuController::openMachine(PrizeController* machine, void (PrizeController
                                  const char* event) {
     post("SpecialPanelsOverlayShouldHideNotification");
     if (machine) (machine->*operation)();
-    if (event) analytics(event);
+    if (event) ZorblyAnalyticsController::log(event);
 }
 
 void MenuController::showCoinMachineFromFitout() {
@@ -342,22 +338,22 @@ void MenuController::purchaseMysteryWasBoxPressedFree() {
             if (self) self->videoAdDidComplete(static_cast<int>(event));
         },
         "DefaultRewardedVideo");
-    analytics("TEBU3_VIDEO_DAILY_FREE_PRIZE ");
+    ZorblyAnalyticsController::log("TEBU3_VIDEO_DAILY_FREE_PRIZE ");
 }
 
 void MenuController::videoAdDidComplete(int adEvent) {
     switch (static_cast<AdEvent>(adEvent)) {
         case AdEvent::loadFail:
-            return analytics("TEBU3_VIDEO_FAILED ");
+            return ZorblyAnalyticsController::log("TEBU3_VIDEO_FAILED ");
         case AdEvent::close:
             hideVideoBackdrop();
-            return analytics("TEBU3_VIDEO_CLOSE ");
+            return ZorblyAnalyticsController::log("TEBU3_VIDEO_CLOSE ");
         case AdEvent::finish:
             hideVideoBackdrop();
             if (PrizeController* machine = PrizeController::coinMachine()) machine->videoMysteryBoxPressed();
             return;
         case AdEvent::click:
-            return analytics("TEBU3_VIDEO_NORMAL_CLICK ");
+            return ZorblyAnalyticsController::log("TEBU3_VIDEO_NORMAL_CLICK ");
         default:
             return;
     }
@@ -378,7 +374,7 @@ void MenuController::showSideScreen(const char* backdrop, const char* panel, con
 
 void MenuController::showAchievements() {
     showSideScreen("OrangeBackdrop", "AchievementsPanel", "AchievementsBackButton");
-    analytics("TEBU3_ACHIEVEMENT_CLICK");
+    ZorblyAnalyticsController::log("TEBU3_ACHIEVEMENT_CLICK");
 }
 
 void MenuController::backFromAchievenents() {

@@ -335,18 +335,8 @@ void PanelUINavigation::addSharedButtons() {
         }
     internalBackButton = sceneObject().getComponentInChildren<BackButton>(true);
     if (internalBackButton) backButton = internalBackButton->getComponent<Selectable>();
-    if (!backButton) {
-        BackButton* best = nullptr;
-        for (const auto& candidate : shared().backButtons) {
-            if (!candidate || !candidate->sceneObject().isActiveInHierarchy() || !candidate->buttonAvailable)
-                continue;
-            log("checking back button: " + candidate->panelName());
-            PanelMover* owner = candidate->panel();
-            if (!best || (owner && best->panel() && owner->index > best->panel()->index))
-                best = candidate.get();
-        }
-        if (best) backButton = best->getComponent<Selectable>();
-    }
+    if (!backButton)
+        if (BackButton* best = frontmostSharedBackButton()) backButton = best->getComponent<Selectable>();
     if (backButton && !hasSelectable(backButton.get())) {
         if (debug()) {
             auto* owner = backButton->getComponentInParent<PanelMover>();
@@ -357,6 +347,18 @@ void PanelUINavigation::addSharedButtons() {
     } else if (!backButton && debug()) {
         VDebug::LogCarnation(prefix() + "found no back button");
     }
+}
+
+BackButton* PanelUINavigation::frontmostSharedBackButton() const {
+    BackButton* best = nullptr;
+    for (const auto& candidate : shared().backButtons) {
+        if (!candidate || !candidate->sceneObject().isActiveInHierarchy() || !candidate->buttonAvailable)
+            continue;
+        log("checking back button: " + candidate->panelName());
+        PanelMover* owner = candidate->panel();
+        if (!best || (owner && best->panel() && owner->index > best->panel()->index)) best = candidate.get();
+    }
+    return best;
 }
 
 void PanelUINavigation::addToggleSet(engine::SceneObject& parent, bool withBackups) {
