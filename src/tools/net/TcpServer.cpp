@@ -78,8 +78,15 @@ void TcpServer::State::start() {
     acceptNextClient(listenerGeneration);
 }
 
+// The listener closes first: a client that sees its connection close and calls again at once
+// must be refused, not taken into the listener's queue of a server about to go and dropped there.
 void TcpServer::State::stop() {
     isActive = false;
+    if (listener) {
+        asio::error_code ignored;
+        (void)listener->close(ignored);
+        listener.reset();
+    }
     {
         std::lock_guard lock(clientsMutex);
         for (const auto& connected : connectedClients) {
@@ -87,11 +94,6 @@ void TcpServer::State::stop() {
             (void)connected->client.close(ignored);
         }
         connectedClients.clear();
-    }
-    if (listener) {
-        asio::error_code ignored;
-        (void)listener->close(ignored);
-        listener.reset();
     }
     ++listenerGeneration;
     boundPort = 0;

@@ -296,7 +296,8 @@ TEST(TcpSockets, StopAndDestructionFromInsideAHandler) {
         destroyed = true;
     });
     client->Start();
-    ASSERT_TRUE(eventually([&] { return server->NumClients() == 1; }));
+    // Both ends must stand: a client sends nothing before its own end knows it is connected.
+    ASSERT_TRUE(eventually([&] { return server->NumClients() == 1 && client->IsConnected(); }));
     client->Send(std::string_view("stop now"));
     ASSERT_TRUE(eventually([&] { return destroyed.load(); }));
     EXPECT_EQ(serverCalls, 1);
