@@ -42,9 +42,7 @@ constexpr float duplicateButtonsAfter = 2;
 constexpr float secretBannerAfter = 0.3f;
 const engine::Vector3 mountRotation{0, 220, 0};  // degrees
 
-void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using Tarnwick::setActive;
 
 }  // namespace
 
