@@ -6,6 +6,7 @@
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
+#include "foundation/singletons/SingletonScript.hpp"
 #include "foundation/text/AsciiCase.hpp"
 #include "goals/offers/OfferPanel.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
@@ -72,6 +73,11 @@ PanelHelper* PanelHelper::instance() {
 void PanelHelper::bootstrap() {
     if (hasBooted) return;
     hasBooted = true;
+    // The scene managers that sit on panels are found there while their panel waits inactive.
+    Tarnwick::SingletonSearch::setMenuRoot([] {
+        PanelHelper* registry = PanelHelper::instance();
+        return registry ? &registry->sceneObject() : nullptr;
+    });
     std::vector<PanelHelper*> registries;
     world().findObjectsOfType(registries);
     std::vector<PanelMover*> found;

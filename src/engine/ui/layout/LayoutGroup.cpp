@@ -27,7 +27,8 @@ void HorizontalOrVerticalLayoutGroup::describe(Type<HorizontalOrVerticalLayoutGr
         .field<&HorizontalOrVerticalLayoutGroup::childControlWidth>("childControlWidth")
         .field<&HorizontalOrVerticalLayoutGroup::childControlHeight>("childControlHeight")
         .field<&HorizontalOrVerticalLayoutGroup::childForceExpandWidth>("childForceExpandWidth")
-        .field<&HorizontalOrVerticalLayoutGroup::childForceExpandHeight>("childForceExpandHeight");
+        .field<&HorizontalOrVerticalLayoutGroup::childForceExpandHeight>("childForceExpandHeight")
+        .field<&HorizontalOrVerticalLayoutGroup::reverseArrangement>("reverseArrangement");
 }
 void HorizontalLayoutGroup::describe(Type<HorizontalLayoutGroup>&) {}
 void VerticalLayoutGroup::describe(Type<VerticalLayoutGroup>&) {}
@@ -40,6 +41,7 @@ const std::vector<RectTransform*>& HorizontalOrVerticalLayoutGroup::children() {
         RectTransform* rect = child->sceneObject().getComponent<RectTransform>();
         if (rect && !layout::ignored(*rect)) out.push_back(rect);
     }
+    if (reverseArrangement) std::ranges::reverse(out);
     return out;
 }
 
