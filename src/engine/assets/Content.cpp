@@ -239,6 +239,9 @@ void Content::instantiateScene(std::string_view path) {
     }
     world_.instantiateChildren(holder);
     world_.destroyImmediate(holder);
+    // The parsed files that the scene read take several MiB for the main scene, and little is
+    // built from them later: what is, reads its files again.
+    state_->files.clear();
 }
 
 std::vector<std::string> Content::checkAll() {
