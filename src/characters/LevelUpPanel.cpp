@@ -20,12 +20,8 @@ std::string newAbilitiesText(const CharacterMeta& pilot) {
     std::string out;
     for (const PilotAbilityGrant& grant : pilot.abilities) {
         if (grant.level != pilot.level) continue;
-        std::string name;
-        for (const engine::EnumName& entry : enumNames(AbilityType{}))
-            if (entry.value == static_cast<int>(grant.ability->type)) name = std::string(entry.name);
         if (!out.empty()) out += "\n";
-        out += TextFormat::withNumber(TextFormat::localizedOr("ability_" + name, name),
-                                      std::to_string(grant.ability->magnitude));
+        out += grant.ability->playerText();
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Type.hpp"
 #include "goals/missions/GameModifier.hpp"
+#include "ui/labels/TextFormat.hpp"
 
 namespace zorbly {
 
@@ -40,6 +41,14 @@ std::string PilotAbility::name() const {
     const std::string& full = path();
     const auto slash = full.rfind('/');
     return slash == std::string::npos ? full : full.substr(slash + 1);
+}
+
+std::string PilotAbility::playerText() const {
+    std::string typeName;
+    for (const engine::EnumName& entry : enumNames(AbilityType{}))
+        if (entry.value == static_cast<int>(type)) typeName = std::string(entry.name);
+    return TextFormat::withNumber(TextFormat::localizedOr("ability_" + typeName, typeName),
+                                  std::to_string(magnitude));
 }
 
 bool PilotAbility::usesThisPilot(std::string_view characterId) const {

@@ -47,6 +47,9 @@ public:
 
     /// The last part of its resource path.
     std::string name() const;
+    /// What it does, in the player's language: the text of "ability_" + its type's name, with its
+    /// magnitude in place of "<1>".
+    std::string playerText() const;
     /// The name whose copies it counts among.
     std::string stackName() const { return abilityToStackWith.empty() ? name() : abilityToStackWith; }
     /// Some pair names exactly this pilot.

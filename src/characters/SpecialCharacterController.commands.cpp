@@ -20,9 +20,6 @@ constexpr int originalChunk = 4;  // the first pack enters the early draws too
 constexpr std::string_view storeProduct = "non-consumable";
 constexpr std::string_view abilityFolder = "characters/abilities/";
 
-std::string token(const Command& command, int index) {
-    return command[index] ? *command[index] : std::string();
-}
 }  // namespace
 
 void SpecialCharacterController::bootstrap() { registerCommands(CommandDispatch::dispatcher()); }
@@ -43,17 +40,17 @@ void SpecialCharacterController::registerCommands(CommandDispatch& dispatch) {
 // fakeScore
 void SpecialCharacterController::enableCharacter(Command& command) {
     if (!SharedCommands::checkArgCount(command, 10)) return;
-    const std::string id = text::lowered(token(command, 1));
+    const std::string id = text::lowered(command.textForArg(1));
     if (getCharacterInfo(id)) return command.setError("pilot defined twice: " + id);
     auto pilot = std::make_unique<CharacterMeta>();
     pilot->characterID = id;
-    pilot->characterBlock = token(command, 2);
-    pilot->startingState = text::lowered(token(command, 3));
-    pilot->terrainTable = token(command, 4);
-    pilot->shipKey = token(command, 5);
+    pilot->characterBlock = command.textForArg(2);
+    pilot->startingState = text::lowered(command.textForArg(3));
+    pilot->terrainTable = command.textForArg(4);
+    pilot->shipKey = command.textForArg(5);
     pilot->headHeight = std::clamp(command.intForArg(6), 1, 6);
     pilot->prizeWeight = std::max(0, command.intForArg(7));
-    pilot->purchaseType = text::lowered(token(command, 8));
+    pilot->purchaseType = text::lowered(command.textForArg(8));
     pilot->fakeScore = std::max(0, command.intForArg(9));
     pilot->loadCustomisations();
     auto& loot = LootDropTableController::instance();
@@ -76,18 +73,18 @@ void SpecialCharacterController::enableCharacter(Command& command) {
 // pilotability  pilotId  level  abilityName (a data asset under characters/abilities/)
 void SpecialCharacterController::addPilotAbility(Command& command) {
     if (!SharedCommands::checkArgCount(command, 4)) return;
-    CharacterMeta* pilot = getCharacterInfo(text::lowered(token(command, 1)));
-    if (!pilot) return command.setError("no such pilot: " + token(command, 1));
-    const std::string path = std::string(abilityFolder) + token(command, 3);
+    CharacterMeta* pilot = getCharacterInfo(text::lowered(command.textForArg(1)));
+    if (!pilot) return command.setError("no such pilot: " + command.textForArg(1));
+    const std::string path = std::string(abilityFolder) + command.textForArg(3);
     engine::Content& content = world().content();
-    if (!content.exists(path)) return command.setError("no such ability: " + token(command, 3));
+    if (!content.exists(path)) return command.setError("no such ability: " + command.textForArg(3));
     pilot->abilities.push_back({std::max(1, command.intForArg(2)), &content.asset<PilotAbility>(path)});
 }
 
 // itemprice  itemId  coins  tickets  [offsetX  offsetY  offsetZ]
 void SpecialCharacterController::setItemPrice(Command& command) {
     if (!SharedCommands::checkArgCount(command, 4)) return;
-    ItemPrice& price = prices_[text::lowered(token(command, 1))];
+    ItemPrice& price = prices_[text::lowered(command.textForArg(1))];
     price.coins = command.intForArg(2);
     price.tickets = command.intForArg(3);
     if (command.argCount() >= 7)

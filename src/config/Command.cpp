@@ -67,6 +67,11 @@ const std::string* Command::operator[](int index) const {
     return index >= 0 && index < argCount() ? &argList[static_cast<std::size_t>(index)] : nullptr;
 }
 
+std::string Command::textForArg(int index) const {
+    const std::string* token = (*this)[index];
+    return token ? *token : std::string();
+}
+
 int Command::intForArg(int index) const {
     const std::string* token = (*this)[index];
     return token ? Tarnwick::MathfExtensions::parseInt(*token) : missingInt;

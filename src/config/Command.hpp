@@ -31,6 +31,8 @@ public:
     int argCount() const { return static_cast<int>(argList.size()); }
     /// The token at `index`, or none past the end.
     const std::string* operator[](int index) const;
+    /// The token at `index`, or the empty text past the end.
+    std::string textForArg(int index) const;
     /// -99999 for a missing token, so handlers can tell it from 0; 0 for one that is not a number.
     int intForArg(int index) const;
     float floatForArg(int index) const;

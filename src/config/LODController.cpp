@@ -1,5 +1,6 @@
 #include "config/LODController.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <limits>

@@ -1,5 +1,7 @@
 #include "config/LocalizationController.hpp"
 
+#include <algorithm>
+
 #include "config/ConfigurationController.hpp"
 #include "config/EnvironmentController.hpp"
 #include "config/SceneSingleton.hpp"

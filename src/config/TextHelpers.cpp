@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/PlainText.hpp"
+
 namespace zorbly::text {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -13,9 +15,7 @@ const std::string& lowerInto(std::string_view text, std::string& into) {
 }
 
 std::string_view trim(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
+    return engine::plain_text::trimmed(text, engine::plain_text::whiteSpace);
 }
 
 bool contains(std::string_view text, std::string_view part) {

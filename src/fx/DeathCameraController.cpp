@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
+#include "foundation/extensions/TransformExtensions.hpp"
 #include "game/GameController.hpp"
 #include "player/PlayerController.hpp"
 #include "world/factory/ObjectFactory.hpp"
@@ -28,11 +29,6 @@ void DeathCameraController::describe(engine::Type<DeathCameraController>& type) 
 }
 
 namespace {
-
-void setLayerBelow(engine::SceneObject& object, int layer) {
-    object.setLayer(layer);
-    for (engine::Transform* child : object.transform().children()) setLayerBelow(child->sceneObject(), layer);
-}
 
 // An enemy's template carries its whole actor; the photo wants only the first thing that is drawn.
 engine::SceneObject* drawnPart(engine::SceneObject& root) {
@@ -76,7 +72,7 @@ engine::Ref<engine::SceneObject> DeathCameraController::mountCopy(engine::SceneO
     copy.setActive(true);
     copy.transform().setLocalPosition({});
     copy.transform().setLocalEulerAngles({});
-    setLayerBelow(copy, photoLayer);
+    Tarnwick::EntityExtensions::SetLayerRecursively(copy, photoLayer);
     return &copy;
 }
 

@@ -1,5 +1,7 @@
 #include "game/GameController.hpp"
 
+#include <fmt/format.h>
+
 #include "characters/AbilityType.hpp"
 #include "characters/CharacterMeta.hpp"
 #include "characters/CharacterSelectionController.hpp"

@@ -63,11 +63,6 @@ void post(std::string_view name, const engine::Value& object = {}) {
     Tarnwick::NotificationServer::instance().postNotification(name, object);
 }
 
-void logEvent(std::string_view name) {
-    if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
-        analytics->logEventTebu3(name);
-}
-
 std::string earnedText(int amount) {
     std::string text = LocalizationController::stringForKey("EARNED_CURRENCY");
     if (const std::size_t at = text.find("<1>"); at != std::string::npos)
@@ -89,19 +84,19 @@ void GameController::doubleAwardWithAd(AdCompletion completion) { showVideoAd(st
 void GameController::showVideoAd() {
     useRemoteSettingsRewardAmount = true;
     showVideoAd(completionFor(&GameController::videoAdDidComplete));
-    logEvent("TEBU3_VIDEO_GAMEOVER_GET_COIN_SHOW ");
+    ZorblyAnalyticsController::log("TEBU3_VIDEO_GAMEOVER_GET_COIN_SHOW ");
 }
 
 void GameController::showVideoAdForPrize() {
     useRemoteSettingsRewardAmount = true;
     showVideoAd(completionFor(&GameController::videoAdForPrizeDidComplete));
-    logEvent("TEBU3_VIDEO_PRIZE_NOT_ENOUGH_COIN_SHOW ");
+    ZorblyAnalyticsController::log("TEBU3_VIDEO_PRIZE_NOT_ENOUGH_COIN_SHOW ");
 }
 
 void GameController::doubleAwardWithAd() {
     useRemoteSettingsRewardAmount = true;
     doubleAwardWithAd(completionFor(&GameController::doubleAwardAdDidComplete));
-    logEvent("TEBU3_VIDEO_DAILY_MISSION_DOUBLEREWARD ");
+    ZorblyAnalyticsController::log("TEBU3_VIDEO_DAILY_MISSION_DOUBLEREWARD ");
 }
 
 GameController::AdCompletion GameController::completionFor(void (GameController::*handler)(AdEvent)) {
@@ -113,10 +108,10 @@ GameController::AdCompletion GameController::completionFor(void (GameController:
 bool GameController::commonAdEvent(AdEvent adEvent) {
     switch (adEvent) {
         case AdEvent::loadFail:
-            logEvent("TEBU3_VIDEO_FAILED ");
+            ZorblyAnalyticsController::log("TEBU3_VIDEO_FAILED ");
             return true;
         case AdEvent::click:
-            logEvent("TEBU3_VIDEO_NORMAL_CLICK ");
+            ZorblyAnalyticsController::log("TEBU3_VIDEO_NORMAL_CLICK ");
             return true;
         case AdEvent::close:
         case AdEvent::finish:
@@ -133,7 +128,7 @@ void GameController::videoAdDidComplete(AdEvent adEvent) {
     // The earn-coins button moved every panel out: without this a video closed early leaves an
     // empty screen. Nothing is paid.
     menu("showOffersFromEarnCoins");
-    logEvent("TEBU3_VIDEO_CLOSE ");
+    ZorblyAnalyticsController::log("TEBU3_VIDEO_CLOSE ");
 }
 
 void GameController::videoAdForPrizeDidComplete(AdEvent adEvent) {
@@ -142,14 +137,14 @@ void GameController::videoAdForPrizeDidComplete(AdEvent adEvent) {
     hideAdDimming();
     menu("showOffers");
     post("ShowEarnedCoinsNotification");
-    logEvent("TEBU3_VIDEO_CLOSE ");
+    ZorblyAnalyticsController::log("TEBU3_VIDEO_CLOSE ");
 }
 
 void GameController::doubleAwardAdDidComplete(AdEvent adEvent) {
     if (commonAdEvent(adEvent)) return;
     if (adEvent == AdEvent::finish) return ticketReward();
     hideAdDimming();
-    logEvent("TEBU3_VIDEO_CLOSE ");
+    ZorblyAnalyticsController::log("TEBU3_VIDEO_CLOSE ");
 }
 
 void GameController::hideAdDimming() {
@@ -170,7 +165,7 @@ void GameController::coinReward(bool forPrize) {
     if (amount <= 0) {
         menu(offers);
         post("ShowEarnedCoinsNotification");
-        logEvent("TEBU3_VIDEO_SUCCESSED ");
+        ZorblyAnalyticsController::log("TEBU3_VIDEO_SUCCESSED ");
         return;
     }
     amount = rewardWithAbilities(amount == 76 ? 152 : amount);

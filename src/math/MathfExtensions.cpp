@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/platform/PlainText.hpp"
 #include "engine/scene/Value.hpp"
 #include "foundation/text/AsciiCase.hpp"
 #include "foundation/text/NumberReader.hpp"
@@ -47,10 +48,7 @@ T number(const ParseInput& raw) {
 }
 
 std::string_view trimmed(std::string_view text) {
-    auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!text.empty() && white(text.front())) text.remove_prefix(1);
-    while (!text.empty() && white(text.back())) text.remove_suffix(1);
-    return text;
+    return engine::plain_text::trimmed(text, engine::plain_text::whiteSpace);
 }
 
 // Splits at every comma, keeping empty pieces; false when the count is not `count`.

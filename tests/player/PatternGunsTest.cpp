@@ -86,5 +86,21 @@ TEST_F(PatternGunsTest, ASweepAlternatesItsDirectionAndASprayNeedsAnActiveGun) {
     EXPECT_EQ(bulletsInFlight(), 10);
 }
 
+// The player's spray fires the plain one-bullet shot at each turn of its arc, not the player
+// gun's shot from every firing point.
+TEST_F(PatternGunsTest, ThePlayersSprayFiresOneBulletAtEachTurnOfItsArc) {
+    auto& spray = gun<PlayerSprayGun>();
+    engine::SceneObject& point = world().createObject("Point");
+    spray.firingTransforms = {&spray.sceneObject(), &point};
+    spray.shootBullet();
+    const float yaws[] = {-22.5f, -4.5f, 13.5f, 4.5f, -13.5f};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(yaw(spray), yaws[i], 0.01f) << "bullet " << i;
+        EXPECT_EQ(bulletsInFlight(), i + 1);
+        step(13);
+    }
+    EXPECT_EQ(bulletsInFlight(), 5);
+}
+
 }  // namespace
 }  // namespace zorbly

@@ -1,6 +1,7 @@
 #include "Captures.hpp"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -38,7 +39,10 @@ Captures::Captures(const PlaytestOptions& options)
     : shots_(options.shots.begin(), options.shots.end()),
       panelsFolder_(options.panelsFolder),
       soundFile_(options.soundFile),
-      drawEveryFrame_(options.drawEveryFrame) {}
+      drawEveryFrame_(options.drawEveryFrame) {
+    for (const std::string& folder : {options.panelsFolder, options.modelsFolder})
+        if (!folder.empty()) std::filesystem::create_directories(folder);
+}
 
 bool Captures::beforeFrame(engine::World& world, std::int64_t frame) {
     bool draw = drawEveryFrame_;

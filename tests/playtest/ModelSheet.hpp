@@ -30,7 +30,7 @@ private:
     engine::SceneObject& stage(engine::World& world);
     void hideCanvases(engine::World& world);
     std::string folder_;
-    engine::SceneObject* stage_ = nullptr;
+    engine::Ref<engine::SceneObject> stage_;
     std::vector<engine::Ref<engine::SceneObject>> hiddenCanvases_;
 };
 

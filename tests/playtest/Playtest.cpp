@@ -26,6 +26,7 @@
 #include "engine/platform/Window.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/World.hpp"
+#include "game/GameController.hpp"
 #include "support/AllocationCounter.hpp"
 
 namespace playtest {
@@ -33,6 +34,7 @@ namespace playtest {
 namespace {
 constexpr int stepsPerSecond = 60;
 constexpr int textCheckFrames = 30;  // how often the labels are looked at
+constexpr int bootFramesAtMost = 60 * stepsPerSecond;
 constexpr std::int64_t framesPerHour = 3600LL * stepsPerSecond;
 constexpr std::int64_t framesPerMinute = 60LL * stepsPerSecond;
 constexpr const char* deviceIdentifier = "0123456789abcdef0123456789abcdef";
@@ -314,11 +316,23 @@ struct Playtest::Session {
         }
     }
 
+    /// The sheets are taken once the game has booted: the boot scene, which has no panels, makes
+    /// way for the main scene and would sweep away what a sheet put up, and the panels are listed
+    /// as the game boots. Undrawn steps until then.
+    void stepUntilBooted() {
+        const auto booted = [this] {
+            const auto* game = launch.world->findObjectOfType<zorbly::GameController>();
+            return game && game->hasBooted;
+        };
+        for (int i = 0; i < bootFramesAtMost && !booted(); ++i) stepOnce(false);
+    }
+
     /// Every panel that play never showed, shown alone on the last screen and taken.
     void catalogue() {
         if (options.panelsFolder.empty()) return;
         engine::World& world = *launch.world;
         const engine::World::Scope scope(world);
+        stepUntilBooted();
         for (const std::string& name : captures->panelsNotTaken(world)) {
             captures->showAlone(world, name);
             for (int i = 0; i < Captures::settleFrames; ++i) stepOnce(false);
@@ -332,6 +346,7 @@ struct Playtest::Session {
         if (options.modelsFolder.empty()) return;
         engine::World& world = *launch.world;
         const engine::World::Scope scope(world);
+        stepUntilBooted();
         ModelSheet sheet(options.modelsFolder);
         for (const std::string& path : ModelSheet::modelPaths(world)) {
             sheet.show(world, *captures, path);

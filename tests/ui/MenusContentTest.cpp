@@ -7,7 +7,9 @@
 #include "engine/assets/Content.hpp"
 #include "engine/render/RenderLoaders.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "goals/missions/DailyMissionsPanel.hpp"
 #include "input/ControllerSupportManager.hpp"
 #include "support/LoggedWorld.hpp"
 #include "ui/menus/KeyboardControlsPanel.hpp"
@@ -90,6 +92,10 @@ TEST(MenusContent, TheInterfaceLoadsWithEveryPanelOfTheMainLoop) {
     for (const std::string& name : mainLoopPanels) EXPECT_NE(panels->panelWithName(name), nullptr) << name;
     EXPECT_GT(panels->myPanels.size(), 150u);
     for (const auto& panel : panels->myPanels) EXPECT_FALSE(panel->sceneObject().isActive());
+    // A scene manager on a panel is found while its panel waits: the mission page asks for the
+    // mission list before the list was ever shown.
+    EXPECT_NE(DailyMissionsPanel::instance().get(), nullptr);
+    EXPECT_EQ(logged.texts(engine::LogKind::error), std::vector<std::string>{});
 }
 
 /// The interface beside the scene's language tables, and the input manager whose keys it names.
@@ -170,6 +176,38 @@ TEST_F(MenusInLanguages, TheWordsThatCodeWritesComeUpInTheChosenLanguage) {
         for (std::size_t i = 0; i < words.size(); ++i) EXPECT_NE(words[i], english[i]) << i;
     }
     EXPECT_EQ(shown(Language::English), english);
+}
+
+// A right-to-left language reads a row from the right: the how-to-fly lines start with their
+// picture on the right and the daily reward's week starts on the right.
+TEST_F(MenusInLanguages, ARightToLeftLanguageTurnsRowsRound) {
+    ASSERT_NE(languages, nullptr);
+    engine::SceneObject& menus = world.instantiate(world.content().templateAt("ui/menus"));
+    menus.getComponent<PanelHelper>()->bootstrap();
+    engine::Transform* howTo = menus.transform().find("Screens/TutorialInputIntroPanel");
+    engine::Transform* reward = menus.transform().find("Screens/DailyRewardPanel");
+    ASSERT_TRUE(howTo && reward);
+    const auto x = [](engine::Transform& root, const char* path) {
+        engine::Transform* found = root.find(path);
+        return found ? found->sceneObject().getComponent<engine::ui::RectTransform>()->anchoredPosition().x
+                     : 0.0f;
+    };
+    const auto shownIn = [&](Language language) {
+        languages->userRequestLanguageChange(language);
+        for (engine::Transform* panel : {howTo, reward}) panel->sceneObject().setActive(true);
+        logged.step();
+        const std::vector<bool> leftToRight{
+            x(*howTo, "Card/Buttons/Keys/Icon") < x(*howTo, "Card/Buttons/Keys/Words"),
+            x(*reward, "Card/Buttons/Week/Day1") < x(*reward, "Card/Buttons/Week/Day7")};
+        for (engine::Transform* panel : {howTo, reward}) panel->sceneObject().setActive(false);
+        return leftToRight;
+    };
+    EXPECT_EQ(shownIn(Language::English), (std::vector<bool>{true, true}));
+    EXPECT_EQ(shownIn(Language::Arabic), (std::vector<bool>{false, false}));
+    const engine::Transform* words = howTo->find("Card/Buttons/Keys/Words");
+    EXPECT_EQ(words->sceneObject().getComponent<engine::ui::Text>()->alignment,
+              engine::ui::TextAnchor::middleRight);
+    EXPECT_EQ(shownIn(Language::Japanese), (std::vector<bool>{true, true}));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "economy/gifts/FreeGiftDisplay.hpp"
 
+#include <vector>
+
 #include "config/EnvironmentController.hpp"
 #include "economy/bursts/ExplosionControllers.hpp"
 #include "economy/loot/LootDropTableController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "economy/prize/PrizeController.hpp"
 #include "engine/render/Animation.hpp"
 #include "engine/render/AnimationClip.hpp"
 #include "engine/render/Camera.hpp"
@@ -19,7 +22,6 @@
 #include "math/MathfExtensions.hpp"
 #include "services/outside/OutsideServices.hpp"
 #include "services/outside/RemoteSettings.hpp"
-#include "ui/GameLink.hpp"
 #include "ui/labels/TextFormat.hpp"
 #include "ui/menus/MenuController.hpp"
 
@@ -35,15 +37,11 @@ using Tarnwick::VDebug;
 
 bool startPrizePartyBurst() {
     // The coin claw machine is the prize machine that is not the golden-ticket one.
-    const engine::TypeInfo* machineType = engine::TypeInfo::find("PrizeController");
-    if (!machineType) return VDebug::LogError("Prizes can't be found"), false;
-    constexpr auto any = [](const engine::Component&) { return true; };
-    for (engine::Component* each :
-         engine::World::current().componentsMatching(typeid(engine::Component), any)) {
-        if (!machineType->describes(*each)) continue;
-        const engine::FieldInfo* gold = each->type()->findField("isGoldenTicketMachine");
-        if (gold && gold->get(static_cast<const engine::Object*>(each)).asBool()) continue;
-        gamelink::callOn(each->sceneObject(), "PrizeController", "startExplosionParticles");
+    std::vector<PrizeController*> machines;
+    engine::World::current().findObjectsOfType(machines, true);
+    for (PrizeController* machine : machines) {
+        if (machine->isGoldenTicketMachine) continue;
+        machine->startExplosionParticles();
         return true;
     }
     VDebug::LogError("Prizes can't be found");

@@ -245,7 +245,7 @@ void EconomyController::mergeIntFromCloud(std::string_view key) {
 
 void EconomyController::mergeStringFromCloud(std::string_view key) {
     const std::optional<std::string> theirs = cloud().stringForKey(key);
-    if (theirs && !theirs->empty()) setPlayerStringForKey(key.substr(2), *theirs);
+    if (theirs && !theirs->empty()) setPlayerStringForKey(key.substr(2), theirs);
 }
 
 void EconomyController::mergeGroupedKeys(std::string_view key) {

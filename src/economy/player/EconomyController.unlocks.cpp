@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "config/EnvironmentController.hpp"
+#include "config/TextHelpers.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "economy/player/EconomyNeighbours.hpp"
 #include "engine/scene/World.hpp"
@@ -16,9 +17,7 @@ namespace AsciiCase = Tarnwick::AsciiCase;
 using Tarnwick::VDebug;
 
 namespace {
-bool contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
+using text::contains;
 
 std::string unlockKey(std::string_view itemID) { return AsciiCase::lowered(itemID) + "unlocked"; }
 

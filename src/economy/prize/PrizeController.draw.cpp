@@ -41,11 +41,6 @@ constexpr int sweeps = 3;
 const char* const drawPanels[] = {"PrizeButtons", "GoldPrizeButtons", "PrizeBackButton",
                                   "WinAPrizeBackButton", "WinAPrizeBackButtonToFitout"};
 
-void logEvent(std::string_view name) {
-    if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
-        analytics->logEventTebu3(name);
-}
-
 }  // namespace
 
 // ---- Purchase ------------------------------------------------------------------------------------
@@ -114,11 +109,12 @@ void PrizeController::takePrice() {
     else
         EconomyController::incrementWallet(-price);
     EconomyController::incrementMysteryBoxPurchasedPerSession();
-    logEvent(isGoldenTicketMachine ? "TEBU3_TICKET_PRIZE_SUCCESSED " : "TEBU3_COIN_PRIZE_SUCCESSED ");
+    ZorblyAnalyticsController::log(isGoldenTicketMachine ? "TEBU3_TICKET_PRIZE_SUCCESSED "
+                                                         : "TEBU3_COIN_PRIZE_SUCCESSED ");
     if (hub && !hub->nextGoldPilotUnlockMustBeRandom)
-        logEvent("TEBU3_TICKET_PRIZE_NONREPETITIVE ");
+        ZorblyAnalyticsController::log("TEBU3_TICKET_PRIZE_NONREPETITIVE ");
     else if (hub && hub->nextNormalPilotUnlockMustBeUnique)
-        logEvent("TEBU3_COIN_PRIZE_NONREPETITIVE ");
+        ZorblyAnalyticsController::log("TEBU3_COIN_PRIZE_NONREPETITIVE ");
 }
 
 void PrizeController::hideDrawPanels() {

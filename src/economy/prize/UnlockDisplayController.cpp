@@ -16,6 +16,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "foundation/extensions/TransformExtensions.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "fx/ModelSwapAnimation.hpp"
@@ -45,10 +46,6 @@ void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
     if (object) object->setActive(active);
 }
 
-void setLayerBelow(engine::SceneObject& object, int layer) {
-    object.setLayer(layer);
-    for (engine::Transform* child : object.transform().children()) setLayerBelow(child->sceneObject(), layer);
-}
 }  // namespace
 
 void UnlockDisplayController::describe(engine::Type<UnlockDisplayController>& type) {
@@ -99,7 +96,7 @@ void UnlockDisplayController::unlockItem() {
 }
 
 void UnlockDisplayController::unlockSecretCharacterNotification(const engine::Value& characterID) {
-    const std::string id = characterID.asText();
+    const std::string& id = characterID.asText();
     isDuplicate = tryUnlock(id);
     show(id);
     AnimationHelper::playAfterDelay(*this, secretBannerAfter, [] {
@@ -174,7 +171,7 @@ void UnlockDisplayController::placeModel(const std::string& itemID) {
     model->transform().setLocalPosition({});
     model->transform().setLocalRotation(engine::Quaternion::identity());
     model->transform().setLocalScale({1, 1, 1});
-    setLayerBelow(*model, sceneObject().layer());
+    Tarnwick::EntityExtensions::SetLayerRecursively(*model, sceneObject().layer());
     if (auto* flipBook = model->getComponentInChildren<ModelSwapAnimation>()) flipBook->startAnimation();
 }
 

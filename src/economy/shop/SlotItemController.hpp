@@ -32,7 +32,7 @@ public:
     /// Rents the selected boost by watching a rewarded video.
     void infoButtonWasPressed() override;
     void buyButtonWasPressed() override;
-    void buyTicketsButtonWasPressed();
+    void buyTicketsButtonWasPressed() override;
     void activatePlayButton() override;
     void activateInfoButton() override {}
     void activateLockButton() override {}

@@ -2,6 +2,7 @@
 
 #include "characters/CharacterSelectionController.hpp"
 #include "characters/carousel/CarouselItemSlot.hpp"
+#include "economy/shop/SlotItemController.hpp"
 #include "economy/vending/VendingItemController.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/SceneObject.hpp"
@@ -242,9 +243,9 @@ void VendingButtonControllerItem::describe(engine::Type<VendingButtonControllerI
         .field<&VendingButtonControllerItem::itemName_locked>("itemName_locked");
 }
 
-// The boost carousel lives in another part of the game; its widgets are handed over by name.
+// The boost carousel's widgets are authored on this bar and handed over by name.
 void VendingButtonControllerItem::attachVendor() {
-    auto* carousel = dynamic_cast<VendingItemController*>(gamelink::find("SlotItemController"));
+    auto* carousel = engine::World::current().findObjectOfType<SlotItemController>();
     if (!carousel) return;
     theVendor = carousel;
     attachCommonWidgets();

@@ -148,6 +148,10 @@ private:
     void checkForRedundantHeadPacks();
     void leaveForPrizes();
     void setButtons(bool play, bool lock, bool buy, bool info);
+    /// The pilot a prize draw gives, gold or plain, new only when `unique`.
+    std::string drawPrize(bool gold, bool unique);
+    /// The duplicate or the new-pilot bubble, a moment after the draw.
+    void showPrizeBubble(bool duplicate);
     engine::Routine delayedBackdropChange();
     void carouselSelectionMessage(engine::Ref<CarouselItemSlot> slot) {
         carouselSelectionDidChange(slot.get());

@@ -254,30 +254,11 @@ void VendingItemController::explodeBoostAfterDelay(std::string itemID, float del
 void VendingItemController::unlockItem(PilotVariant variant, bool unique) {
     if (!special) special = SpecialCharacterController::instance();
     if (!special) return;
-    const int chunkCount = unlockedItemCount();
     const bool gold = variant == PilotVariant::Gold;
-    std::string id;
-    if (gold) {
-        VDebug::Log(std::string("VendingItemController.unlockItem( gold, ") + (unique ? "True" : "False") +
-                    " )");
-        id = special->chooseGoldPrizeMachineCharacter(unique, chunkCount);
-    } else {
-        id = special->choosePrizeMachineCharacter(chunkCount, unique);
-    }
-    VDebug::Log("PICKED ITEM: " + id);
+    const std::string id = drawPrize(gold, unique);
     const bool owned = EconomyController::itemIsUnlocked(id);
     lastUnlockWasDuplicate() = owned;
-    engine::Ref<engine::SceneObject> duplicate = duplicatePrizeBubble, fresh = uniquePrizeBubble;
-    if (GameController* g = game())
-        AnimationHelper::playAfterDelay(*g, bubbleDelay, [owned, duplicate, fresh] {
-            if (owned && duplicate) {
-                VDebug::Log("[VENDING ITEM CONTROLLER] Showing duplicate bubble");
-                duplicate->setActive(true);
-            } else if (!owned && fresh) {
-                VDebug::Log("[VENDING ITEM CONTROLLER] Showing unique bubble");
-                fresh->setActive(true);
-            }
-        });
+    showPrizeBubble(owned);
     if (owned) {
         SoundController::playSoundEvent(sameCharacterUnlockSound);
         if (!gold && VerticalProgressionController::TurnVerticalProgressionOn())
@@ -293,6 +274,32 @@ void VendingItemController::unlockItem(PilotVariant variant, bool unique) {
     makeRoomForPrize(id);
     show(id, false);
     showWinAPrizeInCarouselButton();
+}
+
+std::string VendingItemController::drawPrize(bool gold, bool unique) {
+    const int chunkCount = unlockedItemCount();
+    std::string id;
+    if (gold) {
+        VDebug::Log(std::string("VendingItemController.unlockItem( gold, ") + (unique ? "True" : "False") +
+                    " )");
+        id = special->chooseGoldPrizeMachineCharacter(unique, chunkCount);
+    } else {
+        id = special->choosePrizeMachineCharacter(chunkCount, unique);
+    }
+    VDebug::Log("PICKED ITEM: " + id);
+    return id;
+}
+
+void VendingItemController::showPrizeBubble(bool duplicate) {
+    engine::Ref<engine::SceneObject> bubble = duplicate ? duplicatePrizeBubble : uniquePrizeBubble;
+    GameController* g = game();
+    if (!g) return;
+    AnimationHelper::playAfterDelay(*g, bubbleDelay, [duplicate, bubble] {
+        if (!bubble) return;
+        VDebug::Log(duplicate ? "[VENDING ITEM CONTROLLER] Showing duplicate bubble"
+                              : "[VENDING ITEM CONTROLLER] Showing unique bubble");
+        bubble->setActive(true);
+    });
 }
 
 void VendingItemController::showWinAPrizeInCarouselButton() {

@@ -84,12 +84,12 @@ Asset& Content::State::readRecord(std::string_view path, const Node& node) {
     std::unique_ptr<Object> made = type->create();
     auto* asset = dynamic_cast<Asset*>(made.get());
     if (!asset) throw ContentError(typeName.place(), fmt::format("{} is not an asset", type->name()));
-    made.release();
+    std::unique_ptr<Asset> owned(asset);
+    (void)made.release();  // now held as the asset
     std::vector<ContentError> errors;
     detail::ObjectBuilder fields = builder(errors);
     fields.readAsset(*type, *asset, node);
-    content.add(std::string(path),
-                std::unique_ptr<Asset>(asset));  // before its references: records may name each other
+    content.add(std::string(path), std::move(owned));  // before its references: records may name each other
     fields.resolveReferences();
     if (errors.empty()) return *asset;
     assets.erase(assets.find(path));

@@ -250,7 +250,7 @@ void Physics2D::State::sendToSide(const Event& event, int side) {
     if (event.kind != Kind::enter && !(heardOf(event) & bit)) return;
     if (!live(event, side) || (event.kind != Kind::exit && !live(event, 1 - side))) return;
     Collider2D* self = (side == 0 ? event.a : event.b).get();
-    if (!(side == 0 ? event.b : event.a).get()) return;
+    if (!(side == 0 ? event.b : event.a)) return;
     deliver(event, side, self->sceneObject());
     if (event.kind == Kind::enter) heardOf(event) |= bit;
 }

@@ -1,5 +1,7 @@
 #include "engine/platform/Deployment.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/platform/FileSystem.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PlainText.hpp"

@@ -1,5 +1,6 @@
 #include <curl/curl.h>
 
+#include <array>
 #include <cctype>
 #include <map>
 #include <thread>

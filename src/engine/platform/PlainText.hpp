@@ -8,6 +8,9 @@
 // they meet (header names, locale codes, settings lines) are ASCII where it matters.
 namespace engine::plain_text {
 
+/// Every ASCII white space character: blank, tab, line feed, vertical tab, form feed, return.
+inline constexpr std::string_view whiteSpace = " \t\n\v\f\r";
+
 inline std::string_view trimmed(std::string_view text, std::string_view blanks = " \t\r\n") {
     const auto first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos) return {};

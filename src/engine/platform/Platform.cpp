@@ -1,5 +1,6 @@
 #include "engine/platform/Platform.hpp"
 
+#include <fmt/format.h>
 #include <pwd.h>
 #include <unistd.h>
 

@@ -1,6 +1,9 @@
 #include "engine/platform/StoredSettings.hpp"
 
+#include <algorithm>
 #include <charconv>
+
+#include <fmt/format.h>
 
 #include "engine/platform/FileSystem.hpp"
 #include "engine/platform/Log.hpp"

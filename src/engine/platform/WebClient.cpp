@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cctype>
+
+#include <fmt/format.h>
 
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/PendingWebRequest.hpp"

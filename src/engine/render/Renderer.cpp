@@ -57,32 +57,57 @@ void Renderer::openFrame() {
     const Screen& screen = Screen::current();
     frameScale_ = 1;
     for (const Capture& capture : captures_) frameScale_ = std::max(frameScale_, capture.multiplier);
-    const int width = screen.width * frameScale_, height = screen.height * frameScale_;
+    // Copying the picture to the window costs a software renderer about as much as clearing it,
+    // so only the frames that need the picture draw into it.
     auto& frame = gpu_->frame;
-    if (!frame || frame->width() != width || frame->height() != height ||
-        frame->samples() != screen.antialiasing)
-        frame = std::make_unique<gles::Framebuffer>(width, height, screen.antialiasing);
-    frame->bind();
-    const float black[4] = {0, 0, 0, 1};
-    gpu_->device.setScissor({});
-    gpu_->device.clear(true, true, black);
+    if (!captures_.empty() || gles::samplesFor(screen.antialiasing) > 0) {
+        const int width = screen.width * frameScale_, height = screen.height * frameScale_;
+        if (!frame || frame->width() != width || frame->height() != height ||
+            frame->samples() != gles::samplesFor(screen.antialiasing))
+            frame = std::make_unique<gles::Framebuffer>(width, height, screen.antialiasing);
+    } else {
+        frame.reset();
+    }
+    bindFrame();
+    Camera::allCameras(gpu_->cameras);
+    if (!firstCameraCoversFrame()) {
+        const float black[4] = {0, 0, 0, 1};
+        gpu_->device.setScissor({});
+        gpu_->device.clear(true, true, black);
+    }
     current_ = {};
     ui_.drawCalls_ = 0;
     frameOpen_ = true;
 }
 
+void Renderer::bindFrame() {
+    if (gpu_->frame) return gpu_->frame->bind();
+    const Screen& screen = Screen::current();
+    gpu_->device.bindScreen(screen.width, screen.height);
+}
+
+// The frame starts black, unless the first camera to draw into it clears all of it anyway.
+bool Renderer::firstCameraCoversFrame() const {
+    const auto first = std::find_if(gpu_->cameras.begin(), gpu_->cameras.end(),
+                                    [](const Camera* camera) { return !camera->targetTexture; });
+    if (first == gpu_->cameras.end() || (*first)->clearMode != ClearMode::colour) return false;
+    const Screen& screen = Screen::current();
+    const gles::PixelRect viewport = pixels((*first)->pixelRect(), frameScale_);
+    return viewport.x <= 0 && viewport.y <= 0 && viewport.x + viewport.width >= screen.width * frameScale_ &&
+           viewport.y + viewport.height >= screen.height * frameScale_;
+}
+
 void Renderer::draw() {
     openFrame();
     readLights(gpu_->lights, gpu_->sceneLights);
-    Camera::allCameras(gpu_->cameras);
     for (Camera* camera : gpu_->cameras) drawCamera(*camera, true);
-    gpu_->frame->bind();
+    bindFrame();
 }
 
 void Renderer::renderCamera(Camera& camera) {
     readLights(gpu_->lights, gpu_->sceneLights);
     drawCamera(camera, frameOpen_);
-    if (frameOpen_) gpu_->frame->bind();
+    if (frameOpen_) bindFrame();
 }
 
 void Renderer::drawCamera(Camera& camera, bool intoFrame) {
@@ -91,7 +116,7 @@ void Renderer::drawCamera(Camera& camera, bool intoFrame) {
     if (target)
         target->framebuffer().bind();
     else
-        gpu_->frame->bind();
+        bindFrame();
     const gles::PixelRect viewport = pixels(camera.pixelRect(), target ? 1 : frameScale_);
     if (viewport.width == 0 || viewport.height == 0) return;
     gpu_->device.setViewport(viewport);
@@ -110,17 +135,22 @@ void Renderer::endFrame() {
     frameOpen_ = false;
     ui_.flush();
     const Screen& screen = Screen::current();
-    gpu_->frame->resolve();
+    if (gpu_->frame) gpu_->frame->resolve();
     if (!captures_.empty()) {
-        Image full(gpu_->frame->width(), gpu_->frame->height());
-        full.rgba = gpu_->frame->read();
+        Image full(screen.width * frameScale_, screen.height * frameScale_);
+        if (gpu_->frame) {
+            full.rgba = gpu_->frame->read();
+        } else {  // asked for while this frame was drawn into the window
+            bindFrame();
+            full.rgba = gpu_->device.readPixels({0, 0, full.width, full.height});
+        }
         full.flipRows();
         for (Capture& capture : std::exchange(captures_, {})) {
             const int w = screen.width * capture.multiplier, h = screen.height * capture.multiplier;
             capture.done(w == full.width && h == full.height ? full : full.resized(w, h));
         }
     }
-    gpu_->frame->blitToScreen(screen.width, screen.height);
+    if (gpu_->frame) gpu_->frame->blitToScreen(screen.width, screen.height);
     gpu_->device.bindScreen(screen.width, screen.height);
     gpu_->forgetDeadMeshes();
     last_ = current_;

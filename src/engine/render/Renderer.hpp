@@ -33,8 +33,9 @@ struct RenderStatistics {
 
 /// Draws the scene in the draw phase: every enabled camera in order of depth, into the screen or
 /// its render target, then the interface through `ui()`. Needs a current OpenGL ES 3.0 context.
-/// The frame is drawn into an off-screen picture of the screen's size times the capture
-/// multiplier, with the antialiasing asked for, and copied to the screen at the end of the frame.
+/// A frame with antialiasing or a capture is drawn into an off-screen picture of the screen's size
+/// times the capture multiplier and copied to the screen at the end of the frame; any other frame
+/// is drawn straight into the window.
 class Renderer : public WorldSystem {
 public:
     Renderer();
@@ -66,6 +67,9 @@ public:
 private:
     // Not `beginFrame`: that is every system's hook at the start of each step, drawn or not.
     void openFrame();
+    /// Binds what this frame draws into: the off-screen picture, or the window.
+    void bindFrame();
+    bool firstCameraCoversFrame() const;
     void drawCamera(Camera& camera, bool intoFrame);
     void drawScene(const Camera& camera);
     void collect(const Camera& camera, std::size_t& shadowFirst, std::size_t& shadowCount);

@@ -58,6 +58,8 @@ gles::Instance instanceOf(const Matrix4x4& model, Color tint) {
 Renderer::Gpu::Gpu()
     : lit(shaders::litVertex, shaders::fragment),
       unlit(shaders::unlitVertex, shaders::fragment),
+      plainLit(shaders::litVertex, shaders::plainFragment),
+      plainUnlit(shaders::unlitVertex, shaders::plainFragment),
       defaultLit(std::make_unique<Material>()),
       defaultUnlit(std::make_unique<Material>()) {
     const gles::Instance plain = instanceOf(Matrix4x4::identity(), Color(1, 1, 1, 1));
@@ -95,14 +97,17 @@ void Renderer::Gpu::forgetDeadMeshes() {
 
 gles::Program& Renderer::Gpu::apply(const Material& material, const float* viewProjection,
                                     const TextureSource* texture) {
-    gles::Program& program = material.shader == ShaderKind::lit ? lit : unlit;
+    const TextureSource* source = texture ? texture : material.mainTexture.get();
+    const gles::Texture* gpuTexture = source ? source->gpuTexture() : nullptr;
+    const bool lighted = material.shader == ShaderKind::lit;
+    gles::Program& program = gpuTexture ? (lighted ? lit : unlit) : (lighted ? plainLit : plainUnlit);
     program.use();
     gles::Program::setMatrix(program.uniform("uViewProjection"), viewProjection);
     setVector(program, "_Color", propertyOr(material, "_Color", Vector4{1, 1, 1, 1}));
     setVector(program, "_MainTex_ST", propertyOr(material, "_MainTex_ST", Vector4{1, 1, 0, 0}));
     gles::Program::set(program.uniform("_AlphaLevel"),
                        material.hasProperty("_AlphaLevel") ? material.getFloat("_AlphaLevel") : 1.0f);
-    if (material.shader == ShaderKind::lit) {
+    if (lighted) {
         setVector(program, "_Light01", propertyOr(material, "_Light01", lights.key));
         setVector(program, "_Light02", propertyOr(material, "_Light02", lights.fill));
         setVector(program, "_Colour", propertyOr(material, "_Colour", lights.keyColour));
@@ -112,10 +117,10 @@ gles::Program& Renderer::Gpu::apply(const Material& material, const float* viewP
         gles::Program::set(program.uniform("_Ambient"),
                            material.hasProperty("_Ambient") ? material.getFloat("_Ambient") : defaultAmbient);
     }
-    const TextureSource* source = texture ? texture : material.mainTexture.get();
-    const gles::Texture* gpuTexture = source ? source->gpuTexture() : nullptr;
-    (gpuTexture ? gpuTexture : Texture::white().gpuTexture())->bind(0);
-    gles::Program::set(program.uniform("_MainTex"), 0);
+    if (gpuTexture) {
+        gpuTexture->bind(0);
+        gles::Program::set(program.uniform("_MainTex"), 0);
+    }
     static constexpr gles::Blend blends[] = {gles::Blend::opaque, gles::Blend::alpha, gles::Blend::additive};
     device.setBlend(blends[static_cast<int>(material.blend)]);
     return program;

@@ -50,6 +50,8 @@ struct Renderer::Gpu {
     gles::Device device;
     gles::Program lit;
     gles::Program unlit;
+    gles::Program plainLit;  // the same for surfaces with no texture
+    gles::Program plainUnlit;
     gles::InstanceStream instances;
     gles::InstanceStream identity;  // one untransformed, untinted instance
     gles::Geometry built;           // this camera's sprites, lines and particles

@@ -74,4 +74,16 @@ void main() {
 }
 )glsl";
 
+// The same without a texture: what a white one would give.
+const std::string_view plainFragment = R"glsl(#version 300 es
+precision mediump float;
+in vec4 vColour;
+uniform float _AlphaLevel;
+out vec4 fragColour;
+
+void main() {
+    fragColour = vec4(vColour.rgb, vColour.a * _AlphaLevel);
+}
+)glsl";
+
 }  // namespace engine::shaders

@@ -48,13 +48,26 @@ void UIBatch::setClip(std::optional<Rect> screenPixels) {
     clip_ = screenPixels;
 }
 
+// A triangle whose corners all have no alpha blends to nothing, whatever its texture, so it is
+// left out: an invisible panel that only catches touches would otherwise cost a full-screen blend.
 void UIBatch::add(const TextureSource* texture, std::span<const Vertex> vertices,
                   std::span<const std::uint16_t> indices) {
+    const auto seen = [&vertices](const std::uint16_t* corners) {
+        return vertices[corners[0]].colour.a != 0 || vertices[corners[1]].colour.a != 0 ||
+               vertices[corners[2]].colour.a != 0;
+    };
+    const std::size_t triangles = indices.size() / 3;
+    std::size_t shown = 0;
+    for (std::size_t t = 0; t < triangles; ++t) shown += seen(&indices[t * 3]) ? 1 : 0;
+    if (shown == 0) return;
     if (texture != texture_) flush();
     texture_ = texture;
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    for (std::uint16_t index : indices) indices_.push_back(base + index);
+    for (std::size_t t = 0; t < triangles; ++t) {
+        if (shown < triangles && !seen(&indices[t * 3])) continue;
+        for (int corner = 0; corner < 3; ++corner) indices_.push_back(base + indices[t * 3 + corner]);
+    }
 }
 
 void UIBatch::quad(const TextureSource* texture, Rect rect, Rect uv, Color32 colour) {

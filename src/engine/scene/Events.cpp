@@ -28,7 +28,7 @@ void call(const EventCall& wired, const Value& raised) {
 
 void EventList::addListener(Ref<Object> owner, std::function<void(const Value&)> listener) {
     listeners_.push_back(
-        {std::move(owner), std::make_shared<const std::function<void(const Value&)>>(std::move(listener))});
+        {owner, std::make_shared<const std::function<void(const Value&)>>(std::move(listener))});
 }
 
 void EventList::removeListeners(const Object& owner) {

@@ -50,8 +50,10 @@ Rect Image::drawnRect() const {
 
 void Image::populate(UIMesh& mesh) const {
     mesh.texture = sprite.get();
+    // Borders and tiles are measured in the picture, so a plain colour is stretched instead; a
+    // fill needs no picture (a bar of one colour).
     const bool hasPicture = mesh.texture != nullptr;
-    switch (hasPicture ? type : ImageType::simple) {
+    switch (hasPicture || type == ImageType::filled ? type : ImageType::simple) {
         case ImageType::simple:
             return simple(mesh, drawnRect());
         case ImageType::sliced:

@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Camera.hpp"
 #include "engine/render/Renderer.hpp"
@@ -145,7 +146,7 @@ void UISystem::drawObject(UIBatch& batch, const SceneObject& object, const Canva
     for (const UIVertex& v : mesh_.vertices) {
         const Vector3 p = toDrawn.multiplyPoint3x4({v.position.x, v.position.y, 0});
         Color32 colour = v.colour;
-        colour.a = static_cast<std::uint8_t>(colour.a * std::clamp(alpha, 0.0f, 1.0f) + 0.5f);
+        colour.a = static_cast<std::uint8_t>(std::lround(colour.a * std::clamp(alpha, 0.0f, 1.0f)));
         vertices_.push_back({{p.x, p.y}, colour, v.uv});
     }
     batch.setClip(RectMask::clipAbove(object));

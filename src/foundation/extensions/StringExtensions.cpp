@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/platform/PlainText.hpp"
 #include "foundation/text/NumberReader.hpp"
 #include "foundation/text/Utf16.hpp"
 
@@ -15,10 +16,7 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 }
 
 std::string_view trimmed(std::string_view text) {
-    auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!text.empty() && white(text.front())) text.remove_prefix(1);
-    while (!text.empty() && white(text.back())) text.remove_suffix(1);
-    return text;
+    return engine::plain_text::trimmed(text, engine::plain_text::whiteSpace);
 }
 
 }  // namespace

@@ -105,4 +105,10 @@ void EntityExtensions::SetActiveInChildren(engine::SceneObject& parent, bool sta
     for (engine::Transform* child : parent.transform().children()) child->sceneObject().setActive(state);
 }
 
+void EntityExtensions::SetLayerRecursively(engine::SceneObject& object, int layer) {
+    object.setLayer(layer);
+    for (engine::Transform* child : object.transform().children())
+        SetLayerRecursively(child->sceneObject(), layer);
+}
+
 }  // namespace Tarnwick

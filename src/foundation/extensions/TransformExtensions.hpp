@@ -46,6 +46,8 @@ public:
     /// Among the direct children only, the first whose name matches ignoring case.
     static engine::SceneObject* FindChildByName(const engine::SceneObject& target, std::string_view name);
     static void SetActiveInChildren(engine::SceneObject& parent, bool state);
+    /// The object and everything below it, inactive objects too, on that layer.
+    static void SetLayerRecursively(engine::SceneObject& object, int layer);
 };
 
 }  // namespace Tarnwick

@@ -221,9 +221,12 @@ engine::Routine PlaylistController::questProgressRoutine() {
 }
 
 // The bar jumps back to the previous checkpoint and creeps towards the new one at 0.02 a second.
+// A completion below the checkpoint last reached means that a new quest or pass began: the bar
+// starts again from empty. (Measured against the checkpoint before it, a pass that went from 0
+// straight to its last mission would leave the bar full through the whole of the next quest.)
 void PlaylistController::stepQuestProgress() {
     check = currentQuest->completionPercent();
-    if (check < lastPercent) lastPercent = thisPercent = 0;
+    if (check < thisPercent) lastPercent = thisPercent = questProgress = 0;
     if (check - thisPercent > 0.01f) {
         lastPercent = thisPercent;
         thisPercent = check;

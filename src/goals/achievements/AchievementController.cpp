@@ -100,9 +100,8 @@ void AchievementController::bootstrap() {
 
 // A scoring type that names none throws, as does a line without a level or a second definition.
 void AchievementController::defineAchievement(Command& command) {
-    const std::string id = command[1] ? *command[1] : std::string();
-    const auto type =
-        Tarnwick::MathfExtensions::parseEnum<AchievementScoringType>(command[2] ? *command[2] : "");
+    const std::string id = command.textForArg(1);
+    const auto type = Tarnwick::MathfExtensions::parseEnum<AchievementScoringType>(command.textForArg(2));
     std::vector<AchievementGroup::Level> levels;
     for (int i = 3; i + 1 < command.argCount(); i += 2)
         levels.push_back({std::max(0, command.intForArg(i)), std::max(0, command.intForArg(i + 1))});

@@ -31,10 +31,6 @@ using Tarnwick::VDebug;
 namespace {
 PlayerStore& player() { return PlayerStore::current(); }
 
-std::string token(const Command& command, int index) {
-    return command[index] ? *command[index] : std::string();
-}
-
 /// Names separated by commas or blanks.
 std::vector<std::string> modifierNames(std::string_view text) {
     std::vector<std::string> names;
@@ -108,28 +104,28 @@ void DailyMissionController::registerCommands(CommandDispatch& dispatch) {
 // dailymission  date(yyyy-mm-dd)  pilot  terrainTable  quest  objective  [modifiers, by commas or blanks]
 void DailyMissionController::AddDailyMission(Command& command) {
     if (!SharedCommands::checkArgCount(command, 6)) return;
-    const std::string dateText = token(command, 1);
+    const std::string dateText = command.textForArg(1);
     const std::optional<engine::DateTime> parsed = engine::DateTime::parse(dateText);
     if (!parsed) {
         VDebug::LogWarning("Could not parse daily mission date: " + dateText);
         return;
     }
     const engine::DateTime date = parsed->date().withKind(engine::DateTime::Kind::unspecified);
-    Objective* objective = objectiveNamed(text::lowered(token(command, 5)));
+    Objective* objective = objectiveNamed(text::lowered(command.textForArg(5)));
     if (!objective) {
-        VDebug::LogWarning("Could not parse daily mission objective: " + token(command, 5));
+        VDebug::LogWarning("Could not parse daily mission objective: " + command.textForArg(5));
         return;
     }
     auto mission = std::make_unique<DailyMission>();
     mission->date = date;
     mission->line = command.toString();
-    mission->quest = token(command, 4);
+    mission->quest = command.textForArg(4);
     mission->objective = objective;
-    mission->pilotID = text::lowered(token(command, 2));
+    mission->pilotID = text::lowered(command.textForArg(2));
     const SpecialCharacterController* roster = world().findObjectOfType<SpecialCharacterController>();
     if (!roster || !roster->getCharacterInfo(mission->pilotID) || isRandomPilot(mission->pilotID))
         mission->pilotID = fallbackPilot(date);
-    mission->terrainID = fallbackTerrain(date, text::lowered(token(command, 3)));
+    mission->terrainID = fallbackTerrain(date, text::lowered(command.textForArg(3)));
     for (const std::string& name : modifierNames(command.joinedArgs(6))) {
         if (GameModifier* modifier = modifierNamed(name)) {
             mission->modifiers.emplace_back(modifier);

@@ -334,7 +334,7 @@ void TowHook::grabAndPull(EnemyController& newTarget, std::function<void()> comp
 void TowHook::snapOut(float lerpValue) {
     if (!target) return;
     transform().setPosition(
-        engine::Vector3::lerp(transform().position(), target.get()->transform().position(), lerpValue));
+        engine::Vector3::lerp(transform().position(), target->transform().position(), lerpValue));
 }
 
 void TowHook::pullIn() {
@@ -343,14 +343,14 @@ void TowHook::pullIn() {
         this, 0.25f, easeInOut(), [this](float v) { snapIn(v); },
         [this] {
             transform().setLocalPosition({0, 0, 0});
-            if (target) playerLinks::setOffcoursePosition(*target.get(), transform().position());
+            if (target) playerLinks::setOffcoursePosition(*target, transform().position());
             if (finalAction) finalAction();
         });
 }
 
 void TowHook::snapIn(float lerpValue) {
     transform().setLocalPosition(engine::Vector3::lerp(transform().localPosition(), {0, 0, 0}, lerpValue));
-    if (target) playerLinks::setOffcoursePosition(*target.get(), transform().position());
+    if (target) playerLinks::setOffcoursePosition(*target, transform().position());
 }
 
 // ---- Growing kinds -------------------------------------------------------------------------

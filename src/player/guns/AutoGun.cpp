@@ -91,7 +91,9 @@ engine::Routine AutoGun::zorbly() {
     }
 }
 
-void AutoGun::shootBullet() {
+void AutoGun::shootBullet() { baseShot(); }
+
+void AutoGun::baseShot() {
     if (bulletSpeed < 0.01f) return;
     bool red = increaseBulletDamage();
     const Bullet* shot = red ? redBulletTemplate.get() : bulletTemplate.get();

@@ -46,6 +46,9 @@ public:
     virtual void shootOnce() { shootBullet(); }
     virtual void shootBullet();
     virtual void handleSoundEvent();
+    /// The plain shot of every gun, whatever its kind overrides: one bullet from the gun's
+    /// transform (red when due), the shot sound by chance, and the time of the shot.
+    void baseShot();
 
     float calculateShotDelay() const;
     bool increaseBulletDamage();

@@ -162,7 +162,7 @@ void BurstGun::shootBullet() {
 
 engine::Routine BurstGun::burst() {
     while (bulletCountdown > 0) {
-        AutoGun::shootBullet();
+        baseShot();
         --bulletCountdown;
         co_await engine::seconds(burstInterval);
     }
@@ -209,7 +209,7 @@ engine::Routine SprayGun::sprayRoutine(bool withSound) {
     while (spray.bulletCountdown > 0) {
         transform().setLocalEulerAngles({0, yaw, 0});
         if (withSound) playerLinks::playSound(shootSound);
-        AutoGun::shootBullet();
+        baseShot();
         --spray.bulletCountdown;
         yaw = spray.next(yaw);
         co_await engine::seconds(spray.burstInterval);
@@ -231,7 +231,7 @@ engine::Routine PlayerSprayGun::sprayRoutine() {
     while (spray.bulletCountdown > 0) {
         transform().setLocalEulerAngles({0, yaw, 0});
         playerLinks::playSound(shootSound);
-        AutoGun::shootBullet();
+        baseShot();
         --spray.bulletCountdown;
         yaw = spray.next(yaw);
         co_await engine::seconds(spray.burstInterval);

@@ -242,7 +242,7 @@ void PowerupController::gameClearNotification() {
 void PowerupController::dropPowerupCommand(Command& command) {
     const std::string* key = command[1];
     if (!key || *key == "none" || !theDeadEnemy) return;
-    placePickup(*key, theDeadEnemy.get()->transform().position());
+    placePickup(*key, theDeadEnemy->transform().position());
 }
 
 void PowerupController::dropPowerupInRadiusCommand(Command& command) {
@@ -252,14 +252,14 @@ void PowerupController::dropPowerupInRadiusCommand(Command& command) {
     auto& random = world().random();
     float x = random.range(-r, r);
     float z = random.range(-r, r);
-    placePickup(*key, theDeadEnemy.get()->transform().position() + engine::Vector3{x, 0, z});
+    placePickup(*key, theDeadEnemy->transform().position() + engine::Vector3{x, 0, z});
 }
 
 void PowerupController::enableCollectableCommand(Command& command, bool forCharacter) {
     Tarnwick::VDebug::LogPurple(
         std::string(forCharacter ? "enableCharacterCollectable: " : "enableTerrainCollectable: ") +
         command.toString());
-    auto arg = [&command](int i) { return command[i] ? *command[i] : std::string(); };
+    auto arg = [&command](int i) { return command.textForArg(i); };
     CollectableMeta meta;
     (forCharacter ? meta.characterID : meta.terrain) = arg(1);
     meta.lootTable = arg(2);

@@ -48,6 +48,10 @@ void ZorblyAnalyticsController::logEventTebu3(std::string_view eventName, Analyt
     logEvent(std::string(eventName), eventParams);
 }
 
+void ZorblyAnalyticsController::log(std::string_view eventName) {
+    if (ZorblyAnalyticsController* hub = instance()) hub->logEventTebu3(eventName);
+}
+
 void ZorblyAnalyticsController::logTutorialTebu3(std::string_view eventName) {
     const std::string marker(eventName);
     if (settings().getInt(marker, 0) == 1) return;

@@ -110,6 +110,8 @@ public:
     // The publisher's events go out as they are, without the group.
     void logEventTebu3(std::string_view eventName);
     void logEventTebu3(std::string_view eventName, AnalyticsParams eventParams);
+    /// The event without parameters through the scene's controller, when there is one.
+    static void log(std::string_view eventName);
     /// Once per installation: remembered in the stored setting named by the event.
     void logTutorialTebu3(std::string_view eventName);
     /// "TEBU3_GET_COIN_FROM_ONE_GAME" and the bucket of the run's coins.

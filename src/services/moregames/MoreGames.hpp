@@ -56,7 +56,7 @@ public:
     static bool hasNews(const std::vector<GameEntity>& games, const engine::DateTime& lastVisit);
 
 private:
-    void start();
+    void start() override;
     void applyRemoteSwitch();
     int remoteToken_ = 0;
 };

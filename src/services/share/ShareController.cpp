@@ -128,7 +128,7 @@ void ShareController::shareThisImage(SharePolariod* polaroid) {
 void ShareController::shareThisMessageWithImage(std::string shareMessage,
                                                 engine::Ref<engine::TextureSource> shareImage) {
     VDebug::Log("[ShareController] " + shareMessage);
-    startRoutine(DoShareMessage(std::move(shareImage)));
+    startRoutine(DoShareMessage(shareImage));
 }
 
 engine::Routine ShareController::DoScreenshot(engine::Ref<engine::TextureSource> picture) {
@@ -140,14 +140,14 @@ engine::Routine ShareController::DoScreenshot(engine::Ref<engine::TextureSource>
                     DefaultShareURL);
         co_await engine::seconds(3);
     } else if (sharesThroughDialog()) {
-        co_await androidScreenShot(std::move(picture), false);
+        co_await androidScreenShot(picture, false);
     }
 }
 
 engine::Routine ShareController::DoShareMessage(engine::Ref<engine::TextureSource> picture) {
     GameSurroundings::showPanel("darkdrop");
     if (sharesThroughDialog()) {
-        co_await androidScreenShot(std::move(picture), true);
+        co_await androidScreenShot(picture, true);
         co_return;
     }
     // Nothing is handed to a dialog, so nothing else would ever end this share.

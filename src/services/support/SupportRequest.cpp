@@ -102,6 +102,41 @@ int roomFor(std::int64_t grant, int held) {
     return static_cast<int>(std::clamp<std::int64_t>(grant, 0, room));
 }
 
+/// What the grants of one answer add up to.
+struct Grants {
+    std::vector<std::string> items;
+    std::int64_t coins = 0;
+    std::int64_t tickets = 0;
+    bool adFree = false;
+};
+
+Grants readGrants(const Tarnwick::JsonArray& list) {
+    Grants total;
+    for (const JsonValue& entry : list) {
+        if (entry.kind() != JsonValue::Kind::object) continue;
+        const Tarnwick::JsonObject& fields = entry.asObject();
+        if (const JsonValue* characters = fields.find("characters"))
+            for (const JsonValue& id : characters->asArray())
+                if (id.kind() == JsonValue::Kind::text) total.items.push_back(id.asText());
+        // A grant only ever adds: a negative amount is no grant.
+        total.coins += std::max<std::int64_t>(0, lenientNumber(fields.find("coins")));
+        total.tickets += std::max<std::int64_t>(0, lenientNumber(fields.find("tickets")));
+        total.adFree = total.adFree || lenientNumber(fields.find("adfree")) == 1;
+    }
+    return total;
+}
+
+void grant(const Grants& grants) {
+    if (grants.adFree) {
+        EconomyController::setPlayerStringForKey("playerHasPurchasedItem", "YES");
+        // The ad gate reads this one; it is derived from the mark above only once.
+        EconomyController::setPlayerStringForKey("legacyadremoval", "YES");
+    }
+    CodeRedeemController::redeemItems(grants.items);
+    CodeRedeemController::redeemCoins(roomFor(grants.coins, EconomyController::playerWallet()));
+    CodeRedeemController::redeemTickets(roomFor(grants.tickets, EconomyController::playerGoldenTickets()));
+}
+
 void showResult(const char* panel) {
     GameSurroundings::showPanel("darkDrop");
     GameSurroundings::showPanel(panel);
@@ -307,30 +342,8 @@ void CodeRedeemController::handleServerResponse(const engine::WebRequest& reques
         const JsonValue* data = members.find("data");
         if (!data || data->kind() != JsonValue::Kind::array) return showResult("RedeemErrorPanel");
         VDebug::Log("LIST: " + std::to_string(data->asArray().size()));
-        std::vector<std::string> items;
-        std::int64_t coins = 0;
-        std::int64_t tickets = 0;
-        bool adFree = false;
-        for (const JsonValue& grant : data->asArray()) {
-            if (grant.kind() != JsonValue::Kind::object) continue;
-            const Tarnwick::JsonObject& fields = grant.asObject();
-            if (const JsonValue* characters = fields.find("characters"))
-                for (const JsonValue& id : characters->asArray())
-                    if (id.kind() == JsonValue::Kind::text) items.push_back(id.asText());
-            // A grant only ever adds: a negative amount is no grant.
-            coins += std::max<std::int64_t>(0, lenientNumber(fields.find("coins")));
-            tickets += std::max<std::int64_t>(0, lenientNumber(fields.find("tickets")));
-            adFree = adFree || lenientNumber(fields.find("adfree")) == 1;
-        }
         // Everything is read before anything is granted.
-        if (adFree) {
-            EconomyController::setPlayerStringForKey("playerHasPurchasedItem", "YES");
-            // The ad gate reads this one; it is derived from the mark above only once.
-            EconomyController::setPlayerStringForKey("legacyadremoval", "YES");
-        }
-        redeemItems(items);
-        redeemCoins(roomFor(coins, EconomyController::playerWallet()));
-        redeemTickets(roomFor(tickets, EconomyController::playerGoldenTickets()));
+        grant(readGrants(data->asArray()));
         return showResult("RedeemSuccessPanel");
     }
     if (said == "claimed") return showResult("RedeemAlreadyClaimed");

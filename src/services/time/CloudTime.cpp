@@ -253,7 +253,7 @@ void CloudTime::checkTimeDidSucceed(engine::DateTime networkDateTime) {
     }
     timeIsReady = true;
     isCurrentlyChecking_ = false;
-    ntpTimeOffsetThreaded = *offset;
+    ntpTimeOffsetThreaded = offset;
     shared->fibonacciCooldownOne = 1;
     shared->fibonacciCooldownTwo = 1;
 }

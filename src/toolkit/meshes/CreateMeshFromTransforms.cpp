@@ -188,6 +188,21 @@ void TesselateTransforms::awake() {
     const Vector3 origin = edges[0]->transform().position();
     const Vector3 step = Vector3Extensions::GetExtents(origin, edges[3]->transform().position());
     const float stepX = step.x / static_cast<float>(xCount), stepZ = step.z / static_cast<float>(zCount);
+    addGridPoints(origin, stepX, stepZ);
+    edges[0]->setName(PointName(0, 0));
+    edges[2]->setName(PointName(0, zCount));
+    edges[3]->setName(PointName(xCount, zCount));
+    edges[1]->setName(PointName(xCount, 0));
+    std::stable_sort(allPoints.begin(), allPoints.end(), [](const auto& a, const auto& b) {
+        return Transform_SortByName{}(&a->transform(), &b->transform()) < 0;
+    });
+    fitAverages(Vector3{stepX, step.y, stepZ}.magnitude());
+    if (injectUVs)
+        for (const auto& p : allPoints) p->addComponent<UVTransform>().uvWithinCamera = uvCamera;
+    if (meshCreator) buildQuads();
+}
+
+void TesselateTransforms::addGridPoints(Vector3 origin, float stepX, float stepZ) {
     for (int i = 0; i <= xCount; ++i)
         for (int j = 0; j <= zCount; ++j) {
             if (!NotCorner(i, j)) continue;
@@ -199,19 +214,15 @@ void TesselateTransforms::awake() {
             point.addComponent<NetworkSettingsTransformEncoder>();  // so a live-tweak link can move it
             allPoints.push_back(&point);
         }
-    edges[0]->setName(PointName(0, 0));
-    edges[2]->setName(PointName(0, zCount));
-    edges[3]->setName(PointName(xCount, zCount));
-    edges[1]->setName(PointName(xCount, 0));
-    std::stable_sort(allPoints.begin(), allPoints.end(), [](const auto& a, const auto& b) {
-        return Transform_SortByName{}(&a->transform(), &b->transform()) < 0;
-    });
+}
+
+void TesselateTransforms::fitAverages(float radius) {
     std::vector<engine::Transform*> transforms;
     for (const auto& p : allPoints) transforms.push_back(&p->transform());
     for (const auto& p : allPoints) {
         auto* average = p->getComponent<AverageTransformPositions>();
         if (!average) continue;
-        average->radius = Vector3{stepX, step.y, stepZ}.magnitude();
+        average->radius = radius;
         average->CalculateClosestTransforms(transforms);
         if (EdgeName(p->name())) {
             average->lockPosition = true;
@@ -219,9 +230,9 @@ void TesselateTransforms::awake() {
             average->lockZ = EdgeX(p->name());
         }
     }
-    if (injectUVs)
-        for (const auto& p : allPoints) p->addComponent<UVTransform>().uvWithinCamera = uvCamera;
-    if (!meshCreator) return;
+}
+
+void TesselateTransforms::buildQuads() {
     const std::size_t c = static_cast<std::size_t>(zCount) + 1;
     std::vector<TransformQuad> made;
     for (std::size_t p = 0; p + c < allPoints.size(); ++p) {

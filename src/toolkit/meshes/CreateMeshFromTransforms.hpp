@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
+#include "engine/values/Vector3.hpp"
 #include "toolkit/meshes/TransformQuad.hpp"
 
 namespace engine {
@@ -70,6 +71,14 @@ public:
     bool NotCorner(int x, int z) const;
     int Index(int x, int z) const { return z + x * zCount; }
     static std::string PointName(int column, int row);
+
+private:
+    /// The inner points of the grid, each able to average its place between its neighbours.
+    void addGridPoints(engine::Vector3 origin, float stepX, float stepZ);
+    /// Every point's neighbours within `radius`; the points of an edge keep to it.
+    void fitAverages(float radius);
+    /// The grid's cells, in the order of the points sorted by name.
+    void buildQuads();
 };
 
 /// Merges, at creation, every mesh below a root object into one mesh here, and hides the root.

@@ -72,9 +72,9 @@ void TcpClientConnection::State::start() {
     isActive = true;
     client = std::make_shared<tcp::socket>(thread.context());
     asio::error_code error;
-    client->open(tcp::v4(), error);
+    (void)client->open(tcp::v4(), error);
     tcp::socket::receive_buffer_size size;
-    if (!error) client->get_option(size, error);
+    if (!error) (void)client->get_option(size, error);
     readBuffer.assign(error || size.value() <= 0 ? 65536 : static_cast<std::size_t>(size.value()), 0);
     attemptConnect(client);
 }
@@ -86,8 +86,8 @@ void TcpClientConnection::State::stop() {
     writes.clear();
     if (!client) return;
     asio::error_code ignored;
-    if (client->is_open()) client->shutdown(tcp::socket::shutdown_both, ignored);
-    client->close(ignored);
+    if (client->is_open()) (void)client->shutdown(tcp::socket::shutdown_both, ignored);
+    (void)client->close(ignored);
     client.reset();
 }
 

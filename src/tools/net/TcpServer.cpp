@@ -61,13 +61,14 @@ void TcpServer::State::start() {
     listener = std::make_unique<tcp::acceptor>(thread.context());
     asio::error_code error;
     if (port < 0 || port > 65535) error = asio::error::invalid_argument;
-    if (!error) listener->open(tcp::v4(), error);
-    if (!error) listener->set_option(tcp::acceptor::reuse_address(true), error);
-    if (!error) listener->bind({asio::ip::address_v4::any(), static_cast<asio::ip::port_type>(port)}, error);
-    if (!error) listener->listen(asio::socket_base::max_listen_connections, error);
+    if (!error) (void)listener->open(tcp::v4(), error);
+    if (!error) (void)listener->set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error)
+        (void)listener->bind({asio::ip::address_v4::any(), static_cast<asio::ip::port_type>(port)}, error);
+    if (!error) (void)listener->listen(asio::socket_base::max_listen_connections, error);
     if (error) {
         asio::error_code ignored;
-        listener->close(ignored);
+        (void)listener->close(ignored);
         listener.reset();
         owner.ServerFailedToStartEvent.RaiseQuietly(&owner, error);
         return;
@@ -77,20 +78,22 @@ void TcpServer::State::start() {
     acceptNextClient(listenerGeneration);
 }
 
+// The listener closes first: a client that sees its connection close and calls again at once
+// must be refused, not taken into the listener's queue of a server about to go and dropped there.
 void TcpServer::State::stop() {
     isActive = false;
+    if (listener) {
+        asio::error_code ignored;
+        (void)listener->close(ignored);
+        listener.reset();
+    }
     {
         std::lock_guard lock(clientsMutex);
         for (const auto& connected : connectedClients) {
             asio::error_code ignored;
-            connected->client.close(ignored);
+            (void)connected->client.close(ignored);
         }
         connectedClients.clear();
-    }
-    if (listener) {
-        asio::error_code ignored;
-        listener->close(ignored);
-        listener.reset();
     }
     ++listenerGeneration;
     boundPort = 0;
@@ -107,14 +110,14 @@ void TcpServer::State::acceptNextClient(std::uint64_t generation) {
 void TcpServer::State::accepted(std::uint64_t generation, const asio::error_code& error, tcp::socket socket) {
     if (!isActive || generation != listenerGeneration || !listener || !listener->is_open()) {
         asio::error_code ignored;
-        socket.close(ignored);
+        (void)socket.close(ignored);
         return;
     }
     if (!error) {
         auto client = std::make_shared<ConnectedClient>(std::move(socket));
         asio::error_code failed;
         tcp::socket::receive_buffer_size size;
-        client->client.get_option(size, failed);
+        (void)client->client.get_option(size, failed);
         client->buffer.resize(failed || size.value() <= 0 ? 65536 : static_cast<std::size_t>(size.value()));
         tcp::endpoint remote = client->client.remote_endpoint(failed);
         if (!failed) {
@@ -168,7 +171,7 @@ void TcpServer::State::clientDisconnected(const std::shared_ptr<ConnectedClient>
         std::erase(connectedClients, client);
     }
     asio::error_code ignored;
-    client->client.close(ignored);
+    (void)client->client.close(ignored);
     owner.ClientDisconnectedEvent.RaiseQuietly(client->remote);
 }
 

@@ -15,7 +15,6 @@
 #include "game/GameController.hpp"
 #include "math/MathfExtensions.hpp"
 #include "services/leaderboards/LeaderboardController.hpp"
-#include "ui/GameLink.hpp"
 #include "ui/labels/TextFormat.hpp"
 
 namespace zorbly {

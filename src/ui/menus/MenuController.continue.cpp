@@ -61,10 +61,6 @@ void developerLine(const char* line) {
     DebugStatusController::pushConsoleLine(line);
 }
 
-void analytics(std::string_view event) {
-    if (auto* hub = ZorblyAnalyticsController::instance()) hub->logEventTebu3(event);
-}
-
 }  // namespace
 
 std::function<std::pair<int, int>()>& MenuController::dailyMissionProgress() {
@@ -211,7 +207,8 @@ engine::Routine MenuController::continueNavigationAfter(std::vector<std::string>
     PanelUINavigation* navigation = nullptr;
     for (const std::string& name : panelNames) {
         PanelMover* panel = findPanel(name);
-        if (panel && (navigation = panel->getComponent<PanelUINavigation>())) break;
+        navigation = panel ? panel->getComponent<PanelUINavigation>() : nullptr;
+        if (navigation) break;
     }
     if (!navigation) navigation = PanelUINavigation::current();
     if (!navigation) {
@@ -276,7 +273,7 @@ void MenuController::continueWithAd() {
             if (self) self->continueAdDidComplete(static_cast<int>(event));
         },
         "DefaultRewardedVideo");
-    analytics("TEBU3_VIDEO_REVIVE_SHOW ");
+    ZorblyAnalyticsController::log("TEBU3_VIDEO_REVIVE_SHOW ");
 }
 
 void MenuController::continueWithAdDailyMission() {
@@ -290,21 +287,21 @@ void MenuController::continueWithAdDailyMission() {
             if (self) self->continueAdDailyMissionDidComplete(static_cast<int>(event));
         },
         "DailyMissionsContinue");
-    analytics("TEBU3_VIDEO_DAILY_MISSION_REVIVE_SHOW ");
+    ZorblyAnalyticsController::log("TEBU3_VIDEO_DAILY_MISSION_REVIVE_SHOW ");
 }
 
 void MenuController::continueAdDidComplete(int adEvent) {
     switch (static_cast<AdEvent>(adEvent)) {
         case AdEvent::loadFail:
-            return analytics("TEBU3_VIDEO_FAILED ");
+            return ZorblyAnalyticsController::log("TEBU3_VIDEO_FAILED ");
         case AdEvent::close:
             hideVideoBackdrop();
             doNotContinuePressed();
-            return analytics("TEBU3_VIDEO_CLOSE ");
+            return ZorblyAnalyticsController::log("TEBU3_VIDEO_CLOSE ");
         case AdEvent::finish:
             break;
         case AdEvent::click:
-            return analytics("TEBU3_VIDEO_NORMAL_CLICK ");
+            return ZorblyAnalyticsController::log("TEBU3_VIDEO_NORMAL_CLICK ");
         default:
             return;
     }
@@ -321,21 +318,21 @@ void MenuController::continueAdDidComplete(int adEvent) {
     EconomyController::incrementAdsPerSession();
     EconomyController::incrementContinuesWithAdsPerSession();
     if (GameController* game = GameController::instance()) game->startContinueFromPause();
-    analytics("TEBU3_VIDEO_SUCCESSED ");
+    ZorblyAnalyticsController::log("TEBU3_VIDEO_SUCCESSED ");
 }
 
 void MenuController::continueAdDailyMissionDidComplete(int adEvent) {
     switch (static_cast<AdEvent>(adEvent)) {
         case AdEvent::loadFail:
-            return analytics("TEBU3_VIDEO_FAILED ");
+            return ZorblyAnalyticsController::log("TEBU3_VIDEO_FAILED ");
         case AdEvent::close:
             hideVideoBackdrop();
             doNotContinuePressedDailyMission();
-            return analytics("TEBU3_VIDEO_CLOSE ");
+            return ZorblyAnalyticsController::log("TEBU3_VIDEO_CLOSE ");
         case AdEvent::finish:
             break;
         case AdEvent::click:
-            return analytics("TEBU3_VIDEO_DAILY_MISSION_CLICK ");
+            return ZorblyAnalyticsController::log("TEBU3_VIDEO_DAILY_MISSION_CLICK ");
         default:
             return;
     }
@@ -352,7 +349,7 @@ void MenuController::continueAdDailyMissionDidComplete(int adEvent) {
     EconomyController::incrementAdsPerSession();
     EconomyController::incrementContinuesWithAdsPerSession();
     if (GameController* game = GameController::instance()) game->startContinueDailyMission(true);
-    analytics("TEBU3_VIDEO_SUCCESSED ");
+    ZorblyAnalyticsController::log("TEBU3_VIDEO_SUCCESSED ");
 }
 
 // ---- Declining and closing ---------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/Slider.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
+#include "tools/debug/DebugPanels.hpp"
 #include "tools/exhibition/ExhibitionPanels.hpp"
 #include "ui/GameLink.hpp"
 #include "ui/hud/ScreenSafe.hpp"
@@ -118,9 +119,12 @@ void MenuController::bootstrap() {
 }
 
 void MenuController::setDebugOptions() {
-    const char* operation =
-        EnvironmentController::boolForKey("showQAPanel") ? "activateDebugOptions" : "deactivateDebugOptions";
-    gamelink::callOn(sceneObject(), "DebugOptions", operation);
+    auto* options = getComponent<DebugOptions>();
+    if (!options) return;
+    if (EnvironmentController::boolForKey("showQAPanel"))
+        options->activateDebugOptions();
+    else
+        options->deactivateDebugOptions();
 }
 
 // A screen narrower than the reference keeps the full 750 units across at its own aspect.

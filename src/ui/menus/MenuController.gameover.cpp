@@ -1,33 +1,28 @@
 #include "ui/menus/MenuController.hpp"
 #include "config/ConfigurationController.hpp"
 #include "config/EnvironmentController.hpp"
+#include "economy/mystery/MysteryBoxController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "economy/prize/PrizeController.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "game/GameController.hpp"
 #include "goals/missions/DailyMissionsPanel.hpp"
 #include "goals/offers/OfferController.hpp"
+#include "player/MovementTouchControl.hpp"
 #include "services/ads/AdNetworkController.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/publisher/Tebu3OnlineParameter.hpp"
 #include "tools/DebugSettings.hpp"
-#include "ui/GameLink.hpp"
+#include "tools/exhibition/ExhibitionPanels.hpp"
 #include "ui/panels/BannerSlot.hpp"
 
 namespace zorbly {
 
 using Tarnwick::AnimationHelper;
 using Tarnwick::VDebug;
-
-namespace {
-
-void analytics(std::string_view event) {
-    if (auto* hub = ZorblyAnalyticsController::instance()) hub->logEventTebu3(event);
-}
-
-}  // namespace
 
 void MenuController::describeGameOver(engine::Type<MenuController>& type) {
     type.operation<&MenuController::showHighScore>("showHighScore")
@@ -96,15 +91,18 @@ void MenuController::hideSharePolaroidPanel(bool fromHighScore) {
 }
 
 void MenuController::shareThisPolaroid(engine::Ref<engine::SceneObject> polaroid) {
-    gamelink::callRunController("shareSuppliedPolaroid", polaroid);
-    analytics("TEBU3_SHARE_HIGH_SCORE ");
+    if (GameController* game = GameController::instance())
+        game->shareSuppliedPolaroid(polaroid);
+    else
+        VDebug::LogError("[MENUS] The run controller cannot shareSuppliedPolaroid");
+    ZorblyAnalyticsController::log("TEBU3_SHARE_HIGH_SCORE ");
 }
 
 void MenuController::shareButtonWasPressed() {
     moveOutAllPanels();
     showPanelWithName("DeathPolaroidBanner", 0.1f);
     showPanelWithName("SkipDeathPhoto", 0.2f);
-    analytics("TEBU3_SHARE_NORMAL");
+    ZorblyAnalyticsController::log("TEBU3_SHARE_NORMAL");
 }
 
 // ---- The final panels and the mystery box ------------------------------------------------------
@@ -115,11 +113,11 @@ void MenuController::showMysteryBoxBanner(bool doStartMachine) {
     showPanelWithName("MysteryBoxBanner", globalMysteryBoxBannerTime);
     if (!doStartMachine) return showPanelWithName("GameOverMenu", globalGameOverMenuTime);
     // Without a mystery box nothing would ever hand back, and the results would have no way on.
-    engine::Component* machine = gamelink::find("MysteryBoxController");
+    auto* machine = world().findObjectOfType<MysteryBoxController>();
     if (!machine) return showPanelWithName("GameOverMenu", globalGameOverMenuTime);
-    engine::Ref<engine::Component> box = machine;
+    engine::Ref<MysteryBoxController> box = machine;
     AnimationHelper::playAfterDelay(*this, 0.7f, [box] {
-        if (box) gamelink::callOn(box->sceneObject(), "MysteryBoxController", "startMachine");
+        if (box) box->startMachine();
     });
 }
 
@@ -229,13 +227,11 @@ void MenuController::showOffersFromQuestGift() {
 void MenuController::DazModeHidePolaroidShowMerch() {
     hidePanelWithName("DeathPolaroidBanner");
     hidePanelWithName("Fullscreen DeathPolaroidBanner");
-    const engine::TypeInfo* merch = engine::TypeInfo::find("MerchAdPanel");
-    std::vector<engine::Component*> all;
+    std::vector<MerchAdPanel*> all;
     sceneObject().getComponentsInChildren(all, true);
     int n = 0;
-    for (engine::Component* component : all)
-        if (merch && component->type() && component->type()->isA(*merch))
-            showPanelWithName(component->sceneObject().name(), 0.333f * static_cast<float>(++n));
+    for (const MerchAdPanel* merch : all)
+        showPanelWithName(merch->sceneObject().name(), 0.333f * static_cast<float>(++n));
     shouldShowMerch = false;
 }
 
@@ -268,14 +264,14 @@ void MenuController::showDailyMissionCompleteScreen() {
     if (EconomyController::playerGoldenTickets() >=
         EnvironmentController::intForKey("priceToUseTicketMachine"))
         showPanelWithName("DailyMissionsWinPrizeBanner", 0.1f);
-    analytics("TEBU3_DAILY_MISSION_COMPLETE ");
+    ZorblyAnalyticsController::log("TEBU3_DAILY_MISSION_COMPLETE ");
 }
 
 void MenuController::showDailyMissionFailedScreen() {
     showPanelWithName("DailyMissionFailedButtons", 0);
     showPanelWithName("DailyMissionsFailScreen", 0.1f);
     showPanelWithName("DailyMissionProgressBanner", 0.1f);
-    analytics("TEBU3_DAILY_MISSION_FAILED ");
+    ZorblyAnalyticsController::log("TEBU3_DAILY_MISSION_FAILED ");
 }
 
 void MenuController::doubleAwardWithAd() {
@@ -300,7 +296,8 @@ void MenuController::fromDailyMissionCompleteScreen() {
 
 void MenuController::fromDailyMissionFailScreen() {
     if (GameController* game = GameController::instance()) game->ClearGame();
-    if (DebugSettings::fullWidescreenIsOn()) gamelink::call("MovementTouchControl", "movePlayerToFitout");
+    auto* touch = world().findObjectOfType<MovementTouchControl>();
+    if (touch && DebugSettings::fullWidescreenIsOn()) touch->movePlayerToFitout();
     showDailyMissionsFromMissionEnd();
 }
 

@@ -2,6 +2,7 @@
 #include "characters/CharacterSelectionController.hpp"
 #include "config/EnvironmentController.hpp"
 #include "config/LocalizationController.hpp"
+#include "economy/bursts/BonusCoinExploder.hpp"
 #include "economy/gifts/FreeGiftDisplay.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "economy/prize/PrizeController.hpp"
@@ -13,6 +14,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "game/GameController.hpp"
+#include "game/boot/LogoMover.hpp"
 #include "goals/achievements/AchievementsPanel.hpp"
 #include "goals/offers/OfferController.hpp"
 #include "goals/rewards/DailyRewardCalendar.hpp"
@@ -20,7 +22,6 @@
 #include "services/analytics/AnalyticsParams.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/publisher/Tebu3OnlineParameter.hpp"
-#include "ui/GameLink.hpp"
 #include "ui/labels/TextFormat.hpp"
 #include "ui/panels/BannerSlot.hpp"
 
@@ -30,10 +31,6 @@ using Tarnwick::NotificationServer;
 using Tarnwick::VDebug;
 
 namespace {
-
-void analytics(std::string_view event) {
-    if (auto* hub = ZorblyAnalyticsController::instance()) hub->logEventTebu3(event);
-}
 
 void post(const char* name) { NotificationServer::instance().postNotification(name); }
 
@@ -226,8 +223,11 @@ void MenuController::claimDailyReward() {
 
 // Without the burst the coins are paid at once, with their banner.
 void MenuController::payCoinsWithBurst(int amount, const std::string& caption) {
-    if (gamelink::call("BonusCoinExploder", "explodeWithBanner", amount)) return;
     (void)caption;
+    if (auto* burst = world().findObjectOfType<BonusCoinExploder>()) {
+        burst->explodeCoinsWithAmountDisplayAndContinue(amount);
+        return;
+    }
     EconomyController::incrementWallet(amount);
     showBonusMoneyBanner(amount);
 }
@@ -262,7 +262,7 @@ void MenuController::backFromWinAPrize() {
 void MenuController::backToFitoutFromWinAPrize() {
     hidePrizes();
     runFitOut();
-    gamelink::call("LogoMover", "moveInAtTop");
+    if (auto* logo = world().findObjectOfType<LogoMover>()) logo->moveInAtTop();
 }
 
 void MenuController::backFromPrizes() {
@@ -279,7 +279,7 @@ void MenuController::openMachine(PrizeController* machine, void (PrizeController
                                  const char* event) {
     post("SpecialPanelsOverlayShouldHideNotification");
     if (machine) (machine->*operation)();
-    if (event) analytics(event);
+    if (event) ZorblyAnalyticsController::log(event);
 }
 
 void MenuController::showCoinMachineFromFitout() {
@@ -338,22 +338,22 @@ void MenuController::purchaseMysteryWasBoxPressedFree() {
             if (self) self->videoAdDidComplete(static_cast<int>(event));
         },
         "DefaultRewardedVideo");
-    analytics("TEBU3_VIDEO_DAILY_FREE_PRIZE ");
+    ZorblyAnalyticsController::log("TEBU3_VIDEO_DAILY_FREE_PRIZE ");
 }
 
 void MenuController::videoAdDidComplete(int adEvent) {
     switch (static_cast<AdEvent>(adEvent)) {
         case AdEvent::loadFail:
-            return analytics("TEBU3_VIDEO_FAILED ");
+            return ZorblyAnalyticsController::log("TEBU3_VIDEO_FAILED ");
         case AdEvent::close:
             hideVideoBackdrop();
-            return analytics("TEBU3_VIDEO_CLOSE ");
+            return ZorblyAnalyticsController::log("TEBU3_VIDEO_CLOSE ");
         case AdEvent::finish:
             hideVideoBackdrop();
             if (PrizeController* machine = PrizeController::coinMachine()) machine->videoMysteryBoxPressed();
             return;
         case AdEvent::click:
-            return analytics("TEBU3_VIDEO_NORMAL_CLICK ");
+            return ZorblyAnalyticsController::log("TEBU3_VIDEO_NORMAL_CLICK ");
         default:
             return;
     }
@@ -374,7 +374,7 @@ void MenuController::showSideScreen(const char* backdrop, const char* panel, con
 
 void MenuController::showAchievements() {
     showSideScreen("OrangeBackdrop", "AchievementsPanel", "AchievementsBackButton");
-    analytics("TEBU3_ACHIEVEMENT_CLICK");
+    ZorblyAnalyticsController::log("TEBU3_ACHIEVEMENT_CLICK");
 }
 
 void MenuController::backFromAchievenents() {

@@ -1,9 +1,10 @@
 #include "ui/menus/MenuController.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "fx/SoundController.hpp"
 #include "game/GameController.hpp"
-#include "ui/GameLink.hpp"
+#include "player/PlayerController.hpp"
 
 namespace zorbly {
 
@@ -38,7 +39,7 @@ void MenuController::endGameFromPause() {
     hidePanelWithName("Container");
     NotificationServer::instance().postNotification("UnpauseGameNotification");
     if (auto* sound = SoundController::instance()) sound->turnUpVolumeAfterAd();
-    if (engine::Component* player = gamelink::find("PlayerController"))
+    if (auto* player = world().findObjectOfType<PlayerController>())
         player->sceneObject().sendMessage("makeYourPeace");
 }
 

@@ -16,10 +16,6 @@ using Tarnwick::VDebug;
 
 namespace {
 
-void analytics(std::string_view event) {
-    if (auto* hub = ZorblyAnalyticsController::instance()) hub->logEventTebu3(event);
-}
-
 std::string versioned(std::string_view key) {
     return std::string(key) + ConfigurationController::majorVersion();
 }
@@ -90,8 +86,8 @@ void MenuController::showPopup(const char* panel, const char* key, bool isFlag) 
 void MenuController::showFitoutAfterRestart() {
     if (GameController* game = GameController::instance()) game->showFitOutScreen();
     hidePanelWithName("darkDropAds");
-    analytics("TEBU3_COIN_PRIZE_MAINUI_SHOW");
-    analytics("TEBU3_TICKET_PRIZE_MAINUI_SHOW");
+    ZorblyAnalyticsController::log("TEBU3_COIN_PRIZE_MAINUI_SHOW");
+    ZorblyAnalyticsController::log("TEBU3_TICKET_PRIZE_MAINUI_SHOW");
 }
 
 // ---- Popup buttons -----------------------------------------------------------------------------

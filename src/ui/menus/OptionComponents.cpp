@@ -4,11 +4,13 @@
 #include "config/LocalizationController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Selectable.hpp"
 #include "fx/SoundController.hpp"
 #include "fx/SoundEventType.hpp"
 #include "game/GameController.hpp"
+#include "game/boot/LogoMover.hpp"
 #include "ui/GameLink.hpp"
 #include "ui/labels/TextFormat.hpp"
 #include "ui/menus/MenuController.hpp"
@@ -32,9 +34,11 @@ void ChangeLanguageTrigger::onPointerClick(engine::ui::PointerEvent&) { choose()
 void ChangeLanguageTrigger::onSubmit(engine::ui::BaseEvent&) { choose(); }
 
 void ChangeLanguageTrigger::choose() {
-    if (auto* languages = LocalizationController::instance()) languages->userRequestLanguageChange(language);
+    auto* languages = LocalizationController::instance();
+    if (languages) languages->userRequestLanguageChange(language);
     if (auto* menus = MenuController::instance()) menus->hideLanguages();
-    gamelink::call("LogoMover", "showLogoForLanguage");
+    if (auto* logo = world().findObjectOfType<LogoMover>())
+        logo->ShowTargetLogo(static_cast<int>(languages ? languages->currentLanguage : language));
 }
 
 void LanguagePanelAutoSelect::describe(engine::Type<LanguagePanelAutoSelect>&) {}

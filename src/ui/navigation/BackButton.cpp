@@ -2,6 +2,7 @@
 
 #include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "economy/vending/VendingButtonController.hpp"
 #include "engine/input/Action.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/PerWorld.hpp"
@@ -15,7 +16,6 @@
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "game/GameController.hpp"
-#include "ui/GameLink.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "ui/navigation/InputLink.hpp"
 #include "ui/navigation/PanelUINavigation.hpp"
@@ -213,8 +213,8 @@ void UINavFrame::updateVisibility(bool forceReposition, int inputType) {
         transform().setLocalPosition({at.x - rect->pivot.x * area.width + area.width * 0.5f,
                                       at.y - rect->pivot.y * area.height + area.height * 0.5f, at.z});
     }
-    const bool carouselNav = gamelink::field("VendingButtonController", "carouselNavSelected").asBool() ||
-                             gamelink::field("VendingButtonController", "terrainNavSelected").asBool();
+    const bool carouselNav =
+        VendingButtonController::carouselNavSelected() || VendingButtonController::terrainNavSelected();
     const bool visible =
         (type == InputType::Keyboard || type == InputType::Controller) && selected && !carouselNav;
     if (visible != imagesWereVisible) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/shop/Shops.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
@@ -201,13 +202,17 @@ void PanelUINavigation::findParts() {
         buttonGuideSettings = getComponent<ButtonGuideSettings>();
         defaultSelector = nullptr;
         for (const engine::Transform* t = &transform(); t && !defaultSelector; t = t->parent())
-            for (engine::Component* component : t->sceneObject().components())
-                if ((defaultSelector = dynamic_cast<IVariableDefaultSelectable*>(component))) break;
-        ignoreTicketsButton = gamelink::findInParents(sceneObject(), "GoldenTicketShop") != nullptr;
+            for (engine::Component* component : t->sceneObject().components()) {
+                defaultSelector = dynamic_cast<IVariableDefaultSelectable*>(component);
+                if (defaultSelector) break;
+            }
+        ignoreTicketsButton = getComponentInParent<GoldenTicketShop>() != nullptr;
     }
     if (!scrollPanel) {
-        for (engine::Component* component : sceneObject().components())
-            if ((scrollPanel = dynamic_cast<IScrollPanel*>(component))) break;
+        for (engine::Component* component : sceneObject().components()) {
+            scrollPanel = dynamic_cast<IScrollPanel*>(component);
+            if (scrollPanel) break;
+        }
     }
 }
 
@@ -330,18 +335,8 @@ void PanelUINavigation::addSharedButtons() {
         }
     internalBackButton = sceneObject().getComponentInChildren<BackButton>(true);
     if (internalBackButton) backButton = internalBackButton->getComponent<Selectable>();
-    if (!backButton) {
-        BackButton* best = nullptr;
-        for (const auto& candidate : shared().backButtons) {
-            if (!candidate || !candidate->sceneObject().isActiveInHierarchy() || !candidate->buttonAvailable)
-                continue;
-            log("checking back button: " + candidate->panelName());
-            PanelMover* owner = candidate->panel();
-            if (!best || (owner && best->panel() && owner->index > best->panel()->index))
-                best = candidate.get();
-        }
-        if (best) backButton = best->getComponent<Selectable>();
-    }
+    if (!backButton)
+        if (BackButton* best = frontmostSharedBackButton()) backButton = best->getComponent<Selectable>();
     if (backButton && !hasSelectable(backButton.get())) {
         if (debug()) {
             auto* owner = backButton->getComponentInParent<PanelMover>();
@@ -352,6 +347,18 @@ void PanelUINavigation::addSharedButtons() {
     } else if (!backButton && debug()) {
         VDebug::LogCarnation(prefix() + "found no back button");
     }
+}
+
+BackButton* PanelUINavigation::frontmostSharedBackButton() const {
+    BackButton* best = nullptr;
+    for (const auto& candidate : shared().backButtons) {
+        if (!candidate || !candidate->sceneObject().isActiveInHierarchy() || !candidate->buttonAvailable)
+            continue;
+        log("checking back button: " + candidate->panelName());
+        PanelMover* owner = candidate->panel();
+        if (!best || (owner && best->panel() && owner->index > best->panel()->index)) best = candidate.get();
+    }
+    return best;
 }
 
 void PanelUINavigation::addToggleSet(engine::SceneObject& parent, bool withBackups) {

@@ -97,6 +97,8 @@ private:
     void joinStack();
     void addSelectable(Control* control);
     void addSharedButtons();
+    /// The shared back button shown on the frontmost panel, or none.
+    BackButton* frontmostSharedBackButton() const;
     void collectToggleSets();
     void addToggleSet(engine::SceneObject& parent, bool withBackups);
     void collectOwnControls();
@@ -115,6 +117,14 @@ private:
     void handleScroll();
     void handleModal();
     void handleButtons();
+    /// The control that takes over from a selection changed from outside: none when the old
+    /// one may keep it, or nothing can.
+    Control* takeOverExternalSelection(engine::SceneObject* selected);
+    /// The control that keys navigate from: this one, a member of its set that is shown, or the
+    /// screen's default; none (the default selected) when the screen does not have it.
+    Control* usableControl(Control* control);
+    /// One step of keyboard or gamepad navigation from the control, or its selection.
+    void moveWithKeys(Control* control);
     void regenerateBanners();
     void stepSlider(engine::ui::Slider& slider, Direction direction);
     /// Whether a control that way took the selection.

@@ -136,46 +136,60 @@ void PanelUINavigation::handleButtons() {
     engine::SceneObject* selected = system ? system->currentSelected() : nullptr;
     Control* control = nullptr;
     if (selected != lastSelected.get()) {
-        log("Selection was changed externally from " + nameOf(lastSelected.get()) + " to " +
-            nameOf(selected));
-        Selectable* previous = selectableOf(lastSelected.get());
-        Control* replacement =
-            previous && !isUsable(previous) ? firstActiveInToggleSet(previous, nullptr) : nullptr;
-        lastSelected = selected;
-        if (!replacement) return;
-        control = replacement;
+        control = takeOverExternalSelection(selected);
+        if (!control) return;
     }
     if (navigatingWithKeys()) {
-        ControllerSupportManager* controls = controllerSupport();
-        const Direction direction = controls ? controls->currentNavDirection() : Direction::none;
-        const bool changed = controls && controls->navDirectionChanged();
-        if (!control) control = selectableOf(selected);
-        if (!control || !hasSelectable(control)) {
-            selectDefault();
-            control = nullptr;
-        } else if (!isUsable(control)) {
-            if (Control* usableOne = firstActiveInToggleSet(control, nullptr)) control = usableOne;
-        }
-        // A selection hidden by its screen, with no other member of a set to take over, goes to
-        // the screen's default, or its first control shown, so that it stays in sight.
-        if (control && !isUsable(control))
-            control = isUsable(defaultSelectable.get()) ? defaultSelectable.get() : firstUsable();
-        if (control && direction != Direction::none && changed) {
-            auto* slider = dynamic_cast<engine::ui::Slider*>(control);
-            if (slider && navDirIsVertical(direction) == sliderIsVertical(*slider))
-                stepSlider(*slider, direction);
-            else if (scrollPanel && navDirIsVertical(direction))
-                stepSelectionOrList(control, direction);
-            else
-                stepSelection(control, direction);
-        } else if (control && system && system->currentSelected() != &control->sceneObject()) {
-            control->select();
-        }
+        control = usableControl(control ? control : selectableOf(selected));
+        moveWithKeys(control);
     } else if (system && system->currentSelected()) {
         system->setSelected(nullptr);
     }
     redirectSubmit(control);
     lastSelected = system ? system->currentSelected() : nullptr;
+}
+
+PanelUINavigation::Control* PanelUINavigation::takeOverExternalSelection(engine::SceneObject* selected) {
+    log("Selection was changed externally from " + nameOf(lastSelected.get()) + " to " + nameOf(selected));
+    Selectable* previous = selectableOf(lastSelected.get());
+    Control* replacement =
+        previous && !isUsable(previous) ? firstActiveInToggleSet(previous, nullptr) : nullptr;
+    lastSelected = selected;
+    return replacement;
+}
+
+PanelUINavigation::Control* PanelUINavigation::usableControl(Control* control) {
+    if (!control || !hasSelectable(control)) {
+        selectDefault();
+        return nullptr;
+    }
+    if (!isUsable(control)) {
+        if (Control* usableOne = firstActiveInToggleSet(control, nullptr)) control = usableOne;
+    }
+    // A selection hidden by its screen, with no other member of a set to take over, goes to the
+    // screen's default, or its first control shown, so that it stays in sight.
+    if (!isUsable(control))
+        control = isUsable(defaultSelectable.get()) ? defaultSelectable.get() : firstUsable();
+    return control;
+}
+
+void PanelUINavigation::moveWithKeys(Control* control) {
+    if (!control) return;
+    ControllerSupportManager* controls = controllerSupport();
+    const Direction direction = controls ? controls->currentNavDirection() : Direction::none;
+    const bool changed = controls && controls->navDirectionChanged();
+    auto* system = events();
+    if (direction != Direction::none && changed) {
+        auto* slider = dynamic_cast<engine::ui::Slider*>(control);
+        if (slider && navDirIsVertical(direction) == sliderIsVertical(*slider))
+            stepSlider(*slider, direction);
+        else if (scrollPanel && navDirIsVertical(direction))
+            stepSelectionOrList(control, direction);
+        else
+            stepSelection(control, direction);
+    } else if (system && system->currentSelected() != &control->sceneObject()) {
+        control->select();
+    }
 }
 
 bool PanelUINavigation::isSharedButton(const Control* control) const {

@@ -6,8 +6,10 @@
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
+#include "foundation/singletons/SingletonScript.hpp"
 #include "foundation/text/AsciiCase.hpp"
-#include "ui/GameLink.hpp"
+#include "goals/offers/OfferPanel.hpp"
+#include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "ui/panels/BannerSlot.hpp"
 #include "ui/panels/PanelMover.hpp"
 
@@ -71,6 +73,11 @@ PanelHelper* PanelHelper::instance() {
 void PanelHelper::bootstrap() {
     if (hasBooted) return;
     hasBooted = true;
+    // The scene managers that sit on panels are found there while their panel waits inactive.
+    Tarnwick::SingletonSearch::setMenuRoot([] {
+        PanelHelper* registry = PanelHelper::instance();
+        return registry ? &registry->sceneObject() : nullptr;
+    });
     std::vector<PanelHelper*> registries;
     world().findObjectsOfType(registries);
     std::vector<PanelMover*> found;
@@ -89,7 +96,7 @@ void PanelHelper::collectPanels(engine::SceneObject& parent, std::vector<PanelMo
 void PanelHelper::bootPanel(PanelMover& panel, int position) {
     panel.bootstrap();
     panelMap_[lowered(panel.sceneObject().name())] = &panel;
-    gamelink::callOn(panel.sceneObject(), "OfferPanel", "bootstrap");
+    if (auto* offer = panel.getComponent<OfferPanel>()) offer->bootstrap();
     panel.index = position;
 }
 
@@ -148,7 +155,7 @@ void PanelHelper::update() {
 void PanelHelper::process(PanelAction& action, std::vector<std::size_t>& done, std::size_t position) {
     const std::string name = action.panelName;
     if (const char* event = tutorialEventFor(name))
-        gamelink::call("ZorblyAnalyticsController", "logTutorialTebu3", std::string(event));
+        if (auto* analytics = ZorblyAnalyticsController::instance()) analytics->logTutorialTebu3(event);
     PanelMover* panel = panelWithName(name);
     if (!panel) {
         logMissingPanel(name);

@@ -90,23 +90,9 @@ void BossSequenceAction::performAction(EnemyBossController& boss) {
             for (const auto& gun : guns)
                 if (gun) gun->shootOnce();
             break;
-        case T::changeModels: {
-            EnemyController* enemy = boss.myEnemy.get();
-            auto* flipBook = enemy ? enemy->modelAnimation.get() : nullptr;
-            if (!enemy || !flipBook) break;
-            flipBook->stopAnimation();
-            // The frames it replaces stay in the scene, so they are hidden: else they would show
-            // through the new ones, and a reused boss would start its next life in the old look.
-            for (const auto& frame : flipBook->modelsToSwap)
-                if (frame) frame->setActive(false);
-            flipBook->clearFrames();
-            for (const auto& model : models)
-                if (model) enemy->attachGeometry(*model);
-            flipBook->prepModels();
-            enemy->updateCollider();
-            flipBook->startAnimation();
+        case T::changeModels:
+            changeModels(boss);
             break;
-        }
         case T::animateSecondaryModels:
             if (secondaryModelAnim && animationClip) playClip(*secondaryModelAnim, *animationClip);
             break;
@@ -121,18 +107,39 @@ void BossSequenceAction::performAction(EnemyBossController& boss) {
                 if (explosion) explosion->explodeMe();
             break;
         case T::playSound:
-            if (!looping) {
-                if (SoundController* sound = SoundController::instance(); sound && !soundKey.empty())
-                    sound->playBossActionEvent(soundKey);
-                break;
-            }
-            if (!boss.startedLoopedAudioThisStep) boss.stopSequencedLoop();
-            if (!soundKey.empty()) boss.startSequencedLoop(soundKey);
+            playSound(boss);
             break;
         case T::stopLoopingSound:
             if (!boss.startedLoopedAudioThisStep) boss.stopSequencedLoop();
             break;
     }
+}
+
+void BossSequenceAction::changeModels(EnemyBossController& boss) {
+    EnemyController* enemy = boss.myEnemy.get();
+    auto* flipBook = enemy ? enemy->modelAnimation.get() : nullptr;
+    if (!enemy || !flipBook) return;
+    flipBook->stopAnimation();
+    // The frames it replaces stay in the scene, so they are hidden: else they would show
+    // through the new ones, and a reused boss would start its next life in the old look.
+    for (const auto& frame : flipBook->modelsToSwap)
+        if (frame) frame->setActive(false);
+    flipBook->clearFrames();
+    for (const auto& model : models)
+        if (model) enemy->attachGeometry(*model);
+    flipBook->prepModels();
+    enemy->updateCollider();
+    flipBook->startAnimation();
+}
+
+void BossSequenceAction::playSound(EnemyBossController& boss) {
+    if (!looping) {
+        if (SoundController* sound = SoundController::instance(); sound && !soundKey.empty())
+            sound->playBossActionEvent(soundKey);
+        return;
+    }
+    if (!boss.startedLoopedAudioThisStep) boss.stopSequencedLoop();
+    if (!soundKey.empty()) boss.startSequencedLoop(soundKey);
 }
 
 void BossSequenceAction::tagGuns(const std::string& enemyID) {

@@ -52,6 +52,11 @@ struct BossSequenceAction {
     void resetSecondaryAnimations();
     void copyInto(BossSequenceAction& other);
     void setFirstPlay(bool value) { firstPlay = value; }
+
+private:
+    /// Puts this step's models on the boss in place of its flip-book's frames.
+    void changeModels(EnemyBossController& boss);
+    void playSound(EnemyBossController& boss);
 };
 
 /// Runs a boss's script in five health bands, feeds the boss health banner and ends the script at

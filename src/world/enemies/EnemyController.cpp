@@ -10,7 +10,6 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
-#include "foundation/containers/EngineRandom.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
@@ -454,12 +453,7 @@ engine::Routine EnemyController::explodeNextFrame() {
 void EnemyController::explodeMe() {
     ObjectFactory* factory = ObjectFactory::instance();
     if (!factory) return;
-    engine::SceneObject* chosen = factory->defaultExplosionTemplate.get();
-    if (!explosionTemplates.empty())
-        chosen =
-            explosionTemplates[Tarnwick::EngineRandom::range(0, static_cast<int>(explosionTemplates.size()))]
-                .get();
-    engine::SceneObject* explosion = chosen ? factory->pooledObject(chosen) : nullptr;
+    engine::SceneObject* explosion = factory->pooledExplosion(explosionTemplates);
     if (!explosion) return;
     placeEffect(*explosion, 5);
     engine::Ref<engine::SceneObject> placed(explosion);

@@ -86,7 +86,7 @@ void EnemyInfoController::enemyConfig(Command& command) {
 
 void EnemyInfoController::animationConfig(Command& command) {
     EnemyInfoController* registry = instance();
-    const std::string id = command[1] ? *command[1] : std::string();
+    const std::string id = command.textForArg(1);
     EnemyInfo* record = registry ? registry->infoForEnemy(id) : nullptr;
     if (!record) {
         command.setError("syntax error: no emey with id: " + id);

@@ -7,6 +7,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
+#include "foundation/containers/EngineRandom.hpp"
 #include "foundation/files/SystemHelper.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/text/AsciiCase.hpp"
@@ -123,6 +124,13 @@ SceneObject* ObjectFactory::pooledObjectWithDefault(std::string_view objectKey,
                                                     const SceneObject* defaultTemplate) {
     const SceneObject* chosen = templateWithName(objectKey, true);
     return objectPool_->nextObjectThatMatches(chosen ? chosen : defaultTemplate);
+}
+
+SceneObject* ObjectFactory::pooledExplosion(const std::vector<engine::Ref<SceneObject>>& choices) {
+    const SceneObject* chosen = defaultExplosionTemplate.get();
+    if (!choices.empty())
+        chosen = choices[Tarnwick::EngineRandom::range(0, static_cast<int>(choices.size()))].get();
+    return chosen ? pooledObject(chosen) : nullptr;
 }
 
 void ObjectFactory::returnPooledObject(SceneObject* theObject) {

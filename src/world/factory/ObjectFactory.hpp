@@ -54,6 +54,9 @@ public:
     engine::SceneObject* pooledObject(const engine::SceneObject* theTemplate);
     engine::SceneObject* pooledObjectWithDefault(std::string_view objectKey,
                                                  const engine::SceneObject* defaultTemplate);
+    /// A pooled copy of one of `choices` at random, or of the default explosion when there are
+    /// none; none when the template is missing.
+    engine::SceneObject* pooledExplosion(const std::vector<engine::Ref<engine::SceneObject>>& choices);
     void returnPooledObject(engine::SceneObject* theObject);
     void returnPooledObjects(const std::vector<engine::SceneObject*>& theObjects);
 

@@ -9,7 +9,6 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/text/Text.hpp"
-#include "foundation/containers/EngineRandom.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
@@ -277,12 +276,7 @@ void ObjectiveEscorted::onTriggerEnter(engine::Collider& other) {
 void ObjectiveEscorted::explode() {
     ObjectFactory* factory = ObjectFactory::instance();
     if (!factory) return;
-    engine::SceneObject* chosen = factory->defaultExplosionTemplate.get();
-    if (!explosionTemplates.empty())
-        chosen =
-            explosionTemplates[Tarnwick::EngineRandom::range(0, static_cast<int>(explosionTemplates.size()))]
-                .get();
-    engine::SceneObject* effect = chosen ? factory->pooledObject(chosen) : nullptr;
+    engine::SceneObject* effect = factory->pooledExplosion(explosionTemplates);
     if (!effect) return;
     effect->transform().setParent(nullptr, true);
     if (geometry) effect->transform().setPosition(geometry->transform().position());

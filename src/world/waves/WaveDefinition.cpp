@@ -24,6 +24,7 @@
 #include "world/enemies/EnemySpawnPoint.hpp"
 #include "world/movers/Movement.hpp"
 #include "world/spawn/SpawnController.hpp"
+#include "world/spawn/SplineSpawnPoint.hpp"
 #include "world/waves/MissionDefinition.hpp"
 #include "world/waves/WaveStreams.hpp"
 
@@ -661,10 +662,7 @@ void WaveDefinition::validationPass(PlaylistController& playlist, QuestDefinitio
         if (!found) {
             report("Spawn point does not exist: " + point);
         } else {
-            const engine::TypeInfo* spline = engine::TypeInfo::find("SplineSpawnPoint");
-            bool isSpline = false;
-            for (engine::Component* c : found->components())
-                if (spline && c->type()->isA(*spline)) isSpline = true;
+            const bool isSpline = found->getComponent<SplineSpawnPoint>() != nullptr;
             if (isSpline && shape != WaveShape::spline)
                 report("Using a spline spawn for a non spline shape: " + point);
             if (!isSpline && shape == WaveShape::spline)

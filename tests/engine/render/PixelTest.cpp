@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ModelBaker.hpp"
 #include "engine/render/RenderFixture.hpp"
+#include "engine/render/RendererGpu.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Transform.hpp"
 
@@ -39,6 +40,14 @@ protected:
         cam.backgroundColor = background;
         cam.clearMode = clear;
         return cam;
+    }
+
+    /// What the window holds before it is shown, for frames drawn without a capture.
+    Image onScreen() {
+        Image picture(screen().width, screen().height);
+        picture.rgba = renderer().gpu().device.readPixels({0, 0, picture.width, picture.height});
+        picture.flipRows();
+        return picture;
     }
 
     static bool near(Color32 actual, Color expected) {
@@ -115,6 +124,36 @@ TEST_F(PixelTest, ClearModesColourDepthOnlyAndNothing) {
     EXPECT_PIXEL(frame, 20, 20, Color::blue());  // kept by the camera that clears nothing
     EXPECT_PIXEL(frame, 140, 80, Color::green());
     EXPECT_PIXEL(frame, 140, 20, Color::black());  // no camera cleared it: the frame's own black
+}
+
+TEST_F(PixelTest, AFrameWithoutACaptureIsDrawnIntoTheWindowAndStartsBlack) {
+    screen().width = screen().height = 64;  // the test window's own size
+    Camera& cam = looking(Color::green());
+    world().step(true);
+    EXPECT_PIXEL(onScreen(), 32, 32, Color::green());
+    // A first camera that clears only depth leaves the frame's black, not the last frame's green.
+    cam.clearMode = ClearMode::depthOnly;
+    world().step(true);
+    EXPECT_PIXEL(onScreen(), 32, 32, Color::black());
+}
+
+TEST_F(PixelTest, ACaptureAskedForWhileTheFrameIsDrawnIsTakenFromTheWindow) {
+    screen().width = screen().height = 64;
+    struct LateAsker : WorldSystem {
+        Renderer* renderer = nullptr;
+        std::optional<Image> picture;
+        void draw() override {
+            renderer->captureScreenshot([this](Image image) { picture = std::move(image); });
+        }
+    };
+    auto asker = std::make_shared<LateAsker>();
+    asker->renderer = &renderer();
+    world().addSystem(asker);
+    looking(Color::blue());
+    world().step(true);
+    ASSERT_TRUE(asker->picture.has_value());
+    EXPECT_EQ(asker->picture->width, 64);
+    EXPECT_PIXEL(*asker->picture, 32, 32, Color::blue());
 }
 
 TEST_F(PixelTest, ARenderTargetIsTransparentWhereNothingIsDrawn) {

@@ -71,3 +71,29 @@ TEST_F(UIBatchTest, TexturedQuadsShowTheirPictureTimesTheirColour) {
     EXPECT_EQ(right.r, 0);
     EXPECT_EQ(right.b, 0);  // blue times yellow
 }
+
+TEST_F(UIBatchTest, WhollyClearTrianglesAreLeftOutAndFadingOnesKept) {
+    Image white(2, 2);
+    white.rgba.assign(white.rgba.size(), 255);
+    Texture picture(white);
+    painter_->paint = [&picture](UIBatch& ui) {
+        ui.quad(&picture, Rect(0, 0, 4, 4), Rect(0, 0, 1, 1), Color32(255, 255, 255));
+        // A clear touch-catcher over the whole screen, in another texture: neither drawn nor a
+        // break in the batch.
+        ui.quad(nullptr, Rect(0, 0, 160, 90), Rect(0, 0, 1, 1), Color32(0, 255, 0, 0));
+        ui.quad(&picture, Rect(10, 0, 4, 4), Rect(0, 0, 1, 1), Color32(255, 255, 255));
+        // A fade to one opaque corner (bottom right): the triangle that holds it stays.
+        const Color32 clear(255, 0, 0, 0), red(255, 0, 0, 255);
+        const UIBatch::Vertex corners[4] = {{{100, 0}, clear, {0, 0}},
+                                            {{100, 40}, clear, {0, 1}},
+                                            {{140, 40}, clear, {1, 1}},
+                                            {{140, 0}, red, {1, 0}}};
+        static constexpr std::uint16_t order[6] = {0, 1, 2, 0, 2, 3};
+        ui.add(&picture, corners, order);
+    };
+    const Image frame = drawFrame();
+    EXPECT_EQ(renderer().ui().drawCalls(), 1);
+    EXPECT_EQ(at(frame, 50, 50).g, 0);
+    EXPECT_GT(at(frame, 138, 2).r, 200);
+    EXPECT_EQ(at(frame, 102, 38).r, 0);
+}

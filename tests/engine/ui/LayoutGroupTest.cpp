@@ -64,6 +64,24 @@ TEST_F(LayoutGroupTest, ARowSharesSpareRoomByFlexibleSizeAndShrinksToTheMinimums
     EXPECT_FLOAT_EQ(box(growsMore).x, 150);
 }
 
+TEST_F(LayoutGroupTest, AReversedRowPutsItsFirstChildLastAndKeepsItsAlignment) {
+    RectTransform& row = rect(screenCanvas(), "Row", {0, 0}, {0, 0}, {0, 0}, {600, 100}, {0, 0});
+    auto& group = row.sceneObject().addComponent<HorizontalLayoutGroup>();
+    group.childForceExpandWidth = false;
+    group.spacing = 10;
+    group.childAlignment = TextAnchor::middleRight;
+    group.reverseArrangement = true;
+    RectTransform& first = item(row, "First", 100, 100);
+    RectTransform& second = item(row, "Second", 200, 100);
+    ui().layout();
+    EXPECT_FLOAT_EQ(box(first).x, 500);
+    EXPECT_FLOAT_EQ(box(second).x, 500 - 10 - 200);
+    group.reverseArrangement = false;
+    ui().layout();
+    EXPECT_FLOAT_EQ(box(first).x, 600 - 310);
+    EXPECT_FLOAT_EQ(box(second).x, 400);
+}
+
 TEST_F(LayoutGroupTest, AlignmentPlacesChildrenThatDoNotFillTheGroup) {
     RectTransform& row = rect(screenCanvas(), "Row", {0, 0}, {0, 0}, {0, 0}, {600, 100}, {0, 0});
     auto& group = row.sceneObject().addComponent<HorizontalLayoutGroup>();

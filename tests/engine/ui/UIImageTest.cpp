@@ -92,6 +92,14 @@ TEST_F(UIImageTest, FilledImagesCoverTheirShareAlongALineOrAroundTheCentre) {
     sum /= static_cast<float>(quarter.vertices.size());
     EXPECT_GT(sum.x, 100);
     EXPECT_GT(sum.y, 50);
+    // A bar of plain colour, with no picture, fills its share too.
+    image_->sprite = nullptr;
+    image_->fillMethod = FillMethod::horizontal;
+    image_->fillOrigin = 0;
+    image_->fillAmount = 0.4f;
+    EXPECT_NEAR(area(mesh()), 200 * 100 * 0.4f, 1);
+    image_->fillAmount = 0;
+    EXPECT_TRUE(mesh().indices.empty());
 }
 
 TEST_F(UIImageTest, AWorldCanvasIsHitWhereTheCameraSeesIt) {

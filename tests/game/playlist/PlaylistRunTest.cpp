@@ -74,6 +74,27 @@ TEST_F(PlaylistRun, MissionsFollowOneAnotherAndAPassEndsAQuestRepeat) {
     EXPECT_GT(posts["QuestProgressDidUpdateNotification"], 15);
 }
 
+// A pass of two missions goes from empty straight to full; the next pass starts empty again, and
+// the bar never shows the last pass's full value once the new one has begun.
+TEST_F(PlaylistRun, TheQuestBarFillsOverAPassAndEmptiesWhenTheNextBegins) {
+    float posted = -1;
+    Tarnwick::NotificationServer::instance().addObserver(
+        playlist->objectRef(), "QuestProgressDidUpdateNotification",
+        [&posted](const engine::Value& value) { posted = value.asFloat(-1); });
+    playlist->startMainPlaylist();
+    wait(0.5);
+    EXPECT_FLOAT_EQ(playlist->questProgress, 0);
+    wait(1);  // the pass's last mission
+    EXPECT_FLOAT_EQ(posted, 1);
+    for (int frame = 0; frame < 60 && playlist->missionCount < 2; ++frame) step();
+    ASSERT_EQ(playlist->missionCount, 2);
+    for (int tenth = 1; tenth <= 5; ++tenth) {  // the second pass's first mission
+        wait(0.1);
+        EXPECT_LT(posted, 0.05f) << tenth << " tenths into the second pass";
+        EXPECT_LT(playlist->questProgress, 0.05f);
+    }
+}
+
 TEST_F(PlaylistRun, GameOverHoldsTheMissionAndAContinueResumesIt) {
     playlist->startMainPlaylist();
     wait(0.3);

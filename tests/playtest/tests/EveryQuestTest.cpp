@@ -31,7 +31,9 @@
 #include "world/enemies/EnemyInfoController.hpp"
 #include "world/factory/ListOfTemplates.hpp"
 #include "world/factory/ObjectFactory.hpp"
+#include "world/followers/HopplyLaneController.hpp"
 #include "world/terrain/TerrainMachine.hpp"
+#include "world/zones/TerrainPieces.hpp"
 
 namespace playtest {
 namespace {
@@ -56,7 +58,7 @@ std::vector<std::string> terrainTables(const engine::World& world) {
 struct Tour {
     std::vector<std::string> quests;  // the playbook's, the tutorial aside, in its order
     std::vector<std::string> terrains;
-    std::set<std::string> questsPlayed, terrainsFlown, spawned, firedBy, shotsSeen, sidekicksMet;
+    std::set<std::string> questsPlayed, terrainsFlown, spawned, firedBy, shotsSeen, sidekicksMet, piecesSeen;
     std::size_t nextQuest = 0, nextTerrain = 0, nextTheme = 0, nextWeapon = 0, nextSidekick = 0;
     int questsEnded = 0;
     bool observing = false;
@@ -170,6 +172,14 @@ void restoreThemes() {
     narrowed.clear();
 }
 
+template <class T>
+void notePiece(engine::World& world, Tour& tour, const std::string& name) {
+    std::vector<T*> pieces;
+    world.findObjectsOfType(pieces);
+    for (const T* piece : pieces)
+        if (piece->sceneObject().isActiveInHierarchy()) tour.piecesSeen.insert(name);
+}
+
 void keepGoing(engine::World& world, Tour& tour, std::int64_t frame) {
     auto* game = world.findObjectOfType<GameController>();
     auto* playlist = world.findObjectOfType<PlaylistController>();
@@ -198,6 +208,9 @@ void keepGoing(engine::World& world, Tour& tour, std::int64_t frame) {
         if (!bullet->firedBy.empty()) tour.firedBy.insert(bullet->firedBy);
         if (bullet->sceneObject().isActiveInHierarchy()) tour.shotsSeen.insert(bullet->sceneObject().name());
     }
+    // The moving pieces of the special terrains, once they show.
+    notePiece<HopplyLaneController>(world, tour, "lanes");
+    notePiece<TerrainSideToSide>(world, tour, "drift");
     // Guns that have shot, and lasers that are lit, count for their enemy too.
     std::vector<AutoGun*> guns;
     world.findObjectsOfType(guns);
@@ -287,6 +300,8 @@ TEST(EveryQuest, AnUnbreakablePlaneFliesEveryQuestOverEveryTerrainAndMeetsEveryE
     EXPECT_EQ(missing(shots, tour.shotsSeen), std::set<std::string>{}) << "weapons never seen firing";
     ASSERT_FALSE(sidekicks.empty());
     EXPECT_EQ(missing(sidekicks, tour.sidekicksMet), std::set<std::string>{}) << "sidekicks never called in";
+    EXPECT_EQ(missing({"lanes", "drift"}, tour.piecesSeen), std::set<std::string>{})
+        << "terrain pieces never shown";
     std::cout << "[ TOUR ] " << tour.questsEnded << " quests, " << tour.spawned.size() << " kinds met, "
               << lastFrame / 3600.0 << " game minutes\n";
 }

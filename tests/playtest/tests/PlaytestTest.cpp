@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 
 #include "ContentCheck.hpp"
 #include "config/CommandDispatch.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/platform/FileSystem.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "foundation/logging/VDebug.hpp"
@@ -189,6 +191,28 @@ TEST(Playtest, AfterAQuitTheNextLaunchHasTheScoreCoinsAndPilot) {
     EXPECT_GT(before.topScore, 0) << "the robot died at least once in four minutes";
     EXPECT_EQ(after, before) << "top score " << after.topScore << " coins " << after.coins << " pilot "
                              << after.pilot;
+}
+
+// The sheets of every model and every panel are taken after the game has booted, however short
+// the run, into folders that the playtest makes; showing each panel alone raises no error.
+TEST(Playtest, TheSheetsAreTakenEvenWhenTheRunEndsBeforeTheGameHasBooted) {
+    const engine::TemporaryFolder folder;
+    PlaytestOptions options;
+    options.frames = 5;
+    options.modelsFolder = folder.path() + "/sheets/models";
+    options.panelsFolder = folder.path() + "/sheets/panels";
+    Playtest test(options);
+    const PlaytestReport report = test.run();
+    EXPECT_TRUE(report.passed()) << report.stopReason << "\n" << ::testing::PrintToString(report.errors);
+    const auto pictures = [](const std::string& path) {
+        std::size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(path))
+            count += entry.path().extension() == ".png" && entry.file_size() > 0;
+        return count;
+    };
+    EXPECT_GT(pictures(options.modelsFolder), 150u);
+    EXPECT_GT(pictures(options.panelsFolder), 150u);
+    EXPECT_TRUE(std::filesystem::exists(options.panelsFolder + "/DailyMissionDetailPanel.png"));
 }
 
 TEST(Playtest, TheShippedContentPassesItsOwnChecks) {

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/net/HeldPort.hpp"
 #include "tools/net/TcpClientConnection.hpp"
 #include "tools/net/TcpServer.hpp"
 
@@ -55,12 +56,7 @@ struct Received {
     EndPoint sender;
 };
 
-/// A port on which nothing listens, for a moment.
-std::uint16_t freePort() {
-    TcpServer probe(0);
-    probe.Start();
-    return probe.Port();
-}
+using testing_net::HeldPort;
 
 struct Counter {
     std::atomic<int> value = 0;
@@ -94,7 +90,8 @@ TEST(TcpSockets, BytesTravelBothWaysInOrderAndRepliesGoWhereAsked) {
     second.Start();
     ASSERT_TRUE(
         eventually([&] { return server.NumClients() == 2 && first.IsConnected() && second.IsConnected(); }));
-    EXPECT_EQ(connected.value, 1);
+    // The connection stands before its event is raised: wait for the event, then see it came once.
+    EXPECT_TRUE(eventually([&] { return connected.value >= 1; }));
 
     std::string sent;
     for (int i = 0; i < 200; ++i) {
@@ -118,6 +115,7 @@ TEST(TcpSockets, BytesTravelBothWaysInOrderAndRepliesGoWhereAsked) {
     EXPECT_EQ(atFirst.all(), "all;");
     EXPECT_EQ(atSecond.all(), "all;second;");
     EXPECT_EQ(dispatchedByServer.value, 3);
+    EXPECT_EQ(connected.value, 1);
 }
 
 TEST(TcpSockets, ALongMessageArrivesInSeveralReads) {
@@ -160,7 +158,8 @@ TEST(TcpSockets, APortInUseFailsTheStart) {
 }
 
 TEST(TcpSockets, AClientRetriesUntilTheServerComesAndNotAfterStop) {
-    std::uint16_t port = freePort();
+    HeldPort held;
+    const std::uint16_t port = held.port();
     TcpClientConnection client("127.0.0.1", port);
     Counter events;
     client.ServerConnectedEvent.Add(events.counting());
@@ -176,14 +175,16 @@ TEST(TcpSockets, AClientRetriesUntilTheServerComesAndNotAfterStop) {
     Received atServer(server);
     server.Start();
     ASSERT_TRUE(eventually([&] { return client.IsConnected(); }));
-    EXPECT_EQ(events.value, 1);
+    EXPECT_TRUE(eventually([&] { return events.value >= 1; }));
     EXPECT_TRUE(eventually([&] { return server.NumClients() == 1; }));
     EXPECT_EQ(atServer.size(), 0u);  // the early send was dropped
+    EXPECT_EQ(events.value, 1);
 
     // Stopped while it waits to retry, it stays stopped: the server coming back finds no one.
     server.Stop();
     client.Stop();
-    std::uint16_t otherPort = freePort();
+    HeldPort other;
+    const std::uint16_t otherPort = other.port();
     TcpClientConnection stopped("127.0.0.1", otherPort);
     stopped.Start();
     std::this_thread::sleep_for(30ms);
@@ -195,14 +196,16 @@ TEST(TcpSockets, AClientRetriesUntilTheServerComesAndNotAfterStop) {
     EXPECT_FALSE(stopped.IsActive());
 
     // Destroyed while it waits to retry: nothing runs on after it.
-    auto doomed = std::make_unique<TcpClientConnection>("127.0.0.1", freePort());
+    HeldPort nowhere;
+    auto doomed = std::make_unique<TcpClientConnection>("127.0.0.1", nowhere.port());
     doomed->Start();
     std::this_thread::sleep_for(20ms);
     doomed.reset();
 }
 
 TEST(TcpSockets, ALostServerIsReportedOnceAndFoundAgainOnlyWithReconnect) {
-    std::uint16_t port = freePort();  // a fixed port, for the server starts again on it
+    HeldPort held;  // a fixed port, for the server starts again on it
+    const std::uint16_t port = held.port();
     TcpServer server(port);
     server.Start();
     TcpClientConnection keen("127.0.0.1", port), idle("127.0.0.1", port, false);
@@ -219,10 +222,11 @@ TEST(TcpSockets, ALostServerIsReportedOnceAndFoundAgainOnlyWithReconnect) {
     ASSERT_TRUE(eventually([&] { return keenLost.value == 1 && idleLost.value == 1; }));
     EXPECT_TRUE(eventually([&] { return !idle.IsActive(); }));
     server.Start();
-    ASSERT_TRUE(eventually([&] { return keen.IsConnected(); }));
+    ASSERT_TRUE(eventually([&] { return keen.IsConnected() && server.NumClients() == 1; }));
+    EXPECT_TRUE(eventually([&] { return keenFound.value >= 2; }));
+    std::this_thread::sleep_for(150ms);
     EXPECT_EQ(keenFound.value, 2);
     EXPECT_EQ(keenLost.value, 1);
-    std::this_thread::sleep_for(150ms);
     EXPECT_FALSE(idle.IsConnected());
     EXPECT_EQ(server.NumClients(), 1u);
 
@@ -241,8 +245,10 @@ TEST(TcpSockets, AClientThatLeavesIsDroppedByTheServer) {
     ASSERT_TRUE(eventually([&] { return server.NumClients() == 1 && client->IsConnected(); }));
     std::uint16_t port = client->Port();
     client.reset();
-    ASSERT_TRUE(eventually([&] { return server.NumClients() == 0; }));
+    // The server lets the client go from its list before it tells of it: wait for the telling.
+    ASSERT_TRUE(eventually([&] { return goneFrom != 0; }));
     EXPECT_EQ(goneFrom, port);
+    EXPECT_EQ(server.NumClients(), 0u);
 }
 
 TEST(TcpSockets, FailingSubscribersAreSurvived) {
@@ -290,7 +296,8 @@ TEST(TcpSockets, StopAndDestructionFromInsideAHandler) {
         destroyed = true;
     });
     client->Start();
-    ASSERT_TRUE(eventually([&] { return server->NumClients() == 1; }));
+    // Both ends must stand: a client sends nothing before its own end knows it is connected.
+    ASSERT_TRUE(eventually([&] { return server->NumClients() == 1 && client->IsConnected(); }));
     client->Send(std::string_view("stop now"));
     ASSERT_TRUE(eventually([&] { return destroyed.load(); }));
     EXPECT_EQ(serverCalls, 1);

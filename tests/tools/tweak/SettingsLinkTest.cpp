@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "toolkit/tweak/NetworkSettingsEncoders.hpp"
+#include "tools/net/HeldPort.hpp"
 #include "tools/net/TcpClientConnection.hpp"
 #include "tools/tweak/NetworkSettingsController.hpp"
 #include "tools/tweak/TweakLinkSupport.hpp"
@@ -55,12 +56,15 @@ struct SettingsScene {
 };
 
 TEST(SettingsLink, EditorChangesReachTheDeviceAcrossAReconnect) {
+    // The device's link comes back on the same port: it is held, so that nothing else takes it
+    // while the link is gone (the editor's client, retrying, might otherwise meet itself there).
+    testing_net::HeldPort held;
+    const int port = held.port();
     Side device(false), editor(true);
-    SettingsScene onDevice(device, 0);
+    SettingsScene onDevice(device, port);
     device.step(62);  // the link starts a second after the component
     ASSERT_TRUE(onDevice.link->hasStarted());
-    const int port = onDevice.link->listeningPort();
-    ASSERT_NE(port, 0);
+    ASSERT_EQ(onDevice.link->listeningPort(), port);
 
     SettingsScene onEditor(editor, port);
     onEditor.move({1, 2, 3});  // changed before the connection stands

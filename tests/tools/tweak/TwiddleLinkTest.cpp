@@ -5,6 +5,7 @@
 #include "engine/render/Light.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "tools/net/HeldPort.hpp"
 #include "tools/net/TcpClientConnection.hpp"
 #include "tools/tweak/TweakLinkSupport.hpp"
 #include "tools/tweak/TwiddleController.hpp"
@@ -65,10 +66,12 @@ struct TwiddleScene {
 };
 
 TEST(TwiddleLink, TheEditorStreamsToTheDeviceAcrossAReconnectAndGarbageIsDropped) {
+    // The editor comes back on the same port: it is held, so that nothing else takes it meanwhile.
+    testing_net::HeldPort held;
+    const int port = held.port();
     Side editor(true), device(false);
-    TwiddleScene onEditor(editor, 0);
-    const int port = onEditor.controller->listeningPort();
-    ASSERT_NE(port, 0);
+    TwiddleScene onEditor(editor, port);
+    ASSERT_EQ(onEditor.controller->listeningPort(), port);
     TwiddleScene onDevice(device, port);
 
     onEditor.change([&] { onEditor.lamp->intensity = 2.5f; });

@@ -5,11 +5,13 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "game/boot/LogoMover.hpp"
 #include "game/playlist/DifficultyController.hpp"
 #include "ui/PanelFixture.hpp"
 #include "ui/labels/NonScalingText.hpp"
 #include "ui/menus/DifficultyPanels.hpp"
 #include "ui/menus/LogoPanelAnimator.hpp"
+#include "ui/menus/OptionComponents.hpp"
 #include "ui/menus/WhatsNew.hpp"
 #include "ui/panels/PanelMover.hpp"
 
@@ -128,6 +130,22 @@ TEST_F(ScreenPiecesTest, NonScalingTextKeepsItsPixelSizeUnderAScaledCanvas) {
     step();
     EXPECT_NEAR(unscaled.preferredSize(0), plain.preferredSize(0) / 2, 1);
     EXPECT_NEAR(unscaled.preferredSize(1), plain.preferredSize(1) / 2, 1);
+}
+
+TEST_F(ScreenPiecesTest, ChoosingALanguageShowsItsTitleLogo) {
+    auto& logo = world.createObject("Logo").addComponent<LogoMover>();
+    logo.logo_EN = &world.createObject("EN");
+    logo.logo_CN = &world.createObject("CN");
+    logo.logo_HK = &world.createObject("HK");
+    auto& trigger = world.createObject("Button").addComponent<ChangeLanguageTrigger>();
+    trigger.language = Language::ChineseTraditional;
+    trigger.choose();
+    EXPECT_TRUE(logo.logo_HK->isActive());
+    EXPECT_FALSE(logo.logo_EN->isActive());
+    trigger.language = Language::Spanish;
+    trigger.choose();
+    EXPECT_TRUE(logo.logo_EN->isActive());
+    EXPECT_FALSE(logo.logo_HK->isActive());
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/vending/VendingButtonController.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/events/EventSystem.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "input/ControllerSupportManager.hpp"
 #include "ui/PanelFixture.hpp"
+#include "ui/navigation/BackButton.hpp"
 #include "ui/panels/PanelMover.hpp"
 
 namespace zorbly::testing {
@@ -136,6 +141,33 @@ TEST(DuplicateKeyComparerTest, SortsDescendingAndPutsALaterEqualKeyFirst) {
     SortedWithDuplicates<int, std::string> ascending{DuplicateKeyComparer<int>{false}};
     for (const auto& [key, name] : {std::pair{2, "x"}, {1, "y"}, {2, "z"}}) ascending.add(key, name);
     EXPECT_EQ(ascending.values(), (std::vector<std::string>{"y", "z", "x"}));
+}
+
+// The frame marks the keyboard's selection, but not on the carousel's own row, which shows its
+// choice itself.
+TEST_F(PanelUINavigationTest, TheNavigationFrameHidesOnTheCarouselsOwnRow) {
+    auto& events = world.createObject("Events").addComponent<engine::ui::EventSystem>();
+    auto& play = button(middle, "Play", 0);
+    auto& row = button(middle, "CarouselRow", 100);
+    nav(middle)->defaultSelectable = &play;
+    auto& bar = middle.sceneObject().addComponent<VendingButtonController>();
+    bar.carouselNavSelectable = &row.sceneObject();
+    middle.movePanelIn();
+    step(2);
+    bar.panelWillMoveIn();
+    engine::SceneObject& frameObject = world.createObject("Frame", &root.transform());
+    frameObject.addComponent<engine::ui::RectTransform>();
+    auto& frame = frameObject.addComponent<UINavFrame>();
+    auto& edge = world.createObject("Edge", &frameObject.transform()).addComponent<engine::ui::Image>();
+    frame.images = {&edge};
+    constexpr int keyboard = static_cast<int>(ControllerSupportManager::InputType::Keyboard);
+
+    events.setSelected(&play.sceneObject());
+    frame.updateVisibility(false, keyboard);
+    EXPECT_TRUE(edge.enabled());
+    events.setSelected(&row.sceneObject());
+    frame.updateVisibility(false, keyboard);
+    EXPECT_FALSE(edge.enabled());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/StoredSettings.hpp"
+#include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "ui/PanelFixture.hpp"
 #include "ui/panels/PanelMover.hpp"
 
@@ -100,6 +102,16 @@ TEST_F(PanelHelperTest, GroupsComeInOneIntervalApart) {
     EXPECT_TRUE(twin.sceneObject().isActive());
     panels.moveInGroupWithName("Missing");
     EXPECT_TRUE(logged("CANNOT FIND GROUP: >Missing<"));
+}
+
+// A tutorial banner's analytics event is logged as its entry is processed, found or not.
+TEST_F(PanelHelperTest, ATutorialBannerLogsItsTutorialEvent) {
+    world.createObject("Analytics").addComponent<ZorblyAnalyticsController>();
+    panels.moveInPanelWithName("TutorialBannerDrag", 0);
+    engine::StoredSettings& settings = *world.platform().settings;
+    EXPECT_EQ(settings.getInt("TEBU3_TUTORIAL_GUIDE_1", 0), 0);
+    step();
+    EXPECT_EQ(settings.getInt("TEBU3_TUTORIAL_GUIDE_1", 0), 1);
 }
 
 }  // namespace

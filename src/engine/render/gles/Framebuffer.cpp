@@ -67,9 +67,11 @@ int maxSamples() {
     return samples;
 }
 
+int samplesFor(int samples) { return samples > 1 ? std::min(samples, maxSamples()) : 0; }
+
 Framebuffer::Framebuffer(int width, int height, int samples)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), texture_(new Texture(width_, height_)) {
-    samples_ = samples > 1 ? std::min(samples, maxSamples()) : 0;
+    samples_ = samplesFor(samples);
     GLint previous = 0;  // made in the middle of a frame, it must leave the frame's target bound
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glGenFramebuffers(1, &drawFramebuffer_);

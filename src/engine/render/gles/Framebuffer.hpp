@@ -42,5 +42,7 @@ private:
 
 /// The largest sample count the driver offers.
 int maxSamples();
+/// The samples a framebuffer asked for `samples` has: none for 0 or 1, else at most `maxSamples()`.
+int samplesFor(int samples);
 
 }  // namespace engine::gles

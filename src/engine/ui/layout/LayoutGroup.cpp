@@ -27,7 +27,8 @@ void HorizontalOrVerticalLayoutGroup::describe(Type<HorizontalOrVerticalLayoutGr
         .field<&HorizontalOrVerticalLayoutGroup::childControlWidth>("childControlWidth")
         .field<&HorizontalOrVerticalLayoutGroup::childControlHeight>("childControlHeight")
         .field<&HorizontalOrVerticalLayoutGroup::childForceExpandWidth>("childForceExpandWidth")
-        .field<&HorizontalOrVerticalLayoutGroup::childForceExpandHeight>("childForceExpandHeight");
+        .field<&HorizontalOrVerticalLayoutGroup::childForceExpandHeight>("childForceExpandHeight")
+        .field<&HorizontalOrVerticalLayoutGroup::reverseArrangement>("reverseArrangement");
 }
 void HorizontalLayoutGroup::describe(Type<HorizontalLayoutGroup>&) {}
 void VerticalLayoutGroup::describe(Type<VerticalLayoutGroup>&) {}
@@ -40,6 +41,7 @@ const std::vector<RectTransform*>& HorizontalOrVerticalLayoutGroup::children() {
         RectTransform* rect = child->sceneObject().getComponent<RectTransform>();
         if (rect && !layout::ignored(*rect)) out.push_back(rect);
     }
+    if (reverseArrangement) std::ranges::reverse(out);
     return out;
 }
 
@@ -81,8 +83,10 @@ void HorizontalOrVerticalLayoutGroup::calculateLayoutInput(int axis) {
 }
 
 float HorizontalOrVerticalLayoutGroup::alignment(int axis) const {
+    // The alignments run row by row over a three by three grid, upper left first.
     const int anchor = static_cast<int>(childAlignment);
-    return axis == 0 ? static_cast<float>(anchor % 3) * 0.5f : static_cast<float>(anchor / 3) * 0.5f;
+    const int column = anchor % 3, row = anchor / 3;
+    return static_cast<float>(axis == 0 ? column : row) * 0.5f;
 }
 
 /// From the start edge (left, or top) to where content of that size begins.

@@ -20,7 +20,8 @@ struct RectOffset {
 /// Lays its active children out in a row (horizontal) or a column (vertical, top down): each gets
 /// its wished size, then a share of what is left by its flexible size, or its least when room is
 /// short. Children that it does not size keep theirs and are aligned in their cells. As a layout
-/// input it wishes the sum of its children along its axis and the largest across.
+/// input it wishes the sum of its children along its axis and the largest across. Reversed, the
+/// last child comes first (a row of a right-to-left language).
 class HorizontalOrVerticalLayoutGroup : public Component, public LayoutInput, public LayoutController {
 public:
     RectOffset padding;
@@ -30,6 +31,7 @@ public:
     bool childControlHeight = true;
     bool childForceExpandWidth = true;
     bool childForceExpandHeight = true;
+    bool reverseArrangement = false;
 
     void calculateLayoutInput(int axis) override;
     float minSize(int axis) const override { return totals_[axis].min; }
