@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "characters/CharacterDetailController.hpp"
 #include "characters/CharacterSelectionController.hpp"
 #include "characters/SpecialCharacterController.hpp"
 #include "config/EnvironmentController.hpp"
@@ -23,7 +24,6 @@
 #include "fx/SoundController.hpp"
 #include "game/GameController.hpp"
 #include "game/boot/LogoMover.hpp"
-#include "ui/GameLink.hpp"
 #include "world/factory/ObjectFactory.hpp"
 
 ENGINE_REGISTER(zorbly::UnlockDisplayController);
@@ -193,13 +193,13 @@ void UnlockDisplayController::playButtonWasPressed() {
     hide();
 }
 
-// The detail view comes back here (its way back 1).
+// The detail view comes back here.
 void UnlockDisplayController::characterNameButtonWasPressed() {
-    engine::Component* detail = gamelink::find("CharacterDetailController");
+    auto* detail = world().findObjectOfType<CharacterDetailController>();
     hide();
     if (!detail) return;
-    if (const engine::FieldInfo* back = detail->type()->findField("goBackContext")) back->set(detail, 1);
-    gamelink::callOn(detail->sceneObject(), "CharacterDetailController", "show", currentItemID);
+    detail->goBackContext = CharacterDetailBackOptions::unlockDisplay;
+    detail->show(currentItemID);
 }
 
 void UnlockDisplayController::showAnotherPrizeWasPressed() {
@@ -263,7 +263,7 @@ void UnlockDisplayBooter::describe(engine::Type<UnlockDisplayBooter>& type) {
 
 void UnlockDisplayBooter::bootstrap() {
     if (auto* display = world().findObjectOfType<UnlockDisplayController>()) display->bootstrap();
-    gamelink::call("CharacterDetailController", "bootstrap");
+    if (auto* detail = world().findObjectOfType<CharacterDetailController>()) detail->bootstrap();
 }
 
 }  // namespace zorbly

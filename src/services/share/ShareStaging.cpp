@@ -1,5 +1,6 @@
 #include "services/share/ShareStaging.hpp"
 
+#include "characters/CharacterDetailController.hpp"
 #include "characters/CharacterSelectionController.hpp"
 #include "characters/carousel/CarouselItemSlot.hpp"
 #include "config/LocalizationController.hpp"
@@ -23,7 +24,6 @@
 #include "math/MathfExtensions.hpp"
 #include "services/share/ShareController.hpp"
 #include "services/share/SharePolaroids.hpp"
-#include "ui/GameLink.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "ui/panels/BannerSlot.hpp"
 
@@ -92,12 +92,13 @@ void CarouselShareButton::shareButtonWasPressed() {
         carousel->playButtonWasPressed();
 }
 
-void CarouselShareButton::shareButtonWasPressedFromDetailPage() {
-    if (arm()) gamelink::call("CharacterDetailController", "playButtonWasPressed");
-}
+void CarouselShareButton::shareButtonWasPressedFromDetailPage() { playFromDetailPage(); }
 
-void CarouselShareButton::shareButtonWasPressedFromUnlockPage() {
-    if (arm()) gamelink::call("CharacterDetailController", "playButtonWasPressed");
+void CarouselShareButton::shareButtonWasPressedFromUnlockPage() { playFromDetailPage(); }
+
+void CarouselShareButton::playFromDetailPage() {
+    if (!arm()) return;
+    if (auto* detail = world().findObjectOfType<CharacterDetailController>()) detail->playButtonWasPressed();
 }
 
 void CarouselShareButton::shareStart() {
