@@ -202,13 +202,13 @@ void VendingButtonControllerCharacter::attachVendor() {
     carousel->uniquePrizeBubble = uniquePrizeBubble;
 }
 
-// The detail view returns to the carousel.
+// The detail view returns to the carousel (its way back 0).
 void VendingButtonControllerCharacter::characterNameButtonWasPressed() {
     VendingItemController* carousel = vendor();
     if (!carousel) return;
     const std::optional<std::string> id = carousel->currentSelectedID();
     carousel->hide();
-    auto* detail = engine::World::current().findObjectOfType<CharacterDetailController>();
+    auto* detail = world().findObjectOfType<CharacterDetailController>();
     if (!detail) return;
     detail->goBackContext = CharacterDetailBackOptions::carousel;
     detail->show(id.value_or(""));

@@ -92,14 +92,12 @@ void CarouselShareButton::shareButtonWasPressed() {
         carousel->playButtonWasPressed();
 }
 
-void CarouselShareButton::shareButtonWasPressedFromDetailPage() { playFromDetailPage(); }
-
-void CarouselShareButton::shareButtonWasPressedFromUnlockPage() { playFromDetailPage(); }
-
-void CarouselShareButton::playFromDetailPage() {
+void CarouselShareButton::shareButtonWasPressedFromDetailPage() {
     if (!arm()) return;
     if (auto* detail = world().findObjectOfType<CharacterDetailController>()) detail->playButtonWasPressed();
 }
+
+void CarouselShareButton::shareButtonWasPressedFromUnlockPage() { shareButtonWasPressedFromDetailPage(); }
 
 void CarouselShareButton::shareStart() {
     auto* camera = world().findObjectOfType<CarouselShareCameraController>();

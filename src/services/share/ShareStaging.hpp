@@ -41,8 +41,6 @@ public:
 
 private:
     bool arm();
-    /// Armed, the pilot page's own play button.
-    void playFromDetailPage();
 };
 
 /// Takes a square photo of the pilot with its name and the collection label, for the carousel's
