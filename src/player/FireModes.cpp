@@ -10,6 +10,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Selectable.hpp"
+#include "foundation/extensions/TransformExtensions.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "fx/SoundController.hpp"
@@ -38,9 +39,7 @@ void setFireReversed(bool reversed) {
     if (auto input = ControllerSupportManager::instance()) input->SetFireButtonMode(reversed);
 }
 
-void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using Tarnwick::setActive;
 
 }  // namespace
 

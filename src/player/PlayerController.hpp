@@ -148,7 +148,8 @@ private:
     void takeCountedHit(float damage);
     void chargeParticlesOff() { setTouchupParticlesActive(false, false); }
     void endRunSteps();
-    void scheduleFallAndHead();
+    /// The plane stops and blows up, and the pilot's head is to fly to the camera.
+    void blowUpPlane();
     void headSpin();
     void recordDeath();
     void payCoins(int count);

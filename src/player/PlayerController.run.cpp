@@ -29,6 +29,15 @@ void PlayerController::endRunSteps() {
     if (guns) guns->playerDeath();
 }
 
+void PlayerController::blowUpPlane() {
+    sceneObject().broadcastMessage("activateSecondaryMovement", false);
+    if (playerMovement) playerMovement->playerDied();
+    if (mainExplosion) Tarnwick::AnimationHelper::playThenDeactivate(*mainExplosion);
+    playerLinks::playSound(explosionSound);
+    GameController* game = GameController::instance();
+    if (game && game->mainCamera) headDeathDestination = &game->mainCamera->sceneObject();
+}
+
 void PlayerController::makeYourPeace() {
     if (isDead) return;
     isDead = true;
@@ -37,12 +46,7 @@ void PlayerController::makeYourPeace() {
     endRunSteps();
     recordDeath();
     if (shieldVisual) shieldVisual->setActive(false);
-    sceneObject().broadcastMessage("activateSecondaryMovement", false);
-    if (playerMovement) playerMovement->playerDied();
-    if (mainExplosion) Tarnwick::AnimationHelper::playThenDeactivate(*mainExplosion);
-    playerLinks::playSound(explosionSound);
-    GameController* game = GameController::instance();
-    if (game && game->mainCamera) headDeathDestination = &game->mainCamera->sceneObject();
+    blowUpPlane();
     if (deathCam) deathCam->sendMessage("prepareShot");
     Tarnwick::AnimationHelper::playAfterDelay(*this, 0.1f, [this] { planeFall(); });
     if (colliderMount) colliderMount->setActive(false);
@@ -53,7 +57,7 @@ void PlayerController::makeYourPeace() {
         if (camera) camera->sendMessage("takePhoto");
     });
     post("PlayerDidDieNotification");
-    if (game) game->playerDidDie();
+    if (GameController* game = GameController::instance()) game->playerDidDie();
     Tarnwick::AnimationHelper::playAfterDelay(*this, 0.1f, [this] { headDeathSpin(); });
     std::string pilot = currentCharacterBaseID;
     Tarnwick::AnimationHelper::playAfterDelay(*this, 1.0f, [pilot] {
@@ -68,12 +72,7 @@ void PlayerController::endedDailyMission() {
     endRunSteps();
     if (shieldVisual) shieldVisual->setActive(false);
     if (playerHealth && playerHealth->shieldVisuals) playerHealth->shieldVisuals->setActive(false);
-    sceneObject().broadcastMessage("activateSecondaryMovement", false);
-    if (playerMovement) playerMovement->playerDied();
-    if (mainExplosion) Tarnwick::AnimationHelper::playThenDeactivate(*mainExplosion);
-    playerLinks::playSound(explosionSound);
-    GameController* game = GameController::instance();
-    if (game && game->mainCamera) headDeathDestination = &game->mainCamera->sceneObject();
+    blowUpPlane();
     if (colliderMount) colliderMount->setActive(false);
     post("PlayerDidDieNotification");
     Tarnwick::AnimationHelper::playAfterDelay(*this, 0.1f, [this] { planeFall(); });

@@ -165,7 +165,7 @@ TEST_F(DeepScreenWalkTest, EachPrizeMachineDrawsOncePerPressAndShowsThePilotWon)
 TEST_F(DeepScreenWalkTest, TheTicketShopSellsAPackByKeysAndPad) {
     for (Hands hands : bothHands) {
         SCOPED_TRACE(nameOf(hands));
-        ASSERT_TRUE(open(hands, "/Menus/Backdrops/TicketsPanel/Shop", "GoldenTicketShop"))
+        ASSERT_TRUE(open(hands, "/Menus/Screens/TicketsPanel/Shop", "GoldenTicketShop"))
             << walked << showingText();
         EXPECT_TRUE(selectionInSight());
         const int coins = EconomyController::playerWallet(),
@@ -222,7 +222,7 @@ TEST_F(DeepScreenWalkTest, TheTrophyListIsReadEntryByEntryByKeysAndPad) {
         move(hands, 3), steps(20);
         EXPECT_EQ(list->currentEntryIndex, first + 2);
         EXPECT_TRUE(selectionInSight());
-        EXPECT_TRUE(walkTo(hands, find("/Menus/Backdrops/TicketsPanel/Shop")))
+        EXPECT_TRUE(walkTo(hands, find("/Menus/Screens/TicketsPanel/Shop")))
             << "the shared buttons stay in reach";
         backToTheHangar(hands);
     }

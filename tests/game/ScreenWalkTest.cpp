@@ -39,7 +39,7 @@ const char* const hangarButtons[] = {
     "/Menus/Play/FitoutMiddleButtons/BoostSlot/Empty", "/Menus/Play/FitoutMiddleButtons/PilotButton",
     "/Menus/Play/FitoutBottomButtons/Row/Prizes",      "/Menus/Play/FitoutBottomButtons/Row/GoldPrizes",
     "/Menus/Play/FitoutBottomButtons/Row/Gift",        "/Menus/Play/FitoutBottomButtons/Row/Scores",
-    "/Menus/Play/FitoutBottomButtons/Row/Exit",        "/Menus/Backdrops/TicketsPanel/Shop",
+    "/Menus/Play/FitoutBottomButtons/Row/Exit",        "/Menus/Screens/TicketsPanel/Shop",
 };
 
 TEST_F(ScreenWalkTest, EveryHangarScreenOpensAndLeadsBackByEveryHand) {

@@ -66,7 +66,7 @@ protected:
     engine::SceneObject* visibleBackButton();
     std::string errors() const;
     /// The first screen of the day is the daily reward: claimed, its coins taken and on to the
-    /// hangar from the game-over menu that gifts return to, by clicks.
+    /// hangar, by clicks.
     void claimTheDailyReward();
     bool inHangar();
     /// The first touch of a run from the hangar: a tap on the open play field beside the hangar's

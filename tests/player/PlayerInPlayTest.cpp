@@ -9,6 +9,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "game/ShippedGame.hpp"
+#include "player/Health.hpp"
 #include "player/PlayerController.hpp"
 #include "player/sidekicks/Wingman.hpp"
 #include "world/enemies/EnemyController.hpp"
@@ -73,6 +74,37 @@ TEST_F(PlayerInPlayTest, ABossLeavesAWeaponASidekickAndCoins) {
     EXPECT_EQ(left["powerup_weapons"], 1);
     EXPECT_EQ(left["powerup_wingcat"], 1);
     EXPECT_EQ(left["powerup_coin_1"], 3);
+    EXPECT_EQ(world->caughtFailures(), 0) << errors();
+}
+
+// A shield that bursts shows again once it has grown back: the burst leaves the bubble at no size,
+// and the plane's dots count what is left.
+TEST_F(PlayerInPlayTest, AShieldBubbleThatBurstsComesBackWithTheShield) {
+    auto* health = game->player->getComponent<Health>();
+    ASSERT_NE(health, nullptr);
+    health->upgradeTo(2);
+    engine::SceneObject& bubble = find("/Player Area/Player Parent/Player/Shield Bubble");
+    engine::SceneObject& dots = find("/Player Area/Player Parent/Player/Shield Ticks");
+    auto dotsShown = [&dots] {
+        int shown = 0;
+        for (engine::Transform* dot : dots.transform().children())
+            shown += dot->sceneObject().isActive() ? 1 : 0;
+        return shown;
+    };
+    steps(2);
+    EXPECT_EQ(dotsShown(), 2);
+    for (int burst = 0; burst < 2; ++burst) {
+        SCOPED_TRACE(burst);
+        health->takeHit(2);
+        steps(2);
+        EXPECT_FALSE(bubble.isActive());
+        EXPECT_EQ(dotsShown(), 0);
+        ASSERT_TRUE(stepUntil([health] { return health->shield >= 2; }, 5 * 60)) << "the shield grows back";
+        steps(2);
+        EXPECT_TRUE(bubble.isActive());
+        EXPECT_GT(bubble.transform().localScale().x, 0.9f) << "the bubble is seen again";
+        EXPECT_EQ(dotsShown(), 2);
+    }
     EXPECT_EQ(world->caughtFailures(), 0) << errors();
 }
 

@@ -7,7 +7,9 @@
 
 #include "engine/render/Image.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "ui/panels/PanelMover.hpp"
 
@@ -35,12 +37,29 @@ std::string pictureFileName(const std::string& name) {
     return file + ".png";
 }
 
+void HiddenCanvases::hide(engine::World& world) {
+    if (!hidden_.empty()) return;
+    std::vector<engine::ui::Canvas*> canvases;
+    world.findObjectsOfType(canvases);
+    for (engine::ui::Canvas* canvas : canvases)
+        if (canvas->sceneObject().isActive()) {
+            canvas->sceneObject().setActive(false);
+            hidden_.emplace_back(&canvas->sceneObject());
+        }
+}
+
+void HiddenCanvases::restore() {
+    for (const engine::Ref<engine::SceneObject>& canvas : hidden_)
+        if (canvas) canvas->setActive(true);
+    hidden_.clear();
+}
+
 Captures::Captures(const PlaytestOptions& options)
     : shots_(options.shots.begin(), options.shots.end()),
       panelsFolder_(options.panelsFolder),
       soundFile_(options.soundFile),
       drawEveryFrame_(options.drawEveryFrame) {
-    for (const std::string& folder : {options.panelsFolder, options.modelsFolder})
+    for (const std::string& folder : {options.panelsFolder, options.modelsFolder, options.terrainsFolder})
         if (!folder.empty()) std::filesystem::create_directories(folder);
 }
 

@@ -6,15 +6,28 @@
 #include <vector>
 
 #include "PlaytestOptions.hpp"
+#include "engine/scene/Ref.hpp"
 
 namespace engine {
+class SceneObject;
 class World;
-}
+}  // namespace engine
 
 namespace playtest {
 
 /// A name (a panel's, a model's path) as a picture's file name: letters, digits and '-' only.
 std::string pictureFileName(const std::string& name);
+
+/// The screen's panels, put away while a sheet is taken and put back after it.
+class HiddenCanvases {
+public:
+    /// Hides the canvases shown now; once hidden, they stay the ones put back.
+    void hide(engine::World& world);
+    void restore();
+
+private:
+    std::vector<engine::Ref<engine::SceneObject>> hidden_;
+};
 
 /// The pictures and the sound a playtest keeps: the frames asked for, a picture of every panel
 /// once it has settled, the mix as a WAV file; and the most a drawn frame cost.

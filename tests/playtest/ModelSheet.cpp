@@ -12,7 +12,6 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
-#include "engine/ui/Canvas.hpp"
 
 namespace playtest {
 
@@ -74,7 +73,7 @@ engine::SceneObject& ModelSheet::stage(engine::World& world) {
 }
 
 void ModelSheet::show(engine::World& world, Captures& captures, const std::string& path) {
-    if (hiddenCanvases_.empty()) hideCanvases(world);
+    hiddenCanvases_.hide(world);  // the screen's panels would cover the stage
     engine::SceneObject& root = stage(world);
     root.setActive(true);
     auto* renderer = root.getComponentInChildren<engine::MeshRenderer>(true);
@@ -89,22 +88,9 @@ void ModelSheet::show(engine::World& world, Captures& captures, const std::strin
     captures.takeAs(world, folder_ + "/" + pictureFileName(path));
 }
 
-// The screen's panels would cover the stage.
-void ModelSheet::hideCanvases(engine::World& world) {
-    std::vector<engine::ui::Canvas*> canvases;
-    world.findObjectsOfType(canvases);
-    for (engine::ui::Canvas* canvas : canvases)
-        if (canvas->sceneObject().isActive()) {
-            canvas->sceneObject().setActive(false);
-            hiddenCanvases_.emplace_back(&canvas->sceneObject());
-        }
-}
-
 void ModelSheet::clear(engine::World&) {
     if (stage_) stage_->setActive(false);
-    for (const engine::Ref<engine::SceneObject>& canvas : hiddenCanvases_)
-        if (canvas) canvas->setActive(true);
-    hiddenCanvases_.clear();
+    hiddenCanvases_.restore();
 }
 
 }  // namespace playtest

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Captures.hpp"
 #include "engine/scene/Ref.hpp"
 
 namespace engine {
@@ -11,8 +12,6 @@ class World;
 }  // namespace engine
 
 namespace playtest {
-
-class Captures;
 
 /// A picture of every model of the content, each alone on a plain stage far below the play field
 /// and seen from the front and a little above, named after its path.
@@ -28,10 +27,9 @@ public:
 
 private:
     engine::SceneObject& stage(engine::World& world);
-    void hideCanvases(engine::World& world);
     std::string folder_;
     engine::Ref<engine::SceneObject> stage_;
-    std::vector<engine::Ref<engine::SceneObject>> hiddenCanvases_;
+    HiddenCanvases hiddenCanvases_;
 };
 
 }  // namespace playtest

@@ -14,6 +14,7 @@
 #include "ModelSheet.hpp"
 #include "Monkey.hpp"
 #include "Progress.hpp"
+#include "TerrainSheet.hpp"
 #include "Timing.hpp"
 #include "app/ContentLocator.hpp"
 #include "app/Program.hpp"
@@ -345,6 +346,22 @@ struct Playtest::Session {
         sheet.clear(world);
     }
 
+    /// Every terrain of the configuration under the play camera, each taken once its rows are in.
+    void catalogueTerrains() {
+        if (options.terrainsFolder.empty()) return;
+        engine::World& world = *launch.world;
+        const engine::World::Scope scope(world);
+        stepUntilBooted();
+        TerrainSheet sheet(options.terrainsFolder);
+        for (const std::string& table : terrainTables(world)) {
+            sheet.lay(world, table);
+            for (int i = 0; i < TerrainSheet::settleFrames; ++i) stepOnce(false);
+            captures->takeAs(world, sheet.pictureFor(table));
+            stepOnce(true);
+        }
+        sheet.clear();
+    }
+
     /// The checks after a frame: none when it went well, else why the playtest stops.
     std::optional<std::string> check(engine::World& world) {
         progress.observe(world, frame);
@@ -415,6 +432,7 @@ PlaytestReport Playtest::run() {
     s.progress.fill(report);
     if (report.passed()) s.catalogue();
     s.catalogueModels();
+    s.catalogueTerrains();
     s.captures->writeSound(s.sound);
     s.end();
     report.errors = s.errors.errors();

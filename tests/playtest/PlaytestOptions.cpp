@@ -77,6 +77,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     parser.add_option("--panels", options.panelsFolder, "a picture of every panel into this folder");
     parser.add_option("--models", options.modelsFolder,
                       "a picture of every model into this folder, at the end");
+    parser.add_option("--terrains", options.terrainsFolder,
+                      "a picture of every terrain into this folder, at the end");
     parser.add_flag("--check-content", options.checkContent, "check the content and stop");
     parser.add_flag("--timing", options.timing, "measure, with the game's log off");
     parser.add_flag("--draw", options.drawEveryFrame, "draw every frame");

@@ -320,7 +320,6 @@ private:
     void InstantiateBiller();
     void purchaseDelivered(const std::string& productID, const std::string& askedFor,
                            const std::function<void(std::string)>& success);
-    void payTicketPack(const std::string& sku);
 
     std::unique_ptr<PersistentStorage> stateHolder_;
     std::unique_ptr<VantorCurrency> _playerGoldenTicket;

@@ -3,6 +3,7 @@
 
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "foundation/extensions/TransformExtensions.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "fx/SoundController.hpp"
 #include "ui/menus/MenuController.hpp"
@@ -26,9 +27,7 @@ inline const engine::AnimationCurve& sharedCurve(int curve) {
     }
 }
 
-inline void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using Tarnwick::setActive;
 
 inline void play(SoundEventType sound) { SoundController::playSoundEvent(sound); }
 

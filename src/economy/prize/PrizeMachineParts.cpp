@@ -12,6 +12,7 @@
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "foundation/extensions/TransformExtensions.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "game/GameController.hpp"
@@ -44,9 +45,7 @@ const engine::AnimationCurve& linear() {
     return helper ? helper->linear : fallback;
 }
 
-void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using Tarnwick::setActive;
 }  // namespace
 
 // ---- The touch area ------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "characters/CharacterDetailController.hpp"
 #include "characters/CharacterSelectionController.hpp"
 #include "characters/SpecialCharacterController.hpp"
 #include "config/EnvironmentController.hpp"
@@ -23,7 +24,6 @@
 #include "fx/SoundController.hpp"
 #include "game/GameController.hpp"
 #include "game/boot/LogoMover.hpp"
-#include "ui/GameLink.hpp"
 #include "world/factory/ObjectFactory.hpp"
 
 ENGINE_REGISTER(zorbly::UnlockDisplayController);
@@ -42,9 +42,7 @@ constexpr float duplicateButtonsAfter = 2;
 constexpr float secretBannerAfter = 0.3f;
 const engine::Vector3 mountRotation{0, 220, 0};  // degrees
 
-void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using Tarnwick::setActive;
 
 }  // namespace
 
@@ -197,11 +195,11 @@ void UnlockDisplayController::playButtonWasPressed() {
 
 // The detail view comes back here (its way back 1).
 void UnlockDisplayController::characterNameButtonWasPressed() {
-    engine::Component* detail = gamelink::find("CharacterDetailController");
+    auto* detail = world().findObjectOfType<CharacterDetailController>();
     hide();
     if (!detail) return;
-    if (const engine::FieldInfo* back = detail->type()->findField("goBackContext")) back->set(detail, 1);
-    gamelink::callOn(detail->sceneObject(), "CharacterDetailController", "show", currentItemID);
+    detail->goBackContext = CharacterDetailBackOptions::unlockDisplay;
+    detail->show(currentItemID);
 }
 
 void UnlockDisplayController::showAnotherPrizeWasPressed() {
@@ -265,7 +263,7 @@ void UnlockDisplayBooter::describe(engine::Type<UnlockDisplayBooter>& type) {
 
 void UnlockDisplayBooter::bootstrap() {
     if (auto* display = world().findObjectOfType<UnlockDisplayController>()) display->bootstrap();
-    gamelink::call("CharacterDetailController", "bootstrap");
+    if (auto* detail = world().findObjectOfType<CharacterDetailController>()) detail->bootstrap();
 }
 
 }  // namespace zorbly

@@ -8,6 +8,7 @@
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "foundation/extensions/TransformExtensions.hpp"
 #include "fx/SoundController.hpp"
 #include "game/GameController.hpp"
 #include "ui/labels/TextFormat.hpp"
@@ -22,9 +23,7 @@ ENGINE_REGISTER(zorbly::CoinReturnTapController);
 namespace zorbly {
 
 namespace {
-void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using Tarnwick::setActive;
 
 std::string replaced(std::string text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))

@@ -11,6 +11,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "foundation/extensions/TransformExtensions.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "fx/ModelSwapAnimation.hpp"
@@ -36,9 +37,7 @@ using Tarnwick::VDebug;
 namespace {
 auto& hub() { return Tarnwick::NotificationServer::instance(); }
 
-void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using Tarnwick::setActive;
 
 void showPanels(std::initializer_list<const char*> names) {
     if (MenuController* menu = MenuController::instance())

@@ -1,5 +1,6 @@
 #include "economy/vending/VendingButtonController.hpp"
 
+#include "characters/CharacterDetailController.hpp"
 #include "characters/CharacterSelectionController.hpp"
 #include "characters/carousel/CarouselItemSlot.hpp"
 #include "economy/shop/SlotItemController.hpp"
@@ -207,10 +208,10 @@ void VendingButtonControllerCharacter::characterNameButtonWasPressed() {
     if (!carousel) return;
     const std::optional<std::string> id = carousel->currentSelectedID();
     carousel->hide();
-    engine::Component* detail = gamelink::find("CharacterDetailController");
+    auto* detail = world().findObjectOfType<CharacterDetailController>();
     if (!detail) return;
-    if (const engine::FieldInfo* back = detail->type()->findField("goBackContext")) back->set(detail, 0);
-    gamelink::callOn(detail->sceneObject(), "CharacterDetailController", "show", id.value_or(""));
+    detail->goBackContext = CharacterDetailBackOptions::carousel;
+    detail->show(id.value_or(""));
 }
 
 void VendingButtonControllerCharacter::SwitchVariantButtonWasPressed() {

@@ -21,6 +21,7 @@
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "foundation/extensions/TransformExtensions.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "game/GameController.hpp"
@@ -40,9 +41,7 @@ struct Flags {
 const engine::PerWorld<Flags> flags;
 constexpr float backdropTick = 0.1f;  // seconds
 
-void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using Tarnwick::setActive;
 }  // namespace
 
 void VendingItemController::describe(engine::Type<VendingItemController>& type) {

@@ -9,6 +9,10 @@
 #include "foundation/text/AsciiCase.hpp"
 
 namespace Tarnwick {
+
+void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
 namespace {
 
 void collectActive(engine::Transform& transform, std::vector<engine::Transform*>& out) {

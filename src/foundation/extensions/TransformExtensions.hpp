@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Ref.hpp"
 #include "engine/values/Quaternion.hpp"
 #include "engine/values/Vector3.hpp"
 
@@ -12,6 +13,9 @@ class SceneObject;
 }  // namespace engine
 
 namespace Tarnwick {
+
+/// Shows or hides the object, when there is one.
+void setActive(const engine::Ref<engine::SceneObject>& object, bool active);
 
 /// Searches and bulk operations on a transform's subtree.
 class TransformExtensions {

@@ -155,7 +155,6 @@ private:
     engine::Routine questProgressRoutine();
     void stepQuestProgress();
     void continueMission();
-    void playNextOfCurrentQuest();
     void raiseCountersForDailyMission(int startQuest);
     void addUniqueValidationError(std::string text);
     int emptyQuestsInARow_ = 0;

@@ -101,30 +101,4 @@ private:
     bool overflowing_ = false;  // an overflow's own placement never overflows again
 };
 
-/// Squashes a gun body along z before a shot; a scene may bind `gunWillShoot`.
-class GunshotAnimation : public engine::Component {
-public:
-    engine::Ref<engine::SceneObject> animatedObject;
-
-    static void describe(engine::Type<GunshotAnimation>& type);
-    virtual void gunWillShoot(float shootTime);
-};
-
-/// The squash as a squeeze, a pop and a settle.
-class GunshotAnimationZBoing : public GunshotAnimation {
-public:
-    float zBoingMin = 0.9f;
-    float zBoingMax = 1.1f;
-    float squeezeTime = 0.2f;
-    float popTime = 0.1f;
-    float resetTime = 0.1f;
-
-    static void describe(engine::Type<GunshotAnimationZBoing>& type);
-    void gunWillShoot(float shootTime) override;
-    void compress();
-
-private:
-    void tweenZ(float from, float to, float time, bool linear, std::function<void()> then);
-};
-
 }  // namespace zorbly

@@ -302,19 +302,12 @@ void RandomAngleGun::shootBullet() {
     handleSoundEvent();
 }
 
-engine::Routine RandomAngleGun::zorbly() {
-    Delays delays = activeDelays(playerShotDelay());
-    co_await engine::seconds(delays.initial);
-    isShooting = true;
-    for (;;) {
-        if (gameIsPaused()) {
-            co_await engine::seconds(0.1);
-            continue;
-        }
-        if (inFiringRange() && canShoot) shootBullet();
-        co_await engine::seconds(delays.shot +
-                                 world().random().range(-intervalRandomness, intervalRandomness));
-    }
+void RandomAngleGun::playerRoutineTurn() {
+    if (inFiringRange() && canShoot) shootBullet();
+}
+
+float RandomAngleGun::extraShotWait() {
+    return world().random().range(-intervalRandomness, intervalRandomness);
 }
 
 void CrazyGun::describe(engine::Type<CrazyGun>& type) {

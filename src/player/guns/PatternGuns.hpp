@@ -148,7 +148,12 @@ public:
 
     static void describe(engine::Type<RandomAngleGun>& type);
     void shootBullet() override;
-    engine::Routine zorbly() override;
+
+protected:
+    /// Shoots only within the firing range.
+    void playerRoutineTurn() override;
+    /// A random part of the interval's randomness either way.
+    float extraShotWait() override;
 };
 
 /// A continuous beam object, switched on and off.

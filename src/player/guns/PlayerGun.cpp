@@ -111,7 +111,7 @@ engine::Routine PlayerGun::playerRoutine() {
             continue;
         }
         playerRoutineTurn();
-        co_await engine::seconds(delays.shot);
+        co_await engine::seconds(delays.shot + extraShotWait());
     }
 }
 

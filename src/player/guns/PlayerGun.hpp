@@ -48,6 +48,8 @@ protected:
     /// The player routine: one turn of `turn` per active delay, waiting while paused.
     engine::Routine playerRoutine();
     virtual void playerRoutineTurn();
+    /// Added to the active delay after each turn.
+    virtual float extraShotWait() { return 0; }
     float playerShotDelay() const;
     void fireFrom(engine::Transform& point, bool allowRed);
 

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "foundation/extensions/TransformExtensions.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "game/GameController.hpp"
@@ -77,9 +78,7 @@ engine::DateTime lastVisit() {
     return engine::DateTime::fromUnixSeconds(Tarnwick::MathfExtensions::parseLong(*stored));
 }
 
-void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using Tarnwick::setActive;
 }  // namespace
 
 // ---- The interface -----------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "services/share/ShareStaging.hpp"
 
+#include "characters/CharacterDetailController.hpp"
 #include "characters/CharacterSelectionController.hpp"
 #include "characters/carousel/CarouselItemSlot.hpp"
 #include "config/LocalizationController.hpp"
@@ -23,7 +24,6 @@
 #include "math/MathfExtensions.hpp"
 #include "services/share/ShareController.hpp"
 #include "services/share/SharePolaroids.hpp"
-#include "ui/GameLink.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "ui/panels/BannerSlot.hpp"
 
@@ -93,12 +93,11 @@ void CarouselShareButton::shareButtonWasPressed() {
 }
 
 void CarouselShareButton::shareButtonWasPressedFromDetailPage() {
-    if (arm()) gamelink::call("CharacterDetailController", "playButtonWasPressed");
+    if (!arm()) return;
+    if (auto* detail = world().findObjectOfType<CharacterDetailController>()) detail->playButtonWasPressed();
 }
 
-void CarouselShareButton::shareButtonWasPressedFromUnlockPage() {
-    if (arm()) gamelink::call("CharacterDetailController", "playButtonWasPressed");
-}
+void CarouselShareButton::shareButtonWasPressedFromUnlockPage() { shareButtonWasPressedFromDetailPage(); }
 
 void CarouselShareButton::shareStart() {
     auto* camera = world().findObjectOfType<CarouselShareCameraController>();

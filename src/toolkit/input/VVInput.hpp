@@ -93,7 +93,6 @@ private:
     void takeTuio();
     void takeMouse();
     void takePlatformTouches();
-    void applyPointerVisibility() const;
 
     std::unique_ptr<Tracking> tuio_;
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "foundation/extensions/TransformExtensions.hpp"
 #include "game/GameController.hpp"
 #include "goals/missions/DailyMission.hpp"
 #include "goals/missions/DailyMissionController.hpp"
@@ -59,9 +60,7 @@ std::string slotLabel(const FiringSequenceItem& item) {
     return text + "]";
 }
 
-void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using Tarnwick::setActive;
 
 bool hasTag(const std::vector<std::string>& tags, std::string_view tag) {
     return std::find(tags.begin(), tags.end(), tag) != tags.end();

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RawImage.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "foundation/extensions/TransformExtensions.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "fx/HeadDisplayRenderer.hpp"
 #include "game/GameController.hpp"
@@ -24,9 +25,7 @@ ENGINE_REGISTER(CockpitReactionPortrait);
 
 namespace {
 
-void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using Tarnwick::setActive;
 
 template <class T>
 void show(const engine::Ref<T>& graphic, bool shown) {

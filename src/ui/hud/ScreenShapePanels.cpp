@@ -13,6 +13,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/Image.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "foundation/extensions/TransformExtensions.hpp"
 #include "foundation/logging/VDebug.hpp"
 
 namespace zorbly {
@@ -24,9 +25,7 @@ using Tarnwick::VDebug;
 
 namespace {
 
-void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
+using Tarnwick::setActive;
 
 // Below this many pixels on its longer side an iOS tablet is not a large one.
 constexpr int largeTabletSide = 2200;

@@ -8,6 +8,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/widgets/Slider.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "foundation/extensions/TransformExtensions.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "fx/SoundController.hpp"
 #include "game/playlist/DifficultyController.hpp"
@@ -22,9 +23,7 @@ using Tarnwick::NotificationServer;
 
 namespace {
 
-void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
+using Tarnwick::setActive;
 
 engine::StoredSettings& settings() { return *engine::World::current().platform().settings; }
 
@@ -122,39 +121,39 @@ void MenuController::backToFitoutFromOptions() {
 
 void MenuController::updateControlDisplay() {
     const bool direct = settings().getInt("DirectControl", 1) == 1;
-    show(changeToRelativeButton, direct);
-    show(directControlLabel, direct);
-    show(changeToDirectButton, !direct);
-    show(relativeControlLabel, !direct);
+    setActive(changeToRelativeButton, direct);
+    setActive(directControlLabel, direct);
+    setActive(changeToDirectButton, !direct);
+    setActive(relativeControlLabel, !direct);
 }
 
 void MenuController::updateShakeDisplay() {
     const bool on = settings().getInt("CameraShakeEnabled", 1) != 0;
-    show(shakeIsOnButton, on);
-    show(shakeIsOnLabel, on);
-    show(shakeIsOffButton, !on);
-    show(shakeIsOffLabel, !on);
+    setActive(shakeIsOnButton, on);
+    setActive(shakeIsOnLabel, on);
+    setActive(shakeIsOffButton, !on);
+    setActive(shakeIsOffLabel, !on);
 }
 
-void MenuController::updateGoldModeDisplay() { show(goldModeBanner, false); }
+void MenuController::updateGoldModeDisplay() { setActive(goldModeBanner, false); }
 
 void MenuController::updateRemoveAdsDisplay() {
     const bool removed = EnvironmentController::isPCversion() ||
                          EconomyController::playerHasLegacyAdRemoval() ||
                          EconomyController::playerOwnsAdRemovalIAP();
-    show(removeAdsBanner, !removed);
+    setActive(removeAdsBanner, !removed);
     auto* economy = EconomyController::instance();
     const bool ready = economy && economy->economyControllerHasFinishedBooting();
-    show(removeAdsWaitOverlay, !ready);
-    show(restorePurchasesWaitOverlay, !ready);
+    setActive(removeAdsWaitOverlay, !ready);
+    setActive(restorePurchasesWaitOverlay, !ready);
 }
 
 void MenuController::updateExplosionQualityDisplay() {
     const int level = settings().getInt("ExplosionQuality", 2);
-    show(explosionQualityLowButton, level == 0);
-    show(explosionQualityMedButton, level == 1);
-    show(explosionQualityOffButton, level == 3);
-    show(explosionQualityHighButton, level != 0 && level != 1 && level != 3);
+    setActive(explosionQualityLowButton, level == 0);
+    setActive(explosionQualityMedButton, level == 1);
+    setActive(explosionQualityOffButton, level == 3);
+    setActive(explosionQualityHighButton, level != 0 && level != 1 && level != 3);
 }
 
 void MenuController::updateDifficultyDisplay() {
@@ -167,10 +166,10 @@ void MenuController::updateDifficultyDisplay() {
             "buttons.");
         return;
     }
-    show(difficultyEasyButton, level == 0);
-    show(difficultyMediumButton, level == 1);
-    show(difficultyHardButton, level == 2);
-    show(difficultyExtremeButton, level == 3);
+    setActive(difficultyEasyButton, level == 0);
+    setActive(difficultyMediumButton, level == 1);
+    setActive(difficultyHardButton, level == 2);
+    setActive(difficultyExtremeButton, level == 3);
 }
 
 void MenuController::updateSensitivityDisplay() {
@@ -230,10 +229,10 @@ void MenuController::turnSoundOffWasPressed() {
 void MenuController::updateSoundDisplay() {
     const auto* sound = SoundController::instance();
     const bool on = !sound || sound->soundIsOn();
-    show(soundIsOnButton, on);
-    show(soundIsOnLabel, on);
-    show(soundIsOffButton, !on);
-    show(soundIsOffLabel, !on);
+    setActive(soundIsOnButton, on);
+    setActive(soundIsOnLabel, on);
+    setActive(soundIsOffButton, !on);
+    setActive(soundIsOffLabel, !on);
 }
 
 void MenuController::setExplosionQuality(int level) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/values/DateTime.hpp"
 #include "foundation/events/NotificationServer.hpp"
+#include "foundation/extensions/TransformExtensions.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "foundation/text/AsciiCase.hpp"
@@ -105,12 +106,10 @@ ENGINE_REGISTER(ProModeTooltip);
 
 namespace {
 
-void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
+using Tarnwick::setActive;
 
 void showAll(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool shown) {
-    for (const auto& object : objects) show(object, shown);
+    for (const auto& object : objects) setActive(object, shown);
 }
 
 // The major number, a point and the first digit of the minor one; no version reads as 0.
@@ -209,8 +208,8 @@ void DisableTillRelease::panelWillMoveIn() {
             std::string(EnvironmentController::stringForKey(featureToReleaseInKey).value_or(""));
     currentVersion = releaseNumber();
     releaseToCheck = static_cast<float>(Tarnwick::MathfExtensions::parseFloat(releaseToCheckFor));
-    show(objectToDisable, shouldBeActivated());
-    show(fallbackObject, !shouldBeActivated());
+    setActive(objectToDisable, shouldBeActivated());
+    setActive(fallbackObject, !shouldBeActivated());
 }
 
 engine::SceneObject* DisableTillRelease::objectThatStaysActive() {
@@ -262,7 +261,7 @@ void DisableUIObjectOnDemo::describe(engine::Type<DisableUIObjectOnDemo>& type) 
 
 void DisableUIObjectOnDemo::panelWillMoveIn() {
     Tarnwick::VDebug::Log("DisableUIObjectOnDemo called on " + sceneObject().name());
-    if (demoBuild()) show(target, false);
+    if (demoBuild()) setActive(target, false);
 }
 
 void DisableUIOnDemo::describe(engine::Type<DisableUIOnDemo>& type) {
@@ -369,15 +368,15 @@ void EnableLogoForPilot::onEnable() {
 }
 
 void EnableLogoForPilot::checkIfPilot() {
-    for (const PilotLogo& entry : pilotSpecificLogos) show(entry.logo, false);
-    show(normalLogo, false);
+    for (const PilotLogo& entry : pilotSpecificLogos) setActive(entry.logo, false);
+    setActive(normalLogo, false);
     GameController* game = GameController::instance();
     if (!game) return;
     for (const PilotLogo& entry : pilotSpecificLogos)
         if (std::find(entry.pilots.begin(), entry.pilots.end(), game->currentCharacterKey) !=
             entry.pilots.end())
-            return show(entry.logo, true);
-    show(normalLogo, true);
+            return setActive(entry.logo, true);
+    setActive(normalLogo, true);
     if (auto* flipBook = normalLogo ? normalLogo->getComponent<ModelSwapAnimation>() : nullptr)
         flipBook->startAnimation();
 }
@@ -411,6 +410,6 @@ void ProModeTooltip::describe(engine::Type<ProModeTooltip>& type) {
         .operation<&ProModeTooltip::panelWillMoveIn>("panelWillMoveIn");
 }
 
-void ProModeTooltip::panelWillMoveIn() { show(theTooltip, EconomyController::proModeActive()); }
+void ProModeTooltip::panelWillMoveIn() { setActive(theTooltip, EconomyController::proModeActive()); }
 
 }  // namespace zorbly

@@ -103,7 +103,6 @@ private:
     void slideOut(Completion completion);
     void fadeOut(Completion completion);
     void finishEntry(Completion completion, engine::Vector3 end);
-    engine::Routine delayedEntry(float delay);
     void startTween(float duration, AnimationCurveType curve, std::function<void(float)> step,
                     Completion completion);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Playtest.hpp"
+#include "TerrainSheet.hpp"
 #include "characters/VerticalProgressionController.hpp"
 #include "config/ZorblyGoogleDocConfig.hpp"
 #include "engine/assets/Asset.hpp"
@@ -39,20 +40,6 @@ namespace playtest {
 namespace {
 
 using namespace zorbly;
-
-// The terrain tables of the configuration: every loot table named "..._terrain_table".
-std::vector<std::string> terrainTables(const engine::World& world) {
-    const auto* config = world.findObjectOfType<ZorblyGoogleDocConfig>();
-    std::set<std::string> found;
-    if (!config || !config->localConfigFile) return {};
-    std::istringstream lines(config->localConfigFile->text());
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.starts_with("lootEntry\t")) continue;
-        const std::string table = line.substr(10, line.find('\t', 10) - 10);
-        if (table.ends_with("_terrain_table")) found.insert(table);
-    }
-    return {found.begin(), found.end()};
-}
 
 // What the tour has met, and where it is.
 struct Tour {

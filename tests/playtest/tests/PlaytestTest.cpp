@@ -193,7 +193,7 @@ TEST(Playtest, AfterAQuitTheNextLaunchHasTheScoreCoinsAndPilot) {
                              << after.pilot;
 }
 
-// The sheets of every model and every panel are taken after the game has booted, however short
+// The sheets of every model, panel and terrain are taken after the game has booted, however short
 // the run, into folders that the playtest makes; showing each panel alone raises no error.
 TEST(Playtest, TheSheetsAreTakenEvenWhenTheRunEndsBeforeTheGameHasBooted) {
     const engine::TemporaryFolder folder;
@@ -201,6 +201,7 @@ TEST(Playtest, TheSheetsAreTakenEvenWhenTheRunEndsBeforeTheGameHasBooted) {
     options.frames = 5;
     options.modelsFolder = folder.path() + "/sheets/models";
     options.panelsFolder = folder.path() + "/sheets/panels";
+    options.terrainsFolder = folder.path() + "/sheets/terrains";
     Playtest test(options);
     const PlaytestReport report = test.run();
     EXPECT_TRUE(report.passed()) << report.stopReason << "\n" << ::testing::PrintToString(report.errors);
@@ -213,6 +214,8 @@ TEST(Playtest, TheSheetsAreTakenEvenWhenTheRunEndsBeforeTheGameHasBooted) {
     EXPECT_GT(pictures(options.modelsFolder), 150u);
     EXPECT_GT(pictures(options.panelsFolder), 150u);
     EXPECT_TRUE(std::filesystem::exists(options.panelsFolder + "/DailyMissionDetailPanel.png"));
+    EXPECT_EQ(pictures(options.terrainsFolder), 8u) << "three plain terrains and five special ones";
+    EXPECT_TRUE(std::filesystem::exists(options.terrainsFolder + "/space-terrain-table.png"));
 }
 
 TEST(Playtest, TheShippedContentPassesItsOwnChecks) {
