@@ -439,5 +439,36 @@ TEST_F(DeepScreenWalkTest, TheFireModeScreenOpensAndIsWalkedByKeysAndPad) {
     }
 }
 
+// The ticket balance's "+" opens the ticket shop wherever the balance is shown after a run: at
+// game over and on the free gift.
+TEST_F(DeepScreenWalkTest, TheTicketPlusOpensTheShopAtGameOverAndOnTheFreeGift) {
+    auto plusOpensTheShop = [this] {
+        steps(240);
+        ASSERT_TRUE(showing("TicketsPanel")) << showingText();
+        click(find("/Menus/Screens/TicketsPanel/Shop"));
+        EXPECT_TRUE(waitFor("GoldenTicketShop")) << showingText() << errors();
+    };
+    {
+        SCOPED_TRACE("free gift");
+        click(find("/Menus/Play/FitoutBottomButtons/Row/Gift"));
+        plusOpensTheShop();
+        back(Hands::mouse);  // the shop, then the gift, to the results
+        steps(90);
+        back(Hands::mouse);
+        steps(90);
+        ASSERT_TRUE(press(Hands::mouse, find("/Menus/Screens/GameOverMenu/Card/Buttons/Restart"))) << walked;
+        ASSERT_TRUE(stepUntil([this] { return inHangar(); }, 400)) << showingText();
+        steps(120);
+    }
+    {
+        SCOPED_TRACE("game over");
+        firstTouch(Hands::mouse);
+        ASSERT_TRUE(stepUntil([this] { return game->playerIsActive && !inHangar(); }, 240));
+        steps(120);
+        ASSERT_TRUE(crashToGameOver()) << showingText();
+        plusOpensTheShop();
+    }
+}
+
 }  // namespace
 }  // namespace zorbly

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
+#include "config/CommandDispatch.hpp"
+#include "config/ConfigurationController.hpp"
 #include "config/EnvironmentController.hpp"
+#include "config/SharedCommands.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/assets/Content.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "foundation/events/NotificationServer.hpp"
@@ -58,6 +65,27 @@ TEST_F(MenuControllerTest, ContinuePricesRoundHalvesToEven) {
     EXPECT_EQ(menus.calculateContinueCoins(), 500);
     EconomyController::setCurrentScore(331);
     EXPECT_EQ(menus.calculateContinueCoins(), 496);
+}
+
+// With the shipped configuration the cheapest paid offer the run controller can make, at the
+// lowest score that earns one, still costs a coin: a PAY button for nothing reads as a fault.
+TEST_F(MenuControllerTest, TheShippedPricesNeverAskZeroCoinsForAPaidContinue) {
+    auto& configuration = world.createObject("Configuration").addComponent<ConfigurationController>();
+    configuration.localConfigFile =
+        engine::Ref<engine::TextAsset>(const_cast<engine::TextAsset*>(&world.content().text("config")));
+    SharedCommands::registerSharedCommands();
+    configuration.loadConfiguration();
+    CommandDispatch::run("gameflowDefaults");
+    ASSERT_GT(EnvironmentController::floatForKey("coins per point to continue"), 0);
+    EconomyController::setCurrentScore(EnvironmentController::intForKey("minimum score for continue"));
+    EXPECT_GE(menus.calculateContinueCoins(), 1);
+    // The mission's offer needs at least "percentageObjectiveToContinue" of its goal.
+    MenuController::dailyMissionProgress() = [] {
+        const float least = EnvironmentController::floatForKey("percentageObjectiveToContinue");
+        return std::pair<int, int>{static_cast<int>(std::ceil(least * 1000)), 1000};
+    };
+    EXPECT_GE(menus.calculateDailyMissionContinueCoins(), 1);
+    MenuController::dailyMissionProgress() = {};
 }
 
 TEST_F(MenuControllerTest, TheTutorialOfferIsFreeWithTwoBannersInTheTopSlots) {
