@@ -1,6 +1,7 @@
 #include "fx/BackgroundTileAnimator.hpp"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"
@@ -46,6 +47,12 @@ engine::Camera* BackgroundTileAnimator::camera() {
     for (engine::Transform* up = transform().parent(); up; up = up->parent())
         if (auto* found = up->sceneObject().getComponent<engine::Camera>()) return found;
     return nullptr;
+}
+
+void BackgroundTileAnimator::fitAllIn(engine::SceneObject& root) {
+    std::vector<BackgroundTileAnimator*> tiles;
+    root.getComponentsInChildren(tiles);
+    for (BackgroundTileAnimator* tile : tiles) tile->placeAndSize();
 }
 
 void BackgroundTileAnimator::placeAndSize() {

@@ -25,6 +25,8 @@ public:
     void update() override;
     /// Stands the quad square to the camera near its far plane, covering the whole view.
     void placeAndSize();
+    /// Fits every scrolling background at or below the object, active ones, to its camera.
+    static void fitAllIn(engine::SceneObject& root);
     engine::Vector2 offset() const { return offset_; }
 
 private:

@@ -214,6 +214,10 @@ TEST_F(BackgroundTileAnimatorTest, ItFillsTheViewJustInsideTheFarPlane) {
     EXPECT_NEAR(quad.position().z, 3 + 95, 1e-3f);
     EXPECT_NEAR(quad.localScale().y, 2 * 95, 1e-2f) << "90 degrees of view: twice the distance high";
     EXPECT_NEAR(quad.localScale().x, 95, 1e-2f);
+    // A stage that owns backgrounds fits all of them from its root, as the prize machine does.
+    camera->sceneObject().transform().setPosition({1, 2, -3});
+    BackgroundTileAnimator::fitAllIn(camera->sceneObject());
+    EXPECT_NEAR(quad.position().z, -3 + 95, 1e-3f);
 }
 
 TEST_F(BackgroundTileAnimatorTest, TheSpaceTerrainSetsTheScrollByTheWayTheGroundRuns) {

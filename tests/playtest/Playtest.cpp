@@ -2,6 +2,8 @@
 
 #include <sys/resource.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -35,6 +37,7 @@ constexpr int stepsPerSecond = 60;
 constexpr int textCheckFrames = 30;  // how often the labels are looked at
 constexpr int bootFramesAtMost = 60 * stepsPerSecond;
 constexpr std::int64_t framesPerHour = 3600LL * stepsPerSecond;
+constexpr std::int64_t framesPerMinute = 60LL * stepsPerSecond;
 constexpr const char* deviceIdentifier = "0123456789abcdef0123456789abcdef";
 // Allocation sources: one stack in so many is kept; so many sources, so deep, are listed.
 constexpr std::size_t sampleInterval = 8;
@@ -71,7 +74,8 @@ engine::DateTime startOf(const std::string& date) {
     throw std::invalid_argument("not a date: " + date + " (expected YYYY-MM-DD)");
 }
 
-double peakMiB() {
+/// The most the process has held, as the system counts it; it may lag behind what is held now.
+double systemPeakMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
@@ -125,7 +129,8 @@ struct Playtest::Session {
     double firstFrameMillis = 0, mainSceneMillis = 0;  // of the first launch
     std::vector<double> residentMiBByHour;
     std::vector<double> heapMiBByHour;
-    TimeSpread drawnCpuMicros;  // of the whole process, with --draw
+    double mostResidentMiB = 0;  // of the memory held, looked at every game minute
+    TimeSpread drawnCpuMicros;   // of the whole process, with --draw
     std::size_t allocations = 0;
     std::size_t playAllocations = 0;
     std::size_t playSteps = 0;
@@ -248,6 +253,9 @@ struct Playtest::Session {
 
     void relaunch() {
         end();
+        // A player's relaunch is a new process; here the allocator would keep the old world's
+        // freed memory in pieces between what lives on, and count it to the next launch.
+        malloc_trim(0);
         progress.relaunched();
         if (monkey) monkey->relaunched();
         start();
@@ -287,6 +295,8 @@ struct Playtest::Session {
         if (launches == 1 && sceneLoaded && mainSceneMillis == 0) mainSceneMillis = cpuMicros / 1e3;
         ++stepsThisLaunch;
         sceneJustLoaded = sceneLoaded;
+        if (static_cast<std::int64_t>(times.count()) % framesPerMinute == 0)
+            mostResidentMiB = std::max(mostResidentMiB, residentMiB());
         if (static_cast<std::int64_t>(times.count()) % framesPerHour == 0) {
             residentMiBByHour.push_back(residentMiB());
             heapMiBByHour.push_back(heapMiB());
@@ -462,7 +472,7 @@ PlaytestReport Playtest::run() {
     }
     report.drawCalls = s.captures->mostDrawCalls();
     report.triangles = s.captures->mostTriangles();
-    report.peakMiB = peakMiB();
+    report.peakMiB = std::max({systemPeakMiB(), s.mostResidentMiB, residentMiB()});
     return report;
 }
 

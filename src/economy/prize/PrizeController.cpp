@@ -20,6 +20,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
+#include "fx/BackgroundTileAnimator.hpp"
 #include "fx/ModelSwapAnimation.hpp"
 #include "fx/PartyParticles.hpp"
 #include "fx/SoundController.hpp"
@@ -206,7 +207,7 @@ void PrizeController::showStage(bool withCollider) {
     boxesContainer->setActive(true);
     boxesContainer->broadcastMessage("resetTransform");
     setActive(background, true);
-    if (background) background->broadcastMessage("fitToCamera");
+    if (background) BackgroundTileAnimator::fitAllIn(*background);
     if (tapControl) tapControl->sceneObject().setActive(true);
     putClawAtRest();
 }
@@ -336,7 +337,7 @@ void PrizeController::showMysteryBoxInEditor() {
     boxesContainer->setActive(true);
     prizeCamera->setEnabled(true);
     setActive(background, true);
-    if (background) background->broadcastMessage("fitToCamera");
+    if (background) BackgroundTileAnimator::fitAllIn(*background);
     reset();
 }
 

@@ -20,6 +20,7 @@
 #include "foundation/extensions/TransformExtensions.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
+#include "fx/BackgroundTileAnimator.hpp"
 #include "fx/ModelSwapAnimation.hpp"
 #include "fx/SoundController.hpp"
 #include "game/GameController.hpp"
@@ -140,7 +141,7 @@ int UnlockDisplayController::xpAmountForItem(const std::string&) const {
 void UnlockDisplayController::show(std::string itemID) {
     currentItemID = itemID;
     setActive(background, true);
-    if (background) background->broadcastMessage("fitToCamera");
+    if (background) BackgroundTileAnimator::fitAllIn(*background);
     engine::Transform& mount = mountPoint->transform();
     for (engine::Transform* old :
          std::vector<engine::Transform*>(mount.children().begin(), mount.children().end()))
@@ -193,7 +194,7 @@ void UnlockDisplayController::playButtonWasPressed() {
     hide();
 }
 
-// The detail view comes back here (its way back 1).
+// The detail view comes back here.
 void UnlockDisplayController::characterNameButtonWasPressed() {
     auto* detail = world().findObjectOfType<CharacterDetailController>();
     hide();

@@ -95,44 +95,39 @@ SceneObject& Content::State::buildTemplate(std::string_view path, Built& entry) 
     throw ContentErrors(std::move(errors));
 }
 
-std::vector<detail::ObjectSpec> Content::State::expandScene(const Node& file,
-                                                            std::vector<ContentError>& errors) {
-    detail::TemplateExpander expander([this](std::string_view path) { return parsed(path); }, errors);
-    std::vector<detail::ObjectSpec> specs;
-    for (const auto& [key, value] : file.members()) {
-        if (key != "scene")
-            errors.emplace_back(value.place(), fmt::format("a scene has no \"{}\"", key));
-        else if (!value.isArray())
-            errors.emplace_back(value.place(), "\"scene\" is a list of templates and objects");
-    }
-    const Node& entries = *file.find("scene");
-    std::set<std::string, std::less<>> listed;
-    for (const Node& entry : entries.items()) {
-        if (entry.isText()) {
-            // A template listed twice makes two objects of one path, and only one of them answers by it.
-            if (!listed.insert(entry.asText()).second)
-                errors.emplace_back(entry.place(), fmt::format("\"{}\" is listed twice", entry.asText()));
-            specs.push_back(expander.expandTemplate(entry.asText(), nullptr, entry));
-        } else {
-            specs.push_back(expander.expandObject(entry));
-            specs.back().rootOf.push_back(*file.place().file);
-        }
-    }
-    return specs;
-}
-
+// Each entry is expanded just before it is built, so that the expanded objects of a whole scene
+// (several MiB for the main one) never stand beside it at once. A fault of the files stops the
+// building, and the build is thrown away with the file's faults alone, as if nothing was built.
 std::vector<SceneObject*> Content::State::buildScene(std::string_view path, Transform* parent) {
     const Node* file = parsed(path);
     if (!file || !file->isObject() || !file->find("scene")) fail(fmt::format("no scene \"{}\"", path));
-    std::vector<ContentError> errors;
-    const std::vector<detail::ObjectSpec> specs = expandScene(*file, errors);
-    if (!errors.empty()) throw ContentErrors(std::move(errors));
+    std::vector<ContentError> fileErrors, errors;
+    for (const auto& [key, value] : file->members()) {
+        if (key != "scene")
+            fileErrors.emplace_back(value.place(), fmt::format("a scene has no \"{}\"", key));
+        else if (!value.isArray())
+            fileErrors.emplace_back(value.place(), "\"scene\" is a list of templates and objects");
+    }
+    detail::TemplateExpander expander([this](std::string_view read) { return parsed(read); }, fileErrors);
     detail::ObjectBuilder objects = builder(errors);
-    for (const detail::ObjectSpec& spec : specs) objects.build(spec, parent);
-    objects.resolveReferences();
-    if (errors.empty()) return objects.roots();
+    std::set<std::string, std::less<>> listed;
+    for (const Node& entry : file->find("scene")->items()) {
+        detail::ObjectSpec spec;
+        if (entry.isText()) {
+            // A template listed twice makes two objects of one path, and only one of them answers by it.
+            if (!listed.insert(entry.asText()).second)
+                fileErrors.emplace_back(entry.place(), fmt::format("\"{}\" is listed twice", entry.asText()));
+            spec = expander.expandTemplate(entry.asText(), nullptr, entry);
+        } else {
+            spec = expander.expandObject(entry);
+            spec.rootOf.push_back(*file->place().file);
+        }
+        if (fileErrors.empty()) objects.build(spec, parent);
+    }
+    if (fileErrors.empty()) objects.resolveReferences();
+    if (fileErrors.empty() && errors.empty()) return objects.roots();
     for (SceneObject* root : objects.roots()) world.destroyImmediate(*root);
-    throw ContentErrors(std::move(errors));
+    throw ContentErrors(fileErrors.empty() ? std::move(errors) : std::move(fileErrors));
 }
 
 // ---- Checking everything -----------------------------------------------------------------------
@@ -244,6 +239,9 @@ void Content::instantiateScene(std::string_view path) {
     }
     world_.instantiateChildren(holder);
     world_.destroyImmediate(holder);
+    // The parsed files that the scene read take several MiB for the main scene, and little is
+    // built from them later: what is, reads its files again.
+    state_->files.clear();
 }
 
 std::vector<std::string> Content::checkAll() {

@@ -27,7 +27,8 @@ public:
 
 /// The content of one world: templates, scenes and assets, each named by its resource path, the file
 /// path below the content folder without its ending ("ui/kit/button" for content/ui/kit/button.jsonc).
-/// Paths are case-sensitive keys, never file paths. Everything loads on first use and stays.
+/// Paths are case-sensitive keys, never file paths. Everything loads on first use and stays; only
+/// the parsed text of the files is let go once a scene is built.
 ///
 /// A template is a scene object tree that is not in the scene and never wakes: it can be copied
 /// with World::instantiate, and its components read and called. Its file may extend another

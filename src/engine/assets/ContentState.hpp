@@ -51,7 +51,6 @@ struct Content::State {
     SceneObject* findInScene(std::string_view path) const;
 
     SceneObject& buildTemplate(std::string_view path, Built& entry);
-    std::vector<detail::ObjectSpec> expandScene(const Node& file, std::vector<ContentError>& errors);
     /// The objects of a scene file, built as templates under `parent` (or as roots).
     std::vector<SceneObject*> buildScene(std::string_view path, Transform* parent);
     bool isScene(std::string_view path);

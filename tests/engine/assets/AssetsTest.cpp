@@ -98,5 +98,18 @@ TEST_F(Assets, ScenesPutTheirObjectsIntoTheSceneAwakeAndLinked) {
     EXPECT_THROW(content().instantiateScene("ui/panel"), ContentError);
 }
 
+// A built scene lets go of the files it read; what is built later reads them again.
+TEST_F(Assets, TemplatesBuiltAfterASceneStillFindTheFilesItRead) {
+    write("ui/panel.jsonc", R"({ "name": "Panel", "children": [{ "name": "Label" }] })");
+    write("ui/wide.jsonc", R"({ "extends": "ui/panel", "children": [{ "name": "Extra" }] })");
+    write("scenes/main.jsonc", R"({ "scene": ["ui/panel"] })");
+    content().instantiateScene("scenes/main");
+    const SceneObject& wide = content().templateAt("ui/wide");
+    EXPECT_EQ(wide.transform().childCount(), 2u);
+    EXPECT_EQ(content().readNode("ui/panel").find("name")->asText(), "Panel");
+    content().instantiateScene("scenes/main");
+    EXPECT_EQ(world().roots().size(), 2u);
+}
+
 }  // namespace
 }  // namespace engine::contenttest
