@@ -194,7 +194,11 @@ void Camera::allCameras(std::vector<Camera*>& out) {
     out.clear();
     World::current().findObjectsOfType(out);
     std::erase_if(out, [](Camera* c) { return !c->isActiveAndEnabled(); });
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // Stable, and without the scratch buffer of std::stable_sort: the frame asks for this list
+    // every time, and it is short.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j)
+            std::swap(out[j], out[j - 1]);
 }
 
 }  // namespace engine

@@ -35,7 +35,8 @@ bool opaqueOrder(const DrawItem& a, const DrawItem& b) {
 
 bool farToNear(const DrawItem& a, const DrawItem& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-    return a.distance > b.distance;
+    if (a.distance != b.distance) return a.distance > b.distance;
+    return a.order < b.order;
 }
 
 /// The blob a renderer drops on the ground: where the key light casts its centre, as wide as the
@@ -166,7 +167,8 @@ void Renderer::drawTransparent(const Camera& camera, const float* viewProjection
     }
     if (gpu.transparent.empty()) return;
     gpu.built.upload(gpu.vertices, gpu.indices, true);
-    std::stable_sort(gpu.transparent.begin(), gpu.transparent.end(), farToNear);
+    for (std::size_t i = 0; i < gpu.transparent.size(); ++i) gpu.transparent[i].order = i;
+    std::sort(gpu.transparent.begin(), gpu.transparent.end(), farToNear);
     gpu.device.setDepth(true, false);
     for (const DrawItem& item : gpu.transparent) {
         const bool built = item.geometry == &gpu.built;

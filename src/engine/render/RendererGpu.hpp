@@ -43,6 +43,7 @@ struct DrawItem {
     std::size_t instance = 0;
     int sortingOrder = 0;
     float distance = 0;
+    std::size_t order = 0;  // where it came in the list, for a stable sort that needs no scratch memory
 };
 
 struct Renderer::Gpu {

@@ -5,7 +5,9 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/EventFixture.hpp"
+#include "engine/ui/MeshEffects.hpp"
 #include "engine/ui/UIMesh.hpp"
+#include "support/AllocationCounter.hpp"
 
 using namespace engine;
 using namespace engine::ui;
@@ -40,6 +42,43 @@ protected:
     ui::Image* image_ = nullptr;
 };
 }  // namespace
+
+TEST_F(UIImageTest, AnOutlineDrawsItsCopiesUnderTheGraphicWithoutNewMemoryOnceWarm) {
+    image_->color = Color(1, 1, 1, 0.5f);
+    const UIMesh plain = mesh();
+    ASSERT_FALSE(plain.vertices.empty());
+    auto& outline = image_->sceneObject().addComponent<Outline>();
+    outline.effectColor = Color(1, 0, 0, 1);
+    outline.effectDistance = {2, 3};
+    const Vector2 offsets[] = {{2, 3}, {-2, 3}, {2, -3}, {-2, -3}};
+    const std::size_t n = plain.vertices.size(), m = plain.indices.size();
+    UIMesh drawn;
+    image_->build(drawn);
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_EQ(drawn.vertices.size(), 5 * n);
+        ASSERT_EQ(drawn.indices.size(), 5 * m);
+        for (std::size_t block = 0; block < 5; ++block) {
+            const bool copy = block < 4;
+            for (std::size_t i = 0; i < n; ++i) {
+                const UIVertex& v = drawn.vertices[block * n + i];
+                const UIVertex& o = plain.vertices[i];
+                EXPECT_EQ(v.position, copy ? o.position + offsets[block] : o.position);
+                EXPECT_EQ(v.uv, o.uv);
+                // The copies take the graphic's alpha times the effect's.
+                const Color32 want = copy ? Color32(255, 0, 0, o.colour.a) : o.colour;
+                EXPECT_EQ(v.colour.r, want.r);
+                EXPECT_EQ(v.colour.g, want.g);
+                EXPECT_EQ(v.colour.a, want.a);
+            }
+            for (std::size_t i = 0; i < m; ++i)
+                EXPECT_EQ(std::size_t{drawn.indices[block * m + i]}, plain.indices[i] + block * n);
+        }
+        // Built again into the same mesh, as every frame does, it needs no memory of its own.
+        const testing_support::AllocationCounter allocations;
+        image_->build(drawn);
+        EXPECT_EQ(allocations.count(), 0u);
+    }
+}
 
 TEST_F(UIImageTest, SimpleImagesStretchOrKeepThePicturesShape) {
     EXPECT_FLOAT_EQ(area(mesh()), 200 * 100);
