@@ -81,6 +81,7 @@ private:
     void setShield(float value);
     float chance();
     static constexpr float alwaysRandom = 1;
+    bool leavingPrizeMachine = false;  // a draw was refused: the next look at the machine leaves it
     /// The common screen: when one of the panels shows, log and press the named button, or a random
     /// one with that chance (`alwaysRandom`: always).
     bool answerScreen(std::initializer_list<std::string_view> panels, std::string_view log,
@@ -101,6 +102,7 @@ private:
     bool handleOtherPrizeMenu();
     bool handleBoostMenu();
     bool handlePrizeMenu();
+    bool leaveUnaffordablePrize();
     bool handlePauseScreen();
     bool handleGameOverMenu();
     bool handleCoinShop();

@@ -170,7 +170,23 @@ bool GameAutoplayer::handleCreditsMenu() {
 }
 
 bool GameAutoplayer::handleOtherPrizeMenu() {
+    if (panelIsShowing("PrizeBackButton") && leaveUnaffordablePrize()) return true;
     return answerScreen({"PrizeBackButton"}, "[AUTOPLAYER] Found PrizeMachine... ", 0.25f, "BuyPrize");
+}
+
+// A draw it cannot pay for sends the robot away from the machine: pressing for it again and again
+// kept it there for many minutes.
+bool GameAutoplayer::leaveUnaffordablePrize() {
+    if (panelIsShowing("NotEnoughCoinsPanel") || panelIsShowing("NotEnoughTicketsPanel")) {
+        VDebug::Log("[AUTOPLAYER] Found PrizeMachine... not enough to draw, leaving");
+        leavingPrizeMachine = true;
+        pressButtonWithName("OK");
+        return true;
+    }
+    if (!leavingPrizeMachine) return false;
+    leavingPrizeMachine = false;
+    pressButtonWithName("Back");
+    return true;
 }
 
 bool GameAutoplayer::handleBoostMenu() {
@@ -178,6 +194,9 @@ bool GameAutoplayer::handleBoostMenu() {
 }
 
 bool GameAutoplayer::handlePrizeMenu() {
+    if ((panelIsShowing("WinAPrizeBackButton") || panelIsShowing("WinAPrizeBackButtonToFitout")) &&
+        leaveUnaffordablePrize())
+        return true;
     return answerScreen({"WinAPrizeBackButton", "WinAPrizeBackButtonToFitout"},
                         "[AUTOPLAYER] Found PrizeMachine... ", 0.25f, "BuyPrize");
 }
