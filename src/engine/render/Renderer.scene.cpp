@@ -35,7 +35,8 @@ bool opaqueOrder(const DrawItem& a, const DrawItem& b) {
 
 bool farToNear(const DrawItem& a, const DrawItem& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-    if (a.distance != b.distance) return a.distance > b.distance;
+    if (a.distance > b.distance) return true;
+    if (b.distance > a.distance) return false;
     return a.order < b.order;
 }
 
