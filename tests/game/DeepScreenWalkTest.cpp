@@ -470,5 +470,23 @@ TEST_F(DeepScreenWalkTest, TheTicketPlusOpensTheShopAtGameOverAndOnTheFreeGift) 
     }
 }
 
+// A screen opened while the mystery box fills on the results keeps the front: the box's end
+// brings no menu or banner over it.
+TEST_F(DeepScreenWalkTest, AScreenOpenedWhileTheMysteryBoxFillsStaysInFront) {
+    firstTouch(Hands::mouse);
+    ASSERT_TRUE(stepUntil([this] { return game->playerIsActive && !inHangar(); }, 240));
+    steps(120);
+    EconomyController::setCurrentScore(5);
+    crash();
+    ASSERT_TRUE(waitFor("MysteryBoxBanner", 1200)) << showingText();
+    auto* modes = panels().panelWithName("FireModePanel")->getComponent<FireModePanel>();
+    ASSERT_NE(modes, nullptr);
+    modes->showFireModeOptions();
+    steps(600);
+    EXPECT_TRUE(showing("FireModePanel")) << showingText();
+    EXPECT_FALSE(showing("GameOverMenu")) << showingText();
+    EXPECT_FALSE(showing("MysteryBoxBanner")) << showingText();
+}
+
 }  // namespace
 }  // namespace zorbly

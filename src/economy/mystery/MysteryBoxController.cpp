@@ -152,7 +152,7 @@ void MysteryBoxController::unlockSafe(int remainder) {
     EconomyController::incrementPlayerIntForKey(counterKey, 1);
     currentPoints = remainder;
     MenuController* menu = menus();
-    if (menu) {
+    if (menu && menu->resultsScreenIsUp()) {
         menu->suppressPanelNextMoveOut("PurpleBackdropTransparent");
         menu->showPanelWithName("MysteryBoxUnlockBanner", 0);
     }

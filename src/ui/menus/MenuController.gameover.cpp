@@ -18,6 +18,7 @@
 #include "tools/DebugSettings.hpp"
 #include "tools/exhibition/ExhibitionPanels.hpp"
 #include "ui/panels/BannerSlot.hpp"
+#include "ui/panels/PanelHelper.hpp"
 
 namespace zorbly {
 
@@ -115,7 +116,10 @@ void MenuController::showMysteryBoxBanner(bool doStartMachine) {
     // Without a mystery box nothing would ever hand back, and the results would have no way on.
     auto* machine = world().findObjectOfType<MysteryBoxController>();
     if (!machine) return showPanelWithName("GameOverMenu", globalGameOverMenuTime);
+    const auto* panels = PanelHelper::instance();
+    resultsScreen = panels ? panels->screenChanges : -1;
     engine::Ref<MysteryBoxController> box = machine;
+    // The box is filled even when the player has gone on: the run's points belong in it.
     AnimationHelper::playAfterDelay(*this, 0.7f, [box] {
         if (box) box->startMachine();
     });
@@ -140,10 +144,16 @@ void MenuController::showExhibitionFinalPanels() {
     shouldShowMerch = true;
 }
 
+bool MenuController::resultsScreenIsUp() const {
+    const auto* panels = PanelHelper::instance();
+    return panels && panels->screenChanges == resultsScreen;
+}
+
 void MenuController::showOffersFromMysteryMachine() {
+    if (!resultsScreenIsUp()) return VDebug::Log("The results were left before the mystery box filled");
     engine::Ref<MenuController> self = this;
     AdNetworkController::instance().showInterstitialAfterMysteryBoxBanner([self] {
-        if (!self) return;
+        if (!self || !self->resultsScreenIsUp()) return;
         VDebug::Log("showOffersFromMysteryMachine");
         self->showOffers();
         self->showPanelWithName("GameOverMenu", self->globalGameOverMenuTime);

@@ -75,6 +75,7 @@ public:
     float globalMysteryBoxBannerTime = 0.1f;
     // Flags.
     bool offersWereShown = false;
+    int resultsScreen = -1;  // the panels' screen count when the results came up
     bool shouldShowMerch = false;
     bool showNewOffers = false;
     bool dazModeShowHighScore = false;
@@ -132,6 +133,9 @@ public:
     void shareButtonWasPressed();
     void showMysteryBoxBanner(bool doStartMachine);
     void showOffersFromMysteryMachine();
+    /// Whether the results screen the mystery box fills on is still the one up: none of the box's
+    /// delayed banners may come up over a screen the player went on to.
+    bool resultsScreenIsUp() const;
     bool showOffers();
     /// One offer's panels, `interval` apart, in banner slot `slot`.
     void showOfferPanel(const std::vector<std::string>& panelsToShow, float interval, float slot);

@@ -176,6 +176,7 @@ void PanelHelper::process(PanelAction& action, std::vector<std::size_t>& done, s
 }
 
 void PanelHelper::moveOutAll() {
+    ++screenChanges;
     std::vector<PanelAction> queued = std::exchange(panelMovementQueue, {});
     for (const PanelAction& action : queued)
         if (action.movement == PanelMovement::movingIn) moveOutPanelWithName(action.panelName);

@@ -49,6 +49,9 @@ public:
     std::vector<engine::Ref<PanelMover>> myPanels;  // stacking order
     std::vector<PanelAction> panelMovementQueue;
     bool hasBooted = false;
+    /// How often every panel has been moved out at once: a screen's delayed step compares it with
+    /// the count when the screen came up, and stays away once the player has left that screen.
+    int screenChanges = 0;
 
     static void describe(engine::Type<PanelHelper>& type);
     /// The registry the game uses: the booted one, else the scene's first.
