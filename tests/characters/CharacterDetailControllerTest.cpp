@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "characters/BootedGame.hpp"
 #include "characters/CharacterSelectionController.hpp"
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
@@ -27,17 +28,7 @@ namespace {
 class CharacterDetailTest : public ::testing::Test {
 protected:
     CharacterDetailTest() {
-        auto save = std::make_shared<MapPlayerStore>();
-        PlayerStore::install(save);
-        save->setStringForKey("hasSeenTutorial", "YES");
-        world.setPlaying(true);
-        engine::addRenderLoaders(world.content());
-        engine::addAudioLoaders(world.content());
-        world.loadScene("scenes/boot");
-        for (int frame = 0; frame < 2500 && !(game && game->hasBooted); ++frame) {
-            world.step();
-            game = world.findObjectOfType<GameController>();
-        }
+        game = bootPastTutorial(world);
         steps(120);
         page = world.findObjectOfType<CharacterDetailController>();
         carousel = CharacterSelectionController::instance();

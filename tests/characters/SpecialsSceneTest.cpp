@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "characters/BootedGame.hpp"
 #include "characters/CharacterHead.hpp"
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
@@ -30,17 +31,7 @@ struct PilotLaunch {
     GameController* game = nullptr;
 
     explicit PilotLaunch(const std::string& pilot) {
-        auto save = std::make_shared<MapPlayerStore>();
-        PlayerStore::install(save);
-        save->setStringForKey("hasSeenTutorial", "YES");
-        world.setPlaying(true);
-        engine::addRenderLoaders(world.content());
-        engine::addAudioLoaders(world.content());
-        world.loadScene("scenes/boot");
-        for (int frame = 0; frame < 2500 && !(game && game->hasBooted); ++frame) {
-            world.step();
-            game = world.findObjectOfType<GameController>();
-        }
+        game = bootPastTutorial(world);
         steps(180);
         if (!game) return;
         EconomyController::unlockItem(pilot);
