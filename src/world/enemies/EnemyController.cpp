@@ -392,6 +392,9 @@ void EnemyController::deathCleanUp() {
 void EnemyController::die() {
     if (killed) return;
     killed = true;
+    // The body is gone from the field at once, though the actor stays out of its pool while its
+    // death plays: nothing may fly into it or shoot it any more.
+    enableCollisions(false);
     if (!playedKillSound) {
         playedKillSound = true;
         if (SoundController* sound = SoundController::instance()) sound->playEnemyKillEvent(enemyID);

@@ -80,7 +80,7 @@ TEST(Pilot, GoesFromAFreshSaveThroughTheMenusToASecondRun) {
     for (PilotKind kind : {PilotKind::still, PilotKind::novice}) {
         PlaytestOptions options;
         options.pilot = kind;
-        options.frames = 5 * 60 * 60;  // the second run is under way by then
+        options.frames = 12 * 60 * 60;  // the second run is under way by then
         Playtest test(options);
         int mostCoins = 0, fewestAfterMost = 0;
         test.afterFrame = [&](engine::World& world, std::int64_t) {

@@ -114,6 +114,24 @@ TEST_F(EnemyControllerTest, DamageFlashesHealsUpToTheMaximumAndKillsAtZero) {
     EXPECT_EQ(lent(), 0);
 }
 
+// A shot-down enemy lingers out of its pool while its death plays; its body must not.
+TEST_F(EnemyControllerTest, AKilledEnemysBodyLeavesTheFieldAtOnceAndComesBackWithItsNextSpawn) {
+    enemyTemplate("grunt");
+    EnemyController& enemy = spawn("grunt");
+    for (int i = 0; i < 600 && !enemy.mainCollider->enabled(); ++i) step();
+    ASSERT_TRUE(enemy.mainCollider->enabled());
+    enemy.takeDamage(3);
+    EXPECT_FALSE(enemy.mainCollider->enabled());
+    step(60);
+    EXPECT_FALSE(enemy.mainCollider->enabled());
+    step(2 * 60 + 2);
+    settlePool();
+    EnemyController& again = spawn("grunt");
+    EXPECT_EQ(&again, &enemy);
+    for (int i = 0; i < 600 && !again.mainCollider->enabled(); ++i) step();
+    EXPECT_TRUE(again.mainCollider->enabled());
+}
+
 TEST_F(EnemyControllerTest, EveryEnemyThatLeavesIsCulledAndReturnedAndNoneIsLentTwice) {
     enemyTemplate("grunt", 8);
     std::vector<EnemyController*> enemies;

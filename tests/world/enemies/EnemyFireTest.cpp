@@ -97,7 +97,7 @@ protected:
 TEST_F(EnemyFireTest, AnEnemyHoldsFireUntilItIsInThenItsShotFliesAtThePlaneAndCostsTheShield) {
     ASSERT_EQ(health->shield, 2);
     EnemyController& cat = place("enemy_animal_cat_2", {3, 1, 12});  // above the entry line
-    cat.sendMessage("setSpeed", 1.5f);
+    cat.sendMessage("setSpeed", 1.0f);
     cat.turnOnGuns(5);
     int firstShot = -1, entered = -1;
     for (int frame = 0; frame < 480 && health->shield == 2; ++frame) {
@@ -107,7 +107,7 @@ TEST_F(EnemyFireTest, AnEnemyHoldsFireUntilItIsInThenItsShotFliesAtThePlaneAndCo
     }
     ASSERT_GE(entered, 0);
     ASSERT_GE(firstShot, 0);
-    EXPECT_GE(firstShot - entered, 60);  // its first delay, 1.4 s less a fifth at most, counts from entry
+    EXPECT_GE(firstShot - entered, 90);  // its first delay, 2 s less a fifth at most, counts from entry
     EXPECT_EQ(health->shield, 1) << "no shot reached the plane";
     EXPECT_GT(cat.transform().position().z, 3);  // a shot, not the cat itself
     EXPECT_EQ(player->killedByEnemyID, "enemy_animal_cat_2");
