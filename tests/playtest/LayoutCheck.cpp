@@ -125,7 +125,7 @@ private:
     /// Every panel out, at the first shape. A panel called in again while it is still on its
     /// way out is not what a player meets, so the walk lets them all leave first.
     void clear(Playtest::Visit& visit) {
-        const ScreenShape& first = shapes().front();
+        const ScreenShape first = shapes().front();
         visit.resize(first.width, first.height);
         perform(*visit.world, "/Menus:MenuController.moveOutAllPanels");
         visit.step(settleFrames);
