@@ -202,6 +202,7 @@ TEST(Playtest, TheSheetsAreTakenEvenWhenTheRunEndsBeforeTheGameHasBooted) {
     options.modelsFolder = folder.path() + "/sheets/models";
     options.panelsFolder = folder.path() + "/sheets/panels";
     options.terrainsFolder = folder.path() + "/sheets/terrains";
+    options.lineupFolder = folder.path() + "/sheets/lineup";
     Playtest test(options);
     const PlaytestReport report = test.run();
     EXPECT_TRUE(report.passed()) << report.stopReason << "\n" << ::testing::PrintToString(report.errors);
@@ -216,6 +217,7 @@ TEST(Playtest, TheSheetsAreTakenEvenWhenTheRunEndsBeforeTheGameHasBooted) {
     EXPECT_TRUE(std::filesystem::exists(options.panelsFolder + "/DailyMissionDetailPanel.png"));
     EXPECT_EQ(pictures(options.terrainsFolder), 8u) << "three plain terrains and five special ones";
     EXPECT_TRUE(std::filesystem::exists(options.terrainsFolder + "/space-terrain-table.png"));
+    EXPECT_EQ(pictures(options.lineupFolder), 8u) << "every enemy over each terrain";
 }
 
 TEST(Playtest, TheShippedContentPassesItsOwnChecks) {
@@ -225,6 +227,7 @@ TEST(Playtest, TheShippedContentPassesItsOwnChecks) {
     EXPECT_EQ(found.playbookErrors, std::vector<std::string>{});
     EXPECT_EQ(found.missingTexts, std::vector<std::string>{});
     EXPECT_EQ(found.playErrors, std::vector<std::string>{});
+    EXPECT_EQ(found.unreadable, std::vector<std::string>{});
 }
 
 }  // namespace
