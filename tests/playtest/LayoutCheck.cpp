@@ -7,11 +7,11 @@
 #include "Playtest.hpp"
 #include "config/Language.hpp"
 #include "config/LocalizationController.hpp"
+#include "economy/PlayerStore.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
-#include "economy/PlayerStore.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "ui/panels/PanelMover.hpp"
@@ -19,9 +19,9 @@
 namespace playtest {
 
 namespace {
-constexpr int settleFrames = 90;  // the slowest screen's panels in, one after another
+constexpr int settleFrames = 90;     // the slowest screen's panels in, one after another
 constexpr int bootShowFrames = 600;  // what a launch shows by itself, the day's gift and the news
-constexpr int layoutFrames = 2;   // a new shape laid out, and what it moved laid out again
+constexpr int layoutFrames = 2;      // a new shape laid out, and what it moved laid out again
 
 std::vector<engine::SceneObject*> panelsIn(const engine::World& world) {
     std::vector<engine::SceneObject*> panels;
@@ -53,7 +53,8 @@ void perform(engine::World& world, const std::string& step) {
     if (!target || !type) throw std::runtime_error("the walk finds nothing to call for \"" + step + "\"");
     for (engine::Component* component : target->components())
         if (type->describes(*component))
-            if (const engine::OperationInfo* operation = component->type()->findOperation(step.substr(dot + 1)))
+            if (const engine::OperationInfo* operation =
+                    component->type()->findOperation(step.substr(dot + 1)))
                 return operation->invoke(*component, {});
     throw std::runtime_error("the walk finds no operation for \"" + step + "\"");
 }
@@ -99,21 +100,26 @@ public:
             lookAt(visit, screen.name, true);
         }
         for (const std::string& panel : panelNames(*visit.world)) {
-            home(visit);
-            auto* helper = visit.world->findObjectOfType<zorbly::PanelHelper>();
-            helper->moveOutAll();
-            helper->moveInPanelWithName(panel, 0);
+            clear(visit);
+            visit.world->findObjectOfType<zorbly::PanelHelper>()->moveInPanelWithName(panel, 0);
             visit.step(settleFrames);
             lookAt(visit, panel + " alone", false);
         }
     }
 
 private:
-    /// Back to the hangar, at the first shape.
-    void home(Playtest::Visit& visit) {
+    /// Every panel out, at the first shape. A panel called in again while it is still on its
+    /// way out is not what a player meets, so the walk lets them all leave first.
+    void clear(Playtest::Visit& visit) {
         const ScreenShape& first = shapes().front();
         visit.resize(first.width, first.height);
         perform(*visit.world, "/Menus:MenuController.moveOutAllPanels");
+        visit.step(settleFrames);
+    }
+
+    /// Back to the hangar, as its back buttons go there.
+    void home(Playtest::Visit& visit) {
+        clear(visit);
         perform(*visit.world, "/Menus:MenuController.showFitoutAfterRestart");
         visit.step(settleFrames);
     }
@@ -122,8 +128,8 @@ private:
         for (const ScreenShape& shape : shapes()) {
             visit.resize(shape.width, shape.height);
             visit.step(layoutFrames);
-            const LaidOutScreen screen{*visit.world, name, options_.language, shape, panelsIn(*visit.world),
-                                       whole, visit.step};
+            const LaidOutScreen screen{*visit.world,           name,  options_.language, shape,
+                                       panelsIn(*visit.world), whole, visit.step};
             for (LayoutFault& fault : checkScreen(screen))
                 if (!exceptions_.excuses(fault)) found_.faults.push_back(std::move(fault));
             ++found_.screensLaidOut;
@@ -168,8 +174,8 @@ std::vector<std::string> walkIn(const PlaytestOptions& options, const std::strin
 }  // namespace
 
 const std::vector<ScreenShape>& layoutShapes() {
-    static const std::vector<ScreenShape> shapes = {{540, 960},   {375, 812},   {900, 600},
-                                                    {1280, 720},  {1920, 1080}, {1536, 2048}};
+    static const std::vector<ScreenShape> shapes = {{540, 960},  {375, 812},   {900, 600},
+                                                    {1280, 720}, {1920, 1080}, {1536, 2048}};
     return shapes;
 }
 

@@ -20,8 +20,8 @@ const engine::SceneObject* panelOf(const engine::SceneObject& element,
 std::string member(const engine::Node& entry, std::string_view key) {
     const engine::Node* value = entry.find(key);
     if (!value) return {};
-    if (!value->isText()) throw std::runtime_error(value->place().text() + ": \"" + std::string(key) +
-                                                   "\" is a text");
+    if (!value->isText())
+        throw std::runtime_error(value->place().text() + ": \"" + std::string(key) + "\" is a text");
     return value->asText();
 }
 
@@ -33,14 +33,14 @@ bool under(const std::string& path, const std::string& prefix) {
 }  // namespace
 
 std::string LayoutFault::line() const {
-    return kind + ": " + message + " (" + panel + ", " + path + "; " + screen + ", " + language + ", " + shape +
-           ")";
+    return kind + ": " + message + " (" + panel + ", " + path + "; " + screen + ", " + language + ", " +
+           shape + ")";
 }
 
 void FaultList::add(const engine::SceneObject& element, std::string_view kind, std::string message) {
     const engine::SceneObject* panel = panelOf(element, screen_.panels);
-    faults_.push_back({screen_.screen, panel ? panel->name() : std::string("-"), element.path(), screen_.language,
-                       screen_.shape.name(), std::string(kind), std::move(message)});
+    faults_.push_back({screen_.screen, panel ? panel->name() : std::string("-"), element.path(),
+                       screen_.language, screen_.shape.name(), std::string(kind), std::move(message)});
 }
 
 LayoutExceptions LayoutExceptions::read(const engine::Node& list) {
@@ -51,7 +51,7 @@ LayoutExceptions LayoutExceptions::read(const engine::Node& list) {
         for (const auto& [key, value] : entry.members())
             if (key != "kind" && key != "panel" && key != "path" && key != "with" && key != "reason")
                 throw std::runtime_error(value.place().text() + ": an exception has no \"" + key + "\"");
-        Exception exception{member(entry, "kind"), member(entry, "panel"), member(entry, "path"),
+        Exception exception{member(entry, "kind"), member(entry, "panel"),  member(entry, "path"),
                             member(entry, "with"), member(entry, "reason"), entry.place().text()};
         if (exception.kind.empty() || exception.reason.empty())
             throw std::runtime_error(exception.place + ": an exception names its kind and gives its reason");

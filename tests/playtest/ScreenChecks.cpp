@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "LayoutFaults.hpp"
-#include "engine/scene/SceneObject.hpp"
 #include "engine/platform/Screen.hpp"
+#include "engine/scene/SceneObject.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/ui/text/Text.hpp"
 #include "engine/ui/layout/LayoutGroup.hpp"
+#include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Selectable.hpp"
 #include "ui/labels/ScoreLabels.hpp"
 
@@ -63,8 +63,8 @@ bool within(const engine::SceneObject& inner, const engine::SceneObject& outer) 
 /// The part of the screen the interface must keep to: the safe area, else the whole screen.
 engine::Rect safeArea() {
     const engine::Screen& screen = engine::Screen::current();
-    return screen.safeArea.value_or(engine::Rect(0, 0, static_cast<float>(screen.width),
-                                                 static_cast<float>(screen.height)));
+    return screen.safeArea.value_or(
+        engine::Rect(0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)));
 }
 
 bool inside(const engine::Rect& inner, const engine::Rect& outer) {
@@ -110,8 +110,8 @@ engine::Rect inkRect(const engine::ui::Text& label) {
     }
     const float top = laid.lines.front().top;
     const float bottom = laid.lines.back().top - laid.lines.back().height;
-    return engine::Rect::minMaxRect(shown.xMin() + xMin * sx, shown.yMin() + bottom * sy, shown.xMin() + xMax * sx,
-                                    shown.yMin() + top * sy);
+    return engine::Rect::minMaxRect(shown.xMin() + xMin * sx, shown.yMin() + bottom * sy,
+                                    shown.xMin() + xMax * sx, shown.yMin() + top * sy);
 }
 
 /// A line that ends inside a word: the layout had to cut a word wider than its rectangle.
@@ -164,7 +164,8 @@ void checkClipped(const LaidOutScreen& screen, FaultList& faults) {
 /// Best fit that shrank a text below the size a player can read, measured on the reference
 /// canvas.
 void checkTooSmall(const LaidOutScreen& screen, FaultList& faults) {
-    const float pixelsPerReferenceUnit = static_cast<float>(engine::Screen::current().height) / referenceHeight;
+    const float pixelsPerReferenceUnit =
+        static_cast<float>(engine::Screen::current().height) / referenceHeight;
     for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen)) {
         if (label->text.empty() || !label->resizeTextForBestFit) continue;
         const float used = label->fontSizeUsed();
@@ -172,8 +173,9 @@ void checkTooSmall(const LaidOutScreen& screen, FaultList& faults) {
         const float size = used * label->pixelsPerUnit() / pixelsPerReferenceUnit;
         if (size + 0.5f < readableFloor) {
             char figures[96];
-            std::snprintf(figures, sizeof figures, " is shrunk to %.0f (%.0f on the reference canvas; at least %.0f)",
-                          used, size, readableFloor);
+            std::snprintf(figures, sizeof figures,
+                          " is shrunk to %.0f (%.0f on the reference canvas; at least %.0f)", used, size,
+                          readableFloor);
             faults.add(label->sceneObject(), "too-small", quoted(label->text) + figures);
         }
     }
@@ -190,7 +192,9 @@ std::vector<Obstacle> controls(const LaidOutScreen& screen) {
     std::vector<Obstacle> found;
     for (const engine::ui::Selectable* control : shownOf<engine::ui::Selectable>(screen))
         if (control->interactable)
-            found.push_back({&control->sceneObject(), screenRect(*control->sceneObject().getComponent<engine::ui::RectTransform>()), "control"});
+            found.push_back({&control->sceneObject(),
+                             screenRect(*control->sceneObject().getComponent<engine::ui::RectTransform>()),
+                             "control"});
     return found;
 }
 
@@ -212,7 +216,8 @@ std::vector<Obstacle> counters(const LaidOutScreen& screen) {
             label->transform().parent() ? label->transform().parent()->sceneObject() : label->sceneObject();
         found.push_back({&strip, screenRect(*strip.getComponent<engine::ui::RectTransform>()), "counter"});
     };
-    for (const zorbly::PlayerWalletUI* wallet : shownOf<zorbly::PlayerWalletUI>(screen)) add(wallet->coinsLabel.get());
+    for (const zorbly::PlayerWalletUI* wallet : shownOf<zorbly::PlayerWalletUI>(screen))
+        add(wallet->coinsLabel.get());
     for (const zorbly::PlayerTicketsUI* tickets : shownOf<zorbly::PlayerTicketsUI>(screen))
         add(tickets->ticketsLabel.get());
     return found;
@@ -236,7 +241,8 @@ void checkOverlaps(const LaidOutScreen& screen, FaultList& faults) {
     for (std::size_t i = 0; i < found.size(); ++i) {
         const Obstacle& a = found[i];
         auto against = [&](const Obstacle& b) {
-            if (within(*a.object, *b.object) || within(*b.object, *a.object) || !overlap(a.rect, b.rect)) return;
+            if (within(*a.object, *b.object) || within(*b.object, *a.object) || !overlap(a.rect, b.rect))
+                return;
             faults.add(*a.object, "overlap", std::string("lies on the ") + b.what + " " + b.object->path());
         };
         for (std::size_t j = i + 1; j < found.size(); ++j) against(found[j]);
@@ -253,12 +259,10 @@ void checkOffScreen(const LaidOutScreen& screen, FaultList& faults) {
     for (const Obstacle& item : found)
         if (!engine::ui::RectMask::clipAbove(*item.object) && !inside(item.rect, area))
             faults.add(*item.object, "off-screen",
-                       std::string("the ") + item.what + " at " + describe(item.rect) + " leaves the screen " +
-                           describe(area));
+                       std::string("the ") + item.what + " at " + describe(item.rect) +
+                           " leaves the screen " + describe(area));
 }
-bool blank(std::string_view text) {
-    return text.find_first_not_of(" \t\n") == std::string_view::npos;
-}
+bool blank(std::string_view text) { return text.find_first_not_of(" \t\n") == std::string_view::npos; }
 
 /// A label or price that shows nothing, and an icon with nothing beside it: a picture in a row
 /// whose every text is blank.
@@ -275,7 +279,8 @@ void checkEmpty(const LaidOutScreen& screen, FaultList& faults) {
             if (const auto* label = item.getComponent<engine::ui::Text>(); label && label->enabled()) {
                 texts = true;
                 said = said || !blank(label->text);
-            } else if (const auto* image = item.getComponent<engine::ui::Image>(); image && image->enabled()) {
+            } else if (const auto* image = item.getComponent<engine::ui::Image>();
+                       image && image->enabled()) {
                 icon = icon ? icon : &item;
             }
         }
@@ -303,19 +308,15 @@ void checkSparse(const LaidOutScreen& screen, FaultList& faults) {
     const float above = (area.yMax() - top) / area.height, below = (bottom - area.yMin()) / area.height;
     if (std::max(above, below) > sparseShare)
         faults.add(*fullest, "sparse",
-                   "the screen's content leaves " + units(std::max(above, below) * 100) + "% of its height empty " +
-                       (above > below ? "above it" : "below it"));
+                   "the screen's content leaves " + units(std::max(above, below) * 100) +
+                       "% of its height empty " + (above > below ? "above it" : "below it"));
 }
 }  // namespace
 
 const std::vector<ScreenCheck>& screenChecks() {
     static const std::vector<ScreenCheck> checks = {
-        {"word-break", checkWordBreaks},
-        {"clipped", checkClipped},
-        {"too-small", checkTooSmall},
-        {"overlap", checkOverlaps},
-        {"off-screen", checkOffScreen},
-        {"empty", checkEmpty},
+        {"word-break", checkWordBreaks}, {"clipped", checkClipped},      {"too-small", checkTooSmall},
+        {"overlap", checkOverlaps},      {"off-screen", checkOffScreen}, {"empty", checkEmpty},
         {"sparse", checkSparse},
     };
     return checks;

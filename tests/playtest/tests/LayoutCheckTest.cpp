@@ -46,7 +46,8 @@ protected:
 
     std::vector<playtest::LayoutFault> faults() {
         ui().layout();
-        const playtest::LaidOutScreen screen{world(), "fixture", "English", {540, 960}, {&panel_->sceneObject()}};
+        const playtest::LaidOutScreen screen{
+            world(), "fixture", "English", {540, 960}, {&panel_->sceneObject()}};
         return playtest::checkScreen(screen);
     }
 
@@ -59,7 +60,8 @@ private:
 auto fault(std::string kind, std::string path, std::string message) {
     return AllOf(Field(&playtest::LayoutFault::kind, kind), Field(&playtest::LayoutFault::path, path),
                  Field(&playtest::LayoutFault::message, HasSubstr(message)),
-                 Field(&playtest::LayoutFault::panel, "Panel"), Field(&playtest::LayoutFault::shape, "540x960"));
+                 Field(&playtest::LayoutFault::panel, "Panel"),
+                 Field(&playtest::LayoutFault::shape, "540x960"));
 }
 
 }  // namespace
@@ -85,7 +87,8 @@ TEST_F(LayoutCheckTest, TwoButtonsThatShareAreaOverlapAndOneInsideAnotherDoesNot
     tap.sceneObject().addComponent<Image>();
     tap.sceneObject().addComponent<Button>();
     const auto found = faults();
-    EXPECT_THAT(found, Contains(fault("overlap", "/Menus/Panel/Play", "lies on the control /Menus/Panel/Shop")));
+    EXPECT_THAT(found,
+                Contains(fault("overlap", "/Menus/Panel/Play", "lies on the control /Menus/Panel/Shop")));
     EXPECT_THAT(found, testing::Not(Contains(Field(&playtest::LayoutFault::path, "/Menus/Panel/Card/Tap"))));
 }
 
@@ -121,8 +124,10 @@ TEST_F(LayoutCheckTest, TextThatOutgrowsItsRectangleOrTheScreenOrShrinksPastRead
     button("Away", "AWAY", {600, 0});
     const auto found = faults();
     EXPECT_THAT(found, Contains(fault("clipped", "/Menus/Panel/Tall", "units of height and has 40")));
-    EXPECT_THAT(found, Contains(fault("too-small", "/Menus/Panel/Tiny", "on the reference canvas; at least")));
-    EXPECT_THAT(found, Contains(fault("off-screen", "/Menus/Panel/Away", "leaves the screen (0, 0)-(540, 960)")));
+    EXPECT_THAT(found,
+                Contains(fault("too-small", "/Menus/Panel/Tiny", "on the reference canvas; at least")));
+    EXPECT_THAT(found,
+                Contains(fault("off-screen", "/Menus/Panel/Away", "leaves the screen (0, 0)-(540, 960)")));
     EXPECT_THAT(found, Contains(fault("clipped", "/Menus/Panel/Away/Label", "cut by the screen's edge")));
 }
 
@@ -137,8 +142,13 @@ TEST(LayoutExceptionsTest, AnExceptionExcusesItsFaultsOnlyAndOneThatExcusesNothi
     auto exceptions = playtest::LayoutExceptions::read(parseContent(R"([
         {"kind": "overlap", "path": "/Menus/Panel/Play", "with": "/Menus/Panel/Shop", "reason": "a badge"},
         {"kind": "sparse", "panel": "Gift", "reason": "the gift drops into the empty half"}])",
-                                                                       file));
-    playtest::LayoutFault meant{"s", "Panel", "/Menus/Panel/Play/Label", "English", "540x960", "overlap",
+                                                                    file));
+    playtest::LayoutFault meant{"s",
+                                "Panel",
+                                "/Menus/Panel/Play/Label",
+                                "English",
+                                "540x960",
+                                "overlap",
                                 "lies on the control /Menus/Panel/Shop"};
     EXPECT_TRUE(exceptions.excuses(meant));
     meant.message = "lies on the control /Menus/Panel/Back";
@@ -149,7 +159,9 @@ TEST(LayoutExceptionsTest, AnExceptionExcusesItsFaultsOnlyAndOneThatExcusesNothi
     const auto unused = exceptions.unused();
     ASSERT_EQ(unused.size(), 1u);
     EXPECT_THAT(unused[0].message, HasSubstr("excuses no fault of kind sparse (exceptions.jsonc:3"));
-    for (const char* wrong : {R"([{"kind": "overlap", "path": "/A"}])", R"([{"kind": "overlap", "reason": "x"}])",
-                              R"([{"kind": "overlap", "path": "/A", "reason": "x", "paths": 1}])"})
-        EXPECT_THROW(playtest::LayoutExceptions::read(parseContent(wrong, file)), std::runtime_error) << wrong;
+    for (const char* wrong :
+         {R"([{"kind": "overlap", "path": "/A"}])", R"([{"kind": "overlap", "reason": "x"}])",
+          R"([{"kind": "overlap", "path": "/A", "reason": "x", "paths": 1}])"})
+        EXPECT_THROW(playtest::LayoutExceptions::read(parseContent(wrong, file)), std::runtime_error)
+            << wrong;
 }
