@@ -87,7 +87,9 @@ TEST_F(HudClearanceTest, TheRowsWhereEnemiesHoldStandClearOfTheHeadUpDisplay) {
         const engine::SceneObject& zone = *zones->zones[i];
         const Box enemy = enemyAt(zone);
         for (const auto& [box, path] : hud)
-            EXPECT_FALSE(enemy.overlaps(box)) << zone.name() << " lies under " << path;
+            EXPECT_FALSE(enemy.overlaps(box))
+                << zone.name() << " (" << enemy.bottom << " to " << enemy.top << ") lies under " << path
+                << " (" << box.bottom << " to " << box.top << ")";
     }
     EXPECT_TRUE(errors().empty()) << errors();
 }
