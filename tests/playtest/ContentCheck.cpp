@@ -6,6 +6,7 @@
 #include <set>
 
 #include "ConfigTextCheck.hpp"
+#include "LayoutFaults.hpp"
 #include "Playtest.hpp"
 #include "app/ContentLocator.hpp"
 #include "app/Program.hpp"
@@ -122,6 +123,15 @@ std::vector<std::string> once(const std::vector<std::string>& lines) {
     return kept;
 }
 
+/// The layout check's list of exceptions is data that it reads, not a template.
+void readLayoutExceptions(engine::World& world, ContentFindings& found) {
+    try {
+        LayoutExceptions::read(world.content().readNode(layoutExceptionsPath));
+    } catch (const std::exception& error) {
+        found.contentErrors.emplace_back(error.what());
+    }
+}
+
 /// Every fault of the content files, without a boot: for content whose boot failed.
 std::vector<std::string> contentFaultsUnbooted(const PlaytestOptions& options) {
     const std::optional<std::string> folder =
@@ -132,7 +142,10 @@ std::vector<std::string> contentFaultsUnbooted(const PlaytestOptions& options) {
     engine::World world(std::move(platform));
     app::addGameSystems(world, engine::silentAudioDevice(), false);
     engine::World::Scope scope(world);
-    return once(world.content().checkAll());
+    ContentFindings found;
+    readLayoutExceptions(world, found);
+    for (std::string& error : world.content().checkAll()) found.contentErrors.push_back(std::move(error));
+    return once(found.contentErrors);
 }
 
 /// Drops the lines that only say a fault of the configuration text again.
@@ -152,7 +165,9 @@ bool repeatsAContentFault(const std::string& line, const std::vector<std::string
 void inspect(engine::World& world, ContentFindings& found,
              std::vector<ConfigurationFault>& configurationFaults) {
     found.booted = true;
-    found.contentErrors = once(world.content().checkAll());
+    readLayoutExceptions(world, found);
+    for (std::string& error : once(world.content().checkAll()))
+        found.contentErrors.push_back(std::move(error));
     configurationFaults = checkConfigurationText(world);
     for (const ConfigurationFault& fault : configurationFaults)
         found.configurationErrors.push_back(fault.text);

@@ -404,6 +404,39 @@ Playtest::Playtest(PlaytestOptions options) : session_(std::make_unique<Session>
 
 Playtest::~Playtest() { session_->end(); }
 
+std::vector<std::string> Playtest::visit(const std::function<void(Visit&)>& walk) {
+    Session& s = *session_;
+    s.start();
+    std::optional<engine::World::Scope> scope(std::in_place, *s.launch.world);
+    s.stepUntilBooted();
+    Visit visit{s.launch.world.get(),
+                [&s](int frames) {
+                    for (int i = 0; i < frames; ++i, ++s.frame) {
+                        s.stepOnce(false);
+                        if (s.frame % textCheckFrames == 0) s.errors.checkTexts(*s.launch.world);
+                    }
+                },
+                [&s](int width, int height) { s.resize(width, height, false); },
+                [&s](const std::string& file) {
+                    if (!s.window) return;
+                    s.captures->takeAs(*s.launch.world, file);
+                    s.stepOnce(true);
+                    ++s.frame;
+                },
+                {}};
+    visit.relaunch = [&] {
+        scope.reset();
+        s.relaunch();
+        scope.emplace(*s.launch.world);
+        s.stepUntilBooted();
+        visit.world = s.launch.world.get();
+    };
+    walk(visit);
+    scope.reset();
+    s.end();
+    return s.errors.errors();
+}
+
 const std::string& Playtest::dataFolder() const { return session_->dataFolder; }
 
 PlaytestReport Playtest::run() {

@@ -70,7 +70,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         ->excludes(minutesOption);
     parser.add_option("--seed", options.seed, "every source of chance");
     parser.add_option("--date", options.date, "the day the clock starts on, YYYY-MM-DD")->check(checkDate);
-    parser.add_option("--language", options.language, "the device's language, such as French");
+    auto* languageOption =
+        parser.add_option("--language", options.language, "the device's language, such as French");
     parser.add_option("--edition", edition, "desktop or phone")->check(CLI::IsMember({"desktop", "phone"}));
     parser.add_flag("--autoplay", options.autoplay, "the game's own robot plays");
     parser.add_flag("--monkey", options.monkey, "random taps, drags, keys, pad, resizes, focus and quits");
@@ -84,6 +85,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     parser.add_option("--terrains", options.terrainsFolder,
                       "a picture of every terrain into this folder, at the end");
     parser.add_flag("--check-content", options.checkContent, "check the content and stop");
+    parser.add_flag("--check-layout", options.checkLayout,
+                    "lay out every screen and panel in every language and window shape (only --language "
+                    "and --size when given), list the faults and stop");
     parser.add_flag("--timing", options.timing, "measure, with the game's log off");
     parser.add_flag("--draw", options.drawEveryFrame, "draw every frame");
     parser.add_option("--report", options.reportFile, "write the figures as JSON");
@@ -103,6 +107,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     if (!minutes.empty())
         options.frames = std::max<std::int64_t>(1, std::llround(app::numberIn(minutes) * 3600));
     if (!frames.empty()) options.frames = static_cast<std::int64_t>(app::numberIn(frames));
+    options.languageGiven = languageOption->count() > 0;
     options.edition = edition == "phone" ? Edition::phone : Edition::desktop;
     addShots(options, shots);
     addGameOptions(parsed, parser.remaining());

@@ -19,12 +19,14 @@ struct PlaytestOptions {
     unsigned long long seed = 1;
     std::string date = "2024-06-03";  // the day the clock starts on, at 09:00 UTC
     std::string language = "English";
+    bool languageGiven = false;  // on the command line
     Edition edition = Edition::desktop;
     bool autoplay = false;
     bool monkey = false;
     bool timing = false;  // the game's log stays off
     bool drawEveryFrame = false;
     bool checkContent = false;
+    bool checkLayout = false;
     bool stopAtFirstError = true;  // the content check boots on past them, to list every one
     std::vector<std::pair<std::int64_t, std::string>> shots;  // frame, PNG file
     std::string soundFile;                                    // WAV of the mix

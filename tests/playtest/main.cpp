@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ContentCheck.hpp"
+#include "LayoutCheck.hpp"
 #include "Playtest.hpp"
 
 namespace {
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     }
     try {
         if (parsed.options.checkContent) return playtest::checkContent(parsed.options);
+        if (parsed.options.checkLayout) return playtest::checkLayout(parsed.options);
         return play(parsed.options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "playtest: %s\n", error.what());
