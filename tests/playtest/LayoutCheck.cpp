@@ -8,9 +8,11 @@
 #include "config/Language.hpp"
 #include "config/LocalizationController.hpp"
 #include "economy/PlayerStore.hpp"
+#include "economy/player/EconomyController.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/Value.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -44,18 +46,25 @@ void perform(engine::World& world, const std::string& step) {
         }
         return button->click();
     }
-    const auto colon = step.rfind(':');
-    const auto dot = step.rfind('.');
+    // "PATH:Component.operation 2.5" passes the number.
+    engine::Value argument;
+    std::string call = step;
+    if (const auto space = step.rfind(' '); space != std::string::npos && step.find(':') < space) {
+        argument = std::stof(step.substr(space + 1));
+        call = step.substr(0, space);
+    }
+    const auto colon = call.rfind(':');
+    const auto dot = call.rfind('.');
     if (colon == std::string::npos || dot == std::string::npos || dot < colon)
         throw std::runtime_error("the walk cannot read the step \"" + step + "\"");
-    engine::SceneObject* target = world.find(step.substr(0, colon));
-    const engine::TypeInfo* type = engine::TypeInfo::find(step.substr(colon + 1, dot - colon - 1));
+    engine::SceneObject* target = world.find(call.substr(0, colon));
+    const engine::TypeInfo* type = engine::TypeInfo::find(call.substr(colon + 1, dot - colon - 1));
     if (!target || !type) throw std::runtime_error("the walk finds nothing to call for \"" + step + "\"");
     for (engine::Component* component : target->components())
         if (type->describes(*component))
             if (const engine::OperationInfo* operation =
-                    component->type()->findOperation(step.substr(dot + 1)))
-                return operation->invoke(*component, {});
+                    component->type()->findOperation(call.substr(dot + 1)))
+                return operation->invoke(*component, argument);
     throw std::runtime_error("the walk finds no operation for \"" + step + "\"");
 }
 
@@ -92,9 +101,14 @@ public:
         perform(*visit.world, "press /Menus/Screens/DailyRewardButtons/Card/Buttons/Claim");
         visit.step(bootShowFrames);
         for (const WalkedScreen& screen : walkedScreens()) {
-            home(visit);
+            if (!screen.fromScreenBefore) home(visit);
             for (const std::string& step : screen.steps) {
-                perform(*visit.world, step);
+                if (step.starts_with("wait "))
+                    visit.step(std::stoi(step.substr(5)));
+                else if (step.starts_with("score "))
+                    zorbly::EconomyController::setCurrentScore(std::stoi(step.substr(6)));
+                else
+                    perform(*visit.world, step);
                 visit.step(settleFrames);
             }
             lookAt(visit, screen.name, true);
@@ -111,13 +125,13 @@ private:
     /// Every panel out, at the first shape. A panel called in again while it is still on its
     /// way out is not what a player meets, so the walk lets them all leave first.
     void clear(Playtest::Visit& visit) {
-        const ScreenShape& first = shapes().front();
+        const ScreenShape first = shapes().front();
         visit.resize(first.width, first.height);
         perform(*visit.world, "/Menus:MenuController.moveOutAllPanels");
         visit.step(settleFrames);
     }
 
-    /// Back to the hangar, as its back buttons go there.
+    /// Back to the hangar, as a run's end goes there.
     void home(Playtest::Visit& visit) {
         clear(visit);
         perform(*visit.world, "/Menus:MenuController.showFitoutAfterRestart");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlaytestOptions.hpp"
+#include "RunLog.hpp"
 #include "Timing.hpp"
 
 namespace engine {
@@ -21,6 +22,8 @@ struct PlaytestReport {
     int kills = 0;
     int bossKills = 0;
     int bestScore = 0;
+    int tutorialDeaths = 0;
+    std::vector<RunRecord> runList;        // each run after the tutorial, in order, the one under way last
     std::vector<std::string> panelsShown;  // in the order they first showed
     std::vector<std::string> errors;
     std::string digest;
@@ -53,6 +56,9 @@ struct PlaytestReport {
     int launches = 0;
 
     bool passed() const { return errors.empty() && stopReason.empty(); }
+    std::vector<double> runSeconds() const;
+    std::vector<int> runScores() const;
+    std::vector<std::string> runDeaths() const;  // what ended each run
     /// The JSON of the fields above the line.
     std::string json() const;
 };

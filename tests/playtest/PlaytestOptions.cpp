@@ -58,6 +58,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     std::string minutes, frames;
     std::string edition = "desktop";
     std::vector<std::string> shots;
+    std::string pilot, level;
     CLI::App parser(
         "Plays the game on the simulated clock, as fast as it can. Also takes the game's own options "
         "(--size, --data-dir, --content, --flag).",
@@ -75,6 +76,13 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     parser.add_option("--edition", edition, "desktop or phone")->check(CLI::IsMember({"desktop", "phone"}));
     parser.add_flag("--autoplay", options.autoplay, "the game's own robot plays");
     parser.add_flag("--monkey", options.monkey, "random taps, drags, keys, pad, resizes, focus and quits");
+    auto* pilotOption = parser
+                            .add_option("--pilot", pilot,
+                                        "a test pilot plays from the first screen: still, novice or skilled")
+                            ->check(CLI::IsMember({"still", "novice", "skilled"}));
+    pilotOption->excludes(parser.get_option("--autoplay"));
+    parser.add_option("--level", level, "the difficulty of the save: easy, medium, hard or extreme")
+        ->check(CLI::IsMember({"easy", "medium", "hard", "extreme"}));
     parser.add_option("--shot", shots, "a picture of a frame, FRAME:FILE (repeatable)")
         ->check(checkShot)
         ->take_all();
@@ -109,6 +117,11 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     if (!frames.empty()) options.frames = static_cast<std::int64_t>(app::numberIn(frames));
     options.languageGiven = languageOption->count() > 0;
     options.edition = edition == "phone" ? Edition::phone : Edition::desktop;
+    for (PilotKind kind : {PilotKind::still, PilotKind::novice, PilotKind::skilled})
+        if (pilot == pilotName(kind)) options.pilot = kind;
+    const char* levels[] = {"easy", "medium", "hard", "extreme"};
+    for (int i = 0; i < 4; ++i)
+        if (level == levels[i]) options.level = i;
     addShots(options, shots);
     addGameOptions(parsed, parser.remaining());
     return parsed;

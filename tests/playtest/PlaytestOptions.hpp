@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Pilot.hpp"
 #include "app/CommandLine.hpp"
 
 namespace playtest {
@@ -23,7 +24,9 @@ struct PlaytestOptions {
     Edition edition = Edition::desktop;
     bool autoplay = false;
     bool monkey = false;
-    bool timing = false;  // the game's log stays off
+    std::optional<PilotKind> pilot;  // a test pilot plays, through the menus as a player does
+    std::optional<int> level;        // the difficulty set on the save as the game first boots, 0 to 3
+    bool timing = false;             // the game's log stays off
     bool drawEveryFrame = false;
     bool checkContent = false;
     bool checkLayout = false;

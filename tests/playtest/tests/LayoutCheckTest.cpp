@@ -4,8 +4,6 @@
 #include "engine/assets/Node.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/UIFixture.hpp"
-#include "engine/ui/layout/LayoutElement.hpp"
-#include "engine/ui/layout/LayoutGroup.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 
@@ -81,7 +79,7 @@ TEST_F(LayoutCheckTest, OneLongWordInANarrowButtonIsCutInsideTheWord) {
 TEST_F(LayoutCheckTest, TwoButtonsThatShareAreaOverlapAndOneInsideAnotherDoesNot) {
     button("Play", "PLAY", {0, 0});
     button("Shop", "SHOP", {0, 60});
-    Button& card = button("Card", "", {0, -300}, {480, 300});
+    Button& card = button("Card", "PICK", {0, -300}, {480, 300});
     RectTransform& tap = rect(*card.sceneObject().getComponent<RectTransform>(), "Tap", {0.5f, 0.5f},
                               {0.5f, 0.5f}, {}, {100, 60});
     tap.sceneObject().addComponent<Image>();
@@ -94,14 +92,10 @@ TEST_F(LayoutCheckTest, TwoButtonsThatShareAreaOverlapAndOneInsideAnotherDoesNot
 
 TEST_F(LayoutCheckTest, APriceLeftEmptyAndItsLonelyCoinAreBothFaults) {
     RectTransform& tag = rect(panel(), "Price", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {190, 72});
-    auto& row = tag.sceneObject().addComponent<HorizontalLayoutGroup>();
-    row.childForceExpandWidth = false;
     RectTransform& coin = rect(tag, "Coin", {0.5f, 0.5f}, {0.5f, 0.5f});
     coin.sceneObject().addComponent<Image>();
-    coin.sceneObject().addComponent<LayoutElement>().preferredWidth = 56;
     RectTransform& value = rect(tag, "Value", {0.5f, 0.5f}, {0.5f, 0.5f});
     value.sceneObject().addComponent<Text>().text = "";
-    value.sceneObject().addComponent<LayoutElement>().preferredWidth = 120;
     const auto found = faults();
     EXPECT_THAT(found, Contains(fault("empty", "/Menus/Panel/Price/Value", "shows no text")));
     EXPECT_THAT(found, Contains(fault("empty", "/Menus/Panel/Price/Coin", "an icon with nothing beside it")));
