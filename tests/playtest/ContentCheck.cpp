@@ -8,6 +8,7 @@
 #include "ConfigTextCheck.hpp"
 #include "LayoutFaults.hpp"
 #include "Playtest.hpp"
+#include "Readability.hpp"
 #include "app/ContentLocator.hpp"
 #include "app/Program.hpp"
 #include "config/Language.hpp"
@@ -176,6 +177,7 @@ void inspect(engine::World& world, ContentFindings& found,
     dropRestated(found.playbookErrors, configurationFaults);
     checkTexts(world, templates, found);
     listUnused(world, templates, found);
+    found.unreadable = readabilityFaults(world);
 }
 
 void print(const char* heading, const std::vector<std::string>& lines) {
@@ -220,6 +222,7 @@ int checkContent(const PlaytestOptions& options) {
     print("playbook errors", found.playbookErrors);
     print("missing texts", found.missingTexts);
     print("errors while booting", found.playErrors);
+    print("readability faults", found.unreadable);
     print("component types that no content uses", found.unusedComponents);
     return found.passed() ? 0 : 1;
 }
