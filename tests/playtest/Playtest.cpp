@@ -12,6 +12,7 @@
 
 #include "Captures.hpp"
 #include "Digest.hpp"
+#include "EnemyLineup.hpp"
 #include "ErrorWatch.hpp"
 #include "ModelSheet.hpp"
 #include "Monkey.hpp"
@@ -147,6 +148,8 @@ struct Playtest::Session {
         if (dataFolder.empty()) {
             ownFolder = std::make_shared<const engine::TemporaryFolder>();
             dataFolder = ownFolder->path();
+        } else if (files->createDirectories(dataFolder) != engine::FileError::none) {
+            throw std::runtime_error("cannot make the data folder " + dataFolder);
         }
         const std::optional<std::string> content =
             app::findContent(options.game.contentFolder, app::programPath("playtest"));
@@ -363,19 +366,24 @@ struct Playtest::Session {
         sheet.clear(world);
     }
 
-    /// Every terrain of the configuration under the play camera, each taken once its rows are in.
-    void catalogueTerrains() {
-        if (options.terrainsFolder.empty()) return;
+    /// Every terrain of the configuration under the play camera, each taken once its rows are in;
+    /// with `lineup`, every enemy kind stands over it.
+    void catalogueTerrains(const std::string& folder, bool lineup) {
+        if (folder.empty()) return;
         engine::World& world = *launch.world;
         const engine::World::Scope scope(world);
         stepUntilBooted();
-        TerrainSheet sheet(options.terrainsFolder);
+        TerrainSheet sheet(folder);
+        EnemyLineup enemies;
         for (const std::string& table : terrainTables(world)) {
             sheet.lay(world, table);
             for (int i = 0; i < TerrainSheet::settleFrames; ++i) stepOnce(false);
+            if (lineup) enemies.show(world);
+            stepOnce(false);
             captures->takeAs(world, sheet.pictureFor(table));
             stepOnce(true);
         }
+        enemies.clear();
         sheet.clear();
     }
 
@@ -396,7 +404,7 @@ struct Playtest::Session {
         digest.fold(world);
         captures->afterFrame(world, frame, progress.panelsShowing());
         if (frame % textCheckFrames == 0) errors.checkTexts(world);
-        if (!errors.errors().empty()) return "an error";
+        if (options.stopAtFirstError && !errors.errors().empty()) return "an error";
         if (progress.walletWentNegative()) {
             const PlaytestReport::Wallet& wallet = progress.wallet();
             return "a negative balance: " + std::to_string(wallet.coins) + " coins, " +
@@ -497,7 +505,8 @@ PlaytestReport Playtest::run() {
     report.tutorialDeaths = s.runLog.tutorialDeaths();
     if (report.passed()) s.catalogue();
     s.catalogueModels();
-    s.catalogueTerrains();
+    s.catalogueTerrains(s.options.terrainsFolder, false);
+    s.catalogueTerrains(s.options.lineupFolder, true);
     s.captures->writeSound(s.sound);
     s.end();
     report.errors = s.errors.errors();

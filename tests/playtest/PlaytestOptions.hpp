@@ -30,11 +30,13 @@ struct PlaytestOptions {
     bool drawEveryFrame = false;
     bool checkContent = false;
     bool checkLayout = false;
+    bool stopAtFirstError = true;  // the content check boots on past them, to list every one
     std::vector<std::pair<std::int64_t, std::string>> shots;  // frame, PNG file
     std::string soundFile;                                    // WAV of the mix
     std::string panelsFolder;                                 // a PNG per panel
     std::string modelsFolder;                                 // a PNG per model, at the end
     std::string terrainsFolder;                               // a PNG per terrain, at the end
+    std::string lineupFolder;                                 // the same with every enemy over it
     std::string reportFile;                                   // JSON
     std::string allocationSourcesFile;                        // sampled stacks of play's allocations
     /// Game seconds in which the robot must reach a new wave, death or hangar.
@@ -43,7 +45,7 @@ struct PlaytestOptions {
     /// Whether any frame must be drawn, so that a window and a renderer are needed.
     bool draws() const {
         return drawEveryFrame || !shots.empty() || !panelsFolder.empty() || !modelsFolder.empty() ||
-               !terrainsFolder.empty();
+               !terrainsFolder.empty() || !lineupFolder.empty();
     }
 };
 

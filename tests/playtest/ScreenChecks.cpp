@@ -13,6 +13,7 @@
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Selectable.hpp"
 #include "ui/labels/ScoreLabels.hpp"
+#include "ui/panels/BannerSlot.hpp"
 
 namespace playtest {
 
@@ -246,10 +247,23 @@ std::vector<Obstacle> titles(const LaidOutScreen& screen) {
     return found;
 }
 
-/// A control that lies on another control, a counter or a title; one inside another (a button
-/// on a card that is a button too) is meant.
+/// The strips that banner panels stack in their slots (the offers over game over, the continue
+/// offer's strips).
+std::vector<Obstacle> banners(const LaidOutScreen& screen) {
+    std::vector<Obstacle> found;
+    for (const zorbly::BannerSlot* slot : shownOf<zorbly::BannerSlot>(screen))
+        if (const engine::SceneObject* strip = slot->banner.get(); strip && shown(*strip))
+            if (const auto* rect = strip->getComponent<engine::ui::RectTransform>())
+                found.push_back({strip, screenRect(*rect), "banner"});
+    return found;
+}
+
+/// A control that lies on another control, a counter, a title or a banner, and a banner on
+/// another; one inside another (a button on a card that is a button too) is meant.
 void checkOverlaps(const LaidOutScreen& screen, FaultList& faults) {
-    const std::vector<Obstacle> found = controls(screen);
+    const std::vector<Obstacle> strips = banners(screen);
+    std::vector<Obstacle> found = controls(screen);
+    found.insert(found.end(), strips.begin(), strips.end());
     std::vector<Obstacle> others = counters(screen);
     for (Obstacle& title : titles(screen)) others.push_back(title);
     for (std::size_t i = 0; i < found.size(); ++i) {
@@ -264,12 +278,13 @@ void checkOverlaps(const LaidOutScreen& screen, FaultList& faults) {
     }
 }
 
-/// A control or a counter that the screen's edge or its safe area cuts. One under a mask (a
+/// A control, a counter or a banner that the screen's edge or its safe area cuts. One under a mask (a
 /// scrolled list) may leave the screen with the part of the list it is in.
 void checkOffScreen(const LaidOutScreen& screen, FaultList& faults) {
     const engine::Rect area = safeArea();
     std::vector<Obstacle> found = controls(screen);
     for (Obstacle& counter : counters(screen)) found.push_back(counter);
+    for (Obstacle& strip : banners(screen)) found.push_back(strip);
     for (const Obstacle& item : found)
         if (!engine::ui::RectMask::clipAbove(*item.object) && !inside(item.rect, area))
             faults.add(*item.object, "off-screen",
