@@ -167,7 +167,11 @@ TEST(TcpSockets, AClientRetriesUntilTheServerComesAndNotAfterStop) {
     client.BytesDispatchedEvent.Add(events.counting());
     client.Start();
     client.Send(std::string_view("too early"));
-    std::this_thread::sleep_for(250ms);  // a few refused attempts
+    // Refused attempts and the waits between them: active throughout, never connected.
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_TRUE(client.IsActive()) << "inactive " << 5 * i << " ms into the retries";
+        std::this_thread::sleep_for(5ms);
+    }
     EXPECT_EQ(events.value, 0);
     EXPECT_FALSE(client.IsConnected());
 
