@@ -225,6 +225,12 @@ TEST(TcpSockets, ALostServerIsReportedOnceAndFoundAgainOnlyWithReconnect) {
     server.Stop();
     ASSERT_TRUE(eventually([&] { return keenLost.value == 1 && idleLost.value == 1; }));
     EXPECT_TRUE(eventually([&] { return !idle.IsActive(); }));
+    // The keen one tries again and again while the server is away, and is active all along.
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(keen.IsActive()) << "inactive " << 5 * i << " ms after the loss";
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_FALSE(keen.IsConnected());
     server.Start();
     ASSERT_TRUE(eventually([&] { return keen.IsConnected() && server.NumClients() == 1; }));
     EXPECT_TRUE(eventually([&] { return keenFound.value >= 2; }));
