@@ -63,6 +63,7 @@ void PlayerController::bulletHit(Bullet& bullet) {
     bullet.explode(sceneObject());
     if (isDead || unbreakable || godMode) return;
     killedByEnemyID = bullet.firedBy;
+    killedByShot = true;
     Tarnwick::NotificationServer::instance().postNotification("cameraShakeNotification");
     takeCountedHit(bullet.damage);
 }
@@ -72,6 +73,7 @@ void PlayerController::hitEnemyPlane(EnemyCollider& enemy) {
     playerLinks::explodeCollider(enemy, sceneObject());
     if (isDead) return;
     if (enemy.myController) killedByEnemyID = enemy.myController->enemyID;
+    killedByShot = false;
     Tarnwick::NotificationServer::instance().postNotification("cameraShakeNotification");
     if (godMode || unbreakable) return;
     takeCountedHit(static_cast<float>(enemy.damage));

@@ -55,6 +55,7 @@ public:
     engine::Ref<engine::ParticleSystem> objectiveUpgrade;
     bool isDead = false;
     std::string killedByEnemyID;
+    bool killedByShot = false;  // what last hit the plane: a shot, or the enemy's own body
     engine::Ref<engine::ParticleSystem> mainExplosion;
     SoundEventType explosionSound{};
     std::vector<engine::Ref<ShipMount>> allShipMounts;

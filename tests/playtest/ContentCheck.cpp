@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 
+#include "LayoutFaults.hpp"
 #include "Playtest.hpp"
 #include "config/Language.hpp"
 #include "config/LocalizationController.hpp"
@@ -100,9 +101,19 @@ void validatePlaybook(engine::World& world, ContentFindings& found) {
     found.playbookErrors = playlist->validationErrors;
 }
 
+/// The layout check's list of exceptions is data that it reads, not a template.
+void readLayoutExceptions(engine::World& world, ContentFindings& found) {
+    try {
+        LayoutExceptions::read(world.content().readNode(layoutExceptionsPath));
+    } catch (const std::exception& error) {
+        found.contentErrors.emplace_back(error.what());
+    }
+}
+
 void inspect(engine::World& world, ContentFindings& found) {
     found.booted = true;
-    found.contentErrors = world.content().checkAll();
+    readLayoutExceptions(world, found);
+    for (std::string& error : world.content().checkAll()) found.contentErrors.push_back(std::move(error));
     const std::vector<engine::SceneObject*> templates = allTemplates(world);
     validatePlaybook(world, found);
     checkTexts(world, templates, found);

@@ -15,6 +15,7 @@
 #include "ErrorWatch.hpp"
 #include "ModelSheet.hpp"
 #include "Monkey.hpp"
+#include "Pilot.hpp"
 #include "Progress.hpp"
 #include "TerrainSheet.hpp"
 #include "Timing.hpp"
@@ -28,6 +29,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/World.hpp"
 #include "game/GameController.hpp"
+#include "game/playlist/DifficultyController.hpp"
 #include "support/AllocationCounter.hpp"
 
 namespace playtest {
@@ -117,6 +119,9 @@ struct Playtest::Session {
     Progress progress;
     Digest digest;
     std::optional<Monkey> monkey;
+    std::optional<Pilot> pilot;
+    RunLog runLog;
+    bool levelSet = false;
     std::unique_ptr<Captures> captures;
     engine::Window* window = nullptr;
     Launch launch;
@@ -258,6 +263,8 @@ struct Playtest::Session {
         malloc_trim(0);
         progress.relaunched();
         if (monkey) monkey->relaunched();
+        if (pilot) pilot->relaunched();
+        runLog.relaunched(frame);
         start();
     }
 
@@ -372,9 +379,20 @@ struct Playtest::Session {
         sheet.clear();
     }
 
+    /// The save's difficulty, set once the game has booted, before the first run.
+    void setLevel(engine::World& world) {
+        const auto* game = world.findObjectOfType<zorbly::GameController>();
+        auto* difficulty = world.findObjectOfType<zorbly::DifficultyController>();
+        if (!game || !game->hasBooted || !difficulty) return;
+        difficulty->changeDifficulty(static_cast<zorbly::DifficultyLevel>(*options.level));
+        levelSet = true;
+    }
+
     /// The checks after a frame: none when it went well, else why the playtest stops.
     std::optional<std::string> check(engine::World& world) {
         progress.observe(world, frame);
+        runLog.observe(world, frame);
+        if (options.level && !levelSet) setLevel(world);
         digest.fold(world);
         captures->afterFrame(world, frame, progress.panelsShowing());
         if (frame % textCheckFrames == 0) errors.checkTexts(world);
@@ -385,7 +403,7 @@ struct Playtest::Session {
                    std::to_string(wallet.tickets) + " tickets";
         }
         const std::int64_t stall = static_cast<std::int64_t>(options.stallSeconds * stepsPerSecond);
-        if (options.autoplay && frame - progress.lastProgressFrame() > stall)
+        if ((options.autoplay || options.pilot) && frame - progress.lastProgressFrame() > stall)
             return "the game got nowhere (no new wave, death or hangar) for " +
                    std::to_string(static_cast<int>(options.stallSeconds)) + " s";
         return std::nullopt;
@@ -398,9 +416,43 @@ Playtest::Playtest(PlaytestOptions options) : session_(std::make_unique<Session>
             session_->options.seed,
             Monkey::Hands{.resize = [this](int w, int h) { session_->resize(w, h, false); },
                           .quit = [this] { relaunch(); }});
+    if (session_->options.pilot) session_->pilot.emplace(*session_->options.pilot, session_->options.seed);
 }
 
 Playtest::~Playtest() { session_->end(); }
+
+std::vector<std::string> Playtest::visit(const std::function<void(Visit&)>& walk) {
+    Session& s = *session_;
+    s.start();
+    std::optional<engine::World::Scope> scope(std::in_place, *s.launch.world);
+    s.stepUntilBooted();
+    Visit visit{s.launch.world.get(),
+                [&s](int frames) {
+                    for (int i = 0; i < frames; ++i, ++s.frame) {
+                        s.stepOnce(false);
+                        if (s.frame % textCheckFrames == 0) s.errors.checkTexts(*s.launch.world);
+                    }
+                },
+                [&s](int width, int height) { s.resize(width, height, false); },
+                [&s](const std::string& file) {
+                    if (!s.window) return;
+                    s.captures->takeAs(*s.launch.world, file);
+                    s.stepOnce(true);
+                    ++s.frame;
+                },
+                {}};
+    visit.relaunch = [&] {
+        scope.reset();
+        s.relaunch();
+        scope.emplace(*s.launch.world);
+        s.stepUntilBooted();
+        visit.world = s.launch.world.get();
+    };
+    walk(visit);
+    scope.reset();
+    s.end();
+    return s.errors.errors();
+}
 
 const std::string& Playtest::dataFolder() const { return session_->dataFolder; }
 
@@ -421,6 +473,7 @@ PlaytestReport Playtest::run() {
                 continue;
             }
         }
+        if (s.pilot) s.pilot->act(world, s.launch.input->events());
         const bool draw = s.captures->beforeFrame(world, s.frame);
         const double cpuBefore = processCpuSeconds();
         s.stepOnce(draw);
@@ -440,6 +493,8 @@ PlaytestReport Playtest::run() {
     const double seconds = wall.seconds();
     report.frames = static_cast<std::int64_t>(s.times.count());
     s.progress.fill(report);
+    report.runList = s.runLog.runs(s.frame);
+    report.tutorialDeaths = s.runLog.tutorialDeaths();
     if (report.passed()) s.catalogue();
     s.catalogueModels();
     s.catalogueTerrains();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlaytestOptions.hpp"
+#include "RunLog.hpp"
 #include "Timing.hpp"
 
 namespace engine {
@@ -21,6 +22,8 @@ struct PlaytestReport {
     int kills = 0;
     int bossKills = 0;
     int bestScore = 0;
+    int tutorialDeaths = 0;
+    std::vector<RunRecord> runList;        // each run after the tutorial, in order, the one under way last
     std::vector<std::string> panelsShown;  // in the order they first showed
     std::vector<std::string> errors;
     std::string digest;
@@ -53,6 +56,9 @@ struct PlaytestReport {
     int launches = 0;
 
     bool passed() const { return errors.empty() && stopReason.empty(); }
+    std::vector<double> runSeconds() const;
+    std::vector<int> runScores() const;
+    std::vector<std::string> runDeaths() const;  // what ended each run
     /// The JSON of the fields above the line.
     std::string json() const;
 };
@@ -70,6 +76,20 @@ public:
     std::function<void(engine::World&, std::int64_t)> afterFrame;
 
     PlaytestReport run();
+
+    /// What a walk over the booted game may do: step it undrawn, and change the window's size.
+    struct Visit {
+        engine::World* world;  // the current launch's
+        std::function<void(int frames)> step;
+        std::function<void(int width, int height)> resize;
+        /// Draws a frame into a PNG file; only when the options draw (a pictures folder).
+        std::function<void(const std::string& file)> picture;
+        /// Quits and launches again on the same data, booted.
+        std::function<void()> relaunch;
+    };
+    /// Boots the game (past its first screen, which waits for a press), then hands it to `walk`,
+    /// which steps it as it likes. Returns the errors the game logged meanwhile.
+    std::vector<std::string> visit(const std::function<void(Visit&)>& walk);
     /// Ends the current launch after this frame, as a player closing the game does; the next
     /// frame runs in a new launch on the same data.
     void relaunch() { relaunchRequested_ = true; }

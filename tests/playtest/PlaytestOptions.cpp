@@ -54,6 +54,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     std::int64_t frames = 0;
     std::string edition = "desktop";
     std::vector<std::string> shots;
+    std::string pilot, level;
     CLI::App parser(
         "Plays the game on the simulated clock, as fast as it can. Also takes the game's own options "
         "(--size, --data-dir, --content, --flag).",
@@ -66,10 +67,18 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         ->excludes(minutesOption);
     parser.add_option("--seed", options.seed, "every source of chance");
     parser.add_option("--date", options.date, "the day the clock starts on, YYYY-MM-DD")->check(checkDate);
-    parser.add_option("--language", options.language, "the device's language, such as French");
+    auto* languageOption =
+        parser.add_option("--language", options.language, "the device's language, such as French");
     parser.add_option("--edition", edition, "desktop or phone")->check(CLI::IsMember({"desktop", "phone"}));
     parser.add_flag("--autoplay", options.autoplay, "the game's own robot plays");
     parser.add_flag("--monkey", options.monkey, "random taps, drags, keys, pad, resizes, focus and quits");
+    auto* pilotOption = parser
+                            .add_option("--pilot", pilot,
+                                        "a test pilot plays from the first screen: still, novice or skilled")
+                            ->check(CLI::IsMember({"still", "novice", "skilled"}));
+    pilotOption->excludes(parser.get_option("--autoplay"));
+    parser.add_option("--level", level, "the difficulty of the save: easy, medium, hard or extreme")
+        ->check(CLI::IsMember({"easy", "medium", "hard", "extreme"}));
     parser.add_option("--shot", shots, "a picture of a frame, FRAME:FILE (repeatable)")
         ->check(checkShot)
         ->take_all();
@@ -80,6 +89,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     parser.add_option("--terrains", options.terrainsFolder,
                       "a picture of every terrain into this folder, at the end");
     parser.add_flag("--check-content", options.checkContent, "check the content and stop");
+    parser.add_flag("--check-layout", options.checkLayout,
+                    "lay out every screen and panel in every language and window shape (only --language "
+                    "and --size when given), list the faults and stop");
     parser.add_flag("--timing", options.timing, "measure, with the game's log off");
     parser.add_flag("--draw", options.drawEveryFrame, "draw every frame");
     parser.add_option("--report", options.reportFile, "write the figures as JSON");
@@ -98,7 +110,13 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     }
     if (minutes > 0) options.frames = static_cast<std::int64_t>(std::llround(minutes * 3600));
     if (frames > 0) options.frames = frames;
+    options.languageGiven = languageOption->count() > 0;
     options.edition = edition == "phone" ? Edition::phone : Edition::desktop;
+    for (PilotKind kind : {PilotKind::still, PilotKind::novice, PilotKind::skilled})
+        if (pilot == pilotName(kind)) options.pilot = kind;
+    const char* levels[] = {"easy", "medium", "hard", "extreme"};
+    for (int i = 0; i < 4; ++i)
+        if (level == levels[i]) options.level = i;
     addShots(options, shots);
     addGameOptions(parsed, parser.remaining());
     return parsed;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Pilot.hpp"
 #include "app/CommandLine.hpp"
 
 namespace playtest {
@@ -19,12 +20,16 @@ struct PlaytestOptions {
     unsigned long long seed = 1;
     std::string date = "2024-06-03";  // the day the clock starts on, at 09:00 UTC
     std::string language = "English";
+    bool languageGiven = false;  // on the command line
     Edition edition = Edition::desktop;
     bool autoplay = false;
     bool monkey = false;
-    bool timing = false;  // the game's log stays off
+    std::optional<PilotKind> pilot;  // a test pilot plays, through the menus as a player does
+    std::optional<int> level;        // the difficulty set on the save as the game first boots, 0 to 3
+    bool timing = false;             // the game's log stays off
     bool drawEveryFrame = false;
     bool checkContent = false;
+    bool checkLayout = false;
     std::vector<std::pair<std::int64_t, std::string>> shots;  // frame, PNG file
     std::string soundFile;                                    // WAV of the mix
     std::string panelsFolder;                                 // a PNG per panel

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "Playtest.hpp"
 
 namespace playtest {
@@ -18,6 +20,24 @@ nlohmann::ordered_json slowList(const std::vector<SlowStep>& steps) {
 }
 }  // namespace
 
+std::vector<double> PlaytestReport::runSeconds() const {
+    std::vector<double> out;
+    for (const RunRecord& run : runList) out.push_back(std::round(run.seconds * 100) / 100);
+    return out;
+}
+
+std::vector<int> PlaytestReport::runScores() const {
+    std::vector<int> out;
+    for (const RunRecord& run : runList) out.push_back(run.score);
+    return out;
+}
+
+std::vector<std::string> PlaytestReport::runDeaths() const {
+    std::vector<std::string> out;
+    for (const RunRecord& run : runList) out.push_back(run.death);
+    return out;
+}
+
 std::string PlaytestReport::json() const {
     const nlohmann::ordered_json out = {
         {"frames", frames},
@@ -25,6 +45,10 @@ std::string PlaytestReport::json() const {
         {"kills", kills},
         {"bossKills", bossKills},
         {"bestScore", bestScore},
+        {"tutorialDeaths", tutorialDeaths},
+        {"runSeconds", runSeconds()},
+        {"runScores", runScores()},
+        {"runDeaths", runDeaths()},
         {"panelsShown", panelsShown},
         {"errors", errors},
         {"digest", digest},

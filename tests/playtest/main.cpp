@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ContentCheck.hpp"
+#include "LayoutCheck.hpp"
 #include "Playtest.hpp"
 
 namespace {
@@ -21,6 +22,9 @@ void summarise(const playtest::PlaytestReport& report) {
         static_cast<long long>(report.frames), report.launches, report.runs, report.kills, report.bossKills,
         report.bestScore, report.wallet.coins, report.wallet.lowestCoins, report.wallet.tickets,
         report.wallet.lowestTickets, report.digest.c_str(), report.timesRealTime);
+    for (std::size_t i = 0; i < report.runList.size(); ++i)
+        std::printf("playtest: run %zu: %.1f s, score %d, %s\n", i + 1, report.runList[i].seconds,
+                    report.runList[i].score, report.runList[i].death.c_str());
     if (report.passed()) return;
     std::fprintf(stderr, "playtest: FAILED at frame %lld: %s\n", static_cast<long long>(report.frames),
                  report.stopReason.empty() ? "errors" : report.stopReason.c_str());
@@ -82,6 +86,7 @@ int main(int argc, char** argv) {
     }
     try {
         if (parsed.options.checkContent) return playtest::checkContent(parsed.options);
+        if (parsed.options.checkLayout) return playtest::checkLayout(parsed.options);
         return play(parsed.options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "playtest: %s\n", error.what());

@@ -197,3 +197,24 @@ TEST_F(TextLayoutTest, RichTextGivesColoursAndSizesAndLeavesOtherTagsAsText) {
     // A larger run makes its line taller.
     EXPECT_GT(lay("a<size=64>b</size>", 0).size.y, lay("ab", 0).size.y * 1.5f);
 }
+
+TEST_F(TextLayoutTest, NoJapaneseLineStartsWithASmallKanaTheSyllabicNOrAClosingMark) {
+    // この日のミッションはありません / 「ゲーム」を、もう一度やりましょう。
+    const std::vector<std::string> texts = {
+        "\u3053\u306e\u65e5\u306e\u30df\u30c3\u30b7\u30e7\u30f3\u306f\u3042\u308a\u307e\u305b\u3093",
+        "\u300c\u30b2\u30fc\u30e0\u300d\u3092\u3001\u3082\u3046\u4e00\u5ea6\u3084\u308a\u307e\u3057\u3087"
+        "\u3046"
+        "\u3002"};
+    const std::vector<std::string> neverFirst = {"\u3093", "\u30f3", "\u30c3", "\u30e7", "\u3087",
+                                                 "\u30fc", "\u300d", "\u3001", "\u3002"};
+    const float character = lay("\u65e5", 0).size.x;
+    for (const std::string& text : texts)
+        for (int across = 4; across <= 12; ++across) {
+            const TextLayout layout = lay(text, character * static_cast<float>(across) + 1);
+            EXPECT_FALSE(layout.wordsBroken) << across;
+            for (std::size_t i = 1; i < layout.lines.size(); ++i)
+                for (const std::string& mark : neverFirst)
+                    EXPECT_FALSE(lineText(text, layout, i).starts_with(mark))
+                        << across << " across: line " << i << " is " << lineText(text, layout, i);
+        }
+}

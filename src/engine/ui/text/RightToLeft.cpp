@@ -179,6 +179,10 @@ void lineBreakOpportunities(std::u32string_view text, std::vector<bool>& breaks)
     for (int32_t at = ubrk_first(lines); at != UBRK_DONE; at = ubrk_next(lines))
         if (static_cast<std::size_t>(at) < units.size()) breaks[charAt[static_cast<std::size_t>(at)]] = true;
     ubrk_close(lines);
+    // The breaker keeps small kana, the long vowel mark and closing marks off the start of a line;
+    // Japanese typesetting keeps the syllabic n there too.
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == U'\u3093' || text[i] == U'\u30f3') breaks[i] = false;
 }
 
 std::string shapeRightToLeft(std::string_view logical) {

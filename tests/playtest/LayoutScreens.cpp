@@ -1,0 +1,36 @@
+// The screens of the layout walk, each reached from the hangar as a player reaches it.
+#include "LayoutCheck.hpp"
+
+namespace playtest {
+
+namespace {
+const std::string top = "press /Menus/Play/FitoutTopButtons/Row/";
+const std::string bottom = "press /Menus/Play/FitoutBottomButtons/Row/";
+const std::string middle = "press /Menus/Play/FitoutMiddleButtons/";
+const std::string options = "press /Menus/Play/FitoutTopButtons/Row/Options";
+const std::string option = "press /Menus/Screens/OptionsPanel/Card/Buttons/";
+}  // namespace
+
+const std::vector<WalkedScreen>& walkedScreens() {
+    static const std::vector<WalkedScreen> screens = {
+        {"hangar", {}},
+        {"options", {options}},
+        {"difficulties", {options, option + "Difficulty"}},
+        {"languages", {options, option + "Languages"}},
+        {"video options", {options, option + "Video"}},
+        {"keyboard controls", {options, option + "Keys"}},
+        {"credits", {options, option + "Credits"}},
+        {"daily missions", {top + "Missions"}},
+        {"trophies", {top + "Trophies"}},
+        {"prize machine", {bottom + "Prizes"}},
+        {"golden prize machine", {bottom + "GoldPrizes"}},
+        {"free gift", {bottom + "Gift"}},
+        {"quit", {bottom + "Exit"}},
+        {"pilots", {middle + "PilotButton"}},
+        {"boosts", {middle + "BoostSlot/Empty"}},
+        {"golden-ticket shop", {"press /Menus/Screens/TicketsPanel/Shop"}},
+    };
+    return screens;
+}
+
+}  // namespace playtest

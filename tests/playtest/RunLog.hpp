@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace playtest {
+
+/// One run, from its start to its game over (continues included): how long, its score, and what
+/// ended it.
+struct RunRecord {
+    double seconds = 0;
+    int score = 0;
+    /// "shot:KIND" or "body:KIND" for the enemy kind that brought the plane down, "alive" for a
+    /// run still flying when the playtest ended, "none" for an end without a hit.
+    std::string death;
+};
+
+/// Follows each run from outside, once a frame. The tutorial is not a run: a first flight that
+/// goes on from the tutorial counts from the moment the tutorial is done.
+class RunLog {
+public:
+    void observe(engine::World& world, std::int64_t frame);
+    /// A new launch: a run under way ends with the old one.
+    void relaunched(std::int64_t frame);
+    /// The runs in order, the one under way last, as "alive".
+    std::vector<RunRecord> runs(std::int64_t frame) const;
+    /// Crashes of the plane in the tutorial.
+    int tutorialDeaths() const { return tutorialDeaths_; }
+
+private:
+    void begin(std::int64_t frame);
+    void end(std::int64_t frame, int score);
+
+    std::vector<RunRecord> done_;
+    bool inRun_ = false;
+    bool wasActive_ = false;
+    bool wasDead_ = false;
+    bool observing_ = false;  // the game-over observer of this launch is in place
+    bool gameOver_ = false;   // posted since the last look
+    bool tutorial_ = false;   // this launch's flight began as the tutorial
+    std::int64_t started_ = 0;
+    int tutorialDeaths_ = 0;
+    int score_ = 0;          // of the run under way, as last seen
+    int gameOverScore_ = 0;  // as the game over was posted
+    std::string death_ = "none";
+};
+
+}  // namespace playtest

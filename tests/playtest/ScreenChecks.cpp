@@ -1,0 +1,325 @@
+// The kinds of layout fault the walk looks for on every screen.
+#include <algorithm>
+#include <cmath>
+
+#include "LayoutFaults.hpp"
+#include "engine/platform/Screen.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectMask.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/layout/LayoutGroup.hpp"
+#include "engine/ui/text/Text.hpp"
+#include "engine/ui/widgets/Selectable.hpp"
+#include "ui/labels/ScoreLabels.hpp"
+
+namespace playtest {
+
+namespace {
+// Pixels two rectangles may share before they overlap, or an edge may pass another: anti-aliased
+// edges and rounding.
+constexpr float overlapSlack = 2;
+// The smallest size best fit may shrink a text to, in units of the reference canvas (1334 high):
+// 14 pixels of a phone held upright at 540 by 960, about the size of a phone's own small print.
+constexpr float readableFloor = 20;
+constexpr float referenceHeight = 1334;
+// A screen is sparse when what it shows leaves so much of its height empty above or below.
+constexpr float sparseShare = 0.45f;
+// A picture over so much of the screen is its backdrop, not what it shows.
+constexpr float backdropShare = 0.8f;
+
+/// Shown: active, and not faded out by a group above it.
+bool shown(const engine::SceneObject& object) {
+    return object.isActiveInHierarchy() && engine::ui::CanvasGroup::alphaAt(object) > 0.01f;
+}
+
+template <class T>
+std::vector<T*> shownOf(const LaidOutScreen& screen) {
+    std::vector<T*> all, found;
+    for (const engine::SceneObject* panel : screen.panels) panel->getComponentsInChildren(all);
+    for (T* item : all)
+        if (item->enabled() && shown(item->sceneObject())) found.push_back(item);
+    return found;
+}
+
+/// Its rectangle on the screen, in pixels from the bottom left.
+engine::Rect screenRect(const engine::ui::RectTransform& rect) {
+    const auto corners = rect.worldCorners();
+    float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
+    for (const engine::Vector3& corner : corners) {
+        xMin = std::min(xMin, corner.x), xMax = std::max(xMax, corner.x);
+        yMin = std::min(yMin, corner.y), yMax = std::max(yMax, corner.y);
+    }
+    return engine::Rect::minMaxRect(xMin, yMin, xMax, yMax);
+}
+
+bool within(const engine::SceneObject& inner, const engine::SceneObject& outer) {
+    for (const engine::Transform* at = &inner.transform(); at; at = at->parent())
+        if (&at->sceneObject() == &outer) return true;
+    return false;
+}
+
+/// The part of the screen the interface must keep to: the safe area, else the whole screen.
+engine::Rect safeArea() {
+    const engine::Screen& screen = engine::Screen::current();
+    return screen.safeArea.value_or(
+        engine::Rect(0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)));
+}
+
+bool inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.xMin() >= outer.xMin() - overlapSlack && inner.xMax() <= outer.xMax() + overlapSlack &&
+           inner.yMin() >= outer.yMin() - overlapSlack && inner.yMax() <= outer.yMax() + overlapSlack;
+}
+
+std::string describe(const engine::Rect& rect) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.0f, %.0f)-(%.0f, %.0f)", rect.xMin(), rect.yMin(), rect.xMax(),
+                  rect.yMax());
+    return text;
+}
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+/// The text's lines as it shows them, " / " between.
+std::string shownLines(const engine::ui::Text& label) {
+    const std::vector<std::uint32_t> starts = label.lineStarts();
+    std::string lines;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : label.text.size();
+        std::string line = label.text.substr(starts[i], end - starts[i]);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\n')) line.pop_back();
+        lines += (i ? " / " : "") + quoted(line);
+    }
+    return lines;
+}
+
+/// Where a text's lines show, on the screen: the block as laid out, placed in its rectangle.
+engine::Rect inkRect(const engine::ui::Text& label) {
+    const engine::ui::TextLayout& laid = label.layout();
+    const engine::Rect local = label.rectTransform().rect();
+    const engine::Rect shown = screenRect(label.rectTransform());
+    const float sx = local.width != 0 ? shown.width / local.width : 1;
+    const float sy = local.height != 0 ? shown.height / local.height : 1;
+    if (laid.lines.empty()) return {shown.center(), {0, 0}};
+    const int column = static_cast<int>(label.alignment) % 3;
+    float xMin = 1e30f, xMax = -1e30f;
+    for (const engine::ui::TextLine& line : laid.lines) {
+        const float x = (local.width - line.width) * static_cast<float>(column) * 0.5f;
+        xMin = std::min(xMin, x), xMax = std::max(xMax, x + line.width);
+    }
+    const float top = laid.lines.front().top;
+    const float bottom = laid.lines.back().top - laid.lines.back().height;
+    return engine::Rect::minMaxRect(shown.xMin() + xMin * sx, shown.yMin() + bottom * sy,
+                                    shown.xMin() + xMax * sx, shown.yMin() + top * sy);
+}
+
+/// A line that ends inside a word: the layout had to cut a word wider than its rectangle.
+void checkWordBreaks(const LaidOutScreen& screen, FaultList& faults) {
+    for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen))
+        if (!label->text.empty() && label->layout().wordsBroken)
+            faults.add(label->sceneObject(), "word-break",
+                       quoted(label->text) + " is cut inside a word: " + shownLines(*label));
+}
+
+/// The text at the size it is drawn, every line of it, in its rectangle.
+engine::ui::TextLayout wholeLayout(const engine::ui::Text& label) {
+    engine::ui::TextSettings settings;
+    settings.font = label.font.get();
+    settings.fontSize = label.fontSizeUsed();
+    settings.richSizeScale = settings.fontSize / std::max(static_cast<float>(label.fontSize), 1.0f);
+    settings.lineSpacing = label.lineSpacing;
+    settings.alignment = label.alignment;
+    settings.wrap = label.horizontalOverflow == engine::ui::HorizontalWrapMode::wrap;
+    settings.truncate = false;
+    settings.richText = label.richText;
+    settings.extents = label.rectTransform().rect().size();
+    return engine::ui::layoutText(label.text, settings);
+}
+
+std::string units(float value) { return std::to_string(static_cast<int>(std::lround(value))); }
+
+/// Text that does not fit its rectangle (lines dropped, or drawn past its edges), or that a mask
+/// or the screen's edge cuts.
+void checkClipped(const LaidOutScreen& screen, FaultList& faults) {
+    const engine::Rect area = safeArea();
+    for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen)) {
+        if (label->text.empty()) continue;
+        const engine::ui::TextLayout whole = wholeLayout(*label);
+        const engine::Vector2 room = label->rectTransform().rect().size();
+        const engine::Rect ink = inkRect(*label);
+        std::string why;
+        if (whole.size.y > room.y + 1)
+            why = "needs " + units(whole.size.y) + " units of height and has " + units(room.y);
+        else if (whole.size.x > room.x + 1)
+            why = "needs " + units(whole.size.x) + " units of width and has " + units(room.x);
+        else if (const auto clip = engine::ui::RectMask::clipAbove(label->sceneObject()))
+            ;  // in a list, which its mask shows in part as it scrolls
+        else if (!inside(ink, area))
+            why = "is cut by the screen's edge at " + describe(ink);
+        if (!why.empty()) faults.add(label->sceneObject(), "clipped", quoted(label->text) + " " + why);
+    }
+}
+
+/// Best fit that shrank a text below the size a player can read, measured on the reference
+/// canvas.
+void checkTooSmall(const LaidOutScreen& screen, FaultList& faults) {
+    const float pixelsPerReferenceUnit =
+        static_cast<float>(engine::Screen::current().height) / referenceHeight;
+    for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen)) {
+        if (label->text.empty() || !label->resizeTextForBestFit) continue;
+        const float used = label->fontSizeUsed();
+        if (used >= static_cast<float>(label->fontSize)) continue;
+        const float size = used * label->pixelsPerUnit() / pixelsPerReferenceUnit;
+        if (size + 0.5f < readableFloor) {
+            char figures[96];
+            std::snprintf(figures, sizeof figures,
+                          " is shrunk to %.0f (%.0f on the reference canvas; at least %.0f)", used, size,
+                          readableFloor);
+            faults.add(label->sceneObject(), "too-small", quoted(label->text) + figures);
+        }
+    }
+}
+
+/// What a control must keep clear of: the other controls, and the counters and titles.
+struct Obstacle {
+    const engine::SceneObject* object;
+    engine::Rect rect;
+    const char* what;
+};
+
+std::vector<Obstacle> controls(const LaidOutScreen& screen) {
+    std::vector<Obstacle> found;
+    for (const engine::ui::Selectable* control : shownOf<engine::ui::Selectable>(screen))
+        if (control->interactable)
+            found.push_back({&control->sceneObject(),
+                             screenRect(*control->sceneObject().getComponent<engine::ui::RectTransform>()),
+                             "control"});
+    return found;
+}
+
+float sharedLength(float aMin, float aMax, float bMin, float bMax) {
+    return std::min(aMax, bMax) - std::max(aMin, bMin);
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return sharedLength(a.xMin(), a.xMax(), b.xMin(), b.xMax()) > overlapSlack &&
+           sharedLength(a.yMin(), a.yMax(), b.yMin(), b.yMax()) > overlapSlack;
+}
+
+/// The strips of the coin and ticket counters: the rectangle that holds each number.
+std::vector<Obstacle> counters(const LaidOutScreen& screen) {
+    std::vector<Obstacle> found;
+    auto add = [&found](const engine::ui::Text* label) {
+        if (!label || !shown(label->sceneObject())) return;
+        const engine::SceneObject& strip =
+            label->transform().parent() ? label->transform().parent()->sceneObject() : label->sceneObject();
+        found.push_back({&strip, screenRect(*strip.getComponent<engine::ui::RectTransform>()), "counter"});
+    };
+    for (const zorbly::PlayerWalletUI* wallet : shownOf<zorbly::PlayerWalletUI>(screen))
+        add(wallet->coinsLabel.get());
+    for (const zorbly::PlayerTicketsUI* tickets : shownOf<zorbly::PlayerTicketsUI>(screen))
+        add(tickets->ticketsLabel.get());
+    return found;
+}
+
+/// The titles of cards and screens: texts on objects named "Title".
+std::vector<Obstacle> titles(const LaidOutScreen& screen) {
+    std::vector<Obstacle> found;
+    for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen))
+        if (label->sceneObject().name() == "Title" && !label->text.empty())
+            found.push_back({&label->sceneObject(), inkRect(*label), "title"});
+    return found;
+}
+
+/// A control that lies on another control, a counter or a title; one inside another (a button
+/// on a card that is a button too) is meant.
+void checkOverlaps(const LaidOutScreen& screen, FaultList& faults) {
+    const std::vector<Obstacle> found = controls(screen);
+    std::vector<Obstacle> others = counters(screen);
+    for (Obstacle& title : titles(screen)) others.push_back(title);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const Obstacle& a = found[i];
+        auto against = [&](const Obstacle& b) {
+            if (within(*a.object, *b.object) || within(*b.object, *a.object) || !overlap(a.rect, b.rect))
+                return;
+            faults.add(*a.object, "overlap", std::string("lies on the ") + b.what + " " + b.object->path());
+        };
+        for (std::size_t j = i + 1; j < found.size(); ++j) against(found[j]);
+        for (const Obstacle& other : others) against(other);
+    }
+}
+
+/// A control or a counter that the screen's edge or its safe area cuts. One under a mask (a
+/// scrolled list) may leave the screen with the part of the list it is in.
+void checkOffScreen(const LaidOutScreen& screen, FaultList& faults) {
+    const engine::Rect area = safeArea();
+    std::vector<Obstacle> found = controls(screen);
+    for (Obstacle& counter : counters(screen)) found.push_back(counter);
+    for (const Obstacle& item : found)
+        if (!engine::ui::RectMask::clipAbove(*item.object) && !inside(item.rect, area))
+            faults.add(*item.object, "off-screen",
+                       std::string("the ") + item.what + " at " + describe(item.rect) +
+                           " leaves the screen " + describe(area));
+}
+bool blank(std::string_view text) { return text.find_first_not_of(" \t\n") == std::string_view::npos; }
+
+/// A label or price that shows nothing, and an icon with nothing beside it: a picture in a row
+/// whose every text is blank.
+void checkEmpty(const LaidOutScreen& screen, FaultList& faults) {
+    for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen))
+        if (blank(label->text) && label->color.a > 0)
+            faults.add(label->sceneObject(), "empty", "shows no text");
+    for (const engine::ui::HorizontalLayoutGroup* row : shownOf<engine::ui::HorizontalLayoutGroup>(screen)) {
+        const engine::SceneObject* icon = nullptr;
+        bool texts = false, said = false;
+        for (const engine::Transform* child : row->transform().children()) {
+            const engine::SceneObject& item = child->sceneObject();
+            if (!shown(item)) continue;
+            if (const auto* label = item.getComponent<engine::ui::Text>(); label && label->enabled()) {
+                texts = true;
+                said = said || !blank(label->text);
+            } else if (const auto* image = item.getComponent<engine::ui::Image>();
+                       image && image->enabled()) {
+                icon = icon ? icon : &item;
+            }
+        }
+        if (icon && texts && !said) faults.add(*icon, "empty", "is an icon with nothing beside it");
+    }
+}
+/// A screen whose content leaves a large band of it empty, above or below: what it shows is
+/// jammed to one end. Measured over the graphics of all its panels, backdrops left out.
+void checkSparse(const LaidOutScreen& screen, FaultList& faults) {
+    if (!screen.whole || screen.panels.empty()) return;
+    const engine::Rect area = safeArea();
+    float top = -1e30f, bottom = 1e30f;
+    const engine::SceneObject* fullest = nullptr;
+    float fullestArea = 0;
+    for (const engine::ui::Graphic* graphic : shownOf<engine::ui::Graphic>(screen)) {
+        const engine::Rect rect = screenRect(graphic->rectTransform());
+        const float area2 = rect.width * rect.height;
+        if (area2 <= 0 || area2 > backdropShare * area.width * area.height) continue;
+        if (graphic->color.a <= 0.01f) continue;
+        top = std::max(top, std::min(rect.yMax(), area.yMax()));
+        bottom = std::min(bottom, std::max(rect.yMin(), area.yMin()));
+        if (area2 > fullestArea) fullestArea = area2, fullest = &graphic->sceneObject();
+    }
+    if (!fullest) return;
+    const float above = (area.yMax() - top) / area.height, below = (bottom - area.yMin()) / area.height;
+    if (std::max(above, below) > sparseShare)
+        faults.add(*fullest, "sparse",
+                   "the screen's content leaves " + units(std::max(above, below) * 100) +
+                       "% of its height empty " + (above > below ? "above it" : "below it"));
+}
+}  // namespace
+
+const std::vector<ScreenCheck>& screenChecks() {
+    static const std::vector<ScreenCheck> checks = {
+        {"word-break", checkWordBreaks}, {"clipped", checkClipped},      {"too-small", checkTooSmall},
+        {"overlap", checkOverlaps},      {"off-screen", checkOffScreen}, {"empty", checkEmpty},
+        {"sparse", checkSparse},
+    };
+    return checks;
+}
+
+}  // namespace playtest

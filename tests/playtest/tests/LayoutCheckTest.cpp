@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "LayoutCheck.hpp"
+#include "engine/assets/Node.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/UIFixture.hpp"
+#include "engine/ui/layout/LayoutElement.hpp"
+#include "engine/ui/layout/LayoutGroup.hpp"
+#include "engine/ui/text/Text.hpp"
+#include "engine/ui/widgets/Button.hpp"
+
+using namespace engine;
+using namespace engine::ui;
+using testing::AllOf;
+using testing::Contains;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace playtest {
+void PrintTo(const LayoutFault& fault, std::ostream* out) { *out << fault.line(); }
+}  // namespace playtest
+
+namespace {
+
+/// A screen canvas at 540 by 960 with one panel, into which each test plants what it checks.
+class LayoutCheckTest : public uitest::UIFixture {
+protected:
+    LayoutCheckTest() : panel_(&rect(screenCanvas("Menus"), "Panel", {0, 0}, {1, 1}, {}, {0, 0})) {
+        setScreen(540, 960);
+    }
+
+    /// A button of the kit's build: a target with a best-fit label inset from its edges.
+    Button& button(std::string name, std::string label, Vector2 position, Vector2 size = {400, 112}) {
+        RectTransform& at = rect(*panel_, std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+        at.sceneObject().addComponent<Image>();
+        Text& text = rect(at, "Label", {0, 0}, {1, 1}, {}, {-24, 0}).sceneObject().addComponent<Text>();
+        text.text = std::move(label);
+        text.fontSize = 48;
+        text.alignment = TextAnchor::middleCenter;
+        text.resizeTextForBestFit = true;
+        text.resizeTextMaxSize = 48;
+        text.resizeTextMinSize = 20;
+        return at.sceneObject().addComponent<Button>();
+    }
+
+    std::vector<playtest::LayoutFault> faults() {
+        ui().layout();
+        const playtest::LaidOutScreen screen{
+            world(), "fixture", "English", {540, 960}, {&panel_->sceneObject()}};
+        return playtest::checkScreen(screen);
+    }
+
+    RectTransform& panel() { return *panel_; }
+
+private:
+    RectTransform* panel_;
+};
+
+auto fault(std::string kind, std::string path, std::string message) {
+    return AllOf(Field(&playtest::LayoutFault::kind, kind), Field(&playtest::LayoutFault::path, path),
+                 Field(&playtest::LayoutFault::message, HasSubstr(message)),
+                 Field(&playtest::LayoutFault::panel, "Panel"),
+                 Field(&playtest::LayoutFault::shape, "540x960"));
+}
+
+}  // namespace
+
+TEST_F(LayoutCheckTest, ASoundScreenHasNoFault) {
+    button("Play", "PLAY", {0, 100});
+    button("Back", "BACK", {0, -100});
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
+TEST_F(LayoutCheckTest, OneLongWordInANarrowButtonIsCutInsideTheWord) {
+    button("Prizes", "PREMIOSDORADOSGRANDES", {0, 0}, {200, 112});
+    EXPECT_THAT(faults(), Contains(fault("word-break", "/Menus/Panel/Prizes/Label",
+                                         "\"PREMIOSDORADOSGRANDES\" is cut inside a word: \"")));
+}
+
+TEST_F(LayoutCheckTest, TwoButtonsThatShareAreaOverlapAndOneInsideAnotherDoesNot) {
+    button("Play", "PLAY", {0, 0});
+    button("Shop", "SHOP", {0, 60});
+    Button& card = button("Card", "", {0, -300}, {480, 300});
+    RectTransform& tap = rect(*card.sceneObject().getComponent<RectTransform>(), "Tap", {0.5f, 0.5f},
+                              {0.5f, 0.5f}, {}, {100, 60});
+    tap.sceneObject().addComponent<Image>();
+    tap.sceneObject().addComponent<Button>();
+    const auto found = faults();
+    EXPECT_THAT(found,
+                Contains(fault("overlap", "/Menus/Panel/Play", "lies on the control /Menus/Panel/Shop")));
+    EXPECT_THAT(found, testing::Not(Contains(Field(&playtest::LayoutFault::path, "/Menus/Panel/Card/Tap"))));
+}
+
+TEST_F(LayoutCheckTest, APriceLeftEmptyAndItsLonelyCoinAreBothFaults) {
+    RectTransform& tag = rect(panel(), "Price", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {190, 72});
+    auto& row = tag.sceneObject().addComponent<HorizontalLayoutGroup>();
+    row.childForceExpandWidth = false;
+    RectTransform& coin = rect(tag, "Coin", {0.5f, 0.5f}, {0.5f, 0.5f});
+    coin.sceneObject().addComponent<Image>();
+    coin.sceneObject().addComponent<LayoutElement>().preferredWidth = 56;
+    RectTransform& value = rect(tag, "Value", {0.5f, 0.5f}, {0.5f, 0.5f});
+    value.sceneObject().addComponent<Text>().text = "";
+    value.sceneObject().addComponent<LayoutElement>().preferredWidth = 120;
+    const auto found = faults();
+    EXPECT_THAT(found, Contains(fault("empty", "/Menus/Panel/Price/Value", "shows no text")));
+    EXPECT_THAT(found, Contains(fault("empty", "/Menus/Panel/Price/Coin", "an icon with nothing beside it")));
+    value.sceneObject().getComponent<Text>()->text = "250";
+    EXPECT_THAT(faults(), testing::Not(Contains(Field(&playtest::LayoutFault::kind, "empty"))));
+}
+
+TEST_F(LayoutCheckTest, TextThatOutgrowsItsRectangleOrTheScreenOrShrinksPastReadingIsFound) {
+    Text& tall = rect(panel(), "Tall", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {300, 40})
+                     .sceneObject()
+                     .addComponent<Text>();
+    tall.text = "Collect coins to unlock every one of the pilots";
+    Text& tiny = rect(panel(), "Tiny", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -200}, {200, 40})
+                     .sceneObject()
+                     .addComponent<Text>();
+    tiny.text = "Collect coins to unlock every one of the pilots";
+    tiny.resizeTextForBestFit = true;
+    tiny.resizeTextMinSize = 6;
+    tiny.resizeTextMaxSize = 48;
+    button("Away", "AWAY", {600, 0});
+    const auto found = faults();
+    EXPECT_THAT(found, Contains(fault("clipped", "/Menus/Panel/Tall", "units of height and has 40")));
+    EXPECT_THAT(found,
+                Contains(fault("too-small", "/Menus/Panel/Tiny", "on the reference canvas; at least")));
+    EXPECT_THAT(found,
+                Contains(fault("off-screen", "/Menus/Panel/Away", "leaves the screen (0, 0)-(540, 960)")));
+    EXPECT_THAT(found, Contains(fault("clipped", "/Menus/Panel/Away/Label", "cut by the screen's edge")));
+}
+
+TEST_F(LayoutCheckTest, AScreenWhoseContentIsJammedAtTheTopIsSparse) {
+    button("Title", "GIFT", {0, 380});
+    button("Back", "BACK", {0, 260});
+    EXPECT_THAT(faults(), Contains(fault("sparse", "/Menus/Panel/Title", "of its height empty below it")));
+}
+
+TEST(LayoutExceptionsTest, AnExceptionExcusesItsFaultsOnlyAndOneThatExcusesNothingIsReported) {
+    const auto file = std::make_shared<const std::string>("exceptions.jsonc");
+    auto exceptions = playtest::LayoutExceptions::read(parseContent(R"([
+        {"kind": "overlap", "path": "/Menus/Panel/Play", "with": "/Menus/Panel/Shop", "reason": "a badge"},
+        {"kind": "sparse", "panel": "Gift", "reason": "the gift drops into the empty half"}])",
+                                                                    file));
+    playtest::LayoutFault meant{"s",
+                                "Panel",
+                                "/Menus/Panel/Play/Label",
+                                "English",
+                                "540x960",
+                                "overlap",
+                                "lies on the control /Menus/Panel/Shop"};
+    EXPECT_TRUE(exceptions.excuses(meant));
+    meant.message = "lies on the control /Menus/Panel/Back";
+    EXPECT_FALSE(exceptions.excuses(meant));
+    meant.path = "/Menus/Panel/Player";
+    meant.message = "lies on the control /Menus/Panel/Shop";
+    EXPECT_FALSE(exceptions.excuses(meant));
+    const auto unused = exceptions.unused();
+    ASSERT_EQ(unused.size(), 1u);
+    EXPECT_THAT(unused[0].message, HasSubstr("excuses no fault of kind sparse (exceptions.jsonc:3"));
+    for (const char* wrong :
+         {R"([{"kind": "overlap", "path": "/A"}])", R"([{"kind": "overlap", "reason": "x"}])",
+          R"([{"kind": "overlap", "path": "/A", "reason": "x", "paths": 1}])"})
+        EXPECT_THROW(playtest::LayoutExceptions::read(parseContent(wrong, file)), std::runtime_error)
+            << wrong;
+}
