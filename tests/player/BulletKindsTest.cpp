@@ -80,12 +80,15 @@ TEST_F(BulletKindsTest, AnAreaBombReturnsItsReticleOnlyOnce) {
     const engine::SceneObject& pattern = world().content().templateAt("player/bullets/area_bomb");
     auto& first = dynamic_cast<BulletDrYesBomb&>(fire(pattern));
     first.timeToLive = 3.5f;  // outlives its reticle
+    first.setBulletSpeed(0);  // and stays on the field until it explodes
     engine::Ref<TargetRetical> firstMark = first.targetReticalPoolBehaviour;
     ASSERT_TRUE(firstMark);
     step(160);  // 2.67 s
     EXPECT_FALSE(firstMark->sceneObject().isActiveInHierarchy());
     auto& second = dynamic_cast<BulletDrYesBomb&>(fire(pattern));
     second.timeToLive = 5;  // in flight until well after the first has gone
+    second.setBulletSpeed(0);
+    ASSERT_NE(&second, &first);
     ASSERT_EQ(second.targetReticalPoolBehaviour.get(), firstMark.get())
         << "the pool did not reuse the reticle";
     // The first bomb explodes (4 s of bullet time) while the second is still in flight.
