@@ -38,9 +38,11 @@ function(zorbly_link_layers target)
     target_link_libraries(${target} PRIVATE ${chain})
 endfunction()
 
-# zorbly_tests(NAME DIRS dirs... LAYERS layers...): one test program per layer's test folders.
+# zorbly_tests(NAME DIRS dirs... LAYERS layers... [SHARDS n]): one test program per layer's test
+# folders. A program of many tests runs as n shards side by side (ctest runs them as n tests), so
+# that one long program does not keep the others waiting under the sanitizers.
 function(zorbly_tests name)
-    cmake_parse_arguments(ARG "" "" "DIRS;LAYERS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SHARDS" "DIRS;LAYERS" ${ARGN})
     set(sources)
     foreach(dir ${ARG_DIRS})
         file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -54,10 +56,20 @@ function(zorbly_tests name)
     target_link_libraries(${name} PRIVATE test_support GTest::gtest GTest::gmock)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_precompile_headers(${name} REUSE_FROM test_support)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     # Mesa's software renderer draws the small test pictures on the calling thread and keeps no
     # shader cache: its worker threads outlive the tests (the driver stays loaded), and the leak
     # checker's stop-the-world at exit trips on them.
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT
-        "ZORBLY_CONTENT=${PROJECT_SOURCE_DIR}/content;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
+    set(environment "ZORBLY_CONTENT=${PROJECT_SOURCE_DIR}/content;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
+    if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+        return()
+    endif()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+        add_test(NAME ${name}.${shard} COMMAND ${name} --gtest_brief=1)
+        # The long shards first, before the short programs fill the machine.
+        set_tests_properties(${name}.${shard} PROPERTIES COST 100 ENVIRONMENT
+            "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
 endfunction()

@@ -23,8 +23,8 @@ public:
     static constexpr std::size_t maxQueueDepth = 100;
     /// Lines one call of `processCommandQueue` (with the calls nested in it) runs at most: scripts
     /// that call themselves more than once would otherwise run 2^100 lines within the depth. The
-    /// rest is dropped with an error.
-    static constexpr std::size_t maxLinesPerRun = 100'000;
+    /// rest is dropped with an error. A world that runs many small texts (the fuzzer) lowers it.
+    std::size_t maxLinesPerRun = 100'000;
 
     static CommandDispatch& dispatcher();
 

@@ -16,6 +16,7 @@
 #include "player/pickups/Powerup.hpp"
 #include "ui/hud/Cockpit.hpp"
 #include "ui/hud/CockpitReactionPortrait.hpp"
+#include "world/enemies/EnemyCollider.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/objectives/ObjectiveGoal.hpp"
 

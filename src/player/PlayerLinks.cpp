@@ -5,6 +5,7 @@
 #include "fx/SoundEventType.hpp"
 #include "game/playlist/PlaylistController.hpp"
 #include "ui/menus/MenuController.hpp"
+#include "world/enemies/EnemyCollider.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
 #include "world/enemies/EnemySpawnPoint.hpp"

@@ -15,6 +15,7 @@
 #include "player/PlayerController.hpp"
 #include "player/PlayerFixture.hpp"
 #include "player/bullets/Bullet.hpp"
+#include "world/enemies/EnemyCollider.hpp"
 #include "world/enemies/EnemyController.hpp"
 
 namespace zorbly {

@@ -59,7 +59,8 @@ Captures::Captures(const PlaytestOptions& options)
       panelsFolder_(options.panelsFolder),
       soundFile_(options.soundFile),
       drawEveryFrame_(options.drawEveryFrame) {
-    for (const std::string& folder : {options.panelsFolder, options.modelsFolder, options.terrainsFolder})
+    for (const std::string& folder :
+         {options.panelsFolder, options.modelsFolder, options.terrainsFolder, options.lineupFolder})
         if (!folder.empty()) std::filesystem::create_directories(folder);
 }
 

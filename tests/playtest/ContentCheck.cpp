@@ -6,6 +6,7 @@
 
 #include "LayoutFaults.hpp"
 #include "Playtest.hpp"
+#include "Readability.hpp"
 #include "config/Language.hpp"
 #include "config/LocalizationController.hpp"
 #include "engine/assets/Content.hpp"
@@ -118,6 +119,7 @@ void inspect(engine::World& world, ContentFindings& found) {
     validatePlaybook(world, found);
     checkTexts(world, templates, found);
     listUnused(world, templates, found);
+    found.unreadable = readabilityFaults(world);
 }
 
 void print(const char* heading, const std::vector<std::string>& lines) {
@@ -152,6 +154,7 @@ int checkContent(const PlaytestOptions& options) {
     print("playbook errors", found.playbookErrors);
     print("missing texts", found.missingTexts);
     print("errors while booting", found.playErrors);
+    print("readability faults", found.unreadable);
     print("component types that no content uses", found.unusedComponents);
     return found.passed() ? 0 : 1;
 }

@@ -13,11 +13,12 @@ struct ContentFindings {
     std::vector<std::string> missingTexts;      // "language: key"
     std::vector<std::string> unusedComponents;  // component types that no content names
     std::vector<std::string> playErrors;        // what the boot to the hangar logged
+    std::vector<std::string> unreadable;        // actors that could pass for scenery, loud scenery
     bool booted = false;
 
     bool passed() const {
         return booted && contentErrors.empty() && playbookErrors.empty() && missingTexts.empty() &&
-               playErrors.empty();
+               playErrors.empty() && unreadable.empty();
     }
 };
 

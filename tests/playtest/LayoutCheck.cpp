@@ -8,9 +8,11 @@
 #include "config/Language.hpp"
 #include "config/LocalizationController.hpp"
 #include "economy/PlayerStore.hpp"
+#include "economy/player/EconomyController.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/Value.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -44,18 +46,25 @@ void perform(engine::World& world, const std::string& step) {
         }
         return button->click();
     }
-    const auto colon = step.rfind(':');
-    const auto dot = step.rfind('.');
+    // "PATH:Component.operation 2.5" passes the number.
+    engine::Value argument;
+    std::string call = step;
+    if (const auto space = step.rfind(' '); space != std::string::npos && step.find(':') < space) {
+        argument = std::stof(step.substr(space + 1));
+        call = step.substr(0, space);
+    }
+    const auto colon = call.rfind(':');
+    const auto dot = call.rfind('.');
     if (colon == std::string::npos || dot == std::string::npos || dot < colon)
         throw std::runtime_error("the walk cannot read the step \"" + step + "\"");
-    engine::SceneObject* target = world.find(step.substr(0, colon));
-    const engine::TypeInfo* type = engine::TypeInfo::find(step.substr(colon + 1, dot - colon - 1));
+    engine::SceneObject* target = world.find(call.substr(0, colon));
+    const engine::TypeInfo* type = engine::TypeInfo::find(call.substr(colon + 1, dot - colon - 1));
     if (!target || !type) throw std::runtime_error("the walk finds nothing to call for \"" + step + "\"");
     for (engine::Component* component : target->components())
         if (type->describes(*component))
             if (const engine::OperationInfo* operation =
-                    component->type()->findOperation(step.substr(dot + 1)))
-                return operation->invoke(*component, {});
+                    component->type()->findOperation(call.substr(dot + 1)))
+                return operation->invoke(*component, argument);
     throw std::runtime_error("the walk finds no operation for \"" + step + "\"");
 }
 
@@ -92,9 +101,14 @@ public:
         perform(*visit.world, "press /Menus/Screens/DailyRewardButtons/Card/Buttons/Claim");
         visit.step(bootShowFrames);
         for (const WalkedScreen& screen : walkedScreens()) {
-            home(visit);
+            if (!screen.fromScreenBefore) home(visit);
             for (const std::string& step : screen.steps) {
-                perform(*visit.world, step);
+                if (step.starts_with("wait "))
+                    visit.step(std::stoi(step.substr(5)));
+                else if (step.starts_with("score "))
+                    zorbly::EconomyController::setCurrentScore(std::stoi(step.substr(6)));
+                else
+                    perform(*visit.world, step);
                 visit.step(settleFrames);
             }
             lookAt(visit, screen.name, true);
@@ -103,7 +117,7 @@ public:
             clear(visit);
             visit.world->findObjectOfType<zorbly::PanelHelper>()->moveInPanelWithName(panel, 0);
             visit.step(settleFrames);
-            lookAt(visit, panel + " alone", false);
+            lookAt(visit, panel + " alone", false, panel);
         }
     }
 
@@ -111,25 +125,31 @@ private:
     /// Every panel out, at the first shape. A panel called in again while it is still on its
     /// way out is not what a player meets, so the walk lets them all leave first.
     void clear(Playtest::Visit& visit) {
-        const ScreenShape& first = shapes().front();
+        const ScreenShape first = shapes().front();
         visit.resize(first.width, first.height);
         perform(*visit.world, "/Menus:MenuController.moveOutAllPanels");
         visit.step(settleFrames);
     }
 
-    /// Back to the hangar, as its back buttons go there.
+    /// Back to the hangar, as a run's end goes there.
     void home(Playtest::Visit& visit) {
         clear(visit);
         perform(*visit.world, "/Menus:MenuController.showFitoutAfterRestart");
         visit.step(settleFrames);
     }
 
-    void lookAt(Playtest::Visit& visit, const std::string& name, bool whole) {
+    /// Lays the screen out at every shape and checks it; a panel alone is checked without what
+    /// else is in (a banner that the state the walk left calls in again).
+    void lookAt(Playtest::Visit& visit, const std::string& name, bool whole, const std::string& alone = {}) {
         for (const ScreenShape& shape : shapes()) {
             visit.resize(shape.width, shape.height);
             visit.step(layoutFrames);
-            const LaidOutScreen screen{*visit.world,           name,  options_.language, shape,
-                                       panelsIn(*visit.world), whole, visit.step};
+            std::vector<engine::SceneObject*> panels = panelsIn(*visit.world);
+            if (!alone.empty())
+                std::erase_if(panels,
+                              [&](const engine::SceneObject* panel) { return panel->name() != alone; });
+            const LaidOutScreen screen{*visit.world, name,  options_.language, shape,
+                                       panels,       whole, visit.step};
             for (LayoutFault& fault : checkScreen(screen))
                 if (!exceptions_.excuses(fault)) found_.faults.push_back(std::move(fault));
             ++found_.screensLaidOut;

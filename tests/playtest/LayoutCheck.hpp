@@ -8,10 +8,13 @@
 namespace playtest {
 
 /// A screen of the walk: how the game gets there from the hangar, as content calls
-/// ("/Menus:MenuController.showOptions") or buttons pressed ("press /Menus/Play/Top/Options").
+/// ("/Menus:MenuController.showOptions", "/Player:Health.takeHit 10" with a number), buttons
+/// pressed ("press /Menus/Play/Top/Options"), frames waited ("wait 240") and the run's score set
+/// ("score 250").
 struct WalkedScreen {
     std::string name;
     std::vector<std::string> steps;
+    bool fromScreenBefore = false;  // the steps go on from the screen before, not from the hangar
 };
 /// Every screen the walk shows, and every combination of panels the game shows together.
 const std::vector<WalkedScreen>& walkedScreens();

@@ -9,6 +9,10 @@ const std::string bottom = "press /Menus/Play/FitoutBottomButtons/Row/";
 const std::string middle = "press /Menus/Play/FitoutMiddleButtons/";
 const std::string options = "press /Menus/Play/FitoutTopButtons/Row/Options";
 const std::string option = "press /Menus/Screens/OptionsPanel/Card/Buttons/";
+// A run begun, scored enough for the offer to continue, and the plane hit until it falls; the
+// offer's countdown has just begun.
+const std::vector<std::string> death = {"press /Menus/Play/FitoutMiddleButtons/Play", "wait 240", "score 250",
+                                        "/Player Area/Player Parent/Player:Health.takeHit 10", "wait 30"};
 }  // namespace
 
 const std::vector<WalkedScreen>& walkedScreens() {
@@ -29,6 +33,8 @@ const std::vector<WalkedScreen>& walkedScreens() {
         {"pilots", {middle + "PilotButton"}},
         {"boosts", {middle + "BoostSlot/Empty"}},
         {"golden-ticket shop", {"press /Menus/Screens/TicketsPanel/Shop"}},
+        {"continue offer", death},
+        {"game over", {"press /Menus/Screens/ContinueBannerThermometer/Banner/NoThanks", "wait 300"}, true},
     };
     return screens;
 }

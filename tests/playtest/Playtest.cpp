@@ -12,6 +12,7 @@
 
 #include "Captures.hpp"
 #include "Digest.hpp"
+#include "EnemyLineup.hpp"
 #include "ErrorWatch.hpp"
 #include "ModelSheet.hpp"
 #include "Monkey.hpp"
@@ -363,19 +364,24 @@ struct Playtest::Session {
         sheet.clear(world);
     }
 
-    /// Every terrain of the configuration under the play camera, each taken once its rows are in.
-    void catalogueTerrains() {
-        if (options.terrainsFolder.empty()) return;
+    /// Every terrain of the configuration under the play camera, each taken once its rows are in;
+    /// with `lineup`, every enemy kind stands over it.
+    void catalogueTerrains(const std::string& folder, bool lineup) {
+        if (folder.empty()) return;
         engine::World& world = *launch.world;
         const engine::World::Scope scope(world);
         stepUntilBooted();
-        TerrainSheet sheet(options.terrainsFolder);
+        TerrainSheet sheet(folder);
+        EnemyLineup enemies;
         for (const std::string& table : terrainTables(world)) {
             sheet.lay(world, table);
             for (int i = 0; i < TerrainSheet::settleFrames; ++i) stepOnce(false);
+            if (lineup) enemies.show(world);
+            stepOnce(false);
             captures->takeAs(world, sheet.pictureFor(table));
             stepOnce(true);
         }
+        enemies.clear();
         sheet.clear();
     }
 
@@ -497,7 +503,8 @@ PlaytestReport Playtest::run() {
     report.tutorialDeaths = s.runLog.tutorialDeaths();
     if (report.passed()) s.catalogue();
     s.catalogueModels();
-    s.catalogueTerrains();
+    s.catalogueTerrains(s.options.terrainsFolder, false);
+    s.catalogueTerrains(s.options.lineupFolder, true);
     s.captures->writeSound(s.sound);
     s.end();
     report.errors = s.errors.errors();

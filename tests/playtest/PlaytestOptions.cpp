@@ -88,6 +88,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
                       "a picture of every model into this folder, at the end");
     parser.add_option("--terrains", options.terrainsFolder,
                       "a picture of every terrain into this folder, at the end");
+    parser.add_option("--lineup", options.lineupFolder,
+                      "a picture of every enemy over every terrain into this folder, at the end");
     parser.add_flag("--check-content", options.checkContent, "check the content and stop");
     parser.add_flag("--check-layout", options.checkLayout,
                     "lay out every screen and panel in every language and window shape (only --language "

@@ -35,6 +35,7 @@ struct PlaytestOptions {
     std::string panelsFolder;                                 // a PNG per panel
     std::string modelsFolder;                                 // a PNG per model, at the end
     std::string terrainsFolder;                               // a PNG per terrain, at the end
+    std::string lineupFolder;                                 // the same with every enemy over it
     std::string reportFile;                                   // JSON
     std::string allocationSourcesFile;                        // sampled stacks of play's allocations
     /// Game seconds in which the robot must reach a new wave, death or hangar.
@@ -43,7 +44,7 @@ struct PlaytestOptions {
     /// Whether any frame must be drawn, so that a window and a renderer are needed.
     bool draws() const {
         return drawEveryFrame || !shots.empty() || !panelsFolder.empty() || !modelsFolder.empty() ||
-               !terrainsFolder.empty();
+               !terrainsFolder.empty() || !lineupFolder.empty();
     }
 };
 

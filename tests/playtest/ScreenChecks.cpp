@@ -1,6 +1,7 @@
 // The kinds of layout fault the walk looks for on every screen.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "LayoutFaults.hpp"
 #include "engine/platform/Screen.hpp"
@@ -9,10 +10,10 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/ui/layout/LayoutGroup.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Selectable.hpp"
 #include "ui/labels/ScoreLabels.hpp"
+#include "ui/panels/BannerSlot.hpp"
 
 namespace playtest {
 
@@ -188,13 +189,26 @@ struct Obstacle {
     const char* what;
 };
 
+/// The part of an element that shows: its rectangle cut by the masks above it (a scrolled list);
+/// none when they hide all of it.
+std::optional<engine::Rect> visiblePart(const engine::SceneObject& object, engine::Rect rect) {
+    const auto clip = engine::ui::RectMask::clipAbove(object);
+    if (!clip) return rect;
+    const engine::Rect cut =
+        engine::Rect::minMaxRect(std::max(rect.xMin(), clip->xMin()), std::max(rect.yMin(), clip->yMin()),
+                                 std::min(rect.xMax(), clip->xMax()), std::min(rect.yMax(), clip->yMax()));
+    if (cut.width <= 0 || cut.height <= 0) return std::nullopt;
+    return cut;
+}
+
 std::vector<Obstacle> controls(const LaidOutScreen& screen) {
     std::vector<Obstacle> found;
-    for (const engine::ui::Selectable* control : shownOf<engine::ui::Selectable>(screen))
-        if (control->interactable)
-            found.push_back({&control->sceneObject(),
-                             screenRect(*control->sceneObject().getComponent<engine::ui::RectTransform>()),
-                             "control"});
+    for (const engine::ui::Selectable* control : shownOf<engine::ui::Selectable>(screen)) {
+        const engine::SceneObject& object = control->sceneObject();
+        if (!control->interactable) continue;
+        if (auto rect = visiblePart(object, screenRect(*object.getComponent<engine::ui::RectTransform>())))
+            found.push_back({&object, *rect, "control"});
+    }
     return found;
 }
 
@@ -228,14 +242,28 @@ std::vector<Obstacle> titles(const LaidOutScreen& screen) {
     std::vector<Obstacle> found;
     for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen))
         if (label->sceneObject().name() == "Title" && !label->text.empty())
-            found.push_back({&label->sceneObject(), inkRect(*label), "title"});
+            if (auto rect = visiblePart(label->sceneObject(), inkRect(*label)))
+                found.push_back({&label->sceneObject(), *rect, "title"});
     return found;
 }
 
-/// A control that lies on another control, a counter or a title; one inside another (a button
-/// on a card that is a button too) is meant.
+/// The strips that banner panels stack in their slots (the offers over game over, the continue
+/// offer's strips).
+std::vector<Obstacle> banners(const LaidOutScreen& screen) {
+    std::vector<Obstacle> found;
+    for (const zorbly::BannerSlot* slot : shownOf<zorbly::BannerSlot>(screen))
+        if (const engine::SceneObject* strip = slot->banner.get(); strip && shown(*strip))
+            if (const auto* rect = strip->getComponent<engine::ui::RectTransform>())
+                found.push_back({strip, screenRect(*rect), "banner"});
+    return found;
+}
+
+/// A control that lies on another control, a counter, a title or a banner, and a banner on
+/// another; one inside another (a button on a card that is a button too) is meant.
 void checkOverlaps(const LaidOutScreen& screen, FaultList& faults) {
-    const std::vector<Obstacle> found = controls(screen);
+    const std::vector<Obstacle> strips = banners(screen);
+    std::vector<Obstacle> found = controls(screen);
+    found.insert(found.end(), strips.begin(), strips.end());
     std::vector<Obstacle> others = counters(screen);
     for (Obstacle& title : titles(screen)) others.push_back(title);
     for (std::size_t i = 0; i < found.size(); ++i) {
@@ -250,12 +278,13 @@ void checkOverlaps(const LaidOutScreen& screen, FaultList& faults) {
     }
 }
 
-/// A control or a counter that the screen's edge or its safe area cuts. One under a mask (a
+/// A control, a counter or a banner that the screen's edge or its safe area cuts. One under a mask (a
 /// scrolled list) may leave the screen with the part of the list it is in.
 void checkOffScreen(const LaidOutScreen& screen, FaultList& faults) {
     const engine::Rect area = safeArea();
     std::vector<Obstacle> found = controls(screen);
     for (Obstacle& counter : counters(screen)) found.push_back(counter);
+    for (Obstacle& strip : banners(screen)) found.push_back(strip);
     for (const Obstacle& item : found)
         if (!engine::ui::RectMask::clipAbove(*item.object) && !inside(item.rect, area))
             faults.add(*item.object, "off-screen",
@@ -264,16 +293,18 @@ void checkOffScreen(const LaidOutScreen& screen, FaultList& faults) {
 }
 bool blank(std::string_view text) { return text.find_first_not_of(" \t\n") == std::string_view::npos; }
 
-/// A label or price that shows nothing, and an icon with nothing beside it: a picture in a row
-/// whose every text is blank.
+/// A label or price that shows nothing, and an icon with nothing beside it: a picture among
+/// siblings whose every text is blank. A panel shown alone has not been filled in by the screen
+/// that opens it, so only whole screens are looked at.
 void checkEmpty(const LaidOutScreen& screen, FaultList& faults) {
+    if (!screen.whole) return;
     for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen))
         if (blank(label->text) && label->color.a > 0)
             faults.add(label->sceneObject(), "empty", "shows no text");
-    for (const engine::ui::HorizontalLayoutGroup* row : shownOf<engine::ui::HorizontalLayoutGroup>(screen)) {
+    for (const engine::ui::RectTransform* parent : shownOf<engine::ui::RectTransform>(screen)) {
         const engine::SceneObject* icon = nullptr;
         bool texts = false, said = false;
-        for (const engine::Transform* child : row->transform().children()) {
+        for (const engine::Transform* child : parent->transform().children()) {
             const engine::SceneObject& item = child->sceneObject();
             if (!shown(item)) continue;
             if (const auto* label = item.getComponent<engine::ui::Text>(); label && label->enabled()) {
@@ -287,6 +318,7 @@ void checkEmpty(const LaidOutScreen& screen, FaultList& faults) {
         if (icon && texts && !said) faults.add(*icon, "empty", "is an icon with nothing beside it");
     }
 }
+
 /// A screen whose content leaves a large band of it empty, above or below: what it shows is
 /// jammed to one end. Measured over the graphics of all its panels, backdrops left out.
 void checkSparse(const LaidOutScreen& screen, FaultList& faults) {

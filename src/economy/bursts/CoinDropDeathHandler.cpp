@@ -2,6 +2,7 @@
 
 #include "engine/scene/Type.hpp"
 #include "player/pickups/PowerupController.hpp"
+#include "world/enemies/EnemyController.hpp"
 
 ENGINE_REGISTER(zorbly::CoinDropDeathHandler);
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "world/enemies/EnemyController.hpp"
+#include "world/enemies/EnemyDeathHandler.hpp"
 
 namespace zorbly {
 

@@ -30,8 +30,11 @@ namespace {
 
 DailyMissionController* calendar() { return DailyMissionController::instance().get(); }
 
+/// A line with nothing to say leaves the card, so that the lines around it close up.
 void setText(const engine::Ref<engine::ui::Text>& label, std::string text) {
-    if (label) label->setText(std::move(text));
+    if (!label) return;
+    label->sceneObject().setActive(!text.empty());
+    label->setText(std::move(text));
 }
 
 std::string localized(std::string_view key, std::string_view fallback) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Type.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "player/guns/AutoGun.hpp"
+#include "world/enemies/EnemyController.hpp"
 
 namespace zorbly {
 

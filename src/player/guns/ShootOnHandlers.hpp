@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/scene/Component.hpp"
-#include "world/enemies/EnemyController.hpp"
+#include "world/enemies/EnemyDeathHandler.hpp"
 
 namespace engine {
 template <class T>

@@ -7,6 +7,7 @@
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "player/PlayerLinks.hpp"
 #include "player/pickups/PowerupController.hpp"
+#include "world/enemies/EnemyController.hpp"
 
 namespace zorbly {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "world/enemies/EnemyController.hpp"
+#include "world/enemies/EnemyDeathHandler.hpp"
 
 namespace engine {
 class Animation;

@@ -13,6 +13,7 @@
 #include "fx/SoundController.hpp"
 #include "game/GameController.hpp"
 #include "player/guns/AutoGun.hpp"
+#include "world/enemies/EnemyController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
 #include "world/factory/ObjectFactory.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Component.hpp"
 #include "fx/AudioSourceController.hpp"
-#include "world/enemies/EnemyController.hpp"
+#include "world/enemies/EnemyDeathHandler.hpp"
 
 namespace engine {
 template <class T>
@@ -17,6 +17,7 @@ namespace zorbly {
 
 class AutoGun;
 class EnemyBossController;
+class EnemyController;
 class ExplosionFromPool;
 
 enum class BossSequenceActionType : std::int32_t {

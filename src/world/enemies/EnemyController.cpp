@@ -22,6 +22,8 @@
 #include "player/guns/AutoGun.hpp"
 #include "world/enemies/EnemyAddOns.hpp"
 #include "world/enemies/EnemyBossController.hpp"
+#include "world/enemies/EnemyCollider.hpp"
+#include "world/enemies/EnemyDeathHandler.hpp"
 #include "world/enemies/EnemyHooks.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
 #include "world/factory/ObjectFactory.hpp"
@@ -610,47 +612,6 @@ engine::Bounds EnemyController::autoSizeCollider(float sizeFactor) {
         mainCollider->size = bounds.size() * sizeFactor;
     }
     return bounds;
-}
-
-// ---- Companions
-// ----------------------------------------------------------------------------------
-
-ENGINE_REGISTER(EnemyCollider);
-
-void EnemyCollider::describe(engine::Type<EnemyCollider>& type) {
-    type.field<&EnemyCollider::damage>("damage")
-        .field<&EnemyCollider::myController>("myController")
-        .field<&EnemyCollider::explosion>("explosion")
-        .field<&EnemyCollider::explostionTimeToLive>("explostionTimeToLive")
-        .operation<&EnemyCollider::cleanUp>("cleanUp");
-}
-
-void EnemyCollider::explode(engine::SceneObject& hitObject) {
-    if (hasExploded) return;
-    hasExploded = true;
-    if (explosion) {
-        explosion->setActive(true);
-        explosion->transform().setParent(&hitObject.transform());
-    }
-    invoke("cleanUp", explostionTimeToLive);
-    if (myController) myController->die();
-}
-
-void EnemyCollider::cleanUp() {
-    if (explosion) {
-        explosion->setActive(false);
-        explosion->transform().setParent(transform().parent());
-    }
-    hasExploded = false;
-}
-
-ENGINE_REGISTER(EnemyDeathHandler);
-
-void EnemyDeathHandler::describe(engine::Type<EnemyDeathHandler>&) {}
-
-void EnemyDeathHandler::handleDeath(EnemyController& enemy, std::function<void()> completion) {
-    enemy.defaultDeath();
-    if (completion) completion();
 }
 
 }  // namespace zorbly

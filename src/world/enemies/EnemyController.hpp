@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -157,27 +156,6 @@ private:
 
     engine::RoutineHandle flavorSoundPlayer_;
     engine::Value postedID_;  // the id as death announces it, kept while the id stays the same
-};
-
-/// An extra hit part of an enemy that explodes when the player's plane flies into it.
-class EnemyCollider : public engine::Component {
-public:
-    int damage = 0;
-    engine::Ref<EnemyController> myController;
-    engine::Ref<engine::SceneObject> explosion;
-    float explostionTimeToLive = 0.2f;  // seconds
-    bool hasExploded = false;
-
-    static void describe(engine::Type<EnemyCollider>& type);
-    void explode(engine::SceneObject& hitObject);
-    void cleanUp();
-};
-
-/// Base of custom enemy deaths: the default runs the enemy's standard death, then the completion.
-class EnemyDeathHandler : public engine::Component {
-public:
-    static void describe(engine::Type<EnemyDeathHandler>& type);
-    virtual void handleDeath(EnemyController& enemy, std::function<void()> completion);
 };
 
 }  // namespace zorbly

@@ -4,10 +4,9 @@
 #include "engine/assets/Node.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/UIFixture.hpp"
-#include "engine/ui/layout/LayoutElement.hpp"
-#include "engine/ui/layout/LayoutGroup.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "ui/panels/BannerSlot.hpp"
 
 using namespace engine;
 using namespace engine::ui;
@@ -81,7 +80,7 @@ TEST_F(LayoutCheckTest, OneLongWordInANarrowButtonIsCutInsideTheWord) {
 TEST_F(LayoutCheckTest, TwoButtonsThatShareAreaOverlapAndOneInsideAnotherDoesNot) {
     button("Play", "PLAY", {0, 0});
     button("Shop", "SHOP", {0, 60});
-    Button& card = button("Card", "", {0, -300}, {480, 300});
+    Button& card = button("Card", "PICK", {0, -300}, {480, 300});
     RectTransform& tap = rect(*card.sceneObject().getComponent<RectTransform>(), "Tap", {0.5f, 0.5f},
                               {0.5f, 0.5f}, {}, {100, 60});
     tap.sceneObject().addComponent<Image>();
@@ -92,16 +91,29 @@ TEST_F(LayoutCheckTest, TwoButtonsThatShareAreaOverlapAndOneInsideAnotherDoesNot
     EXPECT_THAT(found, testing::Not(Contains(Field(&playtest::LayoutFault::path, "/Menus/Panel/Card/Tap"))));
 }
 
+TEST_F(LayoutCheckTest, BannersStackedCloserThanTheirHeightOverlap) {
+    auto strip = [&](std::string name, float y) {
+        RectTransform& slot = rect(panel(), std::move(name), {0, 0}, {1, 1}, {}, {0, 0});
+        RectTransform& banner = rect(slot, "Banner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {480, 120});
+        banner.sceneObject().addComponent<Image>();
+        slot.sceneObject().addComponent<zorbly::BannerSlot>().banner = &banner.sceneObject();
+    };
+    strip("Offer", 110);
+    strip("Gift", 0);
+    strip("Box", 300);
+    const auto found = faults();
+    EXPECT_THAT(found, Contains(fault("overlap", "/Menus/Panel/Offer/Banner",
+                                      "lies on the banner /Menus/Panel/Gift/Banner")));
+    EXPECT_THAT(found,
+                testing::Not(Contains(Field(&playtest::LayoutFault::path, "/Menus/Panel/Box/Banner"))));
+}
+
 TEST_F(LayoutCheckTest, APriceLeftEmptyAndItsLonelyCoinAreBothFaults) {
     RectTransform& tag = rect(panel(), "Price", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {190, 72});
-    auto& row = tag.sceneObject().addComponent<HorizontalLayoutGroup>();
-    row.childForceExpandWidth = false;
     RectTransform& coin = rect(tag, "Coin", {0.5f, 0.5f}, {0.5f, 0.5f});
     coin.sceneObject().addComponent<Image>();
-    coin.sceneObject().addComponent<LayoutElement>().preferredWidth = 56;
     RectTransform& value = rect(tag, "Value", {0.5f, 0.5f}, {0.5f, 0.5f});
     value.sceneObject().addComponent<Text>().text = "";
-    value.sceneObject().addComponent<LayoutElement>().preferredWidth = 120;
     const auto found = faults();
     EXPECT_THAT(found, Contains(fault("empty", "/Menus/Panel/Price/Value", "shows no text")));
     EXPECT_THAT(found, Contains(fault("empty", "/Menus/Panel/Price/Coin", "an icon with nothing beside it")));

@@ -9,6 +9,7 @@
 
 #include "ContentCheck.hpp"
 #include "config/CommandDispatch.hpp"
+#include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/platform/FileSystem.hpp"
 #include "engine/scene/World.hpp"
@@ -166,10 +167,12 @@ TEST(Playtest, AfterAQuitTheNextLaunchHasTheScoreCoinsAndPilot) {
         std::string pilot;
         bool operator==(const Values&) const = default;
     };
-    auto read = [](const engine::World& world) {
+    // The pilot is the saved choice: a save that asks for a random pilot draws one at each launch.
+    auto read = [](engine::World& world) {
+        const engine::World::Scope scope(world);
         const auto* model = world.findObjectOfType<zorbly::EconomyController>();
-        const auto* game = world.findObjectOfType<zorbly::GameController>();
-        return Values{model->_playerTopScore, model->playerWalletAmount, game->currentCharacterKey};
+        return Values{model->_playerTopScore, model->playerWalletAmount,
+                      zorbly::PlayerStore::current().stringForKey("character selected").value_or("")};
     };
     Playtest test(autoplay(6 * oneMinute));
     Values before, after;
@@ -189,8 +192,9 @@ TEST(Playtest, AfterAQuitTheNextLaunchHasTheScoreCoinsAndPilot) {
     EXPECT_EQ(report.launches, 2);
     ASSERT_TRUE(relaunched);
     EXPECT_GT(before.topScore, 0) << "the robot died at least once in four minutes";
-    EXPECT_EQ(after, before) << "top score " << after.topScore << " coins " << after.coins << " pilot "
-                             << after.pilot;
+    EXPECT_EQ(after, before) << "top score " << before.topScore << " coins " << before.coins << " pilot "
+                             << before.pilot << " came back as " << after.topScore << ", " << after.coins
+                             << ", " << after.pilot;
 }
 
 // The sheets of every model, panel and terrain are taken after the game has booted, however short
@@ -202,6 +206,7 @@ TEST(Playtest, TheSheetsAreTakenEvenWhenTheRunEndsBeforeTheGameHasBooted) {
     options.modelsFolder = folder.path() + "/sheets/models";
     options.panelsFolder = folder.path() + "/sheets/panels";
     options.terrainsFolder = folder.path() + "/sheets/terrains";
+    options.lineupFolder = folder.path() + "/sheets/lineup";
     Playtest test(options);
     const PlaytestReport report = test.run();
     EXPECT_TRUE(report.passed()) << report.stopReason << "\n" << ::testing::PrintToString(report.errors);
@@ -216,6 +221,7 @@ TEST(Playtest, TheSheetsAreTakenEvenWhenTheRunEndsBeforeTheGameHasBooted) {
     EXPECT_TRUE(std::filesystem::exists(options.panelsFolder + "/DailyMissionDetailPanel.png"));
     EXPECT_EQ(pictures(options.terrainsFolder), 8u) << "three plain terrains and five special ones";
     EXPECT_TRUE(std::filesystem::exists(options.terrainsFolder + "/space-terrain-table.png"));
+    EXPECT_EQ(pictures(options.lineupFolder), 8u) << "every enemy over each terrain";
 }
 
 TEST(Playtest, TheShippedContentPassesItsOwnChecks) {
@@ -225,6 +231,7 @@ TEST(Playtest, TheShippedContentPassesItsOwnChecks) {
     EXPECT_EQ(found.playbookErrors, std::vector<std::string>{});
     EXPECT_EQ(found.missingTexts, std::vector<std::string>{});
     EXPECT_EQ(found.playErrors, std::vector<std::string>{});
+    EXPECT_EQ(found.unreadable, std::vector<std::string>{});
 }
 
 }  // namespace
