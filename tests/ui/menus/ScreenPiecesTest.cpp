@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/EnvironmentController.hpp"
+#include "config/LocalizationController.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/StoredSettings.hpp"
@@ -227,6 +228,29 @@ TEST(LogoLanguage, WithoutLocalisationTheLogoReadsTheStoredLanguageThenTheDevice
         EXPECT_EQ(logo.logo_CN->isActive(), c.shown == std::string_view("CN")) << when;
         EXPECT_EQ(logo.logo_HK->isActive(), c.shown == std::string_view("HK")) << when;
     }
+}
+
+// The language list marks the button of the language in use, and only that one, as it changes.
+TEST_F(ScreenPiecesTest, TheLanguageListMarksTheLanguageInUse) {
+    auto& languages = world.createObject("Localization").addComponent<LocalizationController>();
+    languages.currentLanguage = Language::English;
+    std::vector<ChangeLanguageTrigger*> triggers;
+    for (Language language : {Language::English, Language::Spanish, Language::Japanese}) {
+        auto& trigger = world.createObject("Button").addComponent<ChangeLanguageTrigger>();
+        trigger.language = language;
+        trigger.currentMark = &world.createObject("Current", &trigger.transform());
+        triggers.push_back(&trigger);
+    }
+    auto marked = [&] {
+        std::vector<bool> shown;
+        for (auto* trigger : triggers) shown.push_back(trigger->currentMark->isActive());
+        return shown;
+    };
+    step();
+    EXPECT_EQ(marked(), (std::vector<bool>{true, false, false}));
+    languages.currentLanguage = Language::Japanese;
+    step();
+    EXPECT_EQ(marked(), (std::vector<bool>{false, false, true}));
 }
 
 }  // namespace
