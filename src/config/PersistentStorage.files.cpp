@@ -5,6 +5,7 @@
 #include "config/EnvironmentController.hpp"
 #include "config/PersistentStorage.hpp"
 #include "config/TextHelpers.hpp"
+#include "engine/platform/DamagedFile.hpp"
 #include "engine/platform/FileSystem.hpp"
 #include "foundation/files/FileErrorText.hpp"
 #include "foundation/logging/VDebug.hpp"
@@ -66,7 +67,11 @@ bool PersistentStorage::saveToDiskVersion1() {
 }
 
 void PersistentStorage::loadFromDisk() {
-    if (!loadFromDiskVersion2()) loadFromDiskVersion1();
+    if (loadFromDiskVersion2() || loadFromDiskVersion1() || damagedKept_.empty()) return;
+    Tarnwick::VDebug::LogWarning(
+        "[PersistentStorage] no save file could be read, so a new profile starts; "
+        "the damaged files are kept beside it in " +
+        folder());
 }
 
 bool PersistentStorage::loadFromDiskVersion2() {
@@ -74,8 +79,20 @@ bool PersistentStorage::loadFromDiskVersion2() {
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         if (i > 0) Tarnwick::VDebug::LogBlue("BAD FILE, CHECKING THE NEXT ONE");
         if (loadAndVerifyV2(candidates[i])) return true;
+        setAside(candidates[i]);
     }
     return false;
+}
+
+void PersistentStorage::setAside(const std::string& path) {
+    // A rotation file that does not verify would be written over by a coming save; it may still hold
+    // more than the save that loaded, so it is kept.
+    if (files_->size(path).value_or(0) == 0) return;
+    const std::optional<std::string> kept = engine::setAsideDamaged(*files_, path);
+    if (!kept) return;
+    Tarnwick::VDebug::LogWarning("[PersistentStorage] the save file " + path + " is damaged; it is kept as " +
+                                 *kept);
+    damagedKept_.push_back(*kept);
 }
 
 std::vector<std::string> PersistentStorage::rotationFilesNewestFirst() const {
