@@ -7,6 +7,8 @@
 #include "config/TextHelpers.hpp"
 #include "engine/platform/DamagedFile.hpp"
 #include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/files/FileErrorText.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "math/MathfExtensions.hpp"
@@ -16,6 +18,10 @@ namespace zorbly {
 namespace {
 bool saveIsDisabled() { return EnvironmentController::boolForKey("disableLocalSave"); }
 
+/// A line that a release game, whose own lines are silent, still writes to its log and standard error.
+void warnPlayer(const std::string& line) {
+    if (engine::World* world = engine::World::currentOrNull()) world->log().warning(line);
+}
 }  // namespace
 
 std::string PersistentStorage::rotationPath(int index) const {
@@ -68,7 +74,7 @@ bool PersistentStorage::saveToDiskVersion1() {
 
 void PersistentStorage::loadFromDisk() {
     if (loadFromDiskVersion2() || loadFromDiskVersion1() || damagedKept_.empty()) return;
-    Tarnwick::VDebug::LogWarning(
+    warnPlayer(
         "[PersistentStorage] no save file could be read, so a new profile starts; "
         "the damaged files are kept beside it in " +
         folder());
@@ -90,8 +96,7 @@ void PersistentStorage::setAside(const std::string& path) {
     if (files_->size(path).value_or(0) == 0) return;
     const std::optional<std::string> kept = engine::setAsideDamaged(*files_, path);
     if (!kept) return;
-    Tarnwick::VDebug::LogWarning("[PersistentStorage] the save file " + path + " is damaged; it is kept as " +
-                                 *kept);
+    warnPlayer("[PersistentStorage] the save file " + path + " is damaged; it is kept as " + *kept);
     damagedKept_.push_back(*kept);
 }
 

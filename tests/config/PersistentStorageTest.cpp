@@ -185,13 +185,15 @@ TEST_F(PersistentStorageTest, EveryRotationFileIsTriedBeforeTheOlderSingleFile) 
 }
 
 // A player whose every save is damaged starts afresh, but the damaged files, which may still be
-// mended by hand, are kept beside the new ones and the log says where.
+// mended by hand, are kept beside the new ones and the log says where, even with the game's own
+// lines silenced, as a release game runs.
 TEST_F(PersistentStorageTest, DamagedFilesAreKeptAsideBeforeASaveCanWriteOverThem) {
     {
         PersistentStorage store = open();
         for (int n = 1; n <= 3; ++n) saveAs(store, numbered(n));
     }
     for (int index = 1; index <= 3; ++index) damage(rotation(index), "damaged " + std::to_string(index));
+    Tarnwick::VDebug::SetLogLevel(Tarnwick::LogLevel::None);
     clearLog();
     PersistentStorage fresh = open();
     EXPECT_TRUE(fresh.entries().empty());

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "LayoutFaults.hpp"
+#include "NavigationCheck.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -374,13 +375,22 @@ void checkSparse(const LaidOutScreen& screen, FaultList& faults) {
                    "the screen's content leaves " + units(std::max(above, below) * 100) +
                        "% of its height empty " + (above > below ? "above it" : "below it"));
 }
+/// The keys and the pad on a whole screen: every control reached from where they start, each arrow
+/// to the nearest control that way, the focus shown on each, and back leaving the screen. The
+/// hangar is the one screen back does not leave: there it leaves the game.
+void checkNavigation(const LaidOutScreen& screen, FaultList& faults) {
+    if (!screen.whole) return;
+    const NavigationAuditOptions options{.backMayStay = screen.screen == "hangar"};
+    for (const NavigationFault& fault : auditNavigation(options))
+        if (fault.object) faults.add(*fault.object, "navigation", fault.message);
+}
 }  // namespace
 
 const std::vector<ScreenCheck>& screenChecks() {
     static const std::vector<ScreenCheck> checks = {
         {"word-break", checkWordBreaks}, {"clipped", checkClipped},      {"too-small", checkTooSmall},
         {"overlap", checkOverlaps},      {"off-screen", checkOffScreen}, {"empty", checkEmpty},
-        {"sparse", checkSparse},         {"covered", checkCovered},
+        {"sparse", checkSparse},         {"covered", checkCovered},      {"navigation", checkNavigation},
     };
     return checks;
 }
