@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fmt/format.h>
 #include <charconv>
+#include <cmath>
 
 namespace app {
 
@@ -48,6 +50,24 @@ std::string oneLine(const CLI::Error& error) {
     return "zorbly: " + text + " (see zorbly --help)";
 }
 }  // namespace
+
+std::function<std::string(const std::string&)> numberFrom(double low, double high, bool whole) {
+    return [low, high, whole](const std::string& text) -> std::string {
+        double value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const bool fits = error == std::errc{} && end == text.data() + text.size() && std::isfinite(value) &&
+                          value >= low && value <= high && (!whole || std::floor(value) == value);
+        if (fits) return {};
+        return fmt::format("expected {} from {} to {}, not \"{}\"", whole ? "a whole number" : "a number",
+                           low, high, text.size() > 12 ? text.substr(0, 12) + "..." : text);
+    };
+}
+
+double numberIn(const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
 
 std::vector<std::string> CommandLine::flagArguments() const {
     std::vector<std::string> arguments;

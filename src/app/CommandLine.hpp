@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,6 +21,13 @@ struct CommandLine {
     /// The flags as build-time arguments: "-NAME", "VALUE", ...
     std::vector<std::string> flagArguments() const;
 };
+
+/// A check for a number option: the text must be a finite number from `low` to `high` (whole, when
+/// `whole`), else a plain message naming the range. Both programs' options go through it, so that
+/// "nan", "1e300" or twenty digits are refused alike and no message prints a huge number.
+std::function<std::string(const std::string&)> numberFrom(double low, double high, bool whole);
+/// The number that `numberFrom` accepted, read again.
+double numberIn(const std::string& text);
 
 /// Reads the options; a bad one gives exit code 2 and a one-line message.
 CommandLine parseCommandLine(int argc, const char* const* argv);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <optional>
+#include <thread>
 
 #include "app/ContentLocator.hpp"
 #include "app/InstanceLock.hpp"
@@ -18,12 +20,16 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/Window.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/FrameLoop.hpp"
 #include "engine/render/RenderLoaders.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/gles/Device.hpp"
 #include "engine/render/gles/GlesError.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/text/Text.hpp"
 
 namespace app {
 
@@ -57,6 +63,61 @@ int fail(const std::string& cause) {
     std::string line = cause.substr(0, cause.find('\n'));
     if (lines > 1) line += " (and " + std::to_string(lines - 1) + " more)";
     std::fprintf(stderr, "zorbly: %s\n", line.c_str());
+    return 1;
+}
+
+/// The first `most` lines of a text, and how many more there are.
+std::string firstLines(const std::string& text, int most) {
+    std::size_t end = 0;
+    for (int line = 0; line < most; ++line) {
+        end = text.find('\n', end);
+        if (end == std::string::npos) return text;
+        ++end;
+    }
+    if (end >= text.size()) return text;
+    const auto rest = std::count(text.begin() + static_cast<std::ptrdiff_t>(end), text.end(), '\n') +
+                      (text.ends_with('\n') ? 0 : 1);
+    return text.substr(0, end) + "(and " + std::to_string(rest) + " more)";
+}
+
+/// The faults over a black screen until the player closes the window: a game started from a menu
+/// has no terminal to show them in.
+void showFaultsInWindow(engine::World& world, engine::Window& window, const std::string& faults) {
+    if (window.isOffScreen()) return;
+    engine::World::Scope scope(world);
+    world.createObject("Fault Camera").addComponent<engine::Camera>().backgroundColor =
+        engine::Color::black();
+    engine::SceneObject& canvas = world.createObject("Fault Canvas");
+    canvas.addComponent<engine::ui::RectTransform>();
+    canvas.addComponent<engine::ui::Canvas>();
+    engine::SceneObject& label = world.createObject("Faults", &canvas.transform());
+    auto& area = label.addComponent<engine::ui::RectTransform>();
+    area.anchorMin = {0, 0};
+    area.anchorMax = {1, 1};
+    area.sizeDelta = {-48, -48};
+    auto& text = label.addComponent<engine::ui::Text>();
+    text.text = "The game's content is broken, so the game stops.\n\n" + firstLines(faults, 20) +
+                "\n\nClose this window to quit.";
+    text.fontSize = 18;
+    text.richText = false;
+    engine::Renderer* renderer = world.system<engine::Renderer>();
+    while (!stopRequested.load() && !window.wantsToClose()) {
+        window.pollEvents();
+        world.step(true);
+        if (renderer && renderer->hasFrameToPresent()) {
+            window.present();
+            renderer->framePresented();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+/// Broken content stops the game: every fault the load found, with its place, on standard error and
+/// in the window when there is one.
+int failOnContent(const std::string& faults, engine::World* world, engine::Window* window) {
+    std::fprintf(stderr, "zorbly: the game's content is broken, so the game stops:\n%s%s", faults.c_str(),
+                 faults.ends_with('\n') ? "" : "\n");
+    if (world && window) showFaultsInWindow(*world, *window, faults);
     return 1;
 }
 
@@ -94,10 +155,16 @@ int play(engine::Platform platform, const CommandLine& line, const engine::Stopw
     const engine::SdlInput windowInput(window, *input);
     engine::FrameLoop loop(world, window);
     world.log().info("drawing with " + engine::gles::Device::describe());
-    world.loadScene(bootScene);
+    try {
+        world.loadScene(bootScene);
+    } catch (const engine::ContentError& error) {
+        return failOnContent(error.what(), &world, &window);
+    }
     loop.run(stopRequested);
+    const int code =
+        world.contentFailure().empty() ? 0 : failOnContent(world.contentFailure(), &world, &window);
     shutDown(world, loop, window);
-    return 0;
+    return code;
 }
 }  // namespace
 
@@ -120,7 +187,7 @@ int runProgram(const CommandLine& line, const char* argv0) {
     } catch (const engine::gles::GlesError& error) {
         return fail(std::string("OpenGL ES 3.0 cannot draw the game: ") + error.what());
     } catch (const engine::ContentError& error) {
-        return fail(std::string("bad content: ") + error.what());
+        return failOnContent(error.what(), nullptr, nullptr);
     } catch (const std::exception& error) {
         return fail(error.what());
     }

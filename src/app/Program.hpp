@@ -21,7 +21,8 @@ std::shared_ptr<engine::Input> addGameSystems(engine::World& world,
                                               std::unique_ptr<engine::AudioDevice> sound, bool draws);
 
 /// Runs the game from a read command line until the player closes it; returns the exit code.
-/// Every failure to start is one line on standard error and a code other than 0.
+/// Every failure to start is one line on standard error and a code other than 0; broken content,
+/// found at the start or later, lists each of its faults with its place and stops the game with 1.
 int runProgram(const CommandLine& line, const char* argv0);
 
 }  // namespace app

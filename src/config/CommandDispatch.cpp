@@ -1,13 +1,22 @@
 #include "config/CommandDispatch.hpp"
 
+#include "config/ConfigurationController.hpp"
 #include "config/EnvironmentController.hpp"
 #include "engine/scene/PerWorld.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 
 namespace zorbly {
 
 namespace {
 engine::PerWorld<CommandDispatch> shared;
+
+/// " (in script "x", file:line)" for a line of the configuration text, else nothing.
+std::string placeOf(std::string_view line) {
+    const auto* configuration = engine::World::current().findObjectOfType<ConfigurationController>();
+    const std::optional<std::string> place = configuration ? configuration->placeOfLine(line) : std::nullopt;
+    return place ? " (in " + *place + ")" : std::string();
+}
 
 void logTooDeep(std::string_view line) {
     Tarnwick::VDebug::LogError("[COMMAND] scripts nested too deep, dropped: " + std::string(line));
@@ -94,7 +103,8 @@ void CommandDispatch::marshall(std::string_view line) {
     if (line.empty()) return;
     theCommand_.setCommand(line);
     if (!executeCommand(theCommand_)) {
-        Tarnwick::VDebug::Log("<color=red>Unknown Command: " + std::string(line) + " </color>");
+        Tarnwick::VDebug::Log("<color=red>Unknown Command: " + std::string(line) + " </color>" +
+                              placeOf(line));
     } else if (!theCommand_.success) {
         Tarnwick::VDebug::Log("<color=yello>Command Failed: " + theCommand_.error + " </color>");
     }

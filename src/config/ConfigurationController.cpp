@@ -1,5 +1,7 @@
 #include "config/ConfigurationController.hpp"
 
+#include <algorithm>
+
 #include "config/CommandDispatch.hpp"
 #include "config/EnvironmentController.hpp"
 #include "config/SceneSingleton.hpp"
@@ -40,24 +42,34 @@ std::optional<std::string> listedPilot(std::string_view line) {
 class ScriptReader {
 public:
     ScriptReader(std::map<std::string, ConfigurationController::Script, std::less<>>& scripts,
+                 std::map<std::string, std::vector<std::size_t>, std::less<>>& numbers,
                  std::vector<std::string>& pilots)
-        : scripts_(scripts), pilots_(pilots), appVersion_(ConfigurationController::decimalVersion()) {}
+        : scripts_(scripts),
+          numbers_(numbers),
+          pilots_(pilots),
+          appVersion_(ConfigurationController::decimalVersion()) {}
 
-    void read(const std::string& line) {
+    /// A line of the text, and its index (from 0) in the whole text.
+    void read(const std::string& line, std::size_t index) {
         if (isSkipped(line)) return;
         if (line.starts_with("requiredversion")) return require(line);
         if (line.starts_with("::")) return open(ConfigurationController::scriptNameFromLine(line));
         if (auto pilot = listedPilot(line)) pilots_.push_back(*std::move(pilot));
-        if (requiredVersion_ <= appVersion_) lines_.push_back(line);
+        if (requiredVersion_ > appVersion_) return;
+        lines_.push_back(line);
+        lineNumbers_.push_back(index);
     }
 
     /// Stores the script being read, when it has a name and a line.
     void close() {
         Tarnwick::VDebug::LogGreen("load: " + name_);
-        if (!name_.empty() && !lines_.empty())
+        if (!name_.empty() && !lines_.empty()) {
             scripts_[text::lowered(name_)] =
                 std::make_shared<const std::vector<std::string>>(std::move(lines_));
+            numbers_[text::lowered(name_)] = std::move(lineNumbers_);
+        }
         lines_.clear();
+        lineNumbers_.clear();
     }
 
 private:
@@ -74,10 +86,12 @@ private:
     }
 
     std::map<std::string, ConfigurationController::Script, std::less<>>& scripts_;
+    std::map<std::string, std::vector<std::size_t>, std::less<>>& numbers_;
     std::vector<std::string>& pilots_;
     const double appVersion_;
     std::string name_;
     std::vector<std::string> lines_;
+    std::vector<std::size_t> lineNumbers_;
     double requiredVersion_ = 0;
 };
 }  // namespace
@@ -107,9 +121,23 @@ std::string ConfigurationController::currentPlatform() const {
 
 void ConfigurationController::parse(std::string_view configuration) {
     configurationScripts_.clear();
-    ScriptReader reader(configurationScripts_, allPilotsAllVersions);
-    for (const std::string& line : text::split(configuration, "\n")) reader.read(line);
+    scriptLineNumbers_.clear();
+    ScriptReader reader(configurationScripts_, scriptLineNumbers_, allPilotsAllVersions);
+    const std::vector<std::string> lines = text::split(configuration, "\n");
+    for (std::size_t index = 0; index < lines.size(); ++index) reader.read(lines[index], index);
     reader.close();
+}
+
+std::optional<std::string> ConfigurationController::placeOfLine(std::string_view line) const {
+    for (const auto& [name, script] : configurationScripts_) {
+        const auto found = std::ranges::find(*script, line);
+        if (found == script->end()) continue;
+        const std::size_t index =
+            scriptLineNumbers_.at(name)[static_cast<std::size_t>(found - script->begin())];
+        return "script \"" + name + "\", " +
+               (localConfigFile ? localConfigFile->placeOfLine(index) : "line " + std::to_string(index + 1));
+    }
+    return std::nullopt;
 }
 
 ConfigurationController::Script ConfigurationController::scriptWithName(std::string_view scriptName) const {

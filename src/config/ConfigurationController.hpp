@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     /// handed out stays as it was when the text is parsed again.
     Script scriptWithName(std::string_view scriptName) const;
     static std::string scriptNameFromLine(std::string_view line);
+    /// Where a stored line stands, for messages: the script that holds it first and its file and
+    /// line, as `script "enemies", content/config/30-enemies.txt:12`; none for a line of no script.
+    std::optional<std::string> placeOfLine(std::string_view line) const;
 
     /// The first three characters of "bundleVersion" as a number: 2.9.3 is 2.9, and 2.10.1 is 2.1.
     static double decimalVersion();
@@ -54,6 +58,7 @@ public:
 private:
     void parse(std::string_view text);
     std::map<std::string, Script, std::less<>> configurationScripts_;
+    std::map<std::string, std::vector<std::size_t>, std::less<>> scriptLineNumbers_;  // in the whole text
 };
 
 }  // namespace zorbly

@@ -5,7 +5,10 @@
 #include "config/EnvironmentController.hpp"
 #include "config/PersistentStorage.hpp"
 #include "config/TextHelpers.hpp"
+#include "engine/platform/DamagedFile.hpp"
 #include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/files/FileErrorText.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "math/MathfExtensions.hpp"
@@ -15,6 +18,10 @@ namespace zorbly {
 namespace {
 bool saveIsDisabled() { return EnvironmentController::boolForKey("disableLocalSave"); }
 
+/// A line that a release game, whose own lines are silent, still writes to its log and standard error.
+void warnPlayer(const std::string& line) {
+    if (engine::World* world = engine::World::currentOrNull()) world->log().warning(line);
+}
 }  // namespace
 
 std::string PersistentStorage::rotationPath(int index) const {
@@ -66,7 +73,11 @@ bool PersistentStorage::saveToDiskVersion1() {
 }
 
 void PersistentStorage::loadFromDisk() {
-    if (!loadFromDiskVersion2()) loadFromDiskVersion1();
+    if (loadFromDiskVersion2() || loadFromDiskVersion1() || damagedKept_.empty()) return;
+    warnPlayer(
+        "[PersistentStorage] no save file could be read, so a new profile starts; "
+        "the damaged files are kept beside it in " +
+        folder());
 }
 
 bool PersistentStorage::loadFromDiskVersion2() {
@@ -74,8 +85,19 @@ bool PersistentStorage::loadFromDiskVersion2() {
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         if (i > 0) Tarnwick::VDebug::LogBlue("BAD FILE, CHECKING THE NEXT ONE");
         if (loadAndVerifyV2(candidates[i])) return true;
+        setAside(candidates[i]);
     }
     return false;
+}
+
+void PersistentStorage::setAside(const std::string& path) {
+    // A rotation file that does not verify would be written over by a coming save; it may still hold
+    // more than the save that loaded, so it is kept.
+    if (files_->size(path).value_or(0) == 0) return;
+    const std::optional<std::string> kept = engine::setAsideDamaged(*files_, path);
+    if (!kept) return;
+    warnPlayer("[PersistentStorage] the save file " + path + " is damaged; it is kept as " + *kept);
+    damagedKept_.push_back(*kept);
 }
 
 std::vector<std::string> PersistentStorage::rotationFilesNewestFirst() const {

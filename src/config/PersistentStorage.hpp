@@ -39,7 +39,8 @@ public:
     static constexpr std::string_view tab = "!%#%!";
     static constexpr int rollingFileCount = 5;  // the highest rotation index
 
-    /// Loads the newest file that verifies, else the older single file, else starts empty.
+    /// Loads the newest file that verifies, else the older single file, else starts empty. A rotation
+    /// file that does not verify is moved aside ("NAME.damaged") before a save can write over it.
     PersistentStorage(std::shared_ptr<engine::FileSystem> files, std::string filePath, SaveScrambleKeys keys);
 
     std::optional<std::string> stringForKey(std::string_view key,
@@ -69,6 +70,8 @@ public:
     /// The rotation file before `file`: .2.3 before .2.4, and .2.5 before .2.0.
     static std::string previousFile(std::string_view file);
     const std::string& persistentPath() const { return persistentPath_; }
+    /// The damaged files this store moved aside as it loaded.
+    const std::vector<std::string>& damagedFilesKept() const { return damagedKept_; }
     int fileIndex() const { return fileIndex_; }
 
     static std::int32_t checksumForString(std::string_view source);
@@ -95,6 +98,7 @@ private:
     /// Enters the "key TAB value" pieces from `firstPiece` on; their checksum.
     static std::uint32_t readEntries(std::string_view plain, std::size_t firstPiece, Entries& entries);
     void keepNewest(const std::string& path);
+    void setAside(const std::string& path);
     bool write(const std::string& path, const std::string& bytes) const;
     static bool needsEscape(std::string_view text);
     static std::string escape(std::string_view text);
@@ -106,6 +110,7 @@ private:
     std::string version1Sig_;
     std::string version2Sig_;
     int fileIndex_ = 0;
+    std::vector<std::string> damagedKept_;
 };
 
 }  // namespace zorbly

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/ContentLocator.hpp"
@@ -58,12 +59,14 @@ TEST(ContentLocatorTest, FindsContentBesideABuildTreeOrAnInstallAndOnlyTheAskedF
     fs::create_directories(root / "build/release");
     fs::create_directories(root / "usr/share/zorbly/content/engine");
     fs::create_directories(root / "usr/bin");
+    const std::string named = std::getenv("ZORBLY_CONTENT") ? std::getenv("ZORBLY_CONTENT") : "";
     ::unsetenv("ZORBLY_CONTENT");
     EXPECT_EQ(findContent("", (root / "build/release/zorbly").string()), (root / "content").string());
     EXPECT_EQ(findContent("", (root / "usr/bin/zorbly").string()),
               (root / "usr/share/zorbly/content").string());
     EXPECT_EQ(findContent((root / "nowhere").string(), (root / "build/release/zorbly").string()),
               std::nullopt);
+    if (!named.empty()) ::setenv("ZORBLY_CONTENT", named.c_str(), 1);  // for the tests after this one
     fs::remove_all(root);
 }
 

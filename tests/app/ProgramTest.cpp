@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -54,6 +56,19 @@ public:
     }
     ~Running() {
         if (pid_ > 0) finish(SIGKILL);
+    }
+    /// Waits at most `seconds` for it to end alone; its exit code, or none (and it is killed).
+    std::optional<int> finishWithin(int seconds) {
+        for (int tenth = 0; tenth < seconds * 10; ++tenth) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        finish(SIGKILL);
+        return std::nullopt;
     }
     /// Sends `signal` (none: waits for it to end alone) and returns its exit code.
     int finish(int signal = 0) {
@@ -128,4 +143,25 @@ TEST_F(ProgramTest, StartingFailuresAreOneLineAndNotZero) {
     EXPECT_EQ(noDisplay.finish(), 1);
     EXPECT_NE(read(folder_ / "c.txt").find("zorbly: no display"), std::string::npos)
         << read(folder_ / "c.txt");
+}
+
+// A value the content cannot take, in a panel that the main scene holds: the program says what and
+// where, on standard error (and over the window where the display can show a box), and stops with 1
+// rather than show a black window for ever.
+TEST_F(ProgramTest, BrokenContentIsNamedAndStopsTheGame) {
+    const fs::path content = folder_ / "content";
+    ASSERT_NE(std::getenv("ZORBLY_CONTENT"), nullptr);
+    fs::copy(std::getenv("ZORBLY_CONTENT"), content, fs::copy_options::recursive);
+    const fs::path panel = content / "ui/panels/CreditsBackButton.jsonc";
+    std::string text = read(panel);
+    const auto at = text.find("\"sizeDelta\": [240, 96]");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string("\"sizeDelta\": [240, 96]").size(), "\"sizeDelta\": \"wide\"");
+    std::ofstream(panel) << text;
+
+    Running game({"--data-dir", data(), "--content", content.string()}, folder_ / "out.txt");
+    EXPECT_EQ(game.finishWithin(60), 1) << read(folder_ / "out.txt");
+    const std::string out = read(folder_ / "out.txt");
+    EXPECT_NE(out.find("zorbly: the game's content is broken, so the game stops:"), std::string::npos) << out;
+    EXPECT_NE(out.find(panel.string() + ":"), std::string::npos) << out;
 }

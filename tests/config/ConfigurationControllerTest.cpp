@@ -53,6 +53,27 @@ TEST_F(ConfigurationControllerTest, KeepsOnlyTheLinesTheAppVersionMaySee) {
     EXPECT_EQ(script("shop"), (Lines{"setEnv\told\t1"}));
 }
 
+// The game runs an unknown command's line as nothing, and its log says where the line is written:
+// the script and the file and line of the text, which is joined from a file per area.
+TEST_F(ConfigurationControllerTest, AnUnknownCommandIsLoggedWithItsScriptFileAndLine) {
+    engine::TextAsset& text =
+        textAsset("::first\nsetEnv\tA\t1\n// b.txt\n::second\nsetEnv\tB\t2\nfly\tnow\n");
+    text.setParts({{"a.txt", 0}, {"b.txt", 2}});
+    controller.localConfigFile = &text;
+    controller.loadConfiguration();
+    SharedCommands::registerSharedCommands();
+    EXPECT_EQ(controller.placeOfLine("fly\tnow"), "script \"second\", b.txt:4");
+    EXPECT_EQ(controller.placeOfLine("setEnv\tA\t1"), "script \"first\", a.txt:2");
+    EXPECT_EQ(controller.placeOfLine("never written"), std::nullopt);
+    clearLog();
+    CommandDispatch::run("second");
+    EXPECT_EQ(Env::stringForKey("B"), "2");
+    EXPECT_EQ(countLogged("Unknown Command: fly\tnow </color> (in script \"second\", b.txt:4)"), 1);
+    CommandDispatch::execute("fly\tlater");  // typed, in no script
+    EXPECT_EQ(countLogged("Unknown Command: fly\tlater </color>"), 1);
+    EXPECT_EQ(countLogged("(in script"), 1);
+}
+
 TEST_F(ConfigurationControllerTest, ReadsTheAppVersion) {
     EXPECT_EQ(ConfigurationController::majorVersion(), "0.000");
     EXPECT_EQ(ConfigurationController::decimalVersion(), 0.0);

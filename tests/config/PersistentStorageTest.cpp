@@ -184,6 +184,36 @@ TEST_F(PersistentStorageTest, EveryRotationFileIsTriedBeforeTheOlderSingleFile) 
     EXPECT_TRUE(open().entries().empty());
 }
 
+// A player whose every save is damaged starts afresh, but the damaged files, which may still be
+// mended by hand, are kept beside the new ones and the log says where, even with the game's own
+// lines silenced, as a release game runs.
+TEST_F(PersistentStorageTest, DamagedFilesAreKeptAsideBeforeASaveCanWriteOverThem) {
+    {
+        PersistentStorage store = open();
+        for (int n = 1; n <= 3; ++n) saveAs(store, numbered(n));
+    }
+    for (int index = 1; index <= 3; ++index) damage(rotation(index), "damaged " + std::to_string(index));
+    Tarnwick::VDebug::SetLogLevel(Tarnwick::LogLevel::None);
+    clearLog();
+    PersistentStorage fresh = open();
+    EXPECT_TRUE(fresh.entries().empty());
+    EXPECT_EQ(countLogged("no save file could be read, so a new profile starts"), 1);
+    EXPECT_EQ(countLogged("is damaged; it is kept as"), 3);
+    EXPECT_EQ(fresh.damagedFilesKept().size(), 3u);
+    saveAs(fresh, numbered(7));  // rotation file 1 again
+    for (int index = 1; index <= 3; ++index)
+        EXPECT_EQ(bytesOf(rotation(index) + ".damaged"), "damaged " + std::to_string(index));
+    EXPECT_EQ(open().entries(), numbered(7));
+
+    // The same file damaged again is kept under a name of its own; the save before it still loads.
+    saveAs(fresh, numbered(8));
+    damage(rotation(2), "damaged again");
+    clearLog();
+    EXPECT_EQ(open().entries(), numbered(7));
+    EXPECT_EQ(bytesOf(rotation(2) + ".damaged-2"), "damaged again");
+    EXPECT_EQ(countLogged("a new profile starts"), 0);
+}
+
 TEST_F(PersistentStorageTest, AnyTextReadsBackUnchanged) {
     const Entries awkward = {
         {"tab\tkey", "line\nfeed"},

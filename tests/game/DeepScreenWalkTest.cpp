@@ -20,6 +20,9 @@
 #include "input/ControllerSupportManager.hpp"
 #include "player/FireModes.hpp"
 #include "player/Health.hpp"
+#include "services/analytics/ZorblyAnalyticsController.hpp"
+#include "services/fakes/FakePublisherSdk.hpp"
+#include "services/outside/OutsideServices.hpp"
 #include "ui/navigation/PanelUINavigation.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "ui/panels/PanelMover.hpp"
@@ -314,6 +317,10 @@ TEST_F(DeepScreenWalkTest, TheDaysMissionIsFlownFromItsListAndBothItsEndsAreLeft
 // selection. By keys it is paid, once although pressed twice, and the mission goes on; by the pad
 // it is declined by back, and the mission's failed screen follows at once.
 TEST_F(DeepScreenWalkTest, TheMissionsOfferToGoOnIsAnsweredByKeysAndPad) {
+    // What the analytics tell the publisher; it has no video to offer, so the offer is in coins.
+    auto publisher = std::make_shared<fakes::FakePublisherSdk>();
+    publisher->videoAds.ready = false;
+    OutsideServices::current().publisher = publisher;
     for (Hands hands : bothHands) {
         SCOPED_TRACE(nameOf(hands));
         ASSERT_TRUE(flyTheDaysMission(hands)) << walked << showingText();
@@ -338,6 +345,12 @@ TEST_F(DeepScreenWalkTest, TheMissionsOfferToGoOnIsAnsweredByKeysAndPad) {
             const int price = EnvironmentController::intForKey("coinsPerPercentageToContinue") * 75;
             EXPECT_LE(paid, price) << "paid once, by the objective's three quarters";
             EXPECT_GE(paid, price - 30) << "(coins picked up since may add)";
+            std::string paidWith = "(no event)";
+            for (const auto& [name, params] : publisher->events)
+                if (name == ZorblyAnalyticsController::Event::MISSION_CONTINUE_ACCEPTED)
+                    for (const auto& [key, value] : params)
+                        if (key == "continuedWith") paidWith = value;
+            EXPECT_EQ(paidWith, "coin") << "the mission's continue is told as paid in coin";
             world->findObjectOfType<Health>()->takeHit(1000);
         } else {
             back(hands);

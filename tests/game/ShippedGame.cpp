@@ -152,6 +152,13 @@ void ShippedGame::key(engine::Key which) {
     steps(1);
 }
 
+void ShippedGame::holdKey(engine::Key which, int frames) {
+    events().key(which, true);
+    steps(frames);
+    events().key(which, false);
+    steps(1);
+}
+
 void ShippedGame::pad(engine::PadButton button) {
     events().padButton(0, button, true);
     steps(1);

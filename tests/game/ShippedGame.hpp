@@ -52,6 +52,8 @@ protected:
     /// A click at a screen point, in pixels from the bottom left.
     void clickAt(engine::Vector2 point);
     void key(engine::Key which);
+    /// A key held down for some frames, as a finger holds it, then let go.
+    void holdKey(engine::Key which, int frames);
     void pad(engine::PadButton button);
     /// One step of the selection: 0 right, 1 down, 2 left, 3 up, as the hands make it.
     void move(Hands hands, int direction);

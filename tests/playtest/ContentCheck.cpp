@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 
+#include "ConfigTextCheck.hpp"
 #include "LayoutFaults.hpp"
 #include "Playtest.hpp"
 #include "Readability.hpp"
+#include "app/ContentLocator.hpp"
+#include "app/Program.hpp"
 #include "config/Language.hpp"
 #include "config/LocalizationController.hpp"
+#include "config/TextHelpers.hpp"
 #include "engine/assets/Content.hpp"
+#include "engine/audio/AudioDevice.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
@@ -36,25 +43,31 @@ std::vector<engine::SceneObject*> allTemplates(engine::World& world) {
     return roots;
 }
 
+/// Keys by the form the tables are looked up in (lower case), each with the spelling to show.
+using TextKeys = std::map<std::string, std::string>;
+
 template <class Label>
-void addKeys(const engine::SceneObject& root, std::set<std::string>& keys) {
+void addKeys(const engine::SceneObject& root, TextKeys& keys) {
     std::vector<Label*> labels;
     root.getComponentsInChildren(labels, true);
     // A label switched off, or given no key, shows what the code writes there.
     for (const Label* label : labels)
-        if (label->enabled() && !label->key.empty()) keys.insert(label->key);
+        if (label->enabled() && !label->key.empty())
+            keys.emplace(zorbly::text::lowered(label->key), label->key);
 }
 
-/// Every key a label of the content names, and every key of the English table.
-std::set<std::string> textKeys(engine::World& world, const std::vector<engine::SceneObject*>& templates) {
-    std::set<std::string> keys;
+/// Every key a label of the content names, and every key of the English table, each once however
+/// its letters are cased: the tables are looked up in lower case. A label's spelling is shown.
+TextKeys textKeys(engine::World& world, const std::vector<engine::SceneObject*>& templates) {
+    TextKeys keys;
     for (const engine::SceneObject* root : templates) {
         addKeys<zorbly::LocalizedUIText>(*root, keys);
         addKeys<zorbly::LanguageUIText>(*root, keys);
         addKeys<zorbly::LocalizedUIDemoText>(*root, keys);
     }
     if (auto* languages = world.findObjectOfType<zorbly::LocalizationController>())
-        for (const auto& [key, text] : languages->currentLanguageDictionary) keys.insert(key);
+        for (const auto& [key, text] : languages->currentLanguageDictionary)
+            keys.emplace(zorbly::text::lowered(key), key);
     return keys;
 }
 
@@ -62,12 +75,12 @@ void checkTexts(engine::World& world, const std::vector<engine::SceneObject*>& t
                 ContentFindings& found) {
     auto* languages = world.findObjectOfType<zorbly::LocalizationController>();
     if (!languages) return;
-    const std::set<std::string> keys = textKeys(world, templates);
+    const TextKeys keys = textKeys(world, templates);
     for (zorbly::Language language : languages->supportedLanguages)
-        for (const std::string& key : keys) {
-            const auto text = zorbly::LocalizationController::stringForKeyInLanguage(key, language);
+        for (const auto& [lookedUp, shown] : keys) {
+            const auto text = zorbly::LocalizationController::stringForKeyInLanguage(lookedUp, language);
             if (!text || text->empty())
-                found.missingTexts.push_back(std::string(zorbly::factsOf(language).name) + ": " + key);
+                found.missingTexts.push_back(std::string(zorbly::factsOf(language).name) + ": " + shown);
         }
 }
 
@@ -102,6 +115,15 @@ void validatePlaybook(engine::World& world, ContentFindings& found) {
     found.playbookErrors = playlist->validationErrors;
 }
 
+/// The same list with each line once, in the order first found.
+std::vector<std::string> once(const std::vector<std::string>& lines) {
+    std::vector<std::string> kept;
+    std::set<std::string> seen;
+    for (const std::string& line : lines)
+        if (seen.insert(line).second) kept.push_back(line);
+    return kept;
+}
+
 /// The layout check's list of exceptions is data that it reads, not a template.
 void readLayoutExceptions(engine::World& world, ContentFindings& found) {
     try {
@@ -111,12 +133,48 @@ void readLayoutExceptions(engine::World& world, ContentFindings& found) {
     }
 }
 
-void inspect(engine::World& world, ContentFindings& found) {
-    found.booted = true;
+/// Every fault of the content files, without a boot: for content whose boot failed.
+std::vector<std::string> contentFaultsUnbooted(const PlaytestOptions& options) {
+    const std::optional<std::string> folder =
+        app::findContent(options.game.contentFolder, app::programPath("playtest"));
+    if (!folder) return {};
+    engine::Platform platform = engine::Platform::forTests();
+    platform.contentFolder = *folder;
+    engine::World world(std::move(platform));
+    app::addGameSystems(world, engine::silentAudioDevice(), false);
+    engine::World::Scope scope(world);
+    ContentFindings found;
     readLayoutExceptions(world, found);
     for (std::string& error : world.content().checkAll()) found.contentErrors.push_back(std::move(error));
+    return once(found.contentErrors);
+}
+
+/// Drops the lines that only say a fault of the configuration text again.
+void dropRestated(std::vector<std::string>& lines, const std::vector<ConfigurationFault>& faults) {
+    std::erase_if(lines, [&faults](const std::string& line) {
+        return std::ranges::any_of(faults,
+                                   [&line](const ConfigurationFault& f) { return f.isRestatedBy(line); });
+    });
+}
+
+/// A line of the boot's log that only repeats a fault of the content files.
+bool repeatsAContentFault(const std::string& line, const std::vector<std::string>& contentErrors) {
+    return std::ranges::any_of(
+        contentErrors, [&line](const std::string& fault) { return line.find(fault) != std::string::npos; });
+}
+
+void inspect(engine::World& world, ContentFindings& found,
+             std::vector<ConfigurationFault>& configurationFaults) {
+    found.booted = true;
+    readLayoutExceptions(world, found);
+    for (std::string& error : once(world.content().checkAll()))
+        found.contentErrors.push_back(std::move(error));
+    configurationFaults = checkConfigurationText(world);
+    for (const ConfigurationFault& fault : configurationFaults)
+        found.configurationErrors.push_back(fault.text);
     const std::vector<engine::SceneObject*> templates = allTemplates(world);
     validatePlaybook(world, found);
+    dropRestated(found.playbookErrors, configurationFaults);
     checkTexts(world, templates, found);
     listUnused(world, templates, found);
     found.unreadable = readabilityFaults(world);
@@ -134,24 +192,34 @@ ContentFindings findContentFaults(const PlaytestOptions& options) {
     boot.autoplay = true;  // past the first screen, which waits for a press
     boot.monkey = false;
     boot.frames = bootFrames;
+    boot.stopAtFirstError = false;
     ContentFindings found;
+    std::vector<ConfigurationFault> configurationFaults;
     Playtest test(boot);
     test.afterFrame = [&](engine::World& world, std::int64_t) {
         const auto* game = world.findObjectOfType<zorbly::GameController>();
         const auto* playlist = world.findObjectOfType<zorbly::PlaylistController>();
         // The spawn points wake with the first run, which a new save starts by itself.
         if (!game || !game->hasBooted || !playlist || !playlist->currentQuest) return;
-        inspect(world, found);
+        inspect(world, found, configurationFaults);
         test.stop();
     };
     found.playErrors = test.run().errors;
+    dropRestated(found.playErrors, configurationFaults);
+    if (!found.booted) {
+        found.contentErrors = contentFaultsUnbooted(options);
+        std::erase_if(found.playErrors, [&found](const std::string& line) {
+            return repeatsAContentFault(line, found.contentErrors);
+        });
+    }
     return found;
 }
 
 int checkContent(const PlaytestOptions& options) {
     const ContentFindings found = findContentFaults(options);
-    if (!found.booted) std::printf("the game did not boot\n");
+    if (!found.booted) std::printf("the game did not boot, so only its content files were checked\n");
     print("content errors", found.contentErrors);
+    print("configuration text errors", found.configurationErrors);
     print("playbook errors", found.playbookErrors);
     print("missing texts", found.missingTexts);
     print("errors while booting", found.playErrors);

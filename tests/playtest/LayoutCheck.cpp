@@ -117,7 +117,7 @@ public:
             clear(visit);
             visit.world->findObjectOfType<zorbly::PanelHelper>()->moveInPanelWithName(panel, 0);
             visit.step(settleFrames);
-            lookAt(visit, panel + " alone", false);
+            lookAt(visit, panel + " alone", false, panel);
         }
     }
 
@@ -138,12 +138,18 @@ private:
         visit.step(settleFrames);
     }
 
-    void lookAt(Playtest::Visit& visit, const std::string& name, bool whole) {
+    /// Lays the screen out at every shape and checks it; a panel alone is checked without what
+    /// else is in (a banner that the state the walk left calls in again).
+    void lookAt(Playtest::Visit& visit, const std::string& name, bool whole, const std::string& alone = {}) {
         for (const ScreenShape& shape : shapes()) {
             visit.resize(shape.width, shape.height);
             visit.step(layoutFrames);
-            const LaidOutScreen screen{*visit.world,           name,  options_.language, shape,
-                                       panelsIn(*visit.world), whole, visit.step};
+            std::vector<engine::SceneObject*> panels = panelsIn(*visit.world);
+            if (!alone.empty())
+                std::erase_if(panels,
+                              [&](const engine::SceneObject* panel) { return panel->name() != alone; });
+            const LaidOutScreen screen{*visit.world, name,  options_.language, shape,
+                                       panels,       whole, visit.step};
             for (LayoutFault& fault : checkScreen(screen))
                 if (!exceptions_.excuses(fault)) found_.faults.push_back(std::move(fault));
             ++found_.screensLaidOut;

@@ -148,6 +148,8 @@ struct Playtest::Session {
         if (dataFolder.empty()) {
             ownFolder = std::make_shared<const engine::TemporaryFolder>();
             dataFolder = ownFolder->path();
+        } else if (files->createDirectories(dataFolder) != engine::FileError::none) {
+            throw std::runtime_error("cannot make the data folder " + dataFolder);
         }
         const std::optional<std::string> content =
             app::findContent(options.game.contentFolder, app::programPath("playtest"));
@@ -402,7 +404,7 @@ struct Playtest::Session {
         digest.fold(world);
         captures->afterFrame(world, frame, progress.panelsShowing());
         if (frame % textCheckFrames == 0) errors.checkTexts(world);
-        if (!errors.errors().empty()) return "an error";
+        if (options.stopAtFirstError && !errors.errors().empty()) return "an error";
         if (progress.walletWentNegative()) {
             const PlaytestReport::Wallet& wallet = progress.wallet();
             return "a negative balance: " + std::to_string(wallet.coins) + " coins, " +

@@ -2,12 +2,17 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace playtest {
 
 namespace {
+// A thousand hours of game time: longer than any soak, short enough that every count stays small.
+constexpr double mostMinutes = 60'000;
+constexpr double mostFrames = mostMinutes * 3600;
+
 /// "FRAME:FILE".
 std::string checkShot(const std::string& text) {
     const auto colon = text.find(':');
@@ -50,8 +55,7 @@ void addGameOptions(ParsedOptions& parsed, std::vector<std::string> rest) {
 ParsedOptions parseOptions(int argc, const char* const* argv) {
     ParsedOptions parsed;
     PlaytestOptions& options = parsed.options;
-    double minutes = 0;
-    std::int64_t frames = 0;
+    std::string minutes, frames;
     std::string edition = "desktop";
     std::vector<std::string> shots;
     std::string pilot, level;
@@ -60,10 +64,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         "(--size, --data-dir, --content, --flag).",
         "playtest");
     parser.allow_extras();
-    auto* minutesOption =
-        parser.add_option("--minutes", minutes, "game minutes to run")->check(CLI::PositiveNumber);
+    auto* minutesOption = parser.add_option("--minutes", minutes, "game minutes to run")
+                              ->check(app::numberFrom(0.01, mostMinutes, false));
     parser.add_option("--frames", frames, "frames to run (60 a second)")
-        ->check(CLI::PositiveNumber)
+        ->check(app::numberFrom(1, mostFrames, true))
         ->excludes(minutesOption);
     parser.add_option("--seed", options.seed, "every source of chance");
     parser.add_option("--date", options.date, "the day the clock starts on, YYYY-MM-DD")->check(checkDate);
@@ -110,8 +114,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         parsed.message = std::string("playtest: ") + error.what();
         return parsed;
     }
-    if (minutes > 0) options.frames = static_cast<std::int64_t>(std::llround(minutes * 3600));
-    if (frames > 0) options.frames = frames;
+    if (!minutes.empty())
+        options.frames = std::max<std::int64_t>(1, std::llround(app::numberIn(minutes) * 3600));
+    if (!frames.empty()) options.frames = static_cast<std::int64_t>(app::numberIn(frames));
     options.languageGiven = languageOption->count() > 0;
     options.edition = edition == "phone" ? Edition::phone : Edition::desktop;
     for (PilotKind kind : {PilotKind::still, PilotKind::novice, PilotKind::skilled})

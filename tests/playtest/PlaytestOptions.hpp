@@ -30,6 +30,7 @@ struct PlaytestOptions {
     bool drawEveryFrame = false;
     bool checkContent = false;
     bool checkLayout = false;
+    bool stopAtFirstError = true;  // the content check boots on past them, to list every one
     std::vector<std::pair<std::int64_t, std::string>> shots;  // frame, PNG file
     std::string soundFile;                                    // WAV of the mix
     std::string panelsFolder;                                 // a PNG per panel

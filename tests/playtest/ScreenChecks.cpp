@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "LayoutFaults.hpp"
+#include "NavigationCheck.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -13,6 +14,7 @@
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Selectable.hpp"
 #include "ui/labels/ScoreLabels.hpp"
+#include "ui/panels/BannerSlot.hpp"
 
 namespace playtest {
 
@@ -246,10 +248,23 @@ std::vector<Obstacle> titles(const LaidOutScreen& screen) {
     return found;
 }
 
-/// A control that lies on another control, a counter or a title; one inside another (a button
-/// on a card that is a button too) is meant.
+/// The strips that banner panels stack in their slots (the offers over game over, the continue
+/// offer's strips).
+std::vector<Obstacle> banners(const LaidOutScreen& screen) {
+    std::vector<Obstacle> found;
+    for (const zorbly::BannerSlot* slot : shownOf<zorbly::BannerSlot>(screen))
+        if (const engine::SceneObject* strip = slot->banner.get(); strip && shown(*strip))
+            if (const auto* rect = strip->getComponent<engine::ui::RectTransform>())
+                found.push_back({strip, screenRect(*rect), "banner"});
+    return found;
+}
+
+/// A control that lies on another control, a counter, a title or a banner, and a banner on
+/// another; one inside another (a button on a card that is a button too) is meant.
 void checkOverlaps(const LaidOutScreen& screen, FaultList& faults) {
-    const std::vector<Obstacle> found = controls(screen);
+    const std::vector<Obstacle> strips = banners(screen);
+    std::vector<Obstacle> found = controls(screen);
+    found.insert(found.end(), strips.begin(), strips.end());
     std::vector<Obstacle> others = counters(screen);
     for (Obstacle& title : titles(screen)) others.push_back(title);
     for (std::size_t i = 0; i < found.size(); ++i) {
@@ -264,12 +279,13 @@ void checkOverlaps(const LaidOutScreen& screen, FaultList& faults) {
     }
 }
 
-/// A control or a counter that the screen's edge or its safe area cuts. One under a mask (a
+/// A control, a counter or a banner that the screen's edge or its safe area cuts. One under a mask (a
 /// scrolled list) may leave the screen with the part of the list it is in.
 void checkOffScreen(const LaidOutScreen& screen, FaultList& faults) {
     const engine::Rect area = safeArea();
     std::vector<Obstacle> found = controls(screen);
     for (Obstacle& counter : counters(screen)) found.push_back(counter);
+    for (Obstacle& strip : banners(screen)) found.push_back(strip);
     for (const Obstacle& item : found)
         if (!engine::ui::RectMask::clipAbove(*item.object) && !inside(item.rect, area))
             faults.add(*item.object, "off-screen",
@@ -328,13 +344,22 @@ void checkSparse(const LaidOutScreen& screen, FaultList& faults) {
                    "the screen's content leaves " + units(std::max(above, below) * 100) +
                        "% of its height empty " + (above > below ? "above it" : "below it"));
 }
+/// The keys and the pad on a whole screen: every control reached from where they start, each arrow
+/// to the nearest control that way, the focus shown on each, and back leaving the screen. The
+/// hangar is the one screen back does not leave: there it leaves the game.
+void checkNavigation(const LaidOutScreen& screen, FaultList& faults) {
+    if (!screen.whole) return;
+    const NavigationAuditOptions options{.backMayStay = screen.screen == "hangar"};
+    for (const NavigationFault& fault : auditNavigation(options))
+        if (fault.object) faults.add(*fault.object, "navigation", fault.message);
+}
 }  // namespace
 
 const std::vector<ScreenCheck>& screenChecks() {
     static const std::vector<ScreenCheck> checks = {
-        {"word-break", checkWordBreaks}, {"clipped", checkClipped},      {"too-small", checkTooSmall},
-        {"overlap", checkOverlaps},      {"off-screen", checkOffScreen}, {"empty", checkEmpty},
-        {"sparse", checkSparse},
+        {"word-break", checkWordBreaks}, {"clipped", checkClipped},       {"too-small", checkTooSmall},
+        {"overlap", checkOverlaps},      {"off-screen", checkOffScreen},  {"empty", checkEmpty},
+        {"sparse", checkSparse},         {"navigation", checkNavigation},
     };
     return checks;
 }

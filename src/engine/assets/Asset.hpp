@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Object.hpp"
 
@@ -26,11 +29,23 @@ private:
 /// in name order.
 class TextAsset final : public Asset {
 public:
+    /// A file of the text, and the line (from 0) of the whole text on which it begins.
+    struct Part {
+        std::string file;
+        std::size_t firstLine = 0;
+    };
+
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
+    const std::vector<Part>& parts() const { return parts_; }
+    void setParts(std::vector<Part> parts) { parts_ = std::move(parts); }
+    /// "file:line" of a line of the whole text (from 0), the line counted in its own file from 1;
+    /// just the line's number for a text made in code.
+    std::string placeOfLine(std::size_t line) const;
 
 private:
     std::string text_;
+    std::vector<Part> parts_;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 // Content: data records, texts and the assets that loaders make from files.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/assets/Content.hpp"
 #include "engine/assets/ContentState.hpp"
 #include "engine/platform/FileSystem.hpp"
@@ -62,6 +65,7 @@ std::unique_ptr<Asset> Content::State::makeAsset(std::string_view path,
     if (entry.kind == detail::ContentIndex::Kind::text) {
         auto text = std::make_unique<TextAsset>();
         text->setText(std::move(*bytes));
+        text->setParts({{name, 0}});
         return text;
     }
     std::unique_ptr<Asset> made;
@@ -98,18 +102,33 @@ Asset& Content::State::readRecord(std::string_view path, const Node& node) {
 
 std::unique_ptr<Asset> Content::State::joinTexts(std::string_view folder) {
     std::string joined, previous;
+    std::vector<TextAsset::Part> parts;
+    std::size_t lines = 0;
     for (const std::string& path : index().inFolder(folder)) {
         const detail::ContentIndex::Entry& entry = *index().find(path);
         if (entry.kind != detail::ContentIndex::Kind::text) continue;
         const std::optional<std::string> bytes = world.platform().files->read(fileName(entry.file));
         if (!bytes) fail(fileName(entry.file), "cannot be read");
-        if (!joined.empty() && !joined.ends_with('\n')) joined += lineEndingOf(previous);
+        if (!joined.empty() && !joined.ends_with('\n')) {
+            joined += lineEndingOf(previous);
+            ++lines;
+        }
+        parts.push_back({fileName(entry.file), lines});
         joined += *bytes;
+        lines += static_cast<std::size_t>(std::count(bytes->begin(), bytes->end(), '\n'));
         previous = *bytes;
     }
     auto text = std::make_unique<TextAsset>();
     text->setText(std::move(joined));
+    text->setParts(std::move(parts));
     return text;
+}
+
+std::string TextAsset::placeOfLine(std::size_t line) const {
+    const auto after = std::ranges::upper_bound(parts_, line, {}, &Part::firstLine);
+    if (after == parts_.begin()) return fmt::format("line {}", line + 1);
+    const Part& part = *std::prev(after);
+    return fmt::format("{}:{}", part.file, line - part.firstLine + 1);
 }
 
 // ---- The public face -----------------------------------------------------------------------------

@@ -182,8 +182,18 @@ std::vector<std::string> Content::State::check() {
     collectErrors(lines, [&] { world.physics().layerIndex(""); });
     const std::vector<std::string> paths = index().below("");
     // Scenes first: templates checked alone find their "/" paths among the scenes' objects.
+    const std::size_t beforeScenes = lines.size();
     for (const std::string& path : paths) collectErrors(lines, [&] { checkScene(path); });
-    for (const std::string& path : paths) collectErrors(lines, [&] { load(path); });
+    const bool aSceneFailed = lines.size() > beforeScenes;
+    std::vector<std::string> templateLines;
+    for (const std::string& path : paths) collectErrors(templateLines, [&] { load(path); });
+    // A scene that did not build leaves its objects out, and every "/" path into it unfound: those
+    // are the scene's faults again, already listed.
+    if (aSceneFailed)
+        std::erase_if(templateLines, [](const std::string& line) {
+            return line.find(": no object \"/") != std::string::npos && line.ends_with("\" in the scene");
+        });
+    lines.insert(lines.end(), templateLines.begin(), templateLines.end());
     return withoutRepeats(std::move(lines));
 }
 

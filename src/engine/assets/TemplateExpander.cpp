@@ -108,8 +108,17 @@ void TemplateExpander::giveArguments(Parameters& parameters, const Node& with) {
         if (found != parameters.end())
             found->second = value;
         else
-            error(value, fmt::format("the template has no parameter \"{}\"", key));
+            error(value,
+                  fmt::format("the template has no parameter \"{}\"; {}", key, declaredNames(parameters)));
     }
+}
+
+/// The parameters a template declares, for a message: "its parameters: a, b" or "it declares none".
+std::string TemplateExpander::declaredNames(const Parameters& parameters) {
+    if (parameters.empty()) return "it declares none";
+    std::string names;
+    for (const auto& [name, value] : parameters) names += (names.empty() ? "" : ", ") + name;
+    return "its parameters: " + names;
 }
 
 Node TemplateExpander::substitute(const Node& node, const Parameters& parameters) {

@@ -51,6 +51,7 @@ private:
     bool checkFileRoot(std::string_view path, const Node& root, const Node& request);
     Parameters parameters(const Node& root, const Node* with);
     void giveArguments(Parameters& parameters, const Node& with);
+    static std::string declaredNames(const Parameters& parameters);
     Node substitute(const Node& node, const Parameters& parameters);
     Node substituteText(const Node& node, const Parameters& parameters);
     void apply(ObjectSpec& spec, const Node& node);

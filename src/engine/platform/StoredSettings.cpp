@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/DamagedFile.hpp"
 #include "engine/platform/FileSystem.hpp"
 #include "engine/platform/Log.hpp"
 #include "engine/platform/PlainText.hpp"
@@ -138,8 +139,12 @@ void StoredSettings::load() {
     auto values = text ? decoded(*text) : std::nullopt;
     if (values) {
         values_ = std::move(*values);
-    } else if (log_) {
-        log_->warning(fmt::format("stored settings: {} is damaged; starting from the defaults", path_));
+    } else {
+        // Kept aside, as the next flush writes the defaults where it was.
+        const std::optional<std::string> kept = setAsideDamaged(*files_, path_);
+        if (log_)
+            log_->warning(fmt::format("stored settings: {} is damaged; starting from the defaults{}", path_,
+                                      kept ? " (the damaged file is kept as " + *kept + ")" : ""));
     }
 }
 

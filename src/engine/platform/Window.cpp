@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/platform/StoredSettings.hpp"
 
@@ -155,6 +156,11 @@ void Window::waitEvents(int milliseconds) {
 }
 
 void Window::present() { SDL_GL_SwapWindow(handles_->window); }
+
+bool Window::isOffScreen() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) == "offscreen";
+}
 
 void Window::addListener(WindowListener& listener) { listeners_.push_back(&listener); }
 

@@ -95,6 +95,8 @@ public:
     void waitEvents(int milliseconds);
     /// Shows what was drawn into the default framebuffer.
     void present();
+    /// Whether the window draws where no one sees it (SDL's off-screen driver).
+    bool isOffScreen() const;
 
     void addListener(WindowListener& listener);
     void removeListener(WindowListener& listener);

@@ -42,7 +42,7 @@ void FrameLoop::run(const std::atomic<bool>& stop) {
 
 bool FrameLoop::turn() {
     window_.pollEvents();
-    if (window_.wantsToClose() || world_.quitRequested()) return false;
+    if (window_.wantsToClose() || world_.quitRequested() || !world_.contentFailure().empty()) return false;
     if (gate_.isPaused()) {
         if (repaint_ && !window_.isMinimised()) repaint();
         window_.waitEvents(pausedWaitMilliseconds);

@@ -22,7 +22,8 @@ public:
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
 
-    /// Turns until the window is closed, the game asks to quit, or `stop` becomes true.
+    /// Turns until the window is closed, the game asks to quit, its content is found broken, or
+    /// `stop` becomes true.
     void run(const std::atomic<bool>& stop);
     /// One turn: false once the loop should end.
     bool turn();

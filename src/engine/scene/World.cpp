@@ -94,6 +94,14 @@ void World::post(std::function<void()> work) {
 
 void World::reportFailure(const Object* where, std::exception_ptr failure) {
     ++caughtFailures_;
+    if (contentFailure_.empty()) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const ContentError& error) {
+            contentFailure_ = error.what();
+        } catch (...) {  // other failures are only logged
+        }
+    }
     const auto [text, kind] = explain(failure);
     log().write(LogKind::exception, text, where ? describe(*where) : std::string(), kind);
 }

@@ -199,6 +199,9 @@ public:
     int caughtFailures() const { return caughtFailures_; }
     /// Logs a failure caught at a callback with the object's path, and counts it.
     void reportFailure(const Object* where, std::exception_ptr failure);
+    /// The first broken content that a callback or a scene load stopped on, every fault of it with
+    /// its place; empty while the content holds. The program stops on it rather than play on without.
+    const std::string& contentFailure() const { return contentFailure_; }
 
     // Internal to the engine.
     detail::Scheduler& scheduler() { return *scheduler_; }
@@ -301,6 +304,7 @@ private:
     bool quit_ = false;
     bool quitRequested_ = false;
     int caughtFailures_ = 0;
+    std::string contentFailure_;
     std::string sceneName_;
 };
 

@@ -27,6 +27,7 @@ const engine::PerWorld<bool> payingOut;
 constexpr engine::Color claimableColour{1.0f, 0.93f, 0.62f, 1.0f};
 constexpr engine::Color plainColour{0.94f, 0.94f, 0.94f, 1.0f};
 constexpr engine::Color focusColour{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color statusColour{0.42f, 0.30f, 0.58f, 1.0f};  // as the line's progress
 
 std::string levelText(const AchievementGroup& group) {
     return TextFormat::withValues(TextFormat::localized("ACHIEVEMENT_PROGRESS"),
@@ -64,6 +65,11 @@ void AchievementListing::showGroup(const AchievementGroup& group) {
     if (progress) progress->setText(levelText(group));
     if (claimLabel) claimLabel->setText(claimText(group));
     if (claimButton) claimButton->interactable = claimable_;
+    // With nothing to claim the line's state is words, not a button that cannot be pressed.
+    if (claimButton)
+        if (auto* plate = claimButton->sceneObject().getComponent<engine::ui::Image>())
+            plate->setEnabled(claimable_);
+    if (claimLabel) claimLabel->color = claimable_ ? engine::Color{1, 1, 1, 1} : statusColour;
     setLook(false);
 }
 

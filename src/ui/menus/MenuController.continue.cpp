@@ -202,8 +202,9 @@ engine::Routine MenuController::continueNavigationAfter(std::vector<std::string>
     co_await engine::WaitSeconds{delay};
     VDebug::Log("[MENUS] Setting continue banner navigation...");
     // The offer's own screen, the first listed panel that navigates, takes the buttons even when it
-    // is still on its way in (the mission's offer comes second, after the progress card); else the
-    // current one.
+    // is still on its way in; else the current one. The mission's offer comes second, after the
+    // progress card, and joins the navigation in the very frame this runs: handed to whatever was
+    // current a moment before, its buttons would be out of the keys' reach.
     PanelUINavigation* navigation = nullptr;
     for (const std::string& name : panelNames) {
         PanelMover* panel = findPanel(name);
@@ -215,15 +216,16 @@ engine::Routine MenuController::continueNavigationAfter(std::vector<std::string>
         VDebug::Log("[MENUS] No current Panel UI Navigation found for continue banner navigation.");
         co_return;
     }
-    // Up to three buttons, from the panels that carry one: the offers name panels without buttons
-    // first (the mission's progress card, the backdrop), and those must not crowd out the answers.
+    // Up to three buttons, from the panels that carry one: the mission's offer names three panels
+    // without buttons first (the progress card, its own card, the backdrop), and those must not
+    // crowd out its answers, or the keys could neither pay nor decline.
     std::vector<engine::Ref<engine::ui::Selectable>> buttons;
     for (std::size_t i = 0; i < panelNames.size() && buttons.size() < 3; ++i) {
         PanelMover* panel = findPanel(panelNames[i]);
         auto* button =
             panel ? panel->sceneObject().getComponentInChildren<engine::ui::Button>(true) : nullptr;
-        VDebug::Log("[MENUS] Selectable found for continue banner '" + panelNames[i] +
-                    "': " + (button ? button->sceneObject().name() : "none"));
+        VDebug::Log("[MENUS] Selectable found for continue banner '" + panelNames[i] + ": " +
+                    (button ? button->sceneObject().name() : "none"));
         if (button) buttons.emplace_back(button);
     }
     navigation->setBannerButtons(std::move(buttons));
@@ -249,7 +251,7 @@ void MenuController::continueWithCoinsDailyMission() {
     developerLine("[PLAYER] Continue with coins");
     if (GameController* game = GameController::instance()) game->startContinueDailyMission(false);
     showPanelWithName("PauseButtonPanel", 1);
-    logDailyMissionContinueAccepted("coins");
+    logDailyMissionContinueAccepted("coin");
 }
 
 void MenuController::showVideoBackdrop() {

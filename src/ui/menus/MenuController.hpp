@@ -105,6 +105,10 @@ public:
     void setPanelSticky(std::string_view panelName, bool shouldStick);
     void suppressPanelNextMoveOut(const std::string& panelName);
     void suppressPanelNextMoveIn(const std::string& panelName);
+    /// Opens a screen from the one in front: every panel goes out, then `backdrop`, `panel` (after
+    /// `panelDelay` seconds) and the shared back button `backButton` come in.
+    void showBackedScreen(std::string_view backdrop, std::string_view panel, float panelDelay,
+                          std::string_view backButton);
 
     // ---- Continue offer (MenuController.continue.cpp) ---------------------------------------------
     void showContinue(bool stillInTutorial);
@@ -319,8 +323,6 @@ private:
     void hideVideoBackdrop();
     void forgetContinueChoices(bool dailyMission);
     void showBannersInSlots(const std::vector<std::string>& names);
-    void showBackedScreen(std::string_view backdrop, std::string_view panel, float panelDelay,
-                          std::string_view backButton);
     void openOptions(bool fromFitout);
     void reopenOptions();
     void storeSetting(const char* key, int value, const char* notification);

@@ -66,6 +66,7 @@ void MenuController::describeOptions(engine::Type<MenuController>& type) {
         .operation<&MenuController::backFromKeyboardControls>("backFromKeyboardControls")
         .operation<&MenuController::showCredits>("showCredits")
         .operation<&MenuController::backFromCredits>("backFromCredits")
+        .operation<&MenuController::reopenOptions>("reopenOptions")
         .operation<&MenuController::showDebugStatus>("showDebugStatus")
         .operation<&MenuController::showDevOptions>("showDevOptions")
         .operation<&MenuController::backFromDevOptions>("backFromDevOptions")

@@ -27,6 +27,7 @@ ENGINE_REGISTER(GameOverStatsDisplay);
 
 void ChangeLanguageTrigger::describe(engine::Type<ChangeLanguageTrigger>& type) {
     type.field<&ChangeLanguageTrigger::language>("language")
+        .field<&ChangeLanguageTrigger::currentMark>("currentMark")
         .operation<&ChangeLanguageTrigger::choose>("choose");
 }
 
@@ -39,6 +40,13 @@ void ChangeLanguageTrigger::choose() {
     if (auto* menus = MenuController::instance()) menus->hideLanguages();
     if (auto* logo = world().findObjectOfType<LogoMover>())
         logo->ShowTargetLogo(static_cast<int>(languages ? languages->currentLanguage : language));
+}
+
+void ChangeLanguageTrigger::showWhetherCurrent() {
+    if (!currentMark) return;
+    const auto* languages = LocalizationController::instance();
+    const bool current = languages && languages->currentLanguage == language;
+    if (currentMark->isActive() != current) currentMark->setActive(current);
 }
 
 void LanguagePanelAutoSelect::describe(engine::Type<LanguagePanelAutoSelect>&) {}

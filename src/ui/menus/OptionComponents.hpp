@@ -18,16 +18,23 @@ namespace zorbly {
 enum class SoundEventType : std::int32_t;
 
 /// A language button: a click or a submit switches the game to its language and closes the list.
+/// The button of the language in use shows its mark, so the list reads which one is current.
 class ChangeLanguageTrigger : public engine::Component,
                               public engine::ui::PointerClickHandler,
                               public engine::ui::SubmitHandler {
 public:
     Language language = Language::English;
+    engine::Ref<engine::SceneObject> currentMark;
 
     static void describe(engine::Type<ChangeLanguageTrigger>& type);
     void onPointerClick(engine::ui::PointerEvent& event) override;
     void onSubmit(engine::ui::BaseEvent& event) override;
     void choose();
+    void onEnable() override { showWhetherCurrent(); }
+    void update() override { showWhetherCurrent(); }
+
+private:
+    void showWhetherCurrent();
 };
 
 /// Selects the button of the language in use first when the language list comes up.

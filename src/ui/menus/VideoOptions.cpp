@@ -135,8 +135,16 @@ void VideoOptions::panelWillMoveIn() {
 }
 
 void VideoOptions::UpdateResDisplay() {
-    if (resolutions.empty())
+    if (resolutions.empty()) {
+        // Nothing to choose from (a display no larger than the window): the line still says what
+        // the window is, rather than stand empty.
+        const engine::Screen& display = screen();
+        if (resolutionText)
+            resolutionText->setText(
+                line("VIDEO_RESOLUTION_LINE", "Resolution is <1>",
+                     std::to_string(display.width) + "*" + std::to_string(display.height)));
         return VDebug::Log("[VIDEO OPTIONS] No resolutions found :( Can't update resolution setting");
+    }
     currResIndex = std::clamp(currResIndex, 0, static_cast<int>(resolutions.size()) - 1);
     const engine::DisplayMode& mode = resolutions[currResIndex];
     if (resolutionText)

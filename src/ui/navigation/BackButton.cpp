@@ -112,7 +112,11 @@ void BackButtonHandler::describe(engine::Type<BackButtonHandler>&) {}
 
 void BackButtonHandler::update() {
     if (!panels) panels = getComponent<PanelHelper>();
-    const bool escape = engine::Input::current().keyUp(engine::Key::Escape);
+    if (engine::Input::current().keyDown(engine::Key::Escape)) escapeDownFrame_ = frameNow();
+    bool escape = engine::Input::current().keyUp(engine::Key::Escape);
+    // A press that an exit button took as it went down has done its work: its release neither
+    // pauses the run behind the button's card nor quits the hangar the button led back to.
+    if (escape && escapeDownFrame_ >= 0 && ExitButton::lastTakenFrame() == escapeDownFrame_) escape = false;
     if (!escape && !actionPressed([](Actions& a) -> engine::Action& { return a.Menu; })) return;
     GameController* game = GameController::instance();
     MenuController* menus = MenuController::instance();
@@ -204,14 +208,13 @@ void UINavFrame::updateVisibility(bool forceReposition, int inputType) {
     auto* rect = selected ? selected->getComponent<engine::ui::RectTransform>() : nullptr;
     if (!rect || !current || !current->hasSelectable(selected->getComponent<engine::ui::Selectable>())) {
         selected = nullptr;
-    } else if (selected != lastSelected.get() || forceReposition) {
-        const engine::Rect area = rect->rect();
-        transform().setPosition(selected->transform().position());
-        if (rtf) rtf->sizeDelta = {area.width, area.height};
-        current->SetButtonGuide();
-        const engine::Vector3 at = transform().localPosition();
-        transform().setLocalPosition({at.x - rect->pivot.x * area.width + area.width * 0.5f,
-                                      at.y - rect->pivot.y * area.height + area.height * 0.5f, at.z});
+    } else {
+        // The frame follows the control wherever it goes (a banner sliding in, a list scrolling)
+        // and rings it as it is drawn, scaled or not.
+        const auto corners = rect->worldCorners();
+        const bool moved = corners != placedAround_;
+        if (selected != lastSelected.get() || forceReposition) current->SetButtonGuide();
+        if (moved || selected != lastSelected.get() || forceReposition) placeAround(corners);
     }
     const bool carouselNav =
         VendingButtonController::carouselNavSelected() || VendingButtonController::terrainNavSelected();
@@ -225,6 +228,26 @@ void UINavFrame::updateVisibility(bool forceReposition, int inputType) {
     lastSelected = selected;
 }
 
+void UINavFrame::placeAround(const std::array<engine::Vector3, 4>& corners) {
+    placedAround_ = corners;
+    const engine::Transform* parent = transform().parent();
+    engine::Vector3 low(1e30f, 1e30f, 0), high(-1e30f, -1e30f, 0);
+    for (const engine::Vector3& corner : corners) {
+        const engine::Vector3 local = parent ? parent->inverseTransformPoint(corner) : corner;
+        low = {std::min(low.x, local.x), std::min(low.y, local.y), 0};
+        high = {std::max(high.x, local.x), std::max(high.y, local.y), 0};
+    }
+    const engine::Vector3 at = transform().localPosition();
+    if (rtf) {
+        rtf->sizeDelta = {high.x - low.x, high.y - low.y};
+        const engine::Vector2 pivot = rtf->pivot;
+        transform().setLocalPosition(
+            {low.x + pivot.x * (high.x - low.x), low.y + pivot.y * (high.y - low.y), at.z});
+    } else {
+        transform().setLocalPosition({(low.x + high.x) / 2, (low.y + high.y) / 2, at.z});
+    }
+}
+
 // ---- Escape on exit buttons --------------------------------------------------------------------
 
 void ExitButton::describe(engine::Type<ExitButton>& type) { type.field<&ExitButton::button>("button"); }
@@ -232,11 +255,21 @@ void ExitButton::describe(engine::Type<ExitButton>& type) { type.field<&ExitButt
 void ExitButton::update() {
     if (!EnvironmentController::isPCversion()) return;
     if (!engine::Input::current().keyDown(engine::Key::Escape)) return;
+    if (lastTakenFrame() == frameNow()) return;  // one button for one press
     if (!button) button = getComponent<engine::ui::Button>();
     PanelUINavigation* current = PanelUINavigation::current();
     if (!button || !current || !current->hasSelectable(button.get())) return;
     BackButton::lastBackNavFrame() = frameNow();
+    lastTakenFrame() = frameNow();
     button->click();
+}
+
+std::int64_t& ExitButton::lastTakenFrame() {
+    struct Mark {
+        std::int64_t frame = -1;
+    };
+    static engine::PerWorld<Mark> mark;
+    return mark->frame;
 }
 
 }  // namespace zorbly

@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.hpp"
+#include "engine/values/Vector3.hpp"
 
 namespace engine::ui {
 class Button;
@@ -52,6 +54,9 @@ public:
     void update() override;
     bool backButtonInUI();
     bool backFromFitout();
+
+private:
+    std::int64_t escapeDownFrame_ = -1;  // when the Escape press that is held went down
 };
 
 /// The highlight drawn around the selected control on desktop editions while a keyboard or
@@ -71,7 +76,10 @@ public:
     void updateVisibility(bool forceReposition, int inputType = -1);
 
 private:
+    void placeAround(const std::array<engine::Vector3, 4>& corners);
+
     bool booted_ = false;
+    std::array<engine::Vector3, 4> placedAround_{};  // the world corners of the control last ringed
 };
 
 /// Clicks its button when Escape goes down on a desktop edition and the button belongs to the
@@ -82,6 +90,8 @@ public:
 
     static void describe(engine::Type<ExitButton>& type);
     void update() override;
+    /// The frame in which Escape last went down and an exit button took it.
+    static std::int64_t& lastTakenFrame();
 };
 
 }  // namespace zorbly

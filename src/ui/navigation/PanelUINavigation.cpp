@@ -7,6 +7,7 @@
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/events/EventSystem.hpp"
 #include "engine/ui/events/UIInputModule.hpp"
@@ -241,12 +242,20 @@ void PanelUINavigation::panelWillMoveIn() {
     });
 }
 
+// A selection whose picture does not show it as highlighted is made again, at once and once more
+// in the next frame, so that it shows as the panel settles.
 void PanelUINavigation::panelDidMoveIn() {
     if (!isCurrent()) return;
     Selectable* selected = selectedControl();
-    if (!selected || !selected->targetGraphic) return;
-    auto* system = events();
-    system->setSelected(nullptr);
+    const auto* image = selected ? dynamic_cast<const engine::ui::Image*>(selected->graphic()) : nullptr;
+    if (!image) return;
+    if (image->sprite.get() != selected->spriteState.highlightedSprite.get()) {
+        events()->setSelected(nullptr);
+        engine::Ref<Selectable> again = selected;
+        AnimationHelper::playOnNextFrame(*AnimationHelper::Instance(), [again] {
+            if (again) again->select();
+        });
+    }
     selected->select();
     Tarnwick::NotificationServer::instance().postNotification(CURRENT_UI_PANEL_MOVED_IN_NOTIFICATION);
 }

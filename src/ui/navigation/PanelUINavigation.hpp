@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ public:
     static bool& debug();
 
     bool isCurrent() const { return current() == this; }
+    /// The tickets, share or back button that the panel takes in from outside.
+    bool isSharedButton(const Control* control) const;
     bool canNavigateBack() const;
     const std::vector<engine::Ref<Control>>& bannerButtons() const { return _bannerButtons; }
     void setBannerButtons(std::vector<engine::Ref<Control>> buttons);
@@ -88,6 +91,14 @@ public:
     static float VerticalScrollDeltaToCoverElement(engine::ui::ScrollRect& scroll,
                                                    engine::SceneObject& element);
     void cancelAutoScroll();
+    /// Where one step of the keys or the pad from a usable control of the panel takes the
+    /// selection, as the per-frame handling would, without taking it: the control itself when the
+    /// step changes a slider's value or the list's entry instead, none when nothing is that way.
+    Control* stepTarget(Control* from, Direction direction) const;
+    /// The control the keys start on when nothing of the panel is selected: the default control,
+    /// as the panel's default selector chooses it, or when that is not usable the one that takes
+    /// its place; none when the panel shows no usable control.
+    Control* keysStartOn() const;
 
 private:
     using SetOf = std::map<const Control*, std::vector<Control*>>;
@@ -125,12 +136,16 @@ private:
     Control* usableControl(Control* control);
     /// One step of keyboard or gamepad navigation from the control, or its selection.
     void moveWithKeys(Control* control);
+    void submitFirstPress();
+    std::int64_t lastActedFrame_ = -2, actingSince_ = 0;  // the frames it handled input in, without a gap
     void regenerateBanners();
     void stepSlider(engine::ui::Slider& slider, Direction direction);
+    /// The usable control a step that way reaches past unusable ones, none when it comes round
+    /// to where it was.
+    Control* reachable(Control* from, Direction direction) const;
     /// Whether a control that way took the selection.
     bool stepSelection(Control* from, Direction direction);
     void stepSelectionOrList(Control* from, Direction direction);
-    bool isSharedButton(const Control* control) const;
     Control* firstUsable() const;
     void followWithScroll(Control& control);
     void redirectSubmit(Control* control);

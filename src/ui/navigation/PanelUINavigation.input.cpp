@@ -6,6 +6,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/events/EventSystem.hpp"
+#include "engine/ui/events/UIInputModule.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "engine/ui/widgets/ScrollRect.hpp"
 #include "engine/ui/widgets/Slider.hpp"
@@ -74,6 +75,9 @@ std::string nameOf(const engine::SceneObject* object) { return object ? object->
 // Only the current panel acts, and only while it is fully in.
 void PanelUINavigation::update() {
     if (!isCurrent() || !panel || !panel->panelIsIn || panel->onTheWayOut) return;
+    const std::int64_t frame = world().frameCount();
+    if (lastActedFrame_ != frame - 1) actingSince_ = frame;
+    lastActedFrame_ = frame;
     if (scrollPanel) handleScroll();
     if (isModalDialog)
         handleModal();
@@ -101,7 +105,10 @@ void PanelUINavigation::handleModal() {
     auto* system = events();
     Selectable* selected = selectableOf(system ? system->currentSelected() : nullptr);
     if (!navigatingWithKeys()) return;
-    if (!selected || !hasSelectable(selected)) defaultSelectable->select();
+    if (!selected || !hasSelectable(selected)) {
+        defaultSelectable->select();
+        submitFirstPress();
+    }
     auto* button = dynamic_cast<engine::ui::Button*>(selected);
     if (!button) return;
     if (actionPressed([](Actions& a) -> engine::Action& { return a.UISubmit; }))
@@ -142,11 +149,24 @@ void PanelUINavigation::handleButtons() {
     if (navigatingWithKeys()) {
         control = usableControl(control ? control : selectableOf(selected));
         moveWithKeys(control);
+        submitFirstPress();
     } else if (system && system->currentSelected()) {
         system->setSelected(nullptr);
     }
     redirectSubmit(control);
     lastSelected = system ? system->currentSelected() : nullptr;
+}
+
+// The press of Return or the pad's button that switched to the keys found nothing selected: the
+// control the keys start on takes it, so that the first press does what it says. A press made
+// before the panel was there to take it (fire held as a screen comes in) is not handed on.
+void PanelUINavigation::submitFirstPress() {
+    auto* module = engine::ui::UIInputModule::current();
+    auto* system = events();
+    if (!module || !system || !system->currentSelected() || !module->takeUnclaimedSubmit(actingSince_))
+        return;
+    log("first press submits " + system->currentSelected()->name());
+    module->submit();
 }
 
 PanelUINavigation::Control* PanelUINavigation::takeOverExternalSelection(engine::SceneObject* selected) {
@@ -156,6 +176,15 @@ PanelUINavigation::Control* PanelUINavigation::takeOverExternalSelection(engine:
         previous && !isUsable(previous) ? firstActiveInToggleSet(previous, nullptr) : nullptr;
     lastSelected = selected;
     return replacement;
+}
+
+PanelUINavigation::Control* PanelUINavigation::keysStartOn() const {
+    Control* chosen = defaultSelector ? defaultSelector->defaultSelectable() : nullptr;
+    if (!chosen) chosen = defaultSelectable.get();
+    if (!chosen) return nullptr;
+    if (!hasSelectable(chosen) || isUsable(chosen)) return chosen;  // selected, though the graph lacks it
+    if (Control* member = firstActiveInToggleSet(chosen, nullptr)) return member;
+    return firstUsable();
 }
 
 PanelUINavigation::Control* PanelUINavigation::usableControl(Control* control) {
@@ -219,7 +248,7 @@ void PanelUINavigation::stepSlider(engine::ui::Slider& slider, Direction directi
     slider.setValue(slider.value() + step);
 }
 
-bool PanelUINavigation::stepSelection(Control* from, Direction direction) {
+PanelUINavigation::Control* PanelUINavigation::reachable(Control* from, Direction direction) const {
     Control* next = nextSelectableForDirection(from, direction);
     for (int skips = 0; next && !isUsable(next); ++skips) {
         if (skips == maximumSkips) {
@@ -230,7 +259,21 @@ bool PanelUINavigation::stepSelection(Control* from, Direction direction) {
         Control* sibling = firstActiveInToggleSet(next, from);
         next = sibling ? sibling : nextSelectableForDirection(next, direction);
     }
-    if (!isUsable(next) || next == from) return false;  // round past unusable ones to where it was
+    return isUsable(next) && next != from ? next : nullptr;  // round past unusable ones to where it was
+}
+
+PanelUINavigation::Control* PanelUINavigation::stepTarget(Control* from, Direction direction) const {
+    if (!from || direction == Direction::none) return nullptr;
+    auto* slider = dynamic_cast<engine::ui::Slider*>(from);
+    if (slider && navDirIsVertical(direction) == sliderIsVertical(*slider)) return from;
+    Control* next = reachable(from, direction);
+    if (scrollPanel && navDirIsVertical(direction) && (!next || isSharedButton(next))) return from;
+    return next;
+}
+
+bool PanelUINavigation::stepSelection(Control* from, Direction direction) {
+    Control* next = reachable(from, direction);
+    if (!next) return false;
     next->select();
     followWithScroll(*next);
     return true;

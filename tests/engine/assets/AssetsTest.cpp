@@ -41,6 +41,13 @@ TEST_F(Assets, TextsKeepTheirLineEndingsAndFoldersJoinInNameOrder) {
     EXPECT_EQ(content().text("notes").text(), "one\r\ntwo\r\n");
     EXPECT_EQ(content().text("config").text(), "core = 1\nfirst = 1\r\nshop = 1\n");
     EXPECT_EQ(content().text("config/sub/c").text(), "never\n");
+    // Each line of the whole is known by its own file and line, the added line break counted.
+    const TextAsset& joined = content().text("config");
+    const std::string folder = content().folder() + "/config/";
+    EXPECT_EQ(joined.placeOfLine(0), folder + "a.core.lua:1");
+    EXPECT_EQ(joined.placeOfLine(1), folder + "a.lua:1");
+    EXPECT_EQ(joined.placeOfLine(2), folder + "b-shop.lua:1");
+    EXPECT_EQ(content().text("notes").placeOfLine(1), content().folder() + "/notes.txt:2");
 }
 
 /// Makes a blob from any file of its endings, refusing the text "bad".

@@ -82,7 +82,8 @@ TEST_F(StoredSettingsFile, WritesOnFlushOrWhenDestroyedAndRemembersDeletions) {
     EXPECT_FALSE(open()->hasKey("b"));
 }
 
-TEST_F(StoredSettingsFile, ADamagedFileGivesTheDefaultsAndAWarning) {
+// The damaged file is kept aside before the defaults are written where it was: each one in turn.
+TEST_F(StoredSettingsFile, ADamagedFileGivesTheDefaultsAndAWarningAndIsKept) {
     const std::vector<std::string> damaged = {
         "",                                  // empty
         "garbage",                           // no header
@@ -100,7 +101,11 @@ TEST_F(StoredSettingsFile, ADamagedFileGivesTheDefaultsAndAWarning) {
         EXPECT_FALSE(settings->hasKey("count"));
         EXPECT_FALSE(settings->hasKey("name"));
         EXPECT_EQ(log->count(LogKind::warning), before + 1);
+        EXPECT_FALSE(files->exists(path));
     }
+    EXPECT_EQ(files->read(path + ".damaged"), damaged[0]);
+    for (std::size_t copy = 2; copy <= damaged.size(); ++copy)
+        EXPECT_EQ(files->read(path + ".damaged-" + std::to_string(copy)), damaged[copy - 1]);
     auto settings = open();
     settings->setInt("count", 4);
     settings->flush();

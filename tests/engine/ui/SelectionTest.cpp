@@ -82,6 +82,44 @@ TEST_F(SelectionTest, StepsFollowExplicitLinksOrTheNearestControlThatWay) {
     }
 }
 
+// A screen of rows of unequal widths, as the hangar has them: an arrow goes to the nearest control
+// whose rectangle lies that way from the edge of the one it leaves, so Up from any button of the
+// bottom row reaches the wide button above it, not the one in line with it further up.
+TEST_F(SelectionTest, AnArrowGoesToTheNearestControlLyingThatWay) {
+    //   PILOTS        BOOST
+    //      [    PLAY     ]
+    //   PR  GO  GI  SC  EX
+    Button& pilots = button("Pilots", Rect(50, 800, 300, 100));
+    Button& boost = button("Boost", Rect(400, 800, 300, 100));
+    Button& play = button("Play", Rect(100, 260, 500, 140));
+    Button& prizes = button("Prizes", Rect(20, 100, 120, 100));
+    Button& gold = button("Gold", Rect(160, 100, 120, 100));
+    Button& gift = button("Gift", Rect(300, 100, 120, 100));
+    button("Scores", Rect(440, 100, 120, 100));
+    Button& exit = button("Exit", Rect(580, 100, 120, 100));
+    struct Step {
+        Button* from;
+        MoveDirection direction;
+        Button* to;  // none: a dead end
+    };
+    const Step steps[] = {
+        {&prizes, MoveDirection::up, &play},     {&exit, MoveDirection::up, &play},
+        {&gift, MoveDirection::up, &play},       {&play, MoveDirection::down, &gift},  // the one in line
+        {&play, MoveDirection::up, &pilots},     {&boost, MoveDirection::down, &play},
+        {&pilots, MoveDirection::right, &boost}, {&prizes, MoveDirection::right, &gold},
+        {&gold, MoveDirection::left, &prizes},   {&prizes, MoveDirection::down, nullptr},
+        {&prizes, MoveDirection::left, nullptr}, {&pilots, MoveDirection::up, nullptr},
+        {&play, MoveDirection::left, nullptr},  // Prizes is below it, not beside it
+    };
+    for (const Step& step : steps) {
+        step.from->select();
+        input_->navigate(step.direction);
+        Button* expected = step.to ? step.to : step.from;
+        EXPECT_EQ(events_->currentSelected(), &expected->sceneObject())
+            << step.from->sceneObject().name() << " " << static_cast<int>(step.direction);
+    }
+}
+
 TEST_F(SelectionTest, NavigationSelectsTheFirstControlAndLeavesTheSelectionToExternalCode) {
     Button& a = button("A", Rect(100, 600, 100, 50));
     button("B", Rect(100, 300, 100, 50));

@@ -6,6 +6,7 @@
 #include "engine/ui/UIFixture.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "ui/panels/BannerSlot.hpp"
 
 using namespace engine;
 using namespace engine::ui;
@@ -88,6 +89,23 @@ TEST_F(LayoutCheckTest, TwoButtonsThatShareAreaOverlapAndOneInsideAnotherDoesNot
     EXPECT_THAT(found,
                 Contains(fault("overlap", "/Menus/Panel/Play", "lies on the control /Menus/Panel/Shop")));
     EXPECT_THAT(found, testing::Not(Contains(Field(&playtest::LayoutFault::path, "/Menus/Panel/Card/Tap"))));
+}
+
+TEST_F(LayoutCheckTest, BannersStackedCloserThanTheirHeightOverlap) {
+    auto strip = [&](std::string name, float y) {
+        RectTransform& slot = rect(panel(), std::move(name), {0, 0}, {1, 1}, {}, {0, 0});
+        RectTransform& banner = rect(slot, "Banner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {480, 120});
+        banner.sceneObject().addComponent<Image>();
+        slot.sceneObject().addComponent<zorbly::BannerSlot>().banner = &banner.sceneObject();
+    };
+    strip("Offer", 110);
+    strip("Gift", 0);
+    strip("Box", 300);
+    const auto found = faults();
+    EXPECT_THAT(found, Contains(fault("overlap", "/Menus/Panel/Offer/Banner",
+                                      "lies on the banner /Menus/Panel/Gift/Banner")));
+    EXPECT_THAT(found,
+                testing::Not(Contains(Field(&playtest::LayoutFault::path, "/Menus/Panel/Box/Banner"))));
 }
 
 TEST_F(LayoutCheckTest, APriceLeftEmptyAndItsLonelyCoinAreBothFaults) {

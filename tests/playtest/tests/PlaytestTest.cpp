@@ -228,6 +228,7 @@ TEST(Playtest, TheShippedContentPassesItsOwnChecks) {
     const ContentFindings found = findContentFaults(PlaytestOptions{});
     EXPECT_TRUE(found.booted);
     EXPECT_EQ(found.contentErrors, std::vector<std::string>{});
+    EXPECT_EQ(found.configurationErrors, std::vector<std::string>{});
     EXPECT_EQ(found.playbookErrors, std::vector<std::string>{});
     EXPECT_EQ(found.missingTexts, std::vector<std::string>{});
     EXPECT_EQ(found.playErrors, std::vector<std::string>{});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/EnvironmentController.hpp"
+#include "config/LocalizationController.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/text/Text.hpp"
@@ -146,6 +147,29 @@ TEST_F(ScreenPiecesTest, ChoosingALanguageShowsItsTitleLogo) {
     trigger.choose();
     EXPECT_TRUE(logo.logo_EN->isActive());
     EXPECT_FALSE(logo.logo_HK->isActive());
+}
+
+// The language list marks the button of the language in use, and only that one, as it changes.
+TEST_F(ScreenPiecesTest, TheLanguageListMarksTheLanguageInUse) {
+    auto& languages = world.createObject("Localization").addComponent<LocalizationController>();
+    languages.currentLanguage = Language::English;
+    std::vector<ChangeLanguageTrigger*> triggers;
+    for (Language language : {Language::English, Language::Spanish, Language::Japanese}) {
+        auto& trigger = world.createObject("Button").addComponent<ChangeLanguageTrigger>();
+        trigger.language = language;
+        trigger.currentMark = &world.createObject("Current", &trigger.transform());
+        triggers.push_back(&trigger);
+    }
+    auto marked = [&] {
+        std::vector<bool> shown;
+        for (auto* trigger : triggers) shown.push_back(trigger->currentMark->isActive());
+        return shown;
+    };
+    step();
+    EXPECT_EQ(marked(), (std::vector<bool>{true, false, false}));
+    languages.currentLanguage = Language::Japanese;
+    step();
+    EXPECT_EQ(marked(), (std::vector<bool>{false, false, true}));
 }
 
 }  // namespace

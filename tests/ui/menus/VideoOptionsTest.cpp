@@ -4,6 +4,7 @@
 
 #include "engine/platform/Screen.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "ui/PanelFixture.hpp"
 
@@ -52,6 +53,20 @@ TEST_F(VideoOptionsTest, ApplyingAnotherChoiceKeepsAWindowSizeThatIsNotListed) {
     video.SetResolution(0);
     video.Apply();
     EXPECT_EQ(screen.width, 1920);
+}
+
+// A display no taller than 600 offers nothing; the line names the window instead of standing empty.
+TEST_F(VideoOptionsTest, WithNothingToOfferTheLineNamesTheWindow) {
+    engine::Screen& screen = engine::Screen::current();
+    screen.currentResolution = {900, 600, 60};
+    screen.resolutions = {{900, 600, 60}};
+    screen.width = 900;
+    screen.height = 600;
+    auto& label = world.createObject("Resolution").addComponent<engine::ui::Text>();
+    video.resolutionText = &label;
+    video.panelWillMoveIn();
+    EXPECT_TRUE(video.resolutions.empty());
+    EXPECT_EQ(label.text, "Resolution is 900*600");
 }
 
 TEST_F(VideoOptionsTest, SmoothingAndVerticalSyncAreStored) {

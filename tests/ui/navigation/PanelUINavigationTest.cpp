@@ -3,16 +3,30 @@
 #include <gtest/gtest.h>
 
 #include "economy/vending/VendingButtonController.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/scene/Type.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/events/EventSystem.hpp"
+#include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "foundation/events/NotificationServer.hpp"
 #include "input/ControllerSupportManager.hpp"
 #include "ui/PanelFixture.hpp"
 #include "ui/navigation/BackButton.hpp"
 #include "ui/panels/PanelMover.hpp"
 
 namespace zorbly::testing {
+
+/// Counts the selections its control takes.
+class SelectCounter : public engine::Component, public engine::ui::SelectHandler {
+public:
+    int selections = 0;
+    static void describe(engine::Type<SelectCounter>&) {}
+    void onSelect(engine::ui::BaseEvent&) override { ++selections; }
+};
+ENGINE_REGISTER(SelectCounter);
+
 namespace {
 
 class PanelUINavigationTest : public PanelFixture {
@@ -168,6 +182,47 @@ TEST_F(PanelUINavigationTest, TheNavigationFrameHidesOnTheCarouselsOwnRow) {
     events.setSelected(&row.sceneObject());
     frame.updateVisibility(false, keyboard);
     EXPECT_FALSE(edge.enabled());
+}
+
+// A panel that settles in makes its selection again when the selection's picture is not the
+// highlighted one: at once, and once more a frame later; a selection shown otherwise than by a
+// picture is left as it is, and nothing is told of the panel's arrival.
+TEST_F(PanelUINavigationTest, ASettledPanelSelectsAgainWhenItsPictureIsNotTheHighlightedOne) {
+    auto& events = world.createObject("Events").addComponent<engine::ui::EventSystem>();
+    int arrivals = 0;
+    auto& hub = Tarnwick::NotificationServer::instance();
+    hub.addObserver(engine::Ref<engine::Object>(&root),
+                    PanelUINavigation::CURRENT_UI_PANEL_MOVED_IN_NOTIFICATION, [&arrivals] { ++arrivals; });
+    auto& pictured = button(middle, "Pictured", 0);
+    auto& image = pictured.sceneObject().addComponent<engine::ui::Image>();
+    image.sprite = &engine::Texture::white();
+    auto& counter = pictured.sceneObject().addComponent<SelectCounter>();
+    middle.movePanelIn();
+    step(2);
+    struct Case {
+        engine::TextureSource* highlighted;
+        int selectionsAtOnce;
+        bool selectedAFrameLater;  // after other code cleared the selection in the meantime
+    };
+    for (const Case& c :
+         {Case{&engine::Texture::softDot(), 1, true}, Case{&engine::Texture::white(), 0, false}}) {
+        pictured.spriteState.highlightedSprite = c.highlighted;
+        events.setSelected(&pictured.sceneObject());
+        counter.selections = 0;
+        nav(middle)->panelDidMoveIn();
+        EXPECT_EQ(counter.selections, c.selectionsAtOnce);
+        EXPECT_EQ(events.currentSelected(), &pictured.sceneObject());
+        events.setSelected(nullptr);
+        step(2);
+        EXPECT_EQ(events.currentSelected() == &pictured.sceneObject(), c.selectedAFrameLater);
+    }
+    EXPECT_EQ(arrivals, 2);
+
+    auto& worded = button(middle, "Worded", 100);
+    worded.targetGraphic = &worded.sceneObject().addComponent<engine::ui::Text>();
+    events.setSelected(&worded.sceneObject());
+    nav(middle)->panelDidMoveIn();
+    EXPECT_EQ(arrivals, 2);
 }
 
 }  // namespace

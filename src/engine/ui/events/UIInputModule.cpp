@@ -195,8 +195,21 @@ void UIInputModule::navigate(MoveDirection direction) {
 
 void UIInputModule::submit() {
     BaseEvent event;
-    if (EventSystem* system = eventSystem())
-        execute(system->currentSelected(), &SubmitHandler::onSubmit, event);
+    EventSystem* system = eventSystem();
+    if (!system) return;
+    if (!system->currentSelected()) {
+        if (const World* world = World::currentOrNull()) unclaimedSubmitFrame_ = world->frameCount();
+        return;
+    }
+    execute(system->currentSelected(), &SubmitHandler::onSubmit, event);
+}
+
+bool UIInputModule::takeUnclaimedSubmit(std::int64_t since) {
+    const World* world = World::currentOrNull();
+    if (!world || unclaimedSubmitFrame_ < since || world->frameCount() - unclaimedSubmitFrame_ > 1)
+        return false;
+    unclaimedSubmitFrame_ = -2;
+    return true;
 }
 
 void UIInputModule::cancel() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Component.hpp"
@@ -36,6 +37,11 @@ public:
     void navigate(MoveDirection direction);
     void submit();
     void cancel();
+    /// Whether a submit came in this frame or the one before, and not before frame `since`, while
+    /// nothing was selected, so that no control took it; it is then forgotten.
+    /// Navigation that selects its default control as the keys take over hands that first press on
+    /// to it.
+    bool takeUnclaimedSubmit(std::int64_t since);
 
     bool allowMouseInput() const { return allowMouseInput_; }
     /// Switched off, every pointer first gets its up (with no click) and its exit, and pointer
@@ -66,6 +72,7 @@ private:
     bool allowMouseInput_ = true;
     std::vector<PointerEvent> pointers_;
     int clears_ = 0;
+    std::int64_t unclaimedSubmitFrame_ = -2;
 };
 
 }  // namespace engine::ui

@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/Selectable.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Texture.hpp"
 #include "engine/scene/PerWorld.hpp"
@@ -247,37 +248,64 @@ Selectable* Selectable::findSelectableOnLeft() const { return findSelectable(Mov
 Selectable* Selectable::findSelectableOnRight() const { return findSelectable(MoveDirection::right); }
 
 namespace {
-/// The centre of a control's rectangle in world space.
-Vector3 centreOf(const Selectable& s) {
-    const RectTransform* rect = s.getComponent<RectTransform>();
-    return rect ? s.transform().transformPoint(Vector3(rect->rect().center().x, rect->rect().center().y, 0))
-                : s.transform().position();
+
+/// A stretch of one axis.
+struct Span {
+    float lo, hi;
+    float centre() const { return (lo + hi) * 0.5f; }
+    /// How far apart two stretches are: 0 when they overlap.
+    float gapTo(Span other) const { return std::max({0.0f, other.lo - hi, lo - other.hi}); }
+};
+
+/// A rectangle seen from a control, its stretch along a step's direction and across it.
+struct Extent {
+    Span along, across;
+};
+
+/// The bounds of a control in `viewer`'s plane, measured along and across `direction`.
+Extent extentOf(const Selectable& control, const Transform& viewer, Vector2 direction) {
+    const Vector2 side(-direction.y, direction.x);
+    Extent extent{{1e30f, -1e30f}, {1e30f, -1e30f}};
+    auto add = [&](Vector3 world) {
+        const Vector3 local = viewer.inverseTransformPoint(world);
+        const Vector2 p(local.x, local.y);
+        const float a = Vector2::dot(p, direction), c = Vector2::dot(p, side);
+        extent.along = {std::min(extent.along.lo, a), std::max(extent.along.hi, a)};
+        extent.across = {std::min(extent.across.lo, c), std::max(extent.across.hi, c)};
+    };
+    if (const auto* rect = control.getComponent<RectTransform>())
+        for (const Vector3& corner : rect->worldCorners()) add(corner);
+    else
+        add(control.transform().position());
+    return extent;
 }
+
 }  // namespace
 
-/// The usable control that lies most nearly that way from the edge of this one: the one with the
-/// best distance along the direction over the squared distance.
 Selectable* Selectable::findByPosition(Vector2 localDirection,
                                        std::span<Selectable* const> candidates) const {
-    const RectTransform* rect = getComponent<RectTransform>();
-    const Vector3 direction = transform().rotation() * Vector3(localDirection.x, localDirection.y, 0);
-    Vector3 from = transform().position();
-    if (rect) {
-        const Rect r = rect->rect();
-        const Vector2 edge = r.center() + localDirection * (r.size() * 0.5f);
-        from = transform().transformPoint({edge.x, edge.y, 0});
-    }
+    const Extent mine = extentOf(*this, transform(), localDirection);
     Selectable* best = nullptr;
-    float bestScore = 0;
+    float bestDistance = 0, bestOffset = 0;
     for (Selectable* other : candidates) {
         if (other == this || !other->isActiveAndEnabled() || !other->isInteractable() ||
             other->navigation.mode == NavigationMode::none)
             continue;
-        const Vector3 towards = centreOf(*other) - from;
-        const float along = Vector3::dot(direction, towards);
-        if (along <= 0) continue;
-        const float score = along / std::max(towards.sqrMagnitude(), 1e-6f);
-        if (score > bestScore) best = other, bestScore = score;
+        const Extent theirs = extentOf(*other, transform(), localDirection);
+        // Its middle lies beyond this control's edge, and within the cone from that edge.
+        const float reach = theirs.along.centre() - mine.along.hi;
+        const float aside = mine.across.gapTo(theirs.across);
+        if (!(reach > 0 && aside <= reach)) continue;  // also when a scale of zero leaves no plane
+        const float ahead = std::max(0.0f, theirs.along.lo - mine.along.hi);
+        const float distance = std::sqrt(ahead * ahead + aside * aside);
+        const float offset = std::abs(theirs.across.centre() - mine.across.centre());
+        constexpr float asNear = 0.5f;  // units of the control's plane
+        if (!best || distance < bestDistance - asNear ||
+            (distance <= bestDistance + asNear && offset < bestOffset)) {
+            best = other;
+            bestDistance = distance;
+            bestOffset = offset;
+        }
     }
     return best;
 }

@@ -86,12 +86,16 @@ public:
     bool isInteractable() const;
     void setInteractable(bool value);
     SelectionState currentState() const;
+    /// The graphic that shows its state: `targetGraphic`, else the one on its object.
+    Graphic* graphic() const;
     /// Makes it the current selection.
     void select();
     bool isSelected() const;
 
     /// The neighbour a step in that direction reaches: the explicit link, or the nearest usable
-    /// control that way.
+    /// control that way: of those whose rectangle lies within a quarter turn of the direction
+    /// (45 degrees either side, measured from this control's edge), the one whose rectangle is
+    /// nearest; of two as near, the one more in line.
     Selectable* findSelectableOnUp() const;
     Selectable* findSelectableOnDown() const;
     Selectable* findSelectableOnLeft() const;
@@ -126,7 +130,6 @@ protected:
 
 private:
     Selectable* findByPosition(Vector2 localDirection, std::span<Selectable* const> candidates) const;
-    Graphic* graphic() const;
 
     bool pointerInside_ = false;
     bool pointerDown_ = false;

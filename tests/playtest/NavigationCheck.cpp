@@ -1,0 +1,325 @@
+#include "NavigationCheck.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <set>
+
+#include "economy/vending/VendingButtonController.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/events/EventSystem.hpp"
+#include "engine/ui/widgets/Button.hpp"
+#include "engine/ui/widgets/Selectable.hpp"
+#include "engine/ui/widgets/Slider.hpp"
+#include "input/ControllerSupportManager.hpp"
+#include "ui/menus/ContinuePanelThermometer.hpp"
+#include "ui/navigation/BackButton.hpp"
+#include "ui/navigation/PanelUINavigation.hpp"
+#include "ui/panels/PanelMover.hpp"
+
+namespace playtest {
+
+using namespace zorbly;
+
+using engine::ui::Selectable;
+using Direction = engine::ui::MoveDirection;
+
+namespace {
+
+constexpr Direction directions[] = {Direction::left, Direction::up, Direction::right, Direction::down};
+
+const char* nameOf(Direction direction) {
+    switch (direction) {
+        case Direction::left:
+            return "Left";
+        case Direction::up:
+            return "Up";
+        case Direction::right:
+            return "Right";
+        case Direction::down:
+            return "Down";
+        case Direction::none:
+            break;
+    }
+    return "None";
+}
+
+bool usable(const Selectable* control) {
+    return control && control->sceneObject().isActiveInHierarchy() && control->isInteractable() &&
+           control->navigation.mode != engine::ui::NavigationMode::none;
+}
+
+/// A control's bounds on the screen's plane.
+struct Box {
+    float left, bottom, right, top;
+    float width() const { return right - left; }
+    float height() const { return top - bottom; }
+};
+
+Box boxOf(const engine::SceneObject& object) {
+    const auto* rect = object.getComponent<engine::ui::RectTransform>();
+    if (!rect) {
+        const engine::Vector3 at = object.transform().position();
+        return {at.x, at.y, at.x, at.y};
+    }
+    Box box{1e30f, 1e30f, -1e30f, -1e30f};
+    for (const engine::Vector3& corner : rect->worldCorners()) {
+        box.left = std::min(box.left, corner.x);
+        box.right = std::max(box.right, corner.x);
+        box.bottom = std::min(box.bottom, corner.y);
+        box.top = std::max(box.top, corner.y);
+    }
+    return box;
+}
+
+/// How a box lies from another, seen along a step: the far edge of the one stepped from, and the
+/// other's stretch along the step and across it.
+struct Seen {
+    float edge;              // the leading edge of the control stepped from
+    float nearSide, middle;  // the other's nearer edge and its middle, along the step
+    float aside;             // the gap across the step; 0 when they overlap across it
+};
+
+Seen seenFrom(const Box& from, const Box& to, Direction direction) {
+    auto gap = [](float lo1, float hi1, float lo2, float hi2) {
+        return std::max({0.0f, lo2 - hi1, lo1 - hi2});
+    };
+    const float acrossX = gap(from.left, from.right, to.left, to.right);
+    const float acrossY = gap(from.bottom, from.top, to.bottom, to.top);
+    switch (direction) {
+        case Direction::up:
+            return {from.top, to.bottom, (to.bottom + to.top) / 2, acrossX};
+        case Direction::down:
+            return {-from.bottom, -to.top, -(to.bottom + to.top) / 2, acrossX};
+        case Direction::right:
+            return {from.right, to.left, (to.left + to.right) / 2, acrossY};
+        default:
+            return {-from.left, -to.right, -(to.left + to.right) / 2, acrossY};
+    }
+}
+
+/// Whether the other lies that way: its middle beyond the edge, within 45 degrees of the step.
+bool liesThatWay(const Seen& seen) {
+    const float reach = seen.middle - seen.edge;
+    return reach > 0 && seen.aside <= reach;
+}
+
+float distance(const Seen& seen) {
+    const float ahead = std::max(0.0f, seen.nearSide - seen.edge);
+    return std::hypot(ahead, seen.aside);
+}
+
+/// Relative luminance, for the contrast of two colours as the eye reads it.
+float luminance(engine::Color c) {
+    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+
+float contrast(engine::Color a, engine::Color b) {
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+class Audit {
+public:
+    Audit(PanelUINavigation& panel, const NavigationAuditOptions& options)
+        : panel_(panel), options_(options) {}
+
+    std::vector<NavigationFault> run() {
+        for (Selectable* control : panel_.selectables)
+            if (usable(control)) controls_.push_back(control);
+        if (controls_.empty()) {
+            checkBack();
+            return faults_;
+        }
+        Selectable* start = startingControl();
+        const std::set<Selectable*> reached = walkFrom(start);
+        for (Selectable* control : controls_)
+            if (!reached.contains(control))
+                fault(*control,
+                      "no arrow reaches it from " + start->sceneObject().name() + ", where the keys start");
+        for (Selectable* control : controls_) checkSteps(*control);
+        checkFocus();
+        checkBack();
+        return faults_;
+    }
+
+private:
+    void fault(const Selectable& control, std::string message) {
+        faults_.push_back({panel_.sceneObject().name(), control.sceneObject().path(), std::move(message),
+                           &control.sceneObject()});
+    }
+    void panelFault(std::string message) {
+        faults_.push_back({panel_.sceneObject().name(), panel_.sceneObject().path(), std::move(message),
+                           &panel_.sceneObject()});
+    }
+
+    Selectable* startingControl() {
+        Selectable* start = panel_.keysStartOn();
+        if (usable(start) && panel_.hasSelectable(start)) return start;
+        const Selectable* chosen = panel_.defaultSelectable.get();
+        panelFault("the keys start on no control that is shown: its default control is " +
+                   std::string(chosen ? chosen->sceneObject().name() + ", not usable" : "none"));
+        return controls_.front();
+    }
+
+    std::set<Selectable*> walkFrom(Selectable* start) {
+        std::set<Selectable*> reached{start};
+        std::deque<Selectable*> open{start};
+        while (!open.empty()) {
+            Selectable* from = open.front();
+            open.pop_front();
+            for (Direction direction : directions) {
+                Selectable* to = panel_.stepTarget(from, direction);
+                if (to && usable(to) && reached.insert(to).second) open.push_back(to);
+            }
+        }
+        return reached;
+    }
+
+    /// Whether the controls' positions decide a step that way: no link written for it, a control
+    /// that finds its neighbours that way, and a step that moves the selection.
+    bool positionDecides(const Selectable& control, Direction direction) const {
+        using Mode = engine::ui::NavigationMode;
+        const engine::ui::Navigation& links = control.navigation;
+        const bool vertical = direction == Direction::up || direction == Direction::down;
+        if (panel_.isSharedButton(&control)) return false;  // wired by the panel's own rules
+        if (links.mode == Mode::explicitLinks || links.mode == Mode::none) return false;
+        if (links.mode == (vertical ? Mode::horizontal : Mode::vertical)) return false;
+        const engine::Ref<Selectable>& written = direction == Direction::left    ? links.selectOnLeft
+                                                 : direction == Direction::right ? links.selectOnRight
+                                                 : direction == Direction::up    ? links.selectOnUp
+                                                                                 : links.selectOnDown;
+        if (written) return false;
+        if (const auto* slider = dynamic_cast<const engine::ui::Slider*>(&control)) {
+            const bool sliderVertical = slider->direction == engine::ui::SliderDirection::bottomToTop ||
+                                        slider->direction == engine::ui::SliderDirection::topToBottom;
+            if (sliderVertical == vertical) return false;  // the step changes its value
+        }
+        return true;
+    }
+
+    void checkSteps(Selectable& from) {
+        const Box fromBox = boxOf(from.sceneObject());
+        for (Direction direction : directions) {
+            if (!positionDecides(from, direction)) continue;
+            Selectable* nearest = nullptr;
+            float nearestDistance = 0;
+            for (Selectable* other : controls_) {
+                if (other == &from) continue;
+                const Seen seen = seenFrom(fromBox, boxOf(other->sceneObject()), direction);
+                if (!liesThatWay(seen)) continue;
+                if (!nearest || distance(seen) < nearestDistance)
+                    nearest = other, nearestDistance = distance(seen);
+            }
+            if (!nearest) continue;  // nothing that way: where the step goes is the panel's rule
+            Selectable* to = panel_.stepTarget(&from, direction);
+            if (to == &from) continue;  // it steps a list's entries instead
+            const std::string way = nameOf(direction);
+            if (!to) {
+                fault(from,
+                      way + " goes nowhere, though " + nearest->sceneObject().name() + " lies that way");
+                continue;
+            }
+            const Seen seen = seenFrom(fromBox, boxOf(to->sceneObject()), direction);
+            if (!liesThatWay(seen))
+                fault(from, way + " goes to " + to->sceneObject().name() + ", which does not lie that way; " +
+                                nearest->sceneObject().name() + " does");
+            else if (distance(seen) > nearestDistance * 1.25f + 8)
+                fault(from, way + " goes to " + to->sceneObject().name() + ", past " +
+                                nearest->sceneObject().name() + ", which is nearer that way");
+        }
+    }
+
+    void checkFocus() {
+        UINavFrame* frame = UINavFrame::instance();
+        auto* events = engine::ui::EventSystem::current();
+        if (!frame || !events) {
+            panelFault("no focus frame shows the selection on this screen");
+            return;
+        }
+        engine::SceneObject* before = events->currentSelected();
+        constexpr int keys = static_cast<int>(ControllerSupportManager::InputType::Keyboard);
+        for (Selectable* control : controls_) {
+            events->setSelected(&control->sceneObject());
+            frame->updateVisibility(true, keys);
+            if (VendingButtonController::carouselNavSelected() ||
+                VendingButtonController::terrainNavSelected())
+                continue;  // the carousel's row shows its choice itself
+            checkFrameAround(*frame, *control);
+        }
+        events->setSelected(before);
+        frame->updateVisibility(true);
+    }
+
+    void checkFrameAround(UINavFrame& frame, Selectable& control) {
+        std::vector<const engine::ui::Image*> shown;
+        for (const auto& image : frame.images)
+            if (image && image->enabled() && image->sceneObject().isActiveInHierarchy() &&
+                image->color.a > 0.2f)
+                shown.push_back(image.get());
+        if (shown.empty()) return fault(control, "has the selection, but no focus frame shows it");
+        const Box around = boxOf(frame.sceneObject()), box = boxOf(control.sceneObject());
+        const float cx = (box.left + box.right) / 2, cy = (box.bottom + box.top) / 2;
+        const bool centred = std::abs((around.left + around.right) / 2 - cx) <= 0.1f * box.width() + 2 &&
+                             std::abs((around.bottom + around.top) / 2 - cy) <= 0.1f * box.height() + 2;
+        const bool fits = std::abs(around.width() - box.width()) <= 0.15f * box.width() + 2 &&
+                          std::abs(around.height() - box.height()) <= 0.15f * box.height() + 2;
+        if (!centred || !fits)
+            return fault(control, "has the selection, but the focus frame is not around it");
+        const engine::ui::Graphic* own = control.graphic();
+        if (!own) return;
+        const engine::Color face = own->color * own->tint();
+        if (face.a < 0.2f) return;
+        float best = 0;
+        for (const engine::ui::Image* image : shown) best = std::max(best, contrast(image->color, face));
+        if (best < 3)
+            fault(control, "has the selection, but the focus frame does not stand out from its colour");
+    }
+
+    void checkBack() {
+        if (options_.backMayStay) return;
+        const bool canGoBack = panel_.canNavigateBack();
+        std::vector<BackButton*> backs;
+        engine::World::current().findObjectsOfType(backs);
+        for (BackButton* back : backs) {
+            engine::ui::Button* button = back->button();
+            if (!back->sceneObject().isActiveInHierarchy() || !back->buttonAvailable || !button ||
+                !button->isInteractable())
+                continue;
+            const BackButton* own = panel_.internalBackButton.get();
+            if (canGoBack && (!own || !own->sceneObject().isActiveInHierarchy() || own == back)) return;
+        }
+        for (Selectable* control : controls_)
+            if (control->getComponent<ExitButton>()) return;                 // Escape presses it
+        if (panel_.isModalDialog && panel_.selectables.size() == 1) return;  // cancel confirms it
+        std::vector<ContinuePanelThermometer*> countdowns;
+        engine::World::current().findObjectsOfType(countdowns);
+        for (ContinuePanelThermometer* countdown : countdowns)
+            if (countdown->sceneObject().isActiveInHierarchy()) return;  // cancel declines the offer
+        panelFault("back does not leave this screen");
+    }
+
+    PanelUINavigation& panel_;
+    NavigationAuditOptions options_;
+    std::vector<Selectable*> controls_;
+    std::vector<NavigationFault> faults_;
+};
+
+}  // namespace
+
+std::vector<NavigationFault> auditNavigation(const NavigationAuditOptions& options) {
+    PanelUINavigation* panel = PanelUINavigation::current();
+    if (!panel) return {};
+    return Audit(*panel, options).run();
+}
+
+std::string describe(const NavigationFault& fault) {
+    return fault.panel + ": " + fault.element + ": " + fault.message;
+}
+
+}  // namespace playtest
