@@ -53,11 +53,4 @@ int CharacterMeta::xpForNextLevel() const {
     return 100 * level;
 }
 
-std::vector<const PilotAbility*> CharacterMeta::activeAbilities() const {
-    std::vector<const PilotAbility*> active;
-    for (const PilotAbilityGrant& grant : abilities)
-        if (grant.level <= level) active.push_back(grant.ability);
-    return active;
-}
-
 }  // namespace zorbly

@@ -1,4 +1,5 @@
 #pragma once
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,8 +50,13 @@ public:
     /// Experience that the next level needs: the configuration's "pilot xp per level" list, else 100 per
     /// level.
     int xpForNextLevel() const;
-    /// The abilities active at its level.
-    std::vector<const PilotAbility*> activeAbilities() const;
+    /// The abilities active at its level, in the order they were defined. A view, so that the
+    /// questions asked of it every frame allocate nothing.
+    auto activeAbilities() const {
+        return abilities |
+               std::views::filter([this](const PilotAbilityGrant& g) { return g.level <= level; }) |
+               std::views::transform(&PilotAbilityGrant::ability);
+    }
 
 private:
     void bankXP(int amount);

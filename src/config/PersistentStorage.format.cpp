@@ -95,18 +95,30 @@ std::int32_t PersistentStorage::checksumForString(std::string_view source) {
     return static_cast<std::int32_t>(sum);
 }
 
+// Most texts need no escape: they are summed and written as they stand, with no copy made.
 std::int32_t PersistentStorage::checksum() const {
+    const auto sumOf = [](std::string_view text) {
+        return static_cast<std::uint32_t>(checksumForString(needsEscape(text) ? escape(text) : text));
+    };
     std::uint32_t sum = 0;
-    for (const auto& [key, value] : prefMap_)
-        sum += static_cast<std::uint32_t>(checksumForString(escape(key))) +
-               static_cast<std::uint32_t>(checksumForString(escape(value.value_or(""))));
+    for (const auto& [key, value] : prefMap_) sum += sumOf(key) + sumOf(value ? *value : std::string_view());
     return static_cast<std::int32_t>(sum);
 }
 
 std::string PersistentStorage::storeAsString(bool includeChecksum) const {
     std::string plain = includeChecksum ? std::to_string(checksum()).append(lineBreak) : std::string();
-    for (const auto& [key, value] : prefMap_)
-        plain.append(escape(key)).append(tab).append(escape(value.value_or(""))).append(lineBreak);
+    const auto append = [&plain](std::string_view text) {
+        if (needsEscape(text))
+            plain.append(escape(text));
+        else
+            plain.append(text);
+    };
+    for (const auto& [key, value] : prefMap_) {
+        append(key);
+        plain.append(tab);
+        append(value ? *value : std::string_view());
+        plain.append(lineBreak);
+    }
     return plain;
 }
 

@@ -139,9 +139,12 @@ AudioSourceController SoundController::playActor(std::string_view id, SoundChoic
 AudioSourceController SoundController::playEnemyAppearEvent(std::string_view enemyID) {
     // One id's appearances are spaced 0.1 to 0.2 s apart, so a fleet does not stack its calls.
     const double now = world().unscaledTime();
-    auto [last, fresh] = lastAppear_.try_emplace(std::string(enemyID), now);
-    if (!fresh && now - last->second < random_.range(0.1f, 0.2f)) return {};
-    last->second = now;
+    if (auto last = lastAppear_.find(enemyID); last == lastAppear_.end())
+        lastAppear_.emplace(enemyID, now);
+    else if (now - last->second < random_.range(0.1f, 0.2f))
+        return {};
+    else
+        last->second = now;
     return playActor(enemyID, &ActorSounds::appear, SoundEventType::none);
 }
 

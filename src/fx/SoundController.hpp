@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -92,7 +93,7 @@ private:
     std::vector<AudioSourceController> effects_;
     std::vector<AudioSourceController> loops_;
     std::unordered_map<std::string, Running> compounds_;
-    std::unordered_map<std::string, double> lastAppear_;
+    std::map<std::string, double, std::less<>> lastAppear_;  // found by view: no key is made to look
     double lastEventTime_ = 0;
     bool adShowing_ = false;
     float effectsBeforeAd_ = 0;

@@ -7,12 +7,14 @@
 #include "NavigationCheck.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Selectable.hpp"
+#include "input/TouchEventCollector.hpp"
 #include "ui/labels/ScoreLabels.hpp"
 #include "ui/panels/BannerSlot.hpp"
 
@@ -344,6 +346,30 @@ void checkSparse(const LaidOutScreen& screen, FaultList& faults) {
                    "the screen's content leaves " + units(std::max(above, below) * 100) +
                        "% of its height empty " + (above > below ? "above it" : "below it"));
 }
+// The strips that stand over a run while the plane flies: the tutorial's steps.
+const std::vector<std::string_view> flightStrips = {"TutorialBannerDrag", "TutorialBannerLift",
+                                                    "TutorialBannerGift", "TutorialBannerThanks"};
+
+/// A strip shown in flight that lies over the rows the plane may fly in: the touch box's height,
+/// up to which the plane's centre may be steered. It would hide the plane and what comes at it.
+void checkOverPlane(const LaidOutScreen& screen, FaultList& faults) {
+    const auto* touch = screen.world.findObjectOfType<zorbly::TouchEventCollector>();
+    if (!touch) return;
+    const float planeTop = touch->screenPointMax.y * static_cast<float>(engine::Screen::current().height);
+    for (const Obstacle& strip : banners(screen)) {
+        const engine::SceneObject* panel = nullptr;
+        for (const engine::SceneObject* candidate : screen.panels)
+            if (within(*strip.object, *candidate)) panel = candidate;
+        if (!panel ||
+            std::find(flightStrips.begin(), flightStrips.end(), panel->name()) == flightStrips.end())
+            continue;
+        if (strip.rect.yMin() < planeTop - overlapSlack)
+            faults.add(*strip.object, "over-plane",
+                       "the strip at " + describe(strip.rect) + " hides the plane's rows, up to y " +
+                           units(planeTop));
+    }
+}
+
 /// The keys and the pad on a whole screen: every control reached from where they start, each arrow
 /// to the nearest control that way, the focus shown on each, and back leaving the screen. The
 /// hangar is the one screen back does not leave: there it leaves the game.
@@ -359,7 +385,7 @@ const std::vector<ScreenCheck>& screenChecks() {
     static const std::vector<ScreenCheck> checks = {
         {"word-break", checkWordBreaks}, {"clipped", checkClipped},       {"too-small", checkTooSmall},
         {"overlap", checkOverlaps},      {"off-screen", checkOffScreen},  {"empty", checkEmpty},
-        {"sparse", checkSparse},         {"navigation", checkNavigation},
+        {"sparse", checkSparse},         {"navigation", checkNavigation}, {"over-plane", checkOverPlane},
     };
     return checks;
 }

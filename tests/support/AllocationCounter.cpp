@@ -2,15 +2,20 @@
 
 #include <cxxabi.h>
 #include <dlfcn.h>
+#include <elf.h>
 #include <execinfo.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -87,24 +92,83 @@ void* allocateOrThrow(std::size_t size, std::size_t alignment = alignof(std::max
     throw std::bad_alloc();
 }
 
-/// A frame's function, demangled, or its module and offset when the symbol is not exported.
+/// The functions of the program itself, read from its own symbol table on first need: the program
+/// exports none, which would cost every run the memory of a table that only this report reads.
+class ProgramSymbols {
+public:
+    ProgramSymbols() {
+        std::ifstream file("/proc/self/exe", std::ios::binary);
+        const std::string image{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        if (image.size() < sizeof(Elf64_Ehdr) || std::memcmp(image.data(), ELFMAG, SELFMAG) != 0) return;
+        const auto* header = reinterpret_cast<const Elf64_Ehdr*>(image.data());
+        if (header->e_shoff == 0 || header->e_shoff + header->e_shnum * sizeof(Elf64_Shdr) > image.size())
+            return;
+        const auto* sections = reinterpret_cast<const Elf64_Shdr*>(image.data() + header->e_shoff);
+        for (int i = 0; i < header->e_shnum; ++i)
+            if (sections[i].sh_type == SHT_SYMTAB && sections[i].sh_link < header->e_shnum)
+                read(image, sections[i], sections[sections[i].sh_link]);
+        std::ranges::sort(functions_, {}, &Function::start);
+    }
+
+    /// The function holding an offset into the program, or none.
+    std::optional<std::string> name(std::size_t offset) const {
+        const auto after = std::ranges::upper_bound(functions_, offset, {}, &Function::start);
+        if (after == functions_.begin()) return std::nullopt;
+        const Function& f = *std::prev(after);
+        if (offset >= f.start + std::max<std::size_t>(f.size, 1)) return std::nullopt;
+        return f.name;
+    }
+
+private:
+    struct Function {
+        std::size_t start, size;
+        std::string name;
+    };
+    void read(const std::string& image, const Elf64_Shdr& table, const Elf64_Shdr& names) {
+        if (table.sh_offset + table.sh_size > image.size() || names.sh_offset + names.sh_size > image.size())
+            return;
+        const auto* symbols = reinterpret_cast<const Elf64_Sym*>(image.data() + table.sh_offset);
+        for (std::size_t i = 0; i < table.sh_size / sizeof(Elf64_Sym); ++i) {
+            const Elf64_Sym& symbol = symbols[i];
+            if (ELF64_ST_TYPE(symbol.st_info) != STT_FUNC || symbol.st_value == 0 ||
+                symbol.st_name >= names.sh_size)
+                continue;
+            const char* name = image.data() + names.sh_offset + symbol.st_name;
+            functions_.push_back({symbol.st_value, symbol.st_size,
+                                  std::string(name, strnlen(name, names.sh_size - symbol.st_name))});
+        }
+    }
+    std::vector<Function> functions_;
+};
+
+std::string demangled(const char* name) {
+    int status = 0;
+    char* plain = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+    std::string text = status == 0 && plain ? plain : name;
+    std::free(plain);
+    return text;
+}
+
+/// A frame's function, demangled, or its module and offset when no symbol names it.
 std::string describeFrame(void* frame) {
     Dl_info info{};
-    if (!dladdr(frame, &info)) return "?";
-    if (info.dli_sname) {
-        int status = 0;
-        char* demangled = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
-        std::string name = status == 0 && demangled ? demangled : info.dli_sname;
-        std::free(demangled);
-        return name;
-    }
-    const char* module = info.dli_fname ? std::strrchr(info.dli_fname, '/') : nullptr;
-    char offset[32];
+    link_map* module = nullptr;
+    if (!dladdr1(frame, &info, reinterpret_cast<void**>(&module), RTLD_DL_LINKMAP)) return "?";
+    if (info.dli_sname) return demangled(info.dli_sname);
     // The return address less one lies inside the call, which is what addr2line should name.
-    std::snprintf(
-        offset, sizeof offset, "+0x%zx",
-        static_cast<std::size_t>(static_cast<char*>(frame) - static_cast<char*>(info.dli_fbase) - 1));
-    return std::string(module ? module + 1 : (info.dli_fname ? info.dli_fname : "?")) + offset;
+    const std::size_t offset =
+        static_cast<std::size_t>(static_cast<char*>(frame) - static_cast<char*>(info.dli_fbase) - 1);
+    // The program itself is the module with no name in the dynamic linker's list.
+    if (module && module->l_name && module->l_name[0] == '\0') {
+        static const ProgramSymbols program;
+        const std::size_t address =
+            static_cast<std::size_t>(static_cast<char*>(frame) - reinterpret_cast<char*>(module->l_addr) - 1);
+        if (std::optional<std::string> name = program.name(address)) return demangled(name->c_str());
+    }
+    const char* file = info.dli_fname ? std::strrchr(info.dli_fname, '/') : nullptr;
+    char text[32];
+    std::snprintf(text, sizeof text, "+0x%zx", offset);
+    return std::string(file ? file + 1 : (info.dli_fname ? info.dli_fname : "?")) + text;
 }
 
 bool isOperatorNew(const std::string& name) { return name.rfind("operator new", 0) == 0; }
@@ -159,7 +223,7 @@ std::vector<AllocationSources::Source> AllocationSources::top(std::size_t count,
         if (slot.hash == 0) continue;
         std::vector<std::string> names;
         for (int i = 0; i < slot.depth; ++i) names.push_back(describeFrame(slot.frames[i]));
-        // Frames down to operator new are the counter's own; without exported names, guess.
+        // Frames down to operator new are the counter's own; without names, guess.
         const auto at = std::ranges::find_if(names, isOperatorNew);
         const auto first =
             at != names.end() ? at + 1 : names.begin() + std::min<std::ptrdiff_t>(4, std::ssize(names));

@@ -23,8 +23,9 @@ private:
 
 /// Where counted allocations come from: while sampling, the call stack of every `every`th
 /// allocation that a counter counts on this thread is kept, in a fixed table, so that sampling
-/// allocates nothing itself. Names come from the program's exported symbols; frames without one
-/// are given as module and offset, for addr2line.
+/// allocates nothing itself. Names come from the program's own symbol table, read when the report
+/// is made, and from the libraries' exported symbols; frames without one are given as module and
+/// offset, for addr2line.
 class AllocationSources {
 public:
     struct Source {

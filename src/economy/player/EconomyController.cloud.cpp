@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "config/PersistentStorage.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "economy/player/EconomyNeighbours.hpp"
 #include "economy/player/PlayerCloud.hpp"
@@ -174,13 +175,16 @@ void EconomyController::pushTicketRecords() {
 }
 
 void EconomyController::saveBoostsToCloud() {
-    for (const std::string& key : allStateKeys())
+    if (!stateHolder_) return;
+    // The cloud is a store of its own: writing to it leaves these entries as they are.
+    for (const auto& [key, value] : stateHolder_->entries())
         if (key.starts_with("item_") && key.ends_with("unlocked")) setCloudBool(key);
 }
 
 void EconomyController::workOutCloudGroupedKeyValuesToStore() {
     std::vector<KeyValueGroup> groups;
-    for (const std::string& key : allStateKeys()) {
+    static const PersistentStorage::Entries none;
+    for (const auto& [key, value] : stateHolder_ ? stateHolder_->entries() : none) {
         const std::string name = groupForKey(key);
         if (name.empty()) continue;
         auto group = std::find_if(groups.begin(), groups.end(), [&name](const KeyValueGroup& candidate) {

@@ -36,20 +36,33 @@ void BroadPhase::findPairs(const std::vector<Box>& boxes, const std::array<std::
     pairsOfLarge(boxes, meets, out);
 }
 
-// A layer looks into the layers at or above it that it meets, so each pair is found once; only
-// the layers looked into get slots in the grid.
+// Of two layers that meet, the one with fewer boxes looks into the other's, so that each pair is
+// found once and the grid holds the crowd (a layer that meets itself looks into its own); only the
+// layers looked into get slots in the grid.
 void BroadPhase::mapLayers(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets) {
     std::uint32_t present = 0;
+    std::array<std::uint32_t, 32> counts{};
     kind_.resize(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         kind_[i] = usable(boxes[i]) ? Kind::looking : Kind::skipped;
-        if (kind_[i] != Kind::skipped) present |= 1u << boxes[i].layer;
+        if (kind_[i] == Kind::skipped) continue;
+        present |= 1u << boxes[i].layer;
+        ++counts[boxes[i].layer];
+    }
+    looks_.fill(0);
+    for (int a = 0; a < 32; ++a) {
+        if (!((present >> a) & 1u)) continue;
+        for (std::uint32_t others = meets[a] & present & ~((1u << a) - 1); others != 0;
+             others &= others - 1) {
+            const int b = std::countr_zero(others);
+            if (counts[a] <= counts[b])
+                looks_[a] |= 1u << b;
+            else
+                looks_[b] |= 1u << a;
+        }
     }
     wanted_ = 0;
-    for (int layer = 0; layer < 32; ++layer) {
-        looks_[layer] = (present >> layer) & 1u ? meets[layer] & present & ~((1u << layer) - 1) : 0;
-        wanted_ |= looks_[layer];
-    }
+    for (std::uint32_t looks : looks_) wanted_ |= looks;
     slots_ = 0;
     for (int layer = 0; layer < 32; ++layer) slotOfLayer_[layer] = (wanted_ >> layer) & 1u ? slots_++ : -1;
 }

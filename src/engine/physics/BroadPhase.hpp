@@ -8,7 +8,8 @@ namespace engine {
 /// Finds the pairs of boxes on the play plane (x and z) that overlap and whose layers meet, from a
 /// uniform grid rebuilt on every pass. Only boxes that some layer looks for go into the grid, each
 /// in the cell of its lower corner and per layer, and a box looks only into the layers it meets:
-/// a swarm of bullets that do not meet each other is never put in the grid at all. Boxes far
+/// of two layers that meet, the smaller looks into the larger, and a swarm of bullets that do not
+/// meet each other is never looked into by itself. Boxes far
 /// larger than a cell are tested against all others instead. Nothing is allocated once warm.
 class BroadPhase {
 public:
@@ -47,7 +48,7 @@ private:
     int columns_ = 0, rows_ = 0, slots_ = 0;
     std::uint32_t wanted_ = 0;                    // layers that some layer looks for
     std::array<int, 32> slotOfLayer_{};           // a slot in the grid per wanted layer
-    std::array<std::uint32_t, 32> looks_{};       // per layer: the wanted layers at or above it that it meets
+    std::array<std::uint32_t, 32> looks_{};       // per layer: the layers it looks into
     std::array<float, 32> widest_{}, deepest_{};  // per slot: the largest box size in the grid
     std::vector<Kind> kind_;
     std::vector<std::uint32_t> large_;

@@ -14,7 +14,8 @@ std::uint32_t idOf(std::uint64_t key, int side) {
     return static_cast<std::uint32_t>(side == 0 ? key >> 32 : key);
 }
 
-// Stays are sent only to classes that declare them: a swarm of contacts calls nobody in vain.
+// Events are sent only to classes that declare a handler for them: a swarm of contacts calls
+// nobody in vain. A component without a registered class hears everything.
 struct StayListeners {};
 bool hearsStays(const Component& component) {
     const TypeInfo* type = component.type();
@@ -52,6 +53,13 @@ void ContactTracker::endPass(World& world) {
     std::swap(standing_, next_);
 }
 
+bool ContactTracker::hears(Event event, const Component& component) {
+    const TypeInfo* type = component.type();
+    if (!type) return true;
+    if (event == Event::enter) return type->hearsTriggerEnter();
+    return event == Event::stay ? type->hearsTriggerStay() : type->hearsTriggerExit();
+}
+
 void ContactTracker::send(Event event, Contact& contact) {
     for (int side = 0; side < 2; ++side)
         if (sendToSide(event, contact, side)) contact.heard |= static_cast<std::uint8_t>(1 << side);
@@ -74,15 +82,18 @@ bool ContactTracker::live(const Contact& contact, int side) const {
     return collider && collider->contactId_ == idOf(contact.key, side);
 }
 
-// Every component of the object hears it, enabled or not, so that a handler can enable its
-// neighbours in answer. The list is copied first: a handler may add or destroy components. Once a
+// Every component of the object that handles the event hears it, enabled or not, so that a
+// handler can enable its neighbours in answer. The list is copied first: a handler may add or
+// destroy components. Once a
 // handler has disabled a collider that the event needs, the rest of the object does not hear it.
 void ContactTracker::deliver(Event event, const Contact& contact, int side, Collider& other) {
     SceneObject& object = (side == 0 ? contact.a : contact.b)->sceneObject();
-    receivers_.assign(object.components().begin(), object.components().end());
+    receivers_.clear();
+    for (Component* component : object.components())
+        if (hears(event, *component)) receivers_.emplace_back(component);
     for (const Ref<Component>& receiver : receivers_) {
         Component* component = receiver.get();
-        if (!component || (event == Event::stay && !hearsStays(*component))) continue;
+        if (!component) continue;
         if (!object.isActiveInHierarchy() || !live(contact, side)) break;
         if (event != Event::exit && !live(contact, 1 - side)) break;
         try {

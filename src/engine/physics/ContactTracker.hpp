@@ -40,6 +40,7 @@ private:
         Ref<Collider> a, b;
         std::uint8_t heard = 0;  // bit 0: a's side heard the entering, bit 1: b's
     };
+    static bool hears(Event event, const Component& component);
     void send(Event event, Contact& contact);
     bool sendToSide(Event event, Contact& contact, int side);
     bool live(const Contact& contact, int side) const;

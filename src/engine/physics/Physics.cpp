@@ -10,21 +10,55 @@
 #include "engine/physics/LayerTable.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Shape.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/scene/Transform.hpp"
 
 namespace engine {
 
 namespace {
-/// An enabled collider as the last pass of contacts saw it.
+/// An enabled collider as the last pass of contacts saw it. Its volume is worked out again only
+/// when its transform or its own values have changed since, so that objects that stand still
+/// cost a few reads a pass.
 struct Entry {
     Collider* collider;
     std::uint32_t id;
-    // Read from the collider and its object on each pass, so that pairs are tested from here.
-    const SceneObject* object = nullptr;
+    const SceneObject* object;
+    const Transform* transform;
+    Shape::Kind kind;  // of the collider's class
     bool trigger = false;
-    Shape shape;
+    bool known = false;  // whether the shape was made from the version and values below
+    std::uint32_t version = 0;
+    Vector3 center{}, size{};  // a sphere's radius is the size's x
 };
 
+Shape::Kind kindOf(const Collider& collider) {
+    if (dynamic_cast<const BoxCollider*>(&collider)) return Shape::Kind::box;
+    if (dynamic_cast<const SphereCollider*>(&collider)) return Shape::Kind::sphere;
+    return Shape::Kind::mesh;
+}
+
+bool same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+// A mesh collider's mesh may change under it, so its volume is made on every pass.
+void refreshShape(Entry& entry, Shape& shape) {
+    Vector3 center{}, size{};
+    if (entry.kind == Shape::Kind::box) {
+        const auto& box = static_cast<const BoxCollider&>(*entry.collider);
+        center = box.center, size = box.size;
+    } else if (entry.kind == Shape::Kind::sphere) {
+        const auto& sphere = static_cast<const SphereCollider&>(*entry.collider);
+        center = sphere.center, size = {sphere.radius, 0, 0};
+    }
+    const std::uint32_t version = entry.transform->version();
+    if (entry.known && version == entry.version && same(center, entry.center) && same(size, entry.size))
+        return;
+    shape = entry.collider->shape();
+    entry.known = entry.kind != Shape::Kind::mesh;
+    entry.version = version, entry.center = center, entry.size = size;
+}
+
 bool inRange(int layer) { return layer >= 0 && layer < Physics::layerCount; }
+constexpr std::uint32_t prefetchAhead = 16;
 }  // namespace
 
 struct Physics::State {
@@ -34,6 +68,7 @@ struct Physics::State {
     LayerTable layers;
     bool layersLoaded = false;
     std::vector<Entry> entries;
+    std::vector<Shape> shapes;  // by entry, apart: the pass reads them only when they change
     std::uint32_t nextId = 1;
     BroadPhase broadPhase;
     std::vector<BroadPhase::Box> boxes;
@@ -46,7 +81,7 @@ struct Physics::State {
     LayerTable& table();
     void findContacts();
     void addBox(std::uint32_t index);
-    void testPair(const Entry& a, const Entry& b);
+    void testPair(std::uint32_t a, std::uint32_t b);
     std::optional<RaycastHit> hitOf(const Entry& entry, const Ray& ray, float maxDistance,
                                     LayerMask mask) const;
 };
@@ -91,7 +126,9 @@ void Physics::add(Collider& collider) {
     collider.contactId_ = s.nextId;
     s.nextId = s.nextId == UINT32_MAX ? 1 : s.nextId + 1;
     collider.entry_ = static_cast<std::uint32_t>(s.entries.size());
-    s.entries.push_back({&collider, collider.contactId_, {}});
+    s.entries.push_back(
+        {&collider, collider.contactId_, &collider.sceneObject(), &collider.transform(), kindOf(collider)});
+    s.shapes.emplace_back();
 }
 
 void Physics::remove(Collider& collider) {
@@ -101,6 +138,8 @@ void Physics::remove(Collider& collider) {
     slot = s.entries.back();
     slot.collider->entry_ = collider.entry_;
     s.entries.pop_back();
+    s.shapes[collider.entry_] = s.shapes.back();
+    s.shapes.pop_back();
     collider.contactId_ = 0;
 }
 
@@ -116,33 +155,38 @@ void Physics::State::findContacts() {
     boxes.clear();
     boxEntries.clear();
     for (std::uint32_t i = 0; i < entries.size(); ++i) {
-        // The colliders and their objects lie all over memory: ask for those a few entries on early.
-        if (i + 8 < entries.size()) {
-            __builtin_prefetch(entries[i + 8].collider);
-            if (entries[i + 8].object) __builtin_prefetch(entries[i + 8].object);
+        // The colliders and their transforms lie all over memory: ask for those some entries on
+        // early, both cache lines of each that the pass reads (a collider's first holds the table
+        // of its class, which working out a moved one's volume calls through).
+        if (i + prefetchAhead < entries.size()) {
+            const Entry& ahead = entries[i + prefetchAhead];
+            __builtin_prefetch(ahead.collider);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead.collider) + 64);
+            __builtin_prefetch(ahead.transform);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead.transform) + 64);
         }
         addBox(i);
     }
     broadPhase.findPairs(boxes, table().meetMasks(), pairs);
-    for (const BroadPhase::Pair& pair : pairs)
-        testPair(entries[boxEntries[pair.first]], entries[boxEntries[pair.second]]);
+    for (const BroadPhase::Pair& pair : pairs) testPair(boxEntries[pair.first], boxEntries[pair.second]);
 }
 
 void Physics::State::addBox(std::uint32_t index) {
     Entry& entry = entries[index];
-    entry.shape = entry.collider->shape();
-    entry.object = &entry.collider->sceneObject();
+    const Shape& shape = shapes[index];
+    refreshShape(entry, shapes[index]);
     entry.trigger = entry.collider->isTrigger;
     const int layer = entry.object->layer();
-    if (entry.shape.kind == Shape::Kind::mesh || !entry.shape.isFinite() || !inRange(layer)) return;
-    boxes.push_back({entry.shape.min.x, entry.shape.min.z, entry.shape.max.x, entry.shape.max.z, layer});
+    if (shape.kind == Shape::Kind::mesh || !shape.isFinite() || !inRange(layer)) return;
+    boxes.push_back({shape.min.x, shape.min.z, shape.max.x, shape.max.z, layer});
     boxEntries.push_back(index);
 }
 
 // Colliders of one object never meet each other, and two solid ones make no trigger contact.
-void Physics::State::testPair(const Entry& a, const Entry& b) {
+void Physics::State::testPair(std::uint32_t first, std::uint32_t second) {
+    const Entry &a = entries[first], &b = entries[second];
     if ((!a.trigger && !b.trigger) || a.object == b.object) return;
-    if (overlap(a.shape, b.shape)) contacts.found({a.collider, a.id}, {b.collider, b.id});
+    if (overlap(shapes[first], shapes[second])) contacts.found({a.collider, a.id}, {b.collider, b.id});
 }
 
 namespace {

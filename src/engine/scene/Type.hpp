@@ -106,8 +106,10 @@ public:
     bool hasFixedUpdate() const { return hasFixedUpdate_; }
     bool hasUpdate() const { return hasUpdate_; }
     bool hasLateUpdate() const { return hasLateUpdate_; }
-    /// Declares onTriggerStay: contacts spare the others that call every frame.
+    /// Declare onTriggerEnter, onTriggerStay and onTriggerExit: contacts call no others.
+    bool hearsTriggerEnter() const { return hearsTriggerEnter_; }
     bool hearsTriggerStay() const { return hearsTriggerStay_; }
+    bool hearsTriggerExit() const { return hearsTriggerExit_; }
 
     /// The registered class of that name (its name without namespaces), or none.
     static const TypeInfo* find(std::string_view name);
@@ -132,7 +134,9 @@ private:
     bool hasFixedUpdate_ = false;
     bool hasUpdate_ = false;
     bool hasLateUpdate_ = false;
+    bool hearsTriggerEnter_ = false;
     bool hearsTriggerStay_ = false;
+    bool hearsTriggerExit_ = false;
     mutable bool finalized_ = false;
     mutable const TypeInfo* base_ = nullptr;
     mutable std::vector<const FieldInfo*> allFields_;

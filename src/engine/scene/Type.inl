@@ -90,8 +90,14 @@ constexpr bool declaresUpdate = !std::is_same_v<decltype(&T::update), void (Comp
 template <class T>
 constexpr bool declaresLateUpdate = !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
 template <class T>
+constexpr bool declaresTriggerEnter =
+    !std::is_same_v<decltype(&T::onTriggerEnter), void (Component::*)(Collider&)>;
+template <class T>
 constexpr bool declaresTriggerStay =
     !std::is_same_v<decltype(&T::onTriggerStay), void (Component::*)(Collider&)>;
+template <class T>
+constexpr bool declaresTriggerExit =
+    !std::is_same_v<decltype(&T::onTriggerExit), void (Component::*)(Collider&)>;
 
 }  // namespace detail
 
@@ -106,7 +112,9 @@ const TypeInfo& Type<T>::info() {
             info.hasFixedUpdate_ = detail::declaresFixedUpdate<T>;
             info.hasUpdate_ = detail::declaresUpdate<T>;
             info.hasLateUpdate_ = detail::declaresLateUpdate<T>;
+            info.hearsTriggerEnter_ = detail::declaresTriggerEnter<T>;
             info.hearsTriggerStay_ = detail::declaresTriggerStay<T>;
+            info.hearsTriggerExit_ = detail::declaresTriggerExit<T>;
         } else if constexpr (std::is_base_of_v<Object, T>) {
             info.category_ = TypeInfo::Category::asset;
         }

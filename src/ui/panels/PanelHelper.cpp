@@ -153,7 +153,8 @@ void PanelHelper::update() {
 }
 
 void PanelHelper::process(PanelAction& action, std::vector<std::size_t>& done, std::size_t position) {
-    const std::string name = action.panelName;
+    // Used only before the panel moves: moving it in may queue more actions, which moves the queue.
+    const std::string_view name = action.panelName;
     if (const char* event = tutorialEventFor(name))
         if (auto* analytics = ZorblyAnalyticsController::instance()) analytics->logTutorialTebu3(event);
     PanelMover* panel = panelWithName(name);

@@ -30,6 +30,29 @@ bool containsAll(const std::vector<std::string>& own, std::span<const std::strin
 }
 }  // namespace
 
+namespace {
+// Whether some part of the name, lower-cased, is the tag.
+bool nameHasTag(std::string_view name, std::string_view tag) {
+    const auto sameLowered = [](char part, char wanted) {
+        return Tarnwick::AsciiCase::lower(part) == wanted;
+    };
+    for (std::size_t at = 0;;) {
+        const std::size_t end = name.find('_', at);
+        const std::string_view part = name.substr(at, end == std::string_view::npos ? end : end - at);
+        if (std::equal(part.begin(), part.end(), tag.begin(), tag.end(), sameLowered)) return true;
+        if (end == std::string_view::npos) return false;
+        at = end + 1;
+    }
+}
+}  // namespace
+
+bool holdsAllTags(const std::vector<std::string>& tags, std::string_view name,
+                  std::span<const std::string> wanted) {
+    if (!tags.empty()) return containsAll(tags, wanted);
+    return std::all_of(wanted.begin(), wanted.end(),
+                       [name](const std::string& tag) { return nameHasTag(name, tag); });
+}
+
 std::vector<std::string> tagsFromName(std::string_view name) {
     std::vector<std::string> tags;
     for (const std::string& part : text::split(name, "_")) tags.push_back(text::lowered(part));
@@ -280,7 +303,7 @@ void MissionDefinition::validationPass(PlaylistController& playlist, QuestDefini
 }
 
 bool MissionDefinition::matchesTags(std::span<const std::string> wanted) const {
-    return containsAll(tags.empty() ? tagsFromName(name) : tags, wanted);
+    return holdsAllTags(tags, name, wanted);
 }
 
 bool MissionDefinition::matchesTag(std::string_view tag) const {

@@ -119,5 +119,9 @@ public:
 
 /// The name's parts split at "_", lower-cased: the tags of a wave or a mission.
 std::vector<std::string> tagsFromName(std::string_view name);
+/// Whether `tags`, or the tags of the name where it is empty, hold every tag wanted; it makes no
+/// list of the name's tags to answer.
+bool holdsAllTags(const std::vector<std::string>& tags, std::string_view name,
+                  std::span<const std::string> wanted);
 
 }  // namespace zorbly

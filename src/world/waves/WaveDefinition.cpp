@@ -568,10 +568,7 @@ void WaveDefinition::stopLoopSounds() {
 
 bool WaveDefinition::matchesTags(std::span<const std::string> wanted) const {
     // Content that leaves the tags out takes them from the name.
-    const std::vector<std::string> own = tags.empty() ? tagsFromName(name) : tags;
-    return std::all_of(wanted.begin(), wanted.end(), [&](const std::string& tag) {
-        return std::find(own.begin(), own.end(), tag) != own.end();
-    });
+    return holdsAllTags(tags, name, wanted);
 }
 
 void WaveDefinition::updateName(std::string_view newName) {

@@ -151,6 +151,44 @@ TEST_F(Contacts, TriggersFollowTheirTransformsScaleIncluded) {
     EXPECT_THAT(frame(), ElementsAre("A stay B", "B stay A"));
 }
 
+// A collider's volume is kept from pass to pass while nothing moves: changing its own values with
+// the transform standing still must still be seen, each kind of value on each kind of collider.
+TEST_F(Contacts, ColliderValuesChangedWhileStandingStillAreSeen) {
+    auto& sphere = add("A", {0, 1, 0});
+    auto& box = add<BoxCollider>("B", {3, 1, 0});
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"the radius grows", [&] { sphere.radius = 2.7f; }},
+        {"the radius shrinks", [&] { sphere.radius = 0.5f; }},
+        {"the sphere's centre moves",
+         [&] {
+             sphere.center = {2.2f, 0, 0};
+         }},
+        {"the sphere's centre moves back", [&] { sphere.center = {}; }},
+        {"the box grows",
+         [&] {
+             box.size = {5.2f, 1, 1};
+         }},
+        {"the box shrinks",
+         [&] {
+             box.size = {1, 1, 1};
+         }},
+        {"the box's centre moves",
+         [&] {
+             box.center = {-2.2f, 0, 0};
+         }},
+    };
+    const std::vector<std::vector<std::string>> expected = {
+        {"A enter B", "B enter A"}, {"A exit B", "B exit A"},   {"A enter B", "B enter A"},
+        {"A exit B", "B exit A"},   {"A enter B", "B enter A"}, {"A exit B", "B exit A"},
+        {"A enter B", "B enter A"},
+    };
+    EXPECT_THAT(frame(), IsEmpty());
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i].second();
+        EXPECT_EQ(frame(), expected[i]) << changes[i].first;
+    }
+}
+
 TEST_F(Contacts, AFailingHandlerIsCaughtAndTheRestOfTheObjectStillHears) {
     auto& a = add("A", {0, 1, 0});
     add("B", {0.5f, 1, 0});
@@ -208,6 +246,31 @@ TEST_F(WarmContacts, AllocateNothing) {
     EXPECT_GT(spheres[0]->getComponent<EntryCount>()->entries, entered);
 }
 
+/// Hears only the leaving, as a class that cleans up after a contact does.
+class ExitOnly : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    static void describe(Type<ExitOnly>&) {}
+    void onTriggerExit(Collider& other) override { log->push_back("exit " + other.sceneObject().name()); }
+};
+
+// Each event goes only to the classes that handle it; a side whose classes handle the leaving
+// alone still hears it.
+TEST_F(WarmContacts, AClassThatHandlesOnlyTheLeavingHearsIt) {
+    std::vector<std::string> log;
+    SceneObject& a = world().createObject("A");
+    a.addComponent<SphereCollider>();
+    a.addComponent<ExitOnly>().log = &log;
+    SceneObject& b = world().createObject("B");
+    b.transform().setPosition({0.5f, 0, 0});
+    b.addComponent<SphereCollider>();
+    step();
+    EXPECT_THAT(log, IsEmpty());
+    b.transform().setPosition({5, 0, 0});
+    step();
+    EXPECT_THAT(log, ElementsAre("exit B"));
+}
+
 // The game's own table: bullets never meet bullets of their side, so nothing checks who fired.
 TEST_F(GameLayers, AreReadFromContent) {
     Physics& physics = world().physics();
@@ -225,3 +288,4 @@ TEST_F(GameLayers, AreReadFromContent) {
 }  // namespace engine
 
 ENGINE_REGISTER(engine::EntryCount);
+ENGINE_REGISTER(engine::ExitOnly);

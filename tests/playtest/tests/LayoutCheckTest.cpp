@@ -6,6 +6,7 @@
 #include "engine/ui/UIFixture.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "input/TouchEventCollector.hpp"
 #include "ui/panels/BannerSlot.hpp"
 
 using namespace engine;
@@ -147,6 +148,32 @@ TEST_F(LayoutCheckTest, AScreenWhoseContentIsJammedAtTheTopIsSparse) {
     button("Title", "GIFT", {0, 380});
     button("Back", "BACK", {0, 260});
     EXPECT_THAT(faults(), Contains(fault("sparse", "/Menus/Panel/Title", "of its height empty below it")));
+}
+
+// A tutorial strip shown while the plane flies must stand above the rows the plane may reach (the
+// touch box's top, 0.4 of the screen's height); one low on the screen covers the plane.
+TEST_F(LayoutCheckTest, ATutorialStripOverThePlanesRowsIsFound) {
+    world().createObject("Input").addComponent<zorbly::TouchEventCollector>().screenPointMax = {0.95f, 0.4f};
+    RectTransform& tutorial = rect(screenCanvas("Hud"), "TutorialBannerDrag", {0, 0}, {1, 1}, {}, {0, 0});
+    RectTransform& strip = rect(tutorial, "Banner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -300}, {480, 100});
+    strip.sceneObject().addComponent<Image>();
+    tutorial.sceneObject().addComponent<zorbly::BannerSlot>().banner = &strip.sceneObject();
+    auto found = [&](float y) {
+        strip.setAnchoredPosition({0, y});
+        ui().layout();
+        const playtest::LaidOutScreen screen{
+            world(), "fixture", "English", {540, 960}, {&tutorial.sceneObject()}};
+        return playtest::checkScreen(screen);
+    };
+    EXPECT_THAT(found(-300),
+                Contains(AllOf(Field(&playtest::LayoutFault::kind, "over-plane"),
+                               Field(&playtest::LayoutFault::path, "/Hud/TutorialBannerDrag/Banner"),
+                               Field(&playtest::LayoutFault::message, HasSubstr("up to y 384")))));
+    // A strip a little low covers the plane's wings; one above the rows is clear.
+    EXPECT_THAT(found(-100), Contains(Field(&playtest::LayoutFault::kind, "over-plane")));
+    for (float clear : {0.0f, 300.0f})
+        EXPECT_THAT(found(clear), testing::Not(Contains(Field(&playtest::LayoutFault::kind, "over-plane"))))
+            << clear;
 }
 
 TEST(LayoutExceptionsTest, AnExceptionExcusesItsFaultsOnlyAndOneThatExcusesNothingIsReported) {
