@@ -44,6 +44,15 @@ public:
     void setQuality(DeviceQualityLevel level) { quality = level; }
     DeviceQualityLevel ExplosionQuality() const { return explosionQuality; }
     void setExplosionQuality(DeviceQualityLevel level) { explosionQuality = level; }
+    // The platform and store edition found at boot; setting one changes memory only.
+    bool IsIOS() const { return isIOS; }
+    void setIsIOS(bool value) { isIOS = value; }
+    bool IsGooglePlay() const { return isGooglePlay; }
+    void setIsGooglePlay(bool value) { isGooglePlay = value; }
+    bool IsAmazon() const { return isAmazon; }
+    void setIsAmazon(bool value) { isAmazon = value; }
+    bool IsAppleTV() const { return isAppleTV; }
+    void setIsAppleTV(bool value) { isAppleTV = value; }
 
     void bootstrap();
     /// The level for a graphics chip's name; the first chip family named decides.

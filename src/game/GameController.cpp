@@ -4,6 +4,7 @@
 #include "config/CommandDispatch.hpp"
 #include "config/ConfigurationController.hpp"
 #include "config/EnvironmentController.hpp"
+#include "economy/gifts/FreeGiftDisplay.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/scene/PerWorld.hpp"
@@ -51,6 +52,7 @@ void GameController::describe(engine::Type<GameController>& type) {
         .field<&GameController::terrain>("terrain")
         .field<&GameController::timeScaleCountType>("timeScaleCountType")
         .field<&GameController::menuController>("menuController")
+        .field<&GameController::freeGiftDisplay>("freeGiftDisplay")
         .field<&GameController::interfacePanels>("interfacePanels")
         .field<&GameController::buildTimeConfigObject>("buildTimeConfigObject")
         .field<&GameController::bootstrapObjects>("bootstrapObjects")

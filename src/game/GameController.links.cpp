@@ -11,6 +11,7 @@
 #include "config/Language.hpp"
 #include "config/LocalizationController.hpp"
 #include "economy/PlayerStore.hpp"
+#include "economy/gifts/FreeGiftDisplay.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "economy/prize/PrizeController.hpp"
 #include "engine/audio/Audio.hpp"
@@ -306,10 +307,18 @@ int GameController::rewardWithAbilities(int amount) const {
     return static_cast<int>(static_cast<float>(amount) * (1 + bonus / 100));
 }
 
+// The gift display's coin burst pays the reward step by step as the coins land; the wallet the
+// player will have once it has is noted at once. Without the display the coins are paid at once.
 void GameController::payCoins(int amount) {
-    EconomyController::incrementWallet(amount);
+    const int walletAfter = EconomyController::playerWallet() + amount;
+    if (freeGiftDisplay) {
+        freeGiftDisplay->show(false);
+        freeGiftDisplay->onlyExplodeCoinsForAdReward(amount);
+    } else {
+        EconomyController::incrementWallet(amount);
+    }
     if (EconomyController* economy = EconomyController::instance())
-        economy->soonToBeGiftWalletAmount = EconomyController::playerWallet();
+        economy->soonToBeGiftWalletAmount = walletAfter;
 }
 
 bool GameController::goldCoinDoublerIsUnlocked() const {

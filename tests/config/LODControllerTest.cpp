@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "config/ConfigTest.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/Screen.hpp"
+#include "engine/platform/StoredSettings.hpp"
 
 namespace zorbly {
 namespace {
@@ -77,10 +79,19 @@ TEST_F(LODControllerTest, BootSetsTheFrameRateAndTheStoreEditionFromTheBuildFlag
     flags.commandLineArgs = {"-marketplaceForLinking", "google"};
     lod.buildTimeConfigTemplate = &flags;
     lod.bootstrap();
-    EXPECT_TRUE(lod.isGooglePlay);
-    EXPECT_FALSE(lod.isAmazon);
+    EXPECT_TRUE(lod.IsGooglePlay());
+    EXPECT_FALSE(lod.IsAmazon());
+    EXPECT_FALSE(lod.IsIOS());
+    EXPECT_FALSE(lod.IsAppleTV());
     EXPECT_EQ(engine::Screen::current().targetFrameRate, 60);
     EXPECT_EQ(lod.DeviceModelName, "Pixel 7");
+    // The edition can be set for a session; nothing of it is stored.
+    world.platform().settings->flush();
+    lod.setIsAmazon(true);
+    lod.setIsGooglePlay(false);
+    EXPECT_TRUE(lod.IsAmazon());
+    EXPECT_FALSE(lod.IsGooglePlay());
+    EXPECT_FALSE(world.platform().settings->hasPendingChanges());
 }
 
 TEST_F(LODControllerTest, NamesLevelsAndMeasuresTheScreen) {

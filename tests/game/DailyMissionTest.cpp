@@ -5,10 +5,13 @@
 #include <thread>
 
 #include "config/CommandDispatch.hpp"
+#include "economy/bursts/BonusCoinExploder.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/platform/Screen.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/RawImage.hpp"
 #include "game/GameController.hpp"
 #include "game/ShippedGame.hpp"
 #include "goals/missions/DailyMission.hpp"
@@ -135,6 +138,19 @@ TEST_F(DailyMissionTest, AMissionLostPaysNothingAndOneWonPaysItsTicketsOnce) {
         << errors();
     const int won = EconomyController::playerGoldenTickets();
     EXPECT_EQ(won - tickets, today->goldenTickets());
+    // The tickets burst over the screen: the overlay comes up showing the burst's picture and
+    // goes again once the burst has landed.
+    ObjectiveController* objectives = ObjectiveController::instance().get();
+    ASSERT_TRUE(objectives && objectives->coinExplodeOverlay) << "the scene wires no overlay for the burst";
+    engine::ui::RawImage& overlay = *objectives->coinExplodeOverlay;
+    ASSERT_TRUE(stepUntil([&] { return overlay.sceneObject().isActiveInHierarchy(); }, 150))
+        << "the ticket burst was not shown";
+    ASSERT_NE(BonusCoinExploder::instance(), nullptr);
+    EXPECT_TRUE(overlay.texture);
+    EXPECT_EQ(overlay.texture.get(),
+              static_cast<engine::TextureSource*>(BonusCoinExploder::instance()->displayTexture.get()));
+    EXPECT_TRUE(stepUntil([&] { return !overlay.sceneObject().isActive(); }, 600))
+        << "the burst's overlay stayed up";
     ASSERT_TRUE(stepUntil([this] { return showing("DailyMissionCompleteButtons"); }, 900)) << showingText();
     EXPECT_EQ(EconomyController::playerGoldenTickets(), won);
     EXPECT_EQ(DailyMissionController::completedDailyMissionCount(), 1);

@@ -8,13 +8,16 @@
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
+#include "player/FireModes.hpp"
 #include "player/PlayerController.hpp"
 #include "player/PlayerFixture.hpp"
 #include "player/PlayerHooks.hpp"
 #include "player/bullets/Bullet.hpp"
 #include "player/bullets/BulletController.hpp"
+#include "player/bullets/BulletKinds.hpp"
 #include "player/guns/GunBattery.hpp"
 #include "world/enemies/EnemyController.hpp"
+#include "world/factory/ObjectFactory.hpp"
 #include "world/movers/EnemyMovers.hpp"
 #include "world/pools/ComponentObjectPool.hpp"
 
@@ -63,6 +66,38 @@ TEST_F(BulletKindsTest, EveryKindEndsAfterItsHitAndComesBackFresh) {
         EXPECT_FALSE(second.isExploded) << kind.path;
         step(300);
     }
+}
+
+// A bomb that outlives its reticle's 2.5 s must not take back the reticle another bomb holds now.
+TEST_F(BulletKindsTest, AnAreaBombReturnsItsReticleOnlyOnce) {
+    engine::SceneObject& home = world().createObject("Pooled");
+    auto& factory = world().createObject("Factory").addComponent<ObjectFactory>();
+    factory.objectHome = &home;
+    factory.targetRetical = &world().content().templateAt("player/bullets/landing_marker");
+    factory.defaultExplosionTemplate = &world().content().templateAt("enemies/effects/explosion");
+    factory.bootstrap();
+    step();
+    const engine::SceneObject& pattern = world().content().templateAt("player/bullets/area_bomb");
+    auto& first = dynamic_cast<BulletDrYesBomb&>(fire(pattern));
+    first.timeToLive = 3.5f;  // outlives its reticle
+    first.setBulletSpeed(0);  // and stays on the field until it explodes
+    engine::Ref<TargetRetical> firstMark = first.targetReticalPoolBehaviour;
+    ASSERT_TRUE(firstMark);
+    step(160);  // 2.67 s
+    EXPECT_FALSE(firstMark->sceneObject().isActiveInHierarchy());
+    auto& second = dynamic_cast<BulletDrYesBomb&>(fire(pattern));
+    second.timeToLive = 5;  // in flight until well after the first has gone
+    second.setBulletSpeed(0);
+    ASSERT_NE(&second, &first);
+    ASSERT_EQ(second.targetReticalPoolBehaviour.get(), firstMark.get())
+        << "the pool did not reuse the reticle";
+    // The first bomb explodes (4 s of bullet time) while the second is still in flight.
+    for (int frame = 0; frame < 600 && first.sceneObject().isActive(); ++frame) step();
+    ASSERT_FALSE(first.sceneObject().isActive());
+    ASSERT_TRUE(second.sceneObject().isActive());
+    EXPECT_TRUE(firstMark->sceneObject().isActiveInHierarchy()) << "the second bomb lost its reticle";
+    step(90);  // past 2.5 s after the second bomb took it
+    EXPECT_FALSE(firstMark->sceneObject().isActiveInHierarchy());
 }
 
 // The rainbow stays on its gun as the gun moves; the seeker laser rides its gun too and swings

@@ -223,13 +223,15 @@ void FreeGiftDisplay::startExplosionParticles() { startPrizePartyBurst(); }
 void FreeGiftDisplay::onlyExplodeCoinsForAdReward(int valueToGive) {
     amount = valueToGive;
     SoundController::playSoundEvent(freeGiftExplodeEvent);
-    if (coinExplosionController) coinExplosionController->explodeCoins(50, false, false);
     if (MenuController* menu = menus()) menu->showFreeGiftMoneyBanner(valueToGive);
     AnimationHelper::playAfterDelay(runHost(*this), 2, [] {
         if (MenuController* m = menus()) m->hidePanelWithName("FreeGiftMoney");
     });
+    // Without a burst to carry them the coins are paid at once rather than lost.
     if (coinExplosionController)
-        runHost(*this).startRoutine(coinExplosionController->awardRemainder(valueToGive));
+        burstAndAward(50, valueToGive, runHost(*this));
+    else
+        EconomyController::incrementWallet(valueToGive);
     AnimationHelper::playAfterDelay(*this, 4, [this] { hide(); });
 }
 

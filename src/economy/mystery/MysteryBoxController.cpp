@@ -159,15 +159,17 @@ void MysteryBoxController::unlockSafe(int remainder) {
     Tarnwick::AnimationHelper::playAfterDelay(*this, 0.15f, [] {
         if (MenuController* m = menus()) m->hidePanelWithName("MysteryBoxBanner");
     });
+    // The safe pays the box whether or not a menu hub shows the banners around it.
     Tarnwick::AnimationHelper::playAfterDelay(*this, 2.0f, [] {
         MenuController* m = menus();
-        if (!m) return;
-        m->hidePanelWithName("MysteryBoxUnlockBanner");
-        m->hidePanelWithName("PurpleBackdropTransparent");
+        if (m) {
+            m->hidePanelWithName("MysteryBoxUnlockBanner");
+            m->hidePanelWithName("PurpleBackdropTransparent");
+        }
         if (QuestGiftDisplay* safe = QuestGiftDisplay::instance())
             safe->showAndUnlockSafe();
-        else
-            m->showOffersFromMysteryMachine();
+        else if (m)
+            m->showOffersFromMysteryMachine();  // no safe would ever hand back to the results
     });
 }
 

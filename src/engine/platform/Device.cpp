@@ -1,13 +1,17 @@
 #include "engine/platform/Device.hpp"
 
+#include <SDL2/SDL_power.h>
 #include <fmt/format.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "engine/platform/FileSystem.hpp"
 #include "engine/platform/PlainText.hpp"
@@ -30,7 +34,74 @@ std::string platformName(DevicePlatform platform) {
     return "Unknown";
 }
 
+std::string_view batteryStatusName(BatteryStatus status) {
+    switch (status) {
+        case BatteryStatus::charging:
+            return "Charging";
+        case BatteryStatus::discharging:
+            return "Discharging";
+        case BatteryStatus::notCharging:
+            return "NotCharging";
+        case BatteryStatus::full:
+            return "Full";
+        case BatteryStatus::unknown:
+            break;
+    }
+    return "Unknown";
+}
+
+int processorFrequencyMHz(std::string_view maxFrequencyKHz, std::string_view processorList) {
+    const std::string khz(plain_text::trimmed(maxFrequencyKHz));
+    char* end = nullptr;
+    const long long value = std::strtoll(khz.c_str(), &end, 10);
+    if (!khz.empty() && end && *end == '\0' && value > 0 && value < 100'000'000)
+        return static_cast<int>(value / 1000);
+    double highest = 0;
+    for (std::string_view rest = processorList; !rest.empty();) {
+        const std::size_t cut = rest.find('\n');
+        const std::string_view line = rest.substr(0, cut);
+        rest = cut == std::string_view::npos ? std::string_view{} : rest.substr(cut + 1);
+        if (!line.starts_with("cpu MHz")) continue;
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos) continue;
+        const std::string number(plain_text::trimmed(line.substr(colon + 1)));
+        const double mhz = std::strtod(number.c_str(), nullptr);
+        if (std::isfinite(mhz) && mhz > highest && mhz < 100'000) highest = mhz;
+    }
+    return static_cast<int>(std::lround(highest));
+}
+
 namespace {
+
+std::string fileText(const char* path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The power state needs none of SDL's subsystems started.
+void readPower(DeviceInfo& device) {
+    int percent = -1;
+    switch (SDL_GetPowerInfo(nullptr, &percent)) {
+        case SDL_POWERSTATE_ON_BATTERY:
+            device.batteryStatus = BatteryStatus::discharging;
+            break;
+        case SDL_POWERSTATE_NO_BATTERY:
+            device.batteryStatus = BatteryStatus::notCharging;
+            break;
+        case SDL_POWERSTATE_CHARGING:
+            device.batteryStatus = BatteryStatus::charging;
+            break;
+        case SDL_POWERSTATE_CHARGED:
+            device.batteryStatus = BatteryStatus::full;
+            break;
+        default:
+            device.batteryStatus = BatteryStatus::unknown;
+            break;
+    }
+    device.batteryLevel = percent >= 0 && percent <= 100 ? static_cast<float>(percent) / 100.0f : -1.0f;
+}
 
 struct LanguageCode {
     std::string_view code;  // ISO 639-1, and the older codes some systems still report
@@ -118,6 +189,9 @@ DeviceInfo readThisDevice(std::vector<std::string> arguments, FileSystem& files,
     device.language = languageOfLocale(localeOfMessages());
     device.systemMemoryMegabytes = megabytesOfMemory();
     device.processorCount = static_cast<int>(std::max(sysconf(_SC_NPROCESSORS_ONLN), 1L));
+    device.processorFrequencyMHz = processorFrequencyMHz(
+        fileText("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"), fileText("/proc/cpuinfo"));
+    readPower(device);
     if (char host[256] = {}; gethostname(host, sizeof host - 1) == 0 && host[0]) device.machineName = host;
     if (utsname system{}; uname(&system) == 0)
         device.operatingSystem = std::string(system.sysname) + " " + system.release;

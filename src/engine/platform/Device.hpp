@@ -13,6 +13,10 @@ enum class DevicePlatform : std::uint8_t { linuxPlayer, windowsPlayer, macPlayer
 /// "IPhonePlayer".
 std::string platformName(DevicePlatform platform);
 
+enum class BatteryStatus : std::uint8_t { unknown, charging, discharging, notCharging, full };
+/// "Unknown", "Charging", "Discharging", "NotCharging" or "Full".
+std::string_view batteryStatusName(BatteryStatus status);
+
 /// Facts about the device, handed to the world so that tests can be any device.
 struct DeviceInfo {
     DevicePlatform platform = DevicePlatform::linuxPlayer;
@@ -24,9 +28,14 @@ struct DeviceInfo {
     int systemMemoryMegabytes = 8192;
     int graphicsMemoryMegabytes = 1024;
     int processorCount = 4;
-    std::string language = "English";    // the device language's English name
-    std::string uniqueIdentifier;        // stable per installation
-    std::vector<std::string> arguments;  // the program's command line
+    int processorFrequencyMHz = 0;  // the processor's top clock; 0 when the system does not say
+    float batteryLevel = -1;        // 0 to 1 as the system reports it at launch; -1 when it cannot
+    BatteryStatus batteryStatus = BatteryStatus::unknown;
+    std::string installMode = "Unknown";           // how the copy came onto the device, where it can tell
+    std::string applicationIdentifier = "zorbly";  // the program's name on the system: its desktop entry
+    std::string language = "English";              // the device language's English name
+    std::string uniqueIdentifier;                  // stable per installation
+    std::vector<std::string> arguments;            // the program's command line
     bool isEditor = false;
 };
 
@@ -35,6 +44,10 @@ struct DeviceInfo {
 /// ".device-id" of `dataFolder` (made on first use).
 DeviceInfo readThisDevice(std::vector<std::string> arguments, FileSystem& files,
                           const std::string& dataFolder);
+
+/// The top clock in megahertz from the kernel's processor files: the frequency file's kilohertz
+/// when there is one, else the highest "cpu MHz" line of the processor list; 0 when neither says.
+int processorFrequencyMHz(std::string_view maxFrequencyKHz, std::string_view processorList);
 
 /// The English name of a locale's language ("fr_FR.UTF-8" gives "French", "zh_TW" gives
 /// "ChineseTraditional", "C" gives "English"); "Unknown" for a language the game has no name for.

@@ -92,16 +92,22 @@ void World::post(std::function<void()> work) {
     posted_.push_back(std::move(work));
 }
 
+namespace {
+// The message of a content fault; other failures are only logged.
+std::string contentErrorText(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ContentError& error) {
+        return error.what();
+    } catch (...) {
+        return {};
+    }
+}
+}  // namespace
+
 void World::reportFailure(const Object* where, std::exception_ptr failure) {
     ++caughtFailures_;
-    if (contentFailure_.empty()) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const ContentError& error) {
-            contentFailure_ = error.what();
-        } catch (...) {  // other failures are only logged
-        }
-    }
+    if (contentFailure_.empty()) contentFailure_ = contentErrorText(failure);
     const auto [text, kind] = explain(failure);
     log().write(LogKind::exception, text, where ? describe(*where) : std::string(), kind);
 }

@@ -51,6 +51,10 @@ void DebugOverlay::label(std::string_view text) {
     controls_.push_back({std::string(text), std::string(text), nextArea(text), Control::label});
 }
 
+void DebugOverlay::label(std::string_view text, Rect area, const LabelStyle& style) {
+    controls_.push_back({std::string(text), std::string(text), area, Control::label, style});
+}
+
 bool DebugOverlay::button(std::string_view text) {
     controls_.push_back({std::string(text), std::string(text), nextArea(text), Control::button});
     if (clicked_ != text) return false;
@@ -124,12 +128,13 @@ void DebugOverlay::draw(UIBatch& batch) {
     std::vector<UIBatch::Vertex> vertices;
     for (const Control& c : controls_) {
         const bool lit = c.kind == Control::button && c.id == pressed_;
+        const LabelStyle look = c.style.value_or(LabelStyle{ink, background, textSize});
         batch.quad(nullptr, c.area, Rect(0, 0, 1, 1),
-                   Color32(c.kind == Control::button ? (lit ? ink : accent) : background));
+                   Color32(c.kind == Control::button ? (lit ? ink : accent) : look.background));
         mesh.clear();
         const Rect inner(c.area.x + pad, c.area.y, c.area.width - 2 * pad, c.area.height);
-        GlyphAtlas::current().addGlyphs(mesh, layoutText(c.text, settingsFor(textSize, inner.size())),
-                                        inner.min(), 1, Color32(lit ? Color(0, 0, 0, 1) : ink),
+        GlyphAtlas::current().addGlyphs(mesh, layoutText(c.text, settingsFor(look.textSize, inner.size())),
+                                        inner.min(), 1, Color32(lit ? Color(0, 0, 0, 1) : look.ink),
                                         Color(1, 1, 1, 1));
         vertices.clear();
         for (const UIVertex& v : mesh.vertices) vertices.push_back({v.position, v.colour, v.uv});

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,14 @@ namespace engine::ui {
 /// keyboard once pressed, until a press lands elsewhere or Return. Positions are screen pixels.
 class DebugOverlay {
 public:
+    /// How a label placed by its caller looks: the text's colour and size in pixels, and the
+    /// colour of the box behind it.
+    struct LabelStyle {
+        Color ink{1, 1, 1, 1};
+        Color background{0, 0, 0, 0.6f};
+        float textSize = 22;
+    };
+
     /// The current world's overlay.
     static DebugOverlay& current();
 
@@ -38,6 +47,8 @@ public:
     /// Starts this frame's controls.
     void begin();
     void label(std::string_view text);
+    /// A label in a box of the caller's, outside the column; the text keeps to one line.
+    void label(std::string_view text, Rect area, const LabelStyle& style);
     bool button(std::string_view text);
     /// Edits `text` while it has the keyboard; true when it changed this frame.
     bool textField(std::string_view id, std::string& text);
@@ -61,6 +72,7 @@ private:
         std::string text;
         Rect area;
         enum Kind : std::uint8_t { label, button, field } kind;
+        std::optional<LabelStyle> style;  // a placed label's; the overlay's own look otherwise
     };
     Rect nextArea(std::string_view text);
     const Control* controlAt(Vector2 screenPoint) const;

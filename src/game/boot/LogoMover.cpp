@@ -1,18 +1,24 @@
 #include "game/boot/LogoMover.hpp"
 
+#include <algorithm>
+
 #include "config/EnvironmentController.hpp"
 #include "config/Language.hpp"
 #include "config/LocalizationController.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/StoredSettings.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/values/Mathf.hpp"
 #include "engine/values/Quaternion.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/extensions/StringExtensions.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
+#include "ui/hud/ScreenSafe.hpp"
 
 namespace zorbly {
 
@@ -60,9 +66,19 @@ void LogoMover::describe(engine::Type<LogoMover>& type) {
         .operation<&LogoMover::moveInAtTop>("moveInAtTop");
 }
 
+// Without a localisation controller: the player's stored choice, else the device's language.
+Language LogoMover::startLanguage() const {
+    if (const LocalizationController* localization = LocalizationController::instance())
+        return localization->currentLanguage;
+    const std::string stored = world().platform().settings->getString("VANTOR_PLAYER_LANGUAGE");
+    const std::string& name = stored.empty() ? world().platform().device.language : stored;
+    const Language language =
+        LocalizationController::systemLanguageFromString(name).value_or(Language::Unknown);
+    return language == Language::Chinese ? Language::ChineseSimplified : language;
+}
+
 void LogoMover::start() {
-    const LocalizationController* localization = LocalizationController::instance();
-    ShowTargetLogo(static_cast<int>(localization ? localization->currentLanguage : Language::English));
+    ShowTargetLogo(static_cast<int>(startLanguage()));
     Tarnwick::NotificationServer::instance().addObserver(objectRef(), "UpdateTicketsVisibilityNotification",
                                                          [this] {
                                                              if (isAtTop) goToScreenTop();
@@ -192,27 +208,43 @@ void LogoMover::moveInAtTop() {
 }
 
 void LogoMover::updateTopPosition() {
-    if (currentRatio == 0 && myCamera && myCamera->pixelHeight() > 0) {
-        currentRatio = screenRatio =
-            static_cast<float>(myCamera->pixelWidth()) / static_cast<float>(myCamera->pixelHeight());
-    }
+    if (currentRatio == 0 && myCamera && myCamera->pixelHeight() > 0) measureRatio();
+    activeTopPosition = topPositionForRatio(currentRatio);
+    if (uiMask)
+        activeTopPosition =
+            fitInsideMask(activeTopPosition, currentRatio / screenRatio, uiMask->paddingProportion);
+}
+
+// Measured once: a window resized later keeps the first ratio.
+void LogoMover::measureRatio() {
+    currentRatio = screenRatio =
+        static_cast<float>(myCamera->pixelWidth()) / static_cast<float>(myCamera->pixelHeight());
+    uiMask = world().findObjectOfType<WidescreenUIMask>();
+    if (uiMask) currentRatio = std::min(uiMask->maxAspect, screenRatio);
+}
+
+engine::Vector3 LogoMover::topPositionForRatio(float ratio) const {
     const char* keys[] = {"logoMinRatio", "logoMaxRatio", "logoPositionForMinRatio",
                           "logoPositionForMaxRatio"};
-    for (const char* key : keys) {
-        if (!EnvironmentController::stringForKey(key)) {
-            activeTopPosition = homeScreenTopPosition;
-            return;
-        }
-    }
+    for (const char* key : keys)
+        if (!EnvironmentController::stringForKey(key)) return homeScreenTopPosition;
     const float minRatio = EnvironmentController::floatForKey("logoMinRatio");
     const float maxRatio = EnvironmentController::floatForKey("logoMaxRatio");
     const engine::Vector3 low = Tarnwick::StringExtensions::ToVector3(
         *EnvironmentController::stringForKey("logoPositionForMinRatio"));
     const engine::Vector3 high = Tarnwick::StringExtensions::ToVector3(
         *EnvironmentController::stringForKey("logoPositionForMaxRatio"));
-    const float t = engine::mathf::clamp01((currentRatio - minRatio) / (maxRatio - minRatio));
-    activeTopPosition = {0.5f, engine::mathf::lerpUnclamped(low.y, high.y, t),
-                         engine::mathf::lerpUnclamped(low.z, high.z, t)};
+    const float t = engine::mathf::clamp01((ratio - minRatio) / (maxRatio - minRatio));
+    return {0.5f, engine::mathf::lerpUnclamped(low.y, high.y, t),
+            engine::mathf::lerpUnclamped(low.z, high.z, t)};
+}
+
+// The mask narrows the interface to `widthShare` of the screen, centred, and pads it inwards.
+engine::Vector3 LogoMover::fitInsideMask(engine::Vector3 position, float widthShare, float padding) {
+    position.x = position.x * widthShare + (1 - widthShare) * 0.5f;
+    position.x += (0.5f - position.x) * padding;
+    position.y += (0.5f - position.y) * padding;
+    return position;
 }
 
 void LogoMover::ShowTargetLogo(int language) {

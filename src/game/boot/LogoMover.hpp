@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/scene/Component.hpp"
 #include "engine/values/Vector3.hpp"
 
@@ -10,6 +12,9 @@ class Type;
 }  // namespace engine
 
 namespace zorbly {
+
+enum class Language : std::int32_t;
+class WidescreenUIMask;
 
 /// Places and animates the title logo, drawn by its own camera over the screen with a backdrop:
 /// centred while loading, slid in and out, and up at the top of the hangar screen.
@@ -29,6 +34,7 @@ public:
     engine::Ref<engine::SceneObject> logo_EN, logo_CN, logo_HK;
     float currentRatio = 0;  // 0 until measured, once
     float screenRatio = 0;
+    engine::Ref<WidescreenUIMask> uiMask;  // found with the first measurement; may be absent
     bool isAtTop = false;
 
     static void describe(engine::Type<LogoMover>& type);
@@ -50,8 +56,14 @@ public:
     void moveInAtTop();
     void updateTopPosition();
     void ShowTargetLogo(int language);
+    /// A top position moved into a mask that keeps `widthShare` of the screen's width, then
+    /// drawn toward the centre by `padding`.
+    static engine::Vector3 fitInsideMask(engine::Vector3 position, float widthShare, float padding);
 
 private:
+    Language startLanguage() const;
+    void measureRatio();
+    engine::Vector3 topPositionForRatio(float ratio) const;
     engine::Vector3 worldPoint(engine::Vector3 viewport) const;
     void placeRoot(engine::Vector3 viewport, engine::Vector3 rotation);
     void setGeometryOffset(engine::Vector3 offset);

@@ -235,15 +235,21 @@ void BulletDrYesBomb::bulletDidShoot() {
     reticle->transform().setPosition(reticlePosition_);
     targetReticalPoolBehaviour = reticle->getComponent<TargetRetical>();
     engine::Ref<TargetRetical> marker = targetReticalPoolBehaviour;
-    if (marker)
-        Tarnwick::AnimationHelper::playAfterDelay(*marker, 2.5f, [marker] {
-            if (marker && marker->sceneObject().isActiveInHierarchy()) marker->returnSelfToPool();
-        });
+    if (!marker) return;
+    reticleLoan_ = marker->reuseIndex;
+    Tarnwick::AnimationHelper::playAfterDelay(*marker, 2.5f, [marker, loan = reticleLoan_] {
+        if (marker) returnIfStillLent(*marker, loan);
+    });
+}
+
+// Every full return to the pool counts up the reuse index, so a reticle whose index has moved
+// on since this bomb took it was returned already and may now mark another bomb's landing.
+void BulletDrYesBomb::returnIfStillLent(TargetRetical& reticle, int loan) {
+    if (reticle.reuseIndex == loan && reticle.sceneObject().isActiveInHierarchy()) reticle.returnSelfToPool();
 }
 
 void BulletDrYesBomb::returnReticle() {
-    if (targetReticalPoolBehaviour && targetReticalPoolBehaviour->sceneObject().isActiveInHierarchy())
-        targetReticalPoolBehaviour->returnSelfToPool();
+    if (targetReticalPoolBehaviour) returnIfStillLent(*targetReticalPoolBehaviour, reticleLoan_);
     targetReticalPoolBehaviour = nullptr;
 }
 

@@ -145,7 +145,9 @@ protected:
 
 private:
     void returnReticle();
+    static void returnIfStillLent(TargetRetical& reticle, int loan);
     engine::Vector3 reticlePosition_;
+    int reticleLoan_ = 0;  // the reticle's reuse index when this bomb took it
 };
 
 /// A tow truck: hooks the two nearest enemies, drags them in and then blasts.

@@ -19,6 +19,7 @@ std::string groupName(AnalyticsGroup group) {
 struct TextForm {
     std::string operator()(int value) const { return std::to_string(value); }
     std::string operator()(bool value) const { return value ? "True" : "False"; }
+    std::string operator()(float value) const { return engine::text::formatFloat(value); }
     std::string operator()(double value) const { return engine::text::formatDouble(value); }
     std::string operator()(const std::string& value) const { return value; }
     std::string operator()(AnalyticsGroup value) const { return groupName(value); }

@@ -15,8 +15,9 @@ namespace zorbly {
 enum class AnalyticsGroup : std::int32_t { UNDEFINED = 0, A = 10, B = 20, C = 30, D = 40, E = 50, F = 60 };
 std::span<const engine::EnumName> enumNames(AnalyticsGroup);
 
-/// A parameter of an analytics event: a whole number, a flag, a price, a text or a group.
-using AnalyticsValue = std::variant<int, bool, double, std::string, AnalyticsGroup>;
+/// A parameter of an analytics event: a whole number, a flag, a measure, a price, a text or a
+/// group. Measures (floats) and prices (decimals) are apart because some services write them apart.
+using AnalyticsValue = std::variant<int, bool, float, double, std::string, AnalyticsGroup>;
 
 /// The parameters of one analytics event, in the order they were first set.
 class AnalyticsParams {
@@ -33,7 +34,8 @@ public:
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
-    /// Whole numbers in decimal, flags as "True" or "False", prices in plain decimals, groups by name.
+    /// Whole numbers in decimal, flags as "True" or "False", measures and prices in plain decimals,
+    /// groups by name.
     static std::string textOf(const AnalyticsValue& value);
 
 private:

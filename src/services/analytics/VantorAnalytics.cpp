@@ -8,11 +8,13 @@
 #include <stdexcept>
 
 #include "config/EnvironmentController.hpp"
+#include "engine/platform/Screen.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/platform/Web.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/values/NumberText.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "services/analytics/AnalyticsParams.hpp"
 #include "services/outside/GameSurroundings.hpp"
@@ -75,7 +77,9 @@ VantorParams fromAnalytics(const AnalyticsParams& data) {
     for (const auto& [key, value] : data) {
         std::visit(
             [&, &key = key](const auto& v) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, AnalyticsGroup>)
+                using Kind = std::decay_t<decltype(v)>;
+                // Floats and groups go out as quoted text; decimals stay numbers.
+                if constexpr (std::is_same_v<Kind, AnalyticsGroup> || std::is_same_v<Kind, float>)
                     params.emplace_back(key, VantorQuoted{AnalyticsParams::textOf(v)});
                 else
                     params.emplace_back(key, VantorValue(v));
@@ -195,26 +199,30 @@ void VantorAnalytics::onApplicationFocus(bool focused) {
     if (focused && started_ && clockNow() > nextSessionThreshold) startSession();
 }
 
+// The window leaves the screen saver to the system, so the sleep time-out is the system's own
+// setting, which the record writes as -2.
 VantorParams VantorAnalytics::installParameters() const {
+    constexpr int systemSleepSetting = -2;
     const engine::Platform& platform = world().platform();
     const engine::DeviceInfo& device = platform.device;
-    return {{"game", std::string("zorbly")},
+    const engine::Screen& screen = engine::Screen::current();
+    return {{"game", device.applicationIdentifier},
             {"internet", VantorQuoted{std::string(reachabilityName(reachability()))}},
             {"platform", VantorQuoted{engine::platformName(device.platform)}},
-            {"installMode", VantorQuoted{"Store"}},
+            {"installMode", VantorQuoted{device.installMode}},
             {"version", std::string(EnvironmentController::stringForKey("bundleVersion").value_or(""))},
-            {"batteryLevel", VantorQuoted{"-1"}},
-            {"batteryStatus", VantorQuoted{"Unknown"}},
+            {"batteryLevel", VantorQuoted{engine::text::formatFloat(device.batteryLevel)}},
+            {"batteryStatus", VantorQuoted{std::string(engine::batteryStatusName(device.batteryStatus))}},
             {"deviceModel", device.model},
             {"deviceName", device.machineName},
-            {"operatingSystem", engine::platformName(device.platform)},
+            {"operatingSystem", device.operatingSystem},
             {"processorCount", device.processorCount},
-            {"processorFrequency", 0},
+            {"processorFrequency", device.processorFrequencyMHz},
             {"systemMemorySize", device.systemMemoryMegabytes},
-            {"dpi", VantorQuoted{"96"}},
-            {"screenWidth", 0},
-            {"screenHeight", 0},
-            {"sleepTimeout", -2}};
+            {"dpi", VantorQuoted{engine::text::formatFloat(screen.dpi)}},
+            {"screenWidth", screen.width},
+            {"screenHeight", screen.height},
+            {"sleepTimeout", systemSleepSetting}};
 }
 
 std::string VantorAnalytics::buildRecord(const std::string& eventName, const VantorParams& eventData) const {

@@ -1,6 +1,7 @@
 #include "services/leaderboards/LeaderboardController.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/EnvironmentController.hpp"
 #include "engine/scene/PerWorld.hpp"
@@ -64,6 +65,9 @@ void LeaderboardController::bootstrap() {
         platformLeaderboard = std::make_unique<PlatformDependantLeaderboardController>();
     }
     platformLeaderboard->bootstrap();
+    if (waitingScore_) platformLeaderboard->setNewHighScore(*std::exchange(waitingScore_, std::nullopt));
+    if (waitingBallScore_)
+        platformLeaderboard->setNewHighBallScore(*std::exchange(waitingBallScore_, std::nullopt));
 }
 
 bool LeaderboardController::usingInGameLeaderboard() const {
@@ -75,20 +79,28 @@ bool LeaderboardController::leaderboardsAreAvailable() {
     return platformLeaderboard && platformLeaderboard->leaderboardsAreAvailable();
 }
 
-void LeaderboardController::showLeaderboards() { platformLeaderboard->showLeaderboards(); }
+void LeaderboardController::showLeaderboards() {
+    if (platformLeaderboard) platformLeaderboard->showLeaderboards();
+}
 
 void LeaderboardController::loadAchievementProgress(
     PlatformDependantLeaderboardController::AchievementsLoaded callback) {
-    platformLeaderboard->loadAchievementProgress(std::move(callback));
+    if (platformLeaderboard) platformLeaderboard->loadAchievementProgress(std::move(callback));
 }
 
 void LeaderboardController::setHighScore(int newScore) {
-    platformLeaderboard->setNewHighScore(newScore);
+    if (platformLeaderboard)
+        platformLeaderboard->setNewHighScore(newScore);
+    else
+        waitingScore_ = newScore;
     highScore = std::max(highScore, newScore);
 }
 
 void LeaderboardController::setHighBallScore(int newScore) {
-    platformLeaderboard->setNewHighBallScore(newScore);
+    if (platformLeaderboard)
+        platformLeaderboard->setNewHighBallScore(newScore);
+    else
+        waitingBallScore_ = newScore;
 }
 
 }  // namespace zorbly

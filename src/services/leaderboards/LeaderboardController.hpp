@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,14 @@ public:
     bool leaderboardsAreAvailable();
     void showLeaderboards();
     void loadAchievementProgress(PlatformDependantLeaderboardController::AchievementsLoaded callback);
-    /// Forwards the score as given; keeps the larger of it and the best so far.
+    /// Forwards the score as given; keeps the larger of it and the best so far. Scores that come
+    /// before the boards are set up wait for them, the last of each kind.
     void setHighScore(int newScore);
     void setHighBallScore(int newScore);
+
+private:
+    std::optional<int> waitingScore_;
+    std::optional<int> waitingBallScore_;
 };
 
 }  // namespace zorbly

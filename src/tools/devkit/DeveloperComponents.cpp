@@ -5,6 +5,7 @@
 #include "config/EnvironmentController.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
@@ -26,9 +27,18 @@ namespace zorbly {
 
 void ColliderEvent::describe(engine::Type<ColliderEvent>&) {}
 
-void ColliderEvent::Log(const char* contact, engine::Collider& other) const {
-    Tarnwick::VDebug::Log(std::string(contact) + " " + sceneObject().name() + " " +
-                          other.sceneObject().name());
+void ColliderEvent::onTriggerEnter(engine::Collider& other) { Log("OnTriggerEnter", other.sceneObject()); }
+void ColliderEvent::onTriggerStay(engine::Collider& other) { Log("OnTriggerStay", other.sceneObject()); }
+void ColliderEvent::onTriggerExit(engine::Collider& other) { Log("OnTriggerExit", other.sceneObject()); }
+void ColliderEvent::onTriggerEnter2D(engine::Collider2D& other) {
+    Log("OnTriggerEnter2D", other.sceneObject());
+}
+void ColliderEvent::onCollisionEnter2D(const engine::Collision2D& collision) {
+    if (collision.collider) Log("OnCollisionEnter2D", collision.collider->sceneObject());
+}
+
+void ColliderEvent::Log(const char* contact, const engine::SceneObject& other) const {
+    Tarnwick::VDebug::Log(std::string(contact) + " " + sceneObject().name() + " " + other.name());
 }
 
 void FPSDisplay::describe(engine::Type<FPSDisplay>& type) { type.field<&FPSDisplay::myText>("myText"); }

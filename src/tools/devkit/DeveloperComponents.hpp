@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/ContactListener2D.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/values/Vector2.hpp"
@@ -14,16 +15,19 @@ namespace zorbly {
 
 class PlayerController;
 
-/// Logs every trigger contact of its object, with both objects' names.
-class ColliderEvent : public engine::Component {
+/// Logs the contacts of its object, with both objects' names: its triggers, and its 2-D bodies'
+/// triggers and collisions. Bodies in 3-D only ever meet as triggers, so that is all they log.
+class ColliderEvent : public engine::Component, public engine::ContactListener2D {
 public:
     static void describe(engine::Type<ColliderEvent>& type);
-    void onTriggerEnter(engine::Collider& other) override { Log("OnTriggerEnter", other); }
-    void onTriggerStay(engine::Collider& other) override { Log("OnTriggerStay", other); }
-    void onTriggerExit(engine::Collider& other) override { Log("OnTriggerExit", other); }
+    void onTriggerEnter(engine::Collider& other) override;
+    void onTriggerStay(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
+    void onTriggerEnter2D(engine::Collider2D& other) override;
+    void onCollisionEnter2D(const engine::Collision2D& collision) override;
 
 private:
-    void Log(const char* contact, engine::Collider& other) const;
+    void Log(const char* contact, const engine::SceneObject& other) const;
 };
 
 /// Shows the frame rate, smoothed, with one decimal.

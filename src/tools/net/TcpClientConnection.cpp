@@ -44,6 +44,7 @@ struct TcpClientConnection::State : std::enable_shared_from_this<State> {
     void callerStop();
     void start();
     void stop();
+    void closeSocket();
     void attemptConnect(const Socket& socket);
     void connected(const Socket& socket, const asio::error_code& error);
     void reset();
@@ -81,6 +82,10 @@ void TcpClientConnection::State::start() {
 
 void TcpClientConnection::State::stop() {
     isActive = false;
+    closeSocket();
+}
+
+void TcpClientConnection::State::closeSocket() {
     isConnected = false;
     localPort = 0;
     writes.clear();
@@ -133,8 +138,9 @@ void TcpClientConnection::State::connected(const Socket& socket, const asio::err
 }
 
 void TcpClientConnection::State::reset() {
-    // Stop, wait and start again, unless the caller starts or stops it meanwhile, or it goes.
-    stop();
+    // Close, wait and start again, unless the caller starts or stops it meanwhile, or it goes. The
+    // connection stays active through the wait: only the caller's Stop ends it.
+    closeSocket();
     retry.expires_after(retryWait);
     retry.async_wait([self = shared_from_this(), turn = callerTurn](const asio::error_code& error) {
         if (!error && turn == self->callerTurn) self->start();
@@ -167,8 +173,9 @@ void TcpClientConnection::State::disconnected() {
     std::uint64_t turn = callerTurn;
     owner.ServerDisconnectedEvent.RaiseQuietly();
     if (turn != callerTurn) return;  // a subscriber started or stopped it: that stands
-    stop();
-    if (automaticallyReconnect) start();
+    if (!automaticallyReconnect) return stop();
+    closeSocket();  // and at once connect again, active all along
+    start();
 }
 
 void TcpClientConnection::State::send(const Bytes& bytes) {

@@ -35,6 +35,8 @@ public:
     /// The local port of the current socket; 0 without one.
     std::uint16_t Port() const;
     bool IsConnected() const;
+    /// True from `Start` until `Stop`, through the waits between attempts; a loss without
+    /// `AutomaticallyReconnect` stops it too.
     bool IsActive() const;
     bool AutomaticallyReconnect() const { return automaticallyReconnect_; }
 

@@ -1,7 +1,10 @@
 #include "ui/hud/ObjectiveDeveloperOverlay.hpp"
 
+#include <cmath>
+
 #include "config/EnvironmentController.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/platform/Screen.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/DebugOverlay.hpp"
@@ -53,13 +56,31 @@ std::vector<std::string> ObjectiveDeveloperOverlay::lines() {
     }
 }
 
+// Sized for a 768-pixel screen and scaled: lines 25 pixels apart there, the bottom one's box
+// 1.3 lines high with its top three lines above the screen's bottom, 0.4 of the height wide.
+ObjectiveDeveloperOverlay::Layout ObjectiveDeveloperOverlay::layoutFor(int width, int height,
+                                                                       float scoreSize) {
+    const float h = std::floor(static_cast<float>(height) / 768.0f * 25.0f);
+    const float boxHeight = 1.3f * h;
+    return {engine::Rect(0, 3 * h - boxHeight, static_cast<float>(height) * 0.4f, boxHeight), h,
+            std::floor(scoreSize * static_cast<float>(width) / 768.0f)};
+}
+
 // The goal hands its hover bar over again every frame; what it did not renew is gone.
 void ObjectiveDeveloperOverlay::lateUpdate() {
     const std::vector<std::string> shown = lines();
     if (!shown.empty()) {
+        const engine::Screen& screen = engine::Screen::current();
+        const Layout layout = layoutFor(screen.width, screen.height, objectives->scoreSize);
+        engine::ui::DebugOverlay::LabelStyle style = objectives->scoreStyle;
+        style.textSize = layout.fontSize;
         engine::ui::DebugOverlay& overlay = engine::ui::DebugOverlay::current();
         overlay.begin();
-        for (const std::string& line : shown) overlay.label(line);
+        engine::Rect box = layout.bottomBox;
+        for (auto line = shown.rbegin(); line != shown.rend(); ++line) {
+            overlay.label(*line, box, style);
+            box.y += layout.lineHeight;
+        }
     }
     if (objectives) objectives->objectiveGoalString.reset();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
+#include "engine/values/Rect.hpp"
 
 namespace zorbly {
 
@@ -20,6 +21,15 @@ public:
     void lateUpdate() override;
     /// The lines the overlay shows now, top line first; none while it is off.
     std::vector<std::string> lines();
+
+    /// Where the lines go on a screen of `width` by `height` pixels: the bottom line's box (from
+    /// the bottom-left corner), the step up to each next line, and the font size.
+    struct Layout {
+        engine::Rect bottomBox;
+        float lineHeight = 0;
+        float fontSize = 0;
+    };
+    static Layout layoutFor(int width, int height, float scoreSize);
 };
 
 }  // namespace zorbly

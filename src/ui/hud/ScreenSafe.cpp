@@ -33,7 +33,7 @@ bool isNotched() {
 
 bool isTelevision() {
     LODController* lod = LODController::instance();
-    return lod && (lod->DetectAndroidTV() || lod->IsFireTV() || lod->isAppleTV);
+    return lod && (lod->DetectAndroidTV() || lod->IsFireTV() || lod->IsAppleTV());
 }
 
 // Insets come in device pixels; the interface counts about 2.33 of them a unit.

@@ -43,6 +43,12 @@ std::string keyForm(std::string key) {
     return key;
 }
 
+// No font of its own draws in the engine's interface font, which is the fallback here too.
+void applyCurrentFont(engine::ui::Text& text) {
+    const LocalizationController* languages = LocalizationController::instance();
+    text.font = languages ? languages->interfaceFont : nullptr;
+}
+
 }  // namespace
 
 std::string fireButtonGlyph() {
@@ -72,12 +78,19 @@ void LocalizedUIText::describe(engine::Type<LocalizedUIText>& type) {
 }
 
 // An empty key names no text: the label keeps what it shows, as a picture-only button does.
+// Right-to-left texts need no re-flow here: the text's own layout joins and orders them, line by
+// line, from the logical text the lookup returns.
 void LocalizedUIText::updateText() {
+    stopAllRoutines();
     if (!myText_) myText_ = textOn(*this);
     if (!myText_ || key.empty()) return;
     std::string content = LocalizationController::stringForKey(key);
-    if (content.empty()) return myText_->setText("NOT FOUND: " + key);
-    if (substituteControllerFireIcon) replaceAll(content, "<1>", fireButtonGlyph());
+    if (content.empty()) {
+        content = "NOT FOUND: " + key;
+    } else if (substituteControllerFireIcon) {
+        replaceAll(content, "<1>", fireButtonGlyph());
+    }
+    applyCurrentFont(*myText_);
     replaceAll(content, "<goldopen>", goldTag());
     replaceAll(content, "<goldclose>", "</color>");
     myText_->setText(std::move(content));
@@ -93,17 +106,23 @@ void LocalizedUIFont::describe(engine::Type<LocalizedUIFont>& type) {
 }
 
 void LocalizedUIFont::updateText() {
-    // No font of its own draws in the engine's interface font, which is the fallback here too.
-    LocalizationController* languages = LocalizationController::instance();
-    if (auto* text = textOn(*this)) text->font = languages ? languages->interfaceFont : nullptr;
+    if (auto* text = textOn(*this)) applyCurrentFont(*text);
 }
 
 void LocalizedUICurrency::describe(engine::Type<LocalizedUICurrency>& type) {
-    type.operation<&LocalizedUICurrency::setCurrencyValue>("setCurrencyValue");
+    type.operation<&LocalizedUICurrency::setCurrencyValue>("setCurrencyValue")
+        .operation<&LocalizedUICurrency::updateText>("updateText");
 }
 
-// The interface font already covers every language, so a language change needs no new font.
-void LocalizedUICurrency::start() {}
+void LocalizedUICurrency::start() {
+    Tarnwick::NotificationServer::instance().addObserver(objectRef(), "LanguageDidChange",
+                                                         [this] { updateText(); });
+    updateText();
+}
+
+void LocalizedUICurrency::updateText() {
+    if (auto* text = textOn(*this)) applyCurrentFont(*text);
+}
 
 void LocalizedUICurrency::setCurrencyValue(int amount) {
     if (auto* text = textOn(*this)) text->setText(std::to_string(amount));
@@ -114,8 +133,10 @@ void LocalizedUIDemoText::describe(engine::Type<LocalizedUIDemoText>& type) {
 }
 
 void LocalizedUIDemoText::updateText() {
+    stopAllRoutines();
     auto* text = textOn(*this);
     if (!text) return;
+    applyCurrentFont(*text);
     std::string content = LocalizationController::stringForKey(key);
     if (content.empty()) {
         const auto device =

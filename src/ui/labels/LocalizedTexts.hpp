@@ -40,6 +40,8 @@ class LocalizedUICurrency : public engine::Component {
 public:
     static void describe(engine::Type<LocalizedUICurrency>& type);
     void start() override;
+    /// Takes the current language's interface font.
+    void updateText();
     void setCurrencyValue(int amount);
 };
 

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "economy/PlayerStore.hpp"
+#include "economy/bursts/BonusCoinExploder.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/RawImage.hpp"
@@ -260,7 +262,12 @@ engine::Routine ObjectiveController::ticketExplosionAfter(int amount, float dela
     const bool played = enemyHooks::playTicketBurst(amount, [overlay] {
         if (overlay) overlay->sceneObject().setActive(false);
     });
-    if (!played && overlay) overlay->sceneObject().setActive(false);
+    if (!overlay) co_return;
+    if (!played) {
+        overlay->sceneObject().setActive(false);
+    } else if (const BonusCoinExploder* exploder = world().findObjectOfType<BonusCoinExploder>()) {
+        overlay->texture = exploder->displayTexture.get();
+    }
 }
 
 }  // namespace zorbly

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ui/DebugOverlay.hpp"
 #include "engine/values/Vector3.hpp"
 #include "foundation/singletons/SingletonScript.hpp"
 #include "world/objectives/Objective.hpp"
@@ -36,7 +37,8 @@ public:
     engine::Ref<engine::SceneObject> goalObjectSpawnRangeEnd;
     engine::Ref<engine::SceneObject> escortFollowerMount;
     engine::Ref<engine::SceneObject> escortFollowerSpawnPoint;
-    float scoreSize = 24;  // font size at a 768-pixel-wide screen
+    engine::ui::DebugOverlay::LabelStyle scoreStyle;  // the developer overlay's look
+    float scoreSize = 24;                             // its font size at a 768-pixel-wide screen
     engine::Ref<engine::ui::Text> scoreDisplay;
     engine::Ref<engine::ui::RawImage> coinExplodeOverlay;
 

@@ -14,6 +14,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "game/deterministic/DeterministicController.hpp"
+#include "services/ads/AdEvent.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace zorbly {
@@ -27,8 +28,8 @@ protected:
         world().createObject("Random").addComponent<DeterministicController>();
         economy = &world().createObject("Economy").addComponent<EconomyController>();
         economy->bootstrap();
-        auto& game = world().createObject("Game").addComponent<GameController>();
-        game.bootOnStart = false;
+        game = &world().createObject("Game").addComponent<GameController>();
+        game->bootOnStart = false;
         sprite = &world().createObject("Sprite");
         sprite->addComponent<FreeGiftCoin>();
         sprite->setActive(false);
@@ -65,6 +66,7 @@ protected:
     void stepSeconds(double seconds) { step(static_cast<int>(seconds * 60 + 0.5)); }
 
     EconomyController* economy = nullptr;
+    GameController* game = nullptr;
     engine::SceneObject* sprite = nullptr;
     FreeGiftDisplay* gift = nullptr;
     QuestGiftDisplay* safe = nullptr;
@@ -108,6 +110,29 @@ TEST_F(GiftsTest, ACoinPaymentTakesTheDisplayDownAfterFourSecondsAndStillPaysInF
     EXPECT_EQ(EconomyController::playerWallet(), 225);
     stepSeconds(0.2);
     EXPECT_FALSE(gift->theCamera->sceneObject().isActive());
+}
+
+// A watched video's coins fly in with the gift display's burst and reach the wallet as they land;
+// the wallet they will make is known at once. Without a burst to carry them they are paid at once.
+TEST_F(GiftsTest, AVideosCoinsArePaidThroughTheGiftDisplaysBurst) {
+    EnvironmentController::addEnvironmentValueForKey("120", "orvel ads earned credits");
+    game->freeGiftDisplay = gift;
+    game->videoAdDidComplete(AdEvent::finish);
+    EXPECT_TRUE(gift->theCamera->sceneObject().isActive());
+    EXPECT_FALSE(gift->giftBox->isActive());
+    step(3);  // the burst is launched over two frames
+    EXPECT_GT(gift->coinExplosionController->coinParent->transform().childCount(), 0) << "no coins burst";
+    EXPECT_EQ(EconomyController::playerWallet(), 0);
+    EXPECT_EQ(economy->soonToBeGiftWalletAmount, 120);
+    stepSeconds(3.5);
+    EXPECT_EQ(EconomyController::playerWallet(), 120);
+    stepSeconds(1);
+    EXPECT_FALSE(gift->theCamera->sceneObject().isActive());
+
+    gift->coinExplosionController = nullptr;
+    game->videoAdDidComplete(AdEvent::finish);
+    EXPECT_EQ(EconomyController::playerWallet(), 240);
+    EXPECT_EQ(economy->soonToBeGiftWalletAmount, 240);
 }
 
 TEST_F(GiftsTest, TheOfferInsistsUntilShownThreeTimesAndAPressResetsIt) {

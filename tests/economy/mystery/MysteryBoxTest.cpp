@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "economy/gifts/FreeGiftDisplay.hpp"
 #include "economy/loot/LootDropTableController.hpp"
 #include "economy/mystery/MysteryBoxController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Image.hpp"
@@ -37,7 +39,10 @@ protected:
     MysteryBoxController* box = nullptr;
 };
 
+// The scene has no menu hub here: the safe still opens 2 s after the box is full.
 TEST_F(MysteryBoxTest, AFullBoxOpensAndCarriesTheRestIntoTheNext) {
+    auto& safe = world().createObject("Safe").addComponent<QuestGiftDisplay>();
+    safe.theCamera = &world().createObject("Safe Camera").addComponent<engine::Camera>();
     EconomyController::setPlayerStringForKey(MysteryBoxController::storedPointsKey, "4000");
     box->panelWillMoveIn();
     EXPECT_EQ(box->currentPoints, 4000);
@@ -48,6 +53,10 @@ TEST_F(MysteryBoxTest, AFullBoxOpensAndCarriesTheRestIntoTheNext) {
     EXPECT_EQ(EconomyController::playerStringForKey(MysteryBoxController::storedPointsKey), "800");
     EXPECT_EQ(EconomyController::playerIntForKey(box->counterKey), 1);
     EXPECT_EQ(box->currentPoints, 800);
+    step(60);
+    EXPECT_FALSE(safe.theCamera->sceneObject().isActive()) << "the safe waits for the unlock banner";
+    step(90);
+    EXPECT_TRUE(safe.theCamera->sceneObject().isActive()) << "the safe did not open";
 }
 
 TEST_F(MysteryBoxTest, APartFillKeepsItsPointsAndLightsTheDotsReached) {

@@ -31,6 +31,24 @@ TEST(LanguageOfLocale, NamesTheLanguageAsTheLocalisationDoes) {
     for (const auto& [locale, language] : cases) EXPECT_EQ(languageOfLocale(locale), language) << locale;
 }
 
+TEST(ProcessorFrequency, PrefersTheKernelsTopClockAndElseTheFastestListedCore) {
+    const std::string list = "processor\t: 0\ncpu MHz\t\t: 1800.000\nprocessor\t: 1\ncpu MHz\t\t: 3593.6\n";
+    struct Case {
+        std::string topClockKHz;
+        std::string processorList;
+        int megahertz;
+    };
+    const Case cases[] = {{"4200000\n", list, 4200},
+                          {"", list, 3594},
+                          {"not a number", list, 3594},
+                          {"", "processor\t: 0\nBogoMIPS\t: 50.00\n", 0},  // some systems list no clock
+                          {"", "cpu MHz : nan\ncpu MHz : -5\n", 0},
+                          {"", "", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(processorFrequencyMHz(c.topClockKHz, c.processorList), c.megahertz)
+            << c.topClockKHz << "|" << c.processorList;
+}
+
 TEST(ReadThisDevice, KeepsOneIdentifierPerDataFolder) {
     TemporaryFolder folder, other;
     const auto files = makeLocalFileSystem();
@@ -46,6 +64,8 @@ TEST(ReadThisDevice, KeepsOneIdentifierPerDataFolder) {
     EXPECT_EQ(first.arguments, (std::vector<std::string>{"zorbly", "--windowed"}));
     EXPECT_GT(first.systemMemoryMegabytes, 0);
     EXPECT_GE(first.processorCount, 1);
+    EXPECT_GE(first.processorFrequencyMHz, 0);
+    EXPECT_TRUE(first.batteryLevel == -1 || (first.batteryLevel >= 0 && first.batteryLevel <= 1));
     EXPECT_EQ(first.platform, DevicePlatform::linuxPlayer);
     EXPECT_FALSE(first.isMobile);
     EXPECT_FALSE(first.isEditor);

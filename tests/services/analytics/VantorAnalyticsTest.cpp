@@ -9,6 +9,7 @@
 
 #include "config/EnvironmentController.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/platform/Screen.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/platform/Web.hpp"
 #include "engine/scene/SceneObject.hpp"
@@ -99,6 +100,50 @@ TEST(VantorAnalyticsTest, RecordsAreValidJsonWithTheirValuesInTheirForms) {
     }
     EXPECT_EQ(parsed.at("time"), "2024-06-03T09:00:00");
     EXPECT_EQ(json::parse(uploader.buildRecord("EMPTY", {})).at("p"), json::object());
+}
+
+// Through the event path a float goes out as quoted text, while a decimal stays a number.
+TEST(VantorAnalyticsTest, EventFloatsAreQuotedAndDecimalsAreNot) {
+    testing::LoopbackServer server;
+    Launch launch(engine::Platform::forTests(), server);
+    AnalyticsParams params;
+    params.set("f", 1.5f);
+    params.set("d", 2.25);
+    launch.event("MEASURE", params);
+    ASSERT_EQ(launch.uploader().eventQueue.size(), 1u);
+    const std::string& record = launch.uploader().eventQueue.back();
+    EXPECT_NE(record.find(R"("p":{"f":"1.5","d":2.25})"), std::string::npos) << record;
+}
+
+// The install record carries what the device and its screen tell, not constants.
+TEST(VantorAnalyticsTest, TheInstallRecordDescribesTheDevice) {
+    testing::LoopbackServer server;
+    server.reply("/game/zorbly", {200, "{}"});
+    engine::Platform platform = platformWithNetwork();
+    platform.device.applicationIdentifier = "zorbly-test";
+    platform.device.operatingSystem = "Linux 6.1.0";
+    platform.device.processorFrequencyMHz = 2400;
+    platform.device.batteryLevel = 0.75f;
+    platform.device.batteryStatus = engine::BatteryStatus::charging;
+    Launch launch(platform, server);
+    engine::Screen::current().width = 1280;
+    engine::Screen::current().height = 720;
+    engine::Screen::current().dpi = 144;
+    VantorAnalytics::bootstrap();
+    ASSERT_TRUE(launch.logged.stepUntil([&] { return server.count() == 1; }));
+    const json p = recordsIn(server.received().at(0)).at(0).at("p");
+    EXPECT_EQ(p.at("game"), "zorbly-test");
+    EXPECT_EQ(p.at("operatingSystem"), "Linux 6.1.0");
+    EXPECT_EQ(p.at("processorFrequency"), 2400);
+    EXPECT_EQ(p.at("batteryLevel"), "0.75");
+    EXPECT_EQ(p.at("batteryStatus"), "Charging");
+    EXPECT_EQ(p.at("dpi"), "144");
+    EXPECT_EQ(p.at("screenWidth"), 1280);
+    EXPECT_EQ(p.at("screenHeight"), 720);
+    EXPECT_EQ(p.at("sleepTimeout"), -2);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : p.items()) keys.push_back(key);
+    EXPECT_EQ(keys.size(), 17u);
 }
 
 TEST(VantorAnalyticsTest, TheInstallRecordGoesOutAtOnceAndCountersContinueAcrossLaunches) {

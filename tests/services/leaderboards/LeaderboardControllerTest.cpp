@@ -42,6 +42,19 @@ TEST_F(LeaderboardControllerTest, TheBestScoreNeverDropsToALowerReport) {
     EXPECT_EQ(boards().playerHighScore(), 900);
 }
 
+// A new best before the boards are set up must not take the run down, and it is not lost.
+TEST_F(LeaderboardControllerTest, AScoreBeforeTheBoardsAreSetUpWaitsForThem) {
+    EnvironmentController::addEnvironmentValueForKey("google", "marketplaceForLinking");
+    boards().setHighScore(800);
+    boards().setHighBallScore(30);
+    boards().showLeaderboards();
+    EXPECT_EQ(boards().playerHighScore(), 800);
+    boards().bootstrap();
+    step(4);
+    ASSERT_FALSE(service->reported.empty());
+    EXPECT_EQ(service->reported[0].second, 800);
+}
+
 TEST_F(LeaderboardControllerTest, TheSwitchOrAnUnknownStoreLeavesNoBoards) {
     EnvironmentController::addEnvironmentValueForKey("google", "marketplaceForLinking");
     EnvironmentController::addEnvironmentValueForKey("YES", "disableLeaderboardController");

@@ -7,6 +7,10 @@
 #include <unistd.h>
 
 #include "config/EnvironmentController.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -14,6 +18,7 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "foundation/logging/VDebug.hpp"
 #include "support/LoggedWorld.hpp"
 #include "support/WorldFixture.hpp"
 #include "tools/devkit/DeveloperComponents.hpp"
@@ -31,6 +36,30 @@ TEST_F(DevkitTest, TheFrameRateSettlesOnSixtyWithOneDecimal) {
     object.addComponent<FPSDisplay>();
     step(300);
     EXPECT_EQ(text.text, "60.0");
+}
+
+// A ball with the contact logger falls through a 2-D trigger onto a 2-D floor.
+TEST_F(DevkitTest, TheContactLoggerWritesItsTwoDimensionalContacts) {
+    Tarnwick::VDebug::SetLogLevel(Tarnwick::LogLevel::All);
+    world().physics().bodies2D().setGravity({0, -1000});
+    auto& gate = world().createObject("Gate").addComponent<engine::BoxCollider2D>();
+    gate.transform().setPosition({0, 60, 5});
+    gate.size = {1000, 10};
+    gate.isTrigger = true;
+    auto& floor = world().createObject("Floor").addComponent<engine::BoxCollider2D>();
+    floor.transform().setPosition({0, 0, 5});
+    floor.size = {1000, 20};
+    engine::SceneObject& ball = world().createObject("Ball");
+    ball.transform().setPosition({0, 120, 5});
+    ball.addComponent<engine::CircleCollider2D>().radius = 10;
+    ball.addComponent<engine::Rigidbody2D>();
+    ball.addComponent<ColliderEvent>();
+    step(90);
+    std::vector<std::string> lines;
+    for (const engine::LogEntry& entry : logged(engine::LogKind::information))
+        if (entry.text.starts_with("On")) lines.push_back(entry.text);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"OnTriggerEnter2D Ball Gate", "OnCollisionEnter2D Ball Floor"}));
 }
 
 TEST_F(DevkitTest, ListedComponentsGoEachTimeItIsEnabled) {

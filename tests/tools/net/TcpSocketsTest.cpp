@@ -167,7 +167,11 @@ TEST(TcpSockets, AClientRetriesUntilTheServerComesAndNotAfterStop) {
     client.BytesDispatchedEvent.Add(events.counting());
     client.Start();
     client.Send(std::string_view("too early"));
-    std::this_thread::sleep_for(250ms);  // a few refused attempts
+    // Refused attempts and the waits between them: active throughout, never connected.
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_TRUE(client.IsActive()) << "inactive " << 5 * i << " ms into the retries";
+        std::this_thread::sleep_for(5ms);
+    }
     EXPECT_EQ(events.value, 0);
     EXPECT_FALSE(client.IsConnected());
 
@@ -221,6 +225,12 @@ TEST(TcpSockets, ALostServerIsReportedOnceAndFoundAgainOnlyWithReconnect) {
     server.Stop();
     ASSERT_TRUE(eventually([&] { return keenLost.value == 1 && idleLost.value == 1; }));
     EXPECT_TRUE(eventually([&] { return !idle.IsActive(); }));
+    // The keen one tries again and again while the server is away, and is active all along.
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(keen.IsActive()) << "inactive " << 5 * i << " ms after the loss";
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_FALSE(keen.IsConnected());
     server.Start();
     ASSERT_TRUE(eventually([&] { return keen.IsConnected() && server.NumClients() == 1; }));
     EXPECT_TRUE(eventually([&] { return keenFound.value >= 2; }));

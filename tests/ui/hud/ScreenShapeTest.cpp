@@ -107,5 +107,25 @@ TEST_F(ScreenShapeTest, TheObjectiveReadOutFollowsThePlayStateAndDropsAStaleHove
     EXPECT_TRUE(overlay.lines().empty());
 }
 
+// The read-out is laid out for a 768-pixel screen and scaled to the real one.
+TEST(ObjectiveDeveloperOverlayLayout, LinesBoxAndFontScaleWithTheScreen) {
+    struct Case {
+        int width, height;
+        float scoreSize, line, boxBottom, boxWidth, font;
+    };
+    const Case cases[] = {{768, 768, 24, 25, 42.5f, 307.2f, 24},
+                          {1080, 1920, 24, 62, 105.4f, 768, 33},  // 62.5 and 33.75 cut down
+                          {400, 700, 30, 22, 37.4f, 280, 15}};
+    for (const Case& c : cases) {
+        const auto layout = ObjectiveDeveloperOverlay::layoutFor(c.width, c.height, c.scoreSize);
+        EXPECT_FLOAT_EQ(layout.lineHeight, c.line) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(layout.bottomBox.x, 0);
+        EXPECT_NEAR(layout.bottomBox.y, c.boxBottom, 1e-3f) << c.width << "x" << c.height;
+        EXPECT_NEAR(layout.bottomBox.height, 1.3f * c.line, 1e-3f);
+        EXPECT_NEAR(layout.bottomBox.width, c.boxWidth, 1e-3f);
+        EXPECT_FLOAT_EQ(layout.fontSize, c.font) << c.width << "x" << c.height;
+    }
+}
+
 }  // namespace
 }  // namespace zorbly

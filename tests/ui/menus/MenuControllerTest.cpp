@@ -143,7 +143,9 @@ TEST_F(MenuControllerTest, AnUnsetStoreAddressOpensNothingButTheButtonStillWorks
     EXPECT_FALSE(EconomyController::playerFlagForKey("player_has_rated"));
 }
 
-// With no mystery box in the scene nothing would hand back to the results.
+// The game-over menu normally waits for the mystery box to hand back. With no box in the scene
+// nothing ever would, and the results screen would have no button left to go on or restart: the
+// menu comes at its usual delay instead, so a scene without the machine cannot strand the player.
 TEST_F(MenuControllerTest, TheGameOverMenuComesEvenWithoutAMysteryBox) {
     menus.showMysteryBoxBanner(true);
     stepSeconds(1);

@@ -2,13 +2,19 @@
 
 #include "config/EnvironmentController.hpp"
 #include "config/LocalizationController.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/Screen.hpp"
+#include "engine/platform/StoredSettings.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/boot/LogoMover.hpp"
 #include "game/playlist/DifficultyController.hpp"
+#include "support/LoggedWorld.hpp"
 #include "ui/PanelFixture.hpp"
+#include "ui/hud/ScreenSafe.hpp"
 #include "ui/labels/NonScalingText.hpp"
 #include "ui/menus/DifficultyPanels.hpp"
 #include "ui/menus/LogoPanelAnimator.hpp"
@@ -147,6 +153,81 @@ TEST_F(ScreenPiecesTest, ChoosingALanguageShowsItsTitleLogo) {
     trigger.choose();
     EXPECT_TRUE(logo.logo_EN->isActive());
     EXPECT_FALSE(logo.logo_HK->isActive());
+}
+
+// A 2:1 screen whose interface mask stops at 1.5:1 keeps the logo inside the mask, padded in.
+TEST_F(ScreenPiecesTest, TheTopLogoStaysInsideTheWidescreenMaskAtTheFirstRatio) {
+    engine::Screen::current().width = 2000;
+    engine::Screen::current().height = 1000;
+    auto& mask = world.createObject("Mask").addComponent<WidescreenUIMask>();
+    mask.maxAspect = 1.5f;
+    mask.paddingProportion = 0.1f;
+    auto& logo = world.createObject("Logo").addComponent<LogoMover>();
+    logo.myCamera = &world.createObject("Logo Camera").addComponent<engine::Camera>();
+    logo.homeScreenTopPosition = {0.2f, 0.9f, 5};
+    logo.updateTopPosition();
+    EXPECT_FLOAT_EQ(logo.screenRatio, 2);
+    EXPECT_FLOAT_EQ(logo.currentRatio, 1.5f);
+    const auto expectTop = [&](const char* when) {
+        EXPECT_NEAR(logo.activeTopPosition.x, 0.2975f, 1e-5f) << when;
+        EXPECT_NEAR(logo.activeTopPosition.y, 0.86f, 1e-5f) << when;
+        EXPECT_FLOAT_EQ(logo.activeTopPosition.z, 5) << when;
+    };
+    expectTop("at first");
+    engine::Screen::current().width = 1000;
+    logo.updateTopPosition();
+    expectTop("after a resize");
+}
+
+TEST_F(ScreenPiecesTest, TheTopLogoFollowsTheRatioBetweenTheConfiguredEnds) {
+    EnvironmentController::addEnvironmentValueForKey("0.5", "logoMinRatio");
+    EnvironmentController::addEnvironmentValueForKey("1.0", "logoMaxRatio");
+    EnvironmentController::addEnvironmentValueForKey("(0.1, 0.8, 10)", "logoPositionForMinRatio");
+    EnvironmentController::addEnvironmentValueForKey("(0.9, 0.9, 20)", "logoPositionForMaxRatio");
+    struct Case {
+        int width, height;
+        engine::Vector3 top;
+    };
+    const Case cases[] = {{400, 1000, {0.5f, 0.8f, 10}},  // below the minimum
+                          {750, 1000, {0.5f, 0.85f, 15}},
+                          {2000, 1000, {0.5f, 0.9f, 20}}};  // above the maximum
+    for (const Case& c : cases) {
+        engine::Screen::current().width = c.width;
+        engine::Screen::current().height = c.height;
+        auto& logo = world.createObject("Logo").addComponent<LogoMover>();
+        logo.myCamera = &world.createObject("Logo Camera").addComponent<engine::Camera>();
+        logo.updateTopPosition();
+        EXPECT_NEAR(engine::Vector3::distance(logo.activeTopPosition, c.top), 0, 1e-5f) << c.width;
+    }
+}
+
+// With no localisation controller the logo follows the player's stored choice, then the device.
+TEST(LogoLanguage, WithoutLocalisationTheLogoReadsTheStoredLanguageThenTheDevice) {
+    struct Case {
+        const char* stored;
+        const char* device;
+        const char* shown;
+    };
+    const Case cases[] = {{"ChineseTraditional", "English", "HK"},
+                          {"", "Chinese", "CN"},
+                          {"", "French", "EN"},
+                          {"English", "ChineseSimplified", "EN"}};
+    for (const Case& c : cases) {
+        engine::Platform platform = engine::Platform::forTests();
+        platform.device.language = c.device;
+        platform.settings->setString("VANTOR_PLAYER_LANGUAGE", c.stored);
+        testing_support::LoggedWorld logged(platform);
+        engine::World& world = logged.world();
+        auto& logo = world.createObject("Logo").addComponent<LogoMover>();
+        logo.logo_EN = &world.createObject("EN");
+        logo.logo_CN = &world.createObject("CN");
+        logo.logo_HK = &world.createObject("HK");
+        logged.step();
+        const std::string when = std::string(c.stored) + "/" + c.device;
+        EXPECT_EQ(logo.logo_EN->isActive(), c.shown == std::string_view("EN")) << when;
+        EXPECT_EQ(logo.logo_CN->isActive(), c.shown == std::string_view("CN")) << when;
+        EXPECT_EQ(logo.logo_HK->isActive(), c.shown == std::string_view("HK")) << when;
+    }
 }
 
 // The language list marks the button of the language in use, and only that one, as it changes.
