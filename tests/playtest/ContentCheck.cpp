@@ -178,6 +178,7 @@ void inspect(engine::World& world, ContentFindings& found,
     checkTexts(world, templates, found);
     listUnused(world, templates, found);
     found.unreadable = readabilityFaults(world);
+    found.readability = readabilityMargins(world);
 }
 
 void print(const char* heading, const std::vector<std::string>& lines) {
@@ -223,6 +224,7 @@ int checkContent(const PlaytestOptions& options) {
     print("missing texts", found.missingTexts);
     print("errors while booting", found.playErrors);
     print("readability faults", found.unreadable);
+    print("readability by terrain", found.readability);
     print("component types that no content uses", found.unusedComponents);
     return found.passed() ? 0 : 1;
 }

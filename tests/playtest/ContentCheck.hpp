@@ -15,6 +15,7 @@ struct ContentFindings {
     std::vector<std::string> unusedComponents;     // component types that no content names
     std::vector<std::string> playErrors;           // what the boot to the hangar logged
     std::vector<std::string> unreadable;           // actors that could pass for scenery, loud scenery
+    std::vector<std::string> readability;          // how near each terrain comes to those rules
     bool booted = false;
 
     bool passed() const {

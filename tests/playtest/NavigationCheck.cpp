@@ -159,8 +159,10 @@ private:
     }
 
     Selectable* startingControl() {
+        // A default shown but not usable (a greyed play button) still holds the focus for the
+        // arrows to leave.
         Selectable* start = panel_.keysStartOn();
-        if (usable(start) && panel_.hasSelectable(start)) return start;
+        if (start && start->sceneObject().isActiveInHierarchy() && panel_.hasSelectable(start)) return start;
         const Selectable* chosen = panel_.defaultSelectable.get();
         panelFault("the keys start on no control that is shown: its default control is " +
                    std::string(chosen ? chosen->sceneObject().name() + ", not usable" : "none"));

@@ -192,6 +192,40 @@ std::vector<Terrain> terrainScenery(engine::World& world) {
     return terrains;
 }
 
+std::vector<std::string> readabilityMargins(const std::vector<Readable>& actors,
+                                            const std::vector<Terrain>& terrains) {
+    std::vector<std::string> lines;
+    for (const Terrain& terrain : terrains) {
+        float loudest = 0;
+        for (const Readable& model : terrain.scenery)
+            for (const Swatch& swatch : model.palette)
+                if (swatch.share >= noticeableShare) loudest = std::max(loudest, chromaOf(swatch.colour));
+        const Readable* closest = nullptr;
+        float closeShare = 0;
+        for (const Readable& actor : actors)
+            if (const float share = partInSceneryColours(actor.palette, terrain);
+                !closest || share > closeShare)
+                closest = &actor, closeShare = share;
+        lines.push_back(terrain.name + ": loudest scenery chroma " + std::to_string(std::lround(loudest)) +
+                        " (at most " + std::to_string(std::lround(sceneryChroma)) + "), most alike enemy " +
+                        (closest ? closest->name : "none") + " " + percent(closeShare) +
+                        " in its colours (at most " + percent(sceneryShare) + ")");
+    }
+    const Readable* dullest = nullptr;
+    for (const Readable& actor : actors)
+        if (!dullest || vividPart(actor.palette) < vividPart(dullest->palette)) dullest = &actor;
+    if (dullest)
+        lines.push_back("dullest enemy " + dullest->name + ": " + percent(vividPart(dullest->palette)) +
+                        " vivid (at least " + percent(vividShare) + ")");
+    return lines;
+}
+
+std::vector<std::string> readabilityMargins(engine::World& world) {
+    std::vector<Readable> actors;
+    for (const engine::SceneObject* enemy : enemyTemplates(world)) actors.push_back(readable(*enemy));
+    return readabilityMargins(actors, terrainScenery(world));
+}
+
 std::vector<std::string> readabilityFaults(engine::World& world) {
     std::vector<Readable> actors;
     for (const engine::SceneObject* enemy : enemyTemplates(world)) actors.push_back(readable(*enemy));

@@ -51,5 +51,9 @@ std::vector<engine::SceneObject*> enemyTemplates(engine::World& world);
 std::vector<Terrain> terrainScenery(engine::World& world);
 /// The rules over the shipped content, once the main scene has booted.
 std::vector<std::string> readabilityFaults(engine::World& world);
+/// How near the content comes to each rule, a line per terrain and one for the dullest enemy.
+std::vector<std::string> readabilityMargins(const std::vector<Readable>& actors,
+                                            const std::vector<Terrain>& terrains);
+std::vector<std::string> readabilityMargins(engine::World& world);
 
 }  // namespace playtest

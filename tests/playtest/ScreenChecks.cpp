@@ -322,6 +322,37 @@ void checkEmpty(const LaidOutScreen& screen, FaultList& faults) {
     }
 }
 
+/// A text that a picture of a panel drawn after its own covers: a bar laid over the score.
+void checkCovered(const LaidOutScreen& screen, FaultList& faults) {
+    const engine::Rect area = safeArea();
+    auto coverOf = [&](std::size_t after, const engine::Rect& ink) -> const engine::SceneObject* {
+        for (std::size_t j = after + 1; j < screen.panels.size(); ++j) {
+            std::vector<engine::ui::Image*> pictures;
+            screen.panels[j]->getComponentsInChildren(pictures);
+            for (const engine::ui::Image* picture : pictures) {
+                if (!picture->enabled() || !shown(picture->sceneObject()) || picture->color.a < 0.3f)
+                    continue;
+                const engine::Rect rect = screenRect(picture->rectTransform());
+                if (rect.width * rect.height <= backdropShare * area.width * area.height &&
+                    overlap(ink, rect))
+                    return &picture->sceneObject();
+            }
+        }
+        return nullptr;
+    };
+    for (std::size_t i = 0; i < screen.panels.size(); ++i) {
+        std::vector<engine::ui::Text*> texts;
+        screen.panels[i]->getComponentsInChildren(texts);
+        for (const engine::ui::Text* label : texts) {
+            if (!label->enabled() || !shown(label->sceneObject()) || blank(label->text)) continue;
+            if (const auto ink = visiblePart(label->sceneObject(), inkRect(*label)))
+                if (const engine::SceneObject* cover = coverOf(i, *ink))
+                    faults.add(label->sceneObject(), "covered",
+                               quoted(label->text) + " lies under " + cover->path());
+        }
+    }
+}
+
 /// A screen whose content leaves a large band of it empty, above or below: what it shows is
 /// jammed to one end. Measured over the graphics of all its panels, backdrops left out.
 void checkSparse(const LaidOutScreen& screen, FaultList& faults) {
@@ -383,9 +414,10 @@ void checkNavigation(const LaidOutScreen& screen, FaultList& faults) {
 
 const std::vector<ScreenCheck>& screenChecks() {
     static const std::vector<ScreenCheck> checks = {
-        {"word-break", checkWordBreaks}, {"clipped", checkClipped},       {"too-small", checkTooSmall},
-        {"overlap", checkOverlaps},      {"off-screen", checkOffScreen},  {"empty", checkEmpty},
-        {"sparse", checkSparse},         {"navigation", checkNavigation}, {"over-plane", checkOverPlane},
+        {"word-break", checkWordBreaks}, {"clipped", checkClipped},      {"too-small", checkTooSmall},
+        {"overlap", checkOverlaps},      {"off-screen", checkOffScreen}, {"empty", checkEmpty},
+        {"sparse", checkSparse},         {"covered", checkCovered},      {"navigation", checkNavigation},
+        {"over-plane", checkOverPlane},
     };
     return checks;
 }

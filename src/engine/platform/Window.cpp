@@ -168,6 +168,7 @@ void Window::removeListener(WindowListener& listener) { std::erase(listeners_, &
 
 void Window::handle(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT) handleWindowEvent(event);
+    if (!focused_) takeFocusBack(event);
     if (event.type == SDL_QUIT) {
         wantsToClose_ = true;
         for (WindowListener* listener : std::vector(listeners_)) listener->closeRequested();
@@ -180,8 +181,10 @@ void Window::handleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            focused_ = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-            for (WindowListener* listener : listeners) listener->focusChanged(focused_);
+            setFocused(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            for (WindowListener* listener : listeners) listener->exposed();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
@@ -195,6 +198,23 @@ void Window::handleWindowEvent(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+void Window::setFocused(bool focused) {
+    focused_ = focused;
+    for (WindowListener* listener : std::vector(listeners_)) listener->focusChanged(focused_);
+}
+
+/// A press in the window means the player is back, even where nothing hands the focus over (no
+/// window manager, or one that does not focus on click): the window asks for the focus and counts
+/// as having it.
+void Window::takeFocusBack(const SDL_Event& event) {
+    const bool press =
+        event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_KEYDOWN || event.type == SDL_FINGERDOWN;
+    if (!press || minimised_) return;
+    SDL_RaiseWindow(handles_->window);
+    SDL_SetWindowInputFocus(handles_->window);
+    setFocused(true);
 }
 
 }  // namespace engine

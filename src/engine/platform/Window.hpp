@@ -19,7 +19,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Hears what happens to the window. Input subscribes for the raw events; the frame loop for focus.
+/// Hears what happens to the window. Input subscribes for the raw events; the frame loop for focus
+/// and for the window's picture.
 class WindowListener {
 public:
     virtual ~WindowListener() = default;
@@ -32,6 +33,8 @@ public:
         (void)width;
         (void)height;
     }
+    /// Some of the window must be painted again: it was uncovered, or shown again.
+    virtual void exposed() {}
     virtual void closeRequested() {}
 };
 
@@ -73,6 +76,8 @@ public:
     void setFullScreen(bool fullScreen);
     WindowPlacement placement() const;
 
+    /// Whether the player is at the window: it has the input focus, or was clicked or typed in
+    /// since it lost it (where no window manager hands the focus on, a click still gives it back).
     bool hasFocus() const { return focused_; }
     bool isMinimised() const { return minimised_; }
     bool wantsToClose() const { return wantsToClose_; }
@@ -99,6 +104,8 @@ public:
 private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
+    void setFocused(bool focused);
+    void takeFocusBack(const SDL_Event& event);
 
     struct Handles;
     std::unique_ptr<Handles> handles_;

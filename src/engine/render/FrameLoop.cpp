@@ -44,6 +44,7 @@ bool FrameLoop::turn() {
     window_.pollEvents();
     if (window_.wantsToClose() || world_.quitRequested() || !world_.contentFailure().empty()) return false;
     if (gate_.isPaused()) {
+        if (repaint_ && !window_.isMinimised()) repaint();
         window_.waitEvents(pausedWaitMilliseconds);
         last_ = clock_.seconds();  // no catch-up for the time away
         return true;
@@ -52,15 +53,27 @@ bool FrameLoop::turn() {
     const double now = clock_.seconds();
     const int frames = world_.advance(now - last_);
     last_ = now;
-    Renderer* renderer = world_.system<Renderer>();
-    if (renderer && renderer->hasFrameToPresent()) {
-        window_.present();
-        renderer->framePresented();
-    }
+    if (frames == 0 && repaint_) world_.redraw();
+    repaint_ = false;
+    present();
     double sleep = pacer_.sleepBefore(clock_.seconds(), targetFrameRate(), window_.vSyncCount() > 0);
     if (frames == 0) sleep = std::max(sleep, idleSeconds);
     if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
     return true;
+}
+
+void FrameLoop::repaint() {
+    repaint_ = false;
+    syncScreen();
+    world_.redraw();
+    present();
+}
+
+void FrameLoop::present() {
+    Renderer* renderer = world_.system<Renderer>();
+    if (!renderer || !renderer->hasFrameToPresent()) return;
+    window_.present();
+    renderer->framePresented();
 }
 
 void FrameLoop::focusChanged(bool focused) { apply(gate_.focusChanged(focused)); }
@@ -71,9 +84,11 @@ void FrameLoop::apply(PauseGate::Change change) {
     if (change == PauseGate::Change::none) return;
     World::Scope scope(world_);
     if (change == PauseGate::Change::paused) {
+        world_.log().info("paused: the window lost its focus or was minimised");
         world_.sendApplicationFocus(false);
         world_.sendApplicationPause(true);
     } else {
+        world_.log().info("resumed: the window has its focus back");
         world_.sendApplicationPause(false);
         world_.sendApplicationFocus(true);
         pacer_.reset();

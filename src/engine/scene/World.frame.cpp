@@ -48,6 +48,14 @@ void World::step(bool draw) {
     ++frameCount_;
 }
 
+void World::redraw() {
+    if (inFrame_ || quit_) return;
+    const Scope scope(*this);
+    const FrameMark mark(inFrame_);
+    for (const auto& system : systems_) guarded(nullptr, [&system] { system->draw(); });
+    for (const auto& system : systems_) guarded(nullptr, [&system] { system->endFrame(); });
+}
+
 int World::advance(double realSeconds, int maxCatchUp) {
     if (realSeconds > 0) pendingRealtime_ += realSeconds;
     const double due = std::floor(pendingRealtime_ / fixedStep + 1e-6);

@@ -91,6 +91,9 @@ public:
     /// For the real-time loop: runs the frames that `realSeconds` more of wall time is due,
     /// undrawn but the last, at most `maxCatchUp` of them. Returns the number run.
     int advance(double realSeconds, int maxCatchUp = 5);
+    /// Draws the world as it stands, with no step: every system's drawing and end of frame, and
+    /// nothing else. For a window that must be painted again while the game is held.
+    void redraw();
     /// Asks for the next frame to be drawn even when catching up (screen captures).
     void requestDraw() { drawRequested_ = true; }
 

@@ -96,8 +96,8 @@ public:
     /// step changes a slider's value or the list's entry instead, none when nothing is that way.
     Control* stepTarget(Control* from, Direction direction) const;
     /// The control the keys start on when nothing of the panel is selected: the default control,
-    /// as the panel's default selector chooses it, or when that is not usable the one that takes
-    /// its place; none when the panel shows no usable control.
+    /// as the panel's default selector chooses it, or when that is not usable the first usable
+    /// member of its toggle set; none without a default.
     Control* keysStartOn() const;
 
 private:
@@ -146,7 +146,6 @@ private:
     /// Whether a control that way took the selection.
     bool stepSelection(Control* from, Direction direction);
     void stepSelectionOrList(Control* from, Direction direction);
-    Control* firstUsable() const;
     void followWithScroll(Control& control);
     void redirectSubmit(Control* control);
 

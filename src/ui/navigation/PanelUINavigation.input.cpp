@@ -184,7 +184,7 @@ PanelUINavigation::Control* PanelUINavigation::keysStartOn() const {
     if (!chosen) return nullptr;
     if (!hasSelectable(chosen) || isUsable(chosen)) return chosen;  // selected, though the graph lacks it
     if (Control* member = firstActiveInToggleSet(chosen, nullptr)) return member;
-    return firstUsable();
+    return chosen;
 }
 
 PanelUINavigation::Control* PanelUINavigation::usableControl(Control* control) {
@@ -195,10 +195,6 @@ PanelUINavigation::Control* PanelUINavigation::usableControl(Control* control) {
     if (!isUsable(control)) {
         if (Control* usableOne = firstActiveInToggleSet(control, nullptr)) control = usableOne;
     }
-    // A selection hidden by its screen, with no other member of a set to take over, goes to the
-    // screen's default, or its first control shown, so that it stays in sight.
-    if (!isUsable(control))
-        control = isUsable(defaultSelectable.get()) ? defaultSelectable.get() : firstUsable();
     return control;
 }
 
@@ -224,14 +220,6 @@ void PanelUINavigation::moveWithKeys(Control* control) {
 bool PanelUINavigation::isSharedButton(const Control* control) const {
     return control &&
            (control == ticketsButton.get() || control == shareButton.get() || control == backButton.get());
-}
-
-// The screen's own controls before the shared tickets, share and back buttons.
-PanelUINavigation::Control* PanelUINavigation::firstUsable() const {
-    for (bool sharedToo : {false, true})
-        for (Control* control : selectables)
-            if (isUsable(control) && (sharedToo || !isSharedButton(control))) return control;
-    return nullptr;
 }
 
 // On a list the arrows go to a control of the list that way, else step through its entries, as

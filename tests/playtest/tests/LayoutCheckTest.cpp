@@ -109,6 +109,30 @@ TEST_F(LayoutCheckTest, BannersStackedCloserThanTheirHeightOverlap) {
                 testing::Not(Contains(Field(&playtest::LayoutFault::path, "/Menus/Panel/Box/Banner"))));
 }
 
+TEST_F(LayoutCheckTest, APanelDrawnLaterCoversATextOfOneBefore) {
+    Text& score =
+        rect(panel(), "Score", {0.5f, 1}, {0.5f, 1}, {0, -130}, {400, 80}).sceneObject().addComponent<Text>();
+    score.text = "250";
+    score.fontSize = 64;
+    score.alignment = TextAnchor::middleCenter;
+    RectTransform& over = rect(screenCanvas("Menus"), "Quest", {0, 0}, {1, 1}, {}, {0, 0});
+    RectTransform& bar = rect(over, "Bar", {0.5f, 1}, {0.5f, 1}, {0, -112}, {500, 18});
+    bar.sceneObject().addComponent<Image>();
+    ui().layout();
+    auto covered = [&](std::vector<SceneObject*> panels) {
+        return playtest::checkScreen({world(), "fixture", "English", {540, 960}, std::move(panels)});
+    };
+    EXPECT_THAT(covered({&panel().sceneObject(), &over.sceneObject()}),
+                Contains(fault("covered", "/Menus/Panel/Score", "\"250\" lies under /Menus/Quest/Bar")));
+    // Drawn first, the bar lies under the score, and a bar moved clear covers nothing.
+    EXPECT_THAT(covered({&over.sceneObject(), &panel().sceneObject()}),
+                testing::Not(Contains(Field(&playtest::LayoutFault::kind, "covered"))));
+    bar.setAnchoredPosition({0, -60});
+    ui().layout();
+    EXPECT_THAT(covered({&panel().sceneObject(), &over.sceneObject()}),
+                testing::Not(Contains(Field(&playtest::LayoutFault::kind, "covered"))));
+}
+
 TEST_F(LayoutCheckTest, APriceLeftEmptyAndItsLonelyCoinAreBothFaults) {
     RectTransform& tag = rect(panel(), "Price", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {190, 72});
     RectTransform& coin = rect(tag, "Coin", {0.5f, 0.5f}, {0.5f, 0.5f});

@@ -77,10 +77,6 @@ TEST_F(NavigationAuditTest, AScreenWalkedByPositionHasNoFault) {
     const auto faults = audit();
     EXPECT_TRUE(faults.empty()) << text(faults);
     EXPECT_EQ(events.currentSelected(), nullptr) << "the selection is put back as it was";
-    // A default that its screen hides hands the keys to a control shown, which reaches the rest.
-    top.sceneObject().setActive(false);
-    const auto hidden = auditNavigation();
-    EXPECT_TRUE(hidden.empty()) << text(hidden);
 }
 
 // A planted fault, and what the audit must say of it.
@@ -143,6 +139,14 @@ const Planted planted[] = {
          t.frame->rtf = nullptr;
      },
      "/UI/Screen/Wide", "the focus frame is not around it"},
+    {"defaultNotShown",
+     [](NavigationAuditTest& t) {
+         auto& hidden = t.button("Hidden", {0, 300});
+         t.button("Shown", {0, 100});
+         hidden.sceneObject().setActive(false);
+         t.nav.defaultSelectable = &hidden;
+     },
+     "/UI/Screen", "the keys start on no control that is shown: its default control is Hidden"},
     {"noDefault",  // the keys have nothing to start on: they do nothing on this screen
      [](NavigationAuditTest& t) {
          t.button("Shown", {0, 100});

@@ -10,11 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/render/Image.hpp"
 
 extern char** environ;
 
@@ -85,7 +88,36 @@ protected:
         fs::create_directories(folder_);
     }
     ~ProgramsTest() override { fs::remove_all(folder_); }
+
+    /// A virtual screen of `size` ("WxH") on a display of its own, numbered from `firstNumber`, and
+    /// the variables that put a program on it; none when the screen did not come up.
+    std::vector<std::string> startScreen(int firstNumber, const std::string& size,
+                                         const std::vector<std::string>& options = {}) {
+        const std::string display = ":" + std::to_string(firstNumber + getpid() % 400);
+        std::vector<std::string> argv = {"Xvfb", display, "-screen", "0", size + "x24", "-nolisten", "tcp"};
+        argv.insert(argv.end(), options.begin(), options.end());
+        server_ = std::make_unique<Started>(argv, folder_ / "xvfb.txt");
+        if (!server_->running() ||
+            !waitUntil([&] { return fs::exists("/tmp/.X11-unix/X" + display.substr(1)); }, 10))
+            return {};
+        // A sanitized build checks the game for leaks at exit; the GL driver's and the desktop bus's
+        // own are excused.
+        std::ofstream(folder_ / "leaks.supp")
+            << "leak:swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa\nleak:libgallium\n"
+            << "leak:libfontconfig\nleak:libdbus\n";
+        return {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11",
+                "LSAN_OPTIONS=suppressions=" + (folder_ / "leaks.supp").string()};
+    }
+    /// The game in a 540 x 960 window from a fresh save, its log in `out`.
+    std::unique_ptr<Started> startGame(const fs::path& out, const std::vector<std::string>& onDisplay) {
+        return std::make_unique<Started>(
+            std::vector<std::string>{ZORBLY_PROGRAM, "--data-dir", (folder_ / "data").string(), "--size",
+                                     "540x960", "--flag", "verboseLogging=YES"},
+            out, onDisplay);
+    }
+
     fs::path folder_;
+    std::unique_ptr<Started> server_;
 };
 
 // The robot never starts, so the game gets nowhere: the program says where it stood and fails.
@@ -111,22 +143,10 @@ TEST_F(ProgramsTest, APlaytestThatGetsNowhereFailsWithTheFrameAndThePanels) {
 // The real game in a real window: a click, a flight with the mouse held down, a close, a save.
 TEST_F(ProgramsTest, TheGameFliesWithRealMouseEventsAndSavesWhenClosed) {
     if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
-    const std::string display = ":" + std::to_string(100 + getpid() % 400);
-    Started server({"Xvfb", display, "-screen", "0", "540x960x24", "-nolisten", "tcp"}, folder_ / "xvfb.txt");
-    ASSERT_TRUE(server.running());
-    ASSERT_TRUE(waitUntil([&] { return fs::exists("/tmp/.X11-unix/X" + display.substr(1)); }, 10));
-    // A sanitized build checks the game for leaks at exit; the GL driver's and the desktop bus's own
-    // are excused.
-    std::ofstream(folder_ / "leaks.supp")
-        << "leak:swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa\nleak:libgallium\n"
-        << "leak:libfontconfig\nleak:libdbus\n";
-    const std::vector<std::string> onDisplay = {
-        "DISPLAY=" + display, "SDL_VIDEODRIVER=x11",
-        "LSAN_OPTIONS=suppressions=" + (folder_ / "leaks.supp").string()};
+    const std::vector<std::string> onDisplay = startScreen(100, "540x960");
+    ASSERT_FALSE(onDisplay.empty()) << read(folder_ / "xvfb.txt");
     const fs::path out = folder_ / "game.txt";
-    Started game({ZORBLY_PROGRAM, "--data-dir", (folder_ / "data").string(), "--size", "540x960", "--flag",
-                  "verboseLogging=YES"},
-                 out, onDisplay);
+    const std::unique_ptr<Started> game = startGame(out, onDisplay);
     auto said = [&](const char* text) { return read(out).find(text) != std::string::npos; };
     auto xdotool = [&](std::vector<std::string> words) {
         words.insert(words.begin(), "xdotool");
@@ -146,12 +166,102 @@ TEST_F(ProgramsTest, TheGameFliesWithRealMouseEventsAndSavesWhenClosed) {
     for (const char* x : {"200", "120", "200", "300", "420", "300"}) xdotool({"mousemove", x, "760"});
     xdotool({"mouseup", "1"});
     EXPECT_TRUE(waitUntil([&] { return said("First touch is true!"); }, 10)) << read(out);
-    EXPECT_EQ(game.finish(SIGTERM), 0);
+    EXPECT_EQ(game->finish(SIGTERM), 0);
     bool saved = false;
     for (const auto& entry : fs::directory_iterator(folder_ / "data"))
         saved = saved || (entry.path().filename().string().starts_with("core.dmp") && entry.file_size() > 0);
     EXPECT_TRUE(saved) << "no save in the data folder";
-    server.finish(SIGTERM);
+    server_->finish(SIGTERM);
+}
+
+/// The share of the picture's pixels that are exactly `rgb`: what a window that was not painted
+/// again leaves on the screen.
+double shareOf(const engine::Image& picture, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    std::size_t same = 0;
+    for (std::size_t i = 0; i + 3 < picture.rgba.size(); i += 4)
+        same += picture.rgba[i] == r && picture.rgba[i + 1] == g && picture.rgba[i + 2] == b;
+    return picture.rgba.empty() ? 1.0
+                                : static_cast<double>(same) / static_cast<double>(picture.rgba.size() / 4);
+}
+
+/// The share of pixels that differ clearly between two pictures of one size.
+double changed(const engine::Image& a, const engine::Image& b) {
+    if (a.rgba.size() != b.rgba.size() || a.rgba.empty()) return 1;
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i + 3 < a.rgba.size(); i += 4)
+        differ += std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1]) +
+                      std::abs(a.rgba[i + 2] - b.rgba[i + 2]) >
+                  60;
+    return static_cast<double>(differ) / static_cast<double>(a.rgba.size() / 4);
+}
+
+// Covered by another window and uncovered, or resized, the window paints itself again while the
+// game is held; a click in it gives the game back, where no window manager hands the focus over.
+TEST_F(ProgramsTest, TheWindowPaintsItselfAgainWhenUncoveredAndAClickGivesTheGameBack) {
+    for (const char* tool : {"Xvfb", "xdotool", "xmessage", "import"})
+        if (!onPath(tool)) GTEST_SKIP() << "needs " << tool;
+    // A black screen, and a magenta cover: either left behind shows.
+    const std::vector<std::string> onDisplay = startScreen(500, "1080x960", {"-br"});
+    ASSERT_FALSE(onDisplay.empty()) << read(folder_ / "xvfb.txt");
+    const fs::path out = folder_ / "game.txt";
+    const std::unique_ptr<Started> game = startGame(out, onDisplay);
+    auto said = [&](const std::string& text) { return read(out).find(text) != std::string::npos; };
+    auto tool = [&](std::vector<std::string> words) {
+        words.insert(words.begin(), {"timeout", "20"});
+        Started run(std::move(words), folder_ / "tool.txt", onDisplay);
+        run.finish();
+        return read(folder_ / "tool.txt");
+    };
+    // The window stands in the middle of the screen, 270 pixels in.
+    auto picture = [&](int width) {
+        const fs::path file = folder_ / "shot.png";
+        tool({"import", "-window", "root", "-crop", std::to_string(width) + "x960+270+0", "+repage",
+              file.string()});
+        return engine::decodeImage(read(file)).value_or(engine::Image{});
+    };
+    ASSERT_TRUE(waitUntil([&] { return said("drawing with"); }, 20)) << read(out);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            tool({"xdotool", "mousemove", "540", "510", "click", "1"});
+            return said("Quest did start: tutorial quest");
+        },
+        40))
+        << read(out);
+    const std::string window = tool({"xdotool", "search", "--sync", "--name", "^Zorbly$"});
+    ASSERT_FALSE(window.empty());
+    const std::string gameWindow = window.substr(0, window.find('\n'));
+    tool({"xdotool", "windowfocus", "--sync", gameWindow});
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    {
+        Started cover({"xmessage", "-geometry", "540x960+270+0", "-bg", "magenta", "-fg", "magenta", "cover"},
+                      folder_ / "cover.txt", onDisplay);
+        const std::string coverWindow = tool({"xdotool", "search", "--sync", "--class", "xmessage"});
+        tool({"xdotool", "windowfocus", "--sync", coverWindow.substr(0, coverWindow.find('\n'))});
+        EXPECT_TRUE(waitUntil([&] { return said("paused: the window lost its focus"); }, 10)) << read(out);
+        ASSERT_GT(shareOf(picture(540), 255, 0, 255), 0.5) << "the cover covers the game";
+        tool({"xdotool", "mousemove", "100", "480"});  // off the game, where no focus follows it
+        cover.finish(SIGTERM);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const engine::Image uncovered = picture(540);
+    EXPECT_LT(shareOf(uncovered, 255, 0, 255), 0.01) << "the cover's pixels stayed";
+    EXPECT_LT(shareOf(uncovered, 0, 0, 0), 0.01) << "the window was left black";
+
+    tool({"xdotool", "windowsize", "--sync", gameWindow, "600", "960"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_LT(shareOf(picture(600), 0, 0, 0), 0.01) << "the grown window was not painted";
+    EXPECT_FALSE(said("resumed: the window has its focus back")) << "held all the while";
+
+    tool({"xdotool", "mousemove", "570", "480", "click", "1"});
+    EXPECT_TRUE(waitUntil([&] { return said("resumed: the window has its focus back"); }, 5)) << read(out);
+    // Past the count-down the run goes on: the picture moves.
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    const engine::Image playing = picture(600);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_GT(changed(playing, picture(600)), 0.01) << "the game stands still";
+    EXPECT_EQ(game->finish(SIGTERM), 0);
+    server_->finish(SIGTERM);
 }
 
 }  // namespace
