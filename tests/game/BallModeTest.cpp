@@ -37,6 +37,11 @@ protected:
         return *found->getComponent<engine::Rigidbody2D>();
     }
     void pauseKey() { key(engine::Key::Escape); }
+    // The paddle stands under the plane, so the test keeps the plane where the ball comes down.
+    void holdPlaneHome() {
+        if (engine::SceneObject* home = world->findWithTag("playerHome"))
+            game->player->transform().setPosition(home->transform().position());
+    }
     int bounces = 0;
     int drops = 0;
 };
@@ -83,10 +88,20 @@ TEST_F(BallModeTest, TheBallBoostBringsABallThatBouncesHoldsItsSpeedOverAPauseAn
     game->player->godMode = true;  // the ball is the game here, not the enemies
     ASSERT_TRUE(stepUntil([this] { return showing("BouncingBallController"); }, 300)) << showingText();
     EXPECT_TRUE(showing("BallModeScorePanel")) << showingText();
-    ASSERT_TRUE(stepUntil([this] { return bounces >= 2; }, 1200))
+    ASSERT_TRUE(stepUntil(
+        [this] {
+            holdPlaneHome();
+            return bounces >= 2;
+        },
+        1200))
         << "bounces " << bounces << ", drops " << drops << "\n"
         << errors();
-    EXPECT_TRUE(stepUntil([] { return EconomyController::playerBallScore() >= 1; }, 120))
+    EXPECT_TRUE(stepUntil(
+        [this] {
+            holdPlaneHome();
+            return EconomyController::playerBallScore() >= 1;
+        },
+        120))
         << "a point a second while the ball stays up";
     EXPECT_TRUE(showing("BallModeHighScorePanel")) << showingText();
     EXPECT_EQ(find("/Menus/Play/BallModeScorePanel/Ball/Score").getComponent<engine::ui::Text>()->text,
@@ -109,7 +124,13 @@ TEST_F(BallModeTest, TheBallBoostBringsABallThatBouncesHoldsItsSpeedOverAPauseAn
     EXPECT_NEAR(ball().velocity().x, velocity.x, 3 * gravityStep + 0.5f);
     EXPECT_NEAR(ball().velocity().y, velocity.y, 3 * gravityStep + 0.5f);
     const int bouncesAfterPause = bounces;
-    EXPECT_TRUE(stepUntil([&] { return bounces > bouncesAfterPause; }, 900)) << "it bounces on";
+    EXPECT_TRUE(stepUntil(
+        [&] {
+            holdPlaneHome();
+            return bounces > bouncesAfterPause;
+        },
+        900))
+        << "it bounces on";
 
     // The end: the run is over, the ball panel leaves with the tally.
     game->player->godMode = false;
