@@ -28,12 +28,8 @@ struct Shape {
 class EdgeReachTest : public ShippedGame {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game && game->hasBooted) << errors();
-        claimTheDailyReward();
-        ASSERT_TRUE(inHangar()) << errors() << showingText();
-        ASSERT_TRUE(press(Hands::mouse, find("/Menus/Play/FitoutMiddleButtons/Play"))) << walked;
-        ASSERT_TRUE(stepUntil([this] { return game->playerIsActive && !inHangar(); }, 240)) << showingText();
-        ASSERT_TRUE(stepUntil([this] { return !flight().playerIsAtFitout && !flight().ignoreInput; }, 120));
+        playFromHangar();
+        if (HasFatalFailure()) return;
         game->player->godMode = true;  // the edges are what is tried here, not the dodging
     }
     MovementTouchControl& flight() { return *world->findObjectOfType<MovementTouchControl>(); }
