@@ -15,6 +15,7 @@
 #include "engine/scene/Value.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "ui/navigation/ControllerPrompts.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "ui/panels/PanelMover.hpp"
 
@@ -118,10 +119,34 @@ public:
             visit.world->findObjectOfType<zorbly::PanelHelper>()->moveInPanelWithName(panel, 0);
             visit.step(settleFrames);
             lookAt(visit, panel + " alone", false, panel);
+            lookAtEachHand(visit, panel);
         }
     }
 
 private:
+    /// A panel whose lines speak of the hands in use, laid out again with each line it has.
+    void lookAtEachHand(Playtest::Visit& visit, const std::string& panel) {
+        std::vector<zorbly::InputTypeText*> lines;
+        visit.world->findObjectsOfType(lines);
+        std::erase_if(lines, [&](const zorbly::InputTypeText* line) {
+            return !line->isActiveAndEnabled() || !isIn(*line, panel);
+        });
+        if (lines.empty()) return;
+        using Hands = zorbly::PromptInputType;
+        for (const auto& [hands, name] :
+             {std::pair{Hands::Keyboard, "keys"}, std::pair{Hands::Controller, "pad"}}) {
+            for (zorbly::InputTypeText* line : lines) line->InputTypeChanged(static_cast<int>(hands));
+            lookAt(visit, panel + " alone, by " + name, false, panel);
+        }
+        for (zorbly::InputTypeText* line : lines)
+            line->InputTypeChanged(static_cast<int>(Hands::MouseOrTouch));
+    }
+    static bool isIn(const engine::Component& part, const std::string& panel) {
+        for (const engine::Transform* up = &part.transform(); up; up = up->parent())
+            if (up->sceneObject().name() == panel) return true;
+        return false;
+    }
+
     /// Every panel out, at the first shape. A panel called in again while it is still on its
     /// way out is not what a player meets, so the walk lets them all leave first.
     void clear(Playtest::Visit& visit) {
