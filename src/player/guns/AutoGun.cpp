@@ -78,10 +78,11 @@ AutoGun::Delays AutoGun::activeDelays(float calculated) const {
     return delays;
 }
 
+// The level's shot delay stretches the wait for the first shot as it does the waits after it.
 engine::Routine AutoGun::zorbly() {
     Delays delays = activeDelays(calculateShotDelay());
     if (delays.shot < 0.25f) delays.shot = 0.15f;
-    co_await engine::seconds(delays.initial);
+    co_await engine::seconds(delays.initial * PlayerHooks::shotDelayFactor());
     isShooting = true;
     for (;;) {
         while (gameIsPaused()) co_await engine::seconds(0.1);

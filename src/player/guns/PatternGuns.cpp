@@ -1,4 +1,5 @@
 #include "player/guns/PatternGuns.hpp"
+#include "player/PlayerHooks.hpp"
 #include "player/PlayerLinks.hpp"
 
 #include <cmath>
@@ -59,7 +60,8 @@ void PatternGun::play(const GunshotKeyframe& frame, engine::Vector3 angles) {
 engine::Routine PatternGun::zorbly() {
     if (pattern.empty()) co_return;
     patternBullet = bulletTemplate;
-    co_await engine::seconds(initialShotDelay);
+    // An enemy's first shot waits as the level's shot delay says; a player's pattern ignores levels.
+    co_await engine::seconds(isPlayer ? initialShotDelay : initialShotDelay * PlayerHooks::shotDelayFactor());
     std::size_t key = 0;
     float reference = pattern[0].time;
     isShooting = true;
