@@ -4,6 +4,7 @@
 
 #include "engine/scene/World.hpp"
 #include "player/PlayerFixture.hpp"
+#include "player/PlayerHooks.hpp"
 #include "player/bullets/Bullet.hpp"
 #include "player/guns/PatternGuns.hpp"
 
@@ -48,6 +49,33 @@ TEST_F(PatternGunsTest, APatternRepeatsItsKeyframesAtTheirTimes) {
     step(30);
     EXPECT_NEAR(yaw(pattern), -30, 0.01f);
     EXPECT_EQ(bulletsInFlight(), 2);
+}
+
+// The level's shot delay stretches an enemy's wait for its first shot; a player's pattern keeps its own.
+TEST_F(PatternGunsTest, TheLevelsShotDelayStretchesAnEnemysFirstShot) {
+    PlayerHooks::current().shotDelayMultiplier = [] { return 3.0f; };
+    auto& plain = gun<AutoGun>();
+    auto& pattern = gun<PatternGun>();
+    auto& players = gun<PatternGun>();
+    players.isPlayer = true;
+    GunshotKeyframe frame;
+    frame.shouldShoot = false;
+    for (PatternGun* g : {&pattern, &players}) g->pattern = {frame};
+    for (AutoGun* g : {static_cast<AutoGun*>(&plain), static_cast<AutoGun*>(&pattern),
+                       static_cast<AutoGun*>(&players)}) {
+        g->initialShotDelay = 0.5f;
+        g->restart();
+    }
+    step(36);  // 0.6 s: past the player's own wait, well short of three times it
+    EXPECT_FALSE(plain.isShooting);
+    EXPECT_FALSE(pattern.isShooting);
+    EXPECT_TRUE(players.isShooting);
+    step(30);  // 1.1 s
+    EXPECT_FALSE(plain.isShooting);
+    EXPECT_FALSE(pattern.isShooting);
+    step(30);  // 1.6 s
+    EXPECT_TRUE(plain.isShooting);
+    EXPECT_TRUE(pattern.isShooting);
 }
 
 TEST_F(PatternGunsTest, ABurstKeepsATenthOfASecondBetweenShots) {
