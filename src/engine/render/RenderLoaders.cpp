@@ -178,7 +178,9 @@ public:
         std::optional<Image> image = decodeImage(bytes);
         if (!image)
             throw ContentError({fileName(world.content(), path, ""), 0, 0}, "not a PNG or JPEG picture");
-        return std::make_unique<Texture>(std::move(*image));
+        // The file is small beside its pixels, which go once they are on the GPU.
+        return std::make_unique<Texture>(
+            std::move(*image), [encoded = bytes] { return decodeImage(encoded).value_or(Image()); });
     }
 };
 }  // namespace
