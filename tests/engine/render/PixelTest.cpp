@@ -1,5 +1,7 @@
 // What the renderer draws, read back through the off-screen driver. Each test checks the one
 // property that matters (which colour wins, what is left clear), never whole stored pictures.
+#include <array>
+
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -253,4 +255,30 @@ TEST_F(PixelTest, APictureLetsGoOfItsPixelsOnceTheGpuHoldsThem) {
     picture.setImage(red);  // a picture made at run time is kept
     EXPECT_PIXEL(drawFrame(), 80, 45, Color::red());
     EXPECT_TRUE(picture.holdsPixels());
+}
+
+// So is a mesh that can be built again: its lists come back, the same, when they are read.
+TEST_F(PixelTest, AMeshThatCanBeBuiltAgainLetsGoOfItsListsOnceUploaded) {
+    int builds = 0;
+    Mesh model;
+    const Mesh::Rebuild build = [&](Mesh& mesh) {
+        ++builds;
+        mesh.combine(std::array{Mesh::Part{&cube_}});
+    };
+    build(model);
+    model.setRebuild(build);
+    const std::vector<Vector3> vertices = model.vertices();
+    looking(Color::black());
+    cube({0, 0, 0}, Color::white(), 3).mesh = &model;
+    EXPECT_PIXEL(drawFrame(), 80, 45, Color::white());
+    EXPECT_FALSE(model.holdsLists());
+    EXPECT_EQ(model.indexCount(), cube_.triangles().size());
+    EXPECT_EQ(model.vertices(), vertices);
+    EXPECT_EQ(builds, 2);
+    EXPECT_PIXEL(drawFrame(), 80, 45, Color::white()) << "drawn from what the GPU holds";
+    EXPECT_EQ(builds, 2);
+
+    model.setColors(std::vector<Color>(vertices.size(), Color::red()));  // changed: kept from now on
+    EXPECT_PIXEL(drawFrame(), 80, 45, Color::red());
+    EXPECT_TRUE(model.holdsLists());
 }
