@@ -27,16 +27,20 @@ std::vector<std::string> referencedNames(std::string_view token) {
 }  // namespace
 
 void Command::lexInto(std::string_view line, bool lowercaseEverything, std::vector<std::string>& tokens) {
-    tokens.clear();
+    // Written over the tokens already there, so that a command read again and again reuses their storage.
+    std::size_t count = 0;
     for (std::size_t at = 0; at <= line.size();) {
         std::size_t end = std::min(line.find('\t', at), line.size());
         if (end > at) {
-            std::string& token = tokens.emplace_back(line.substr(at, end - at));
+            if (count == tokens.size()) tokens.emplace_back();
+            std::string& token = tokens[count++];
+            token.assign(line.substr(at, end - at));
             if (lowercaseEverything)
                 for (char& c : token) c = text::lower(c);
         }
         at = end + 1;
     }
+    tokens.resize(count);
 }
 
 std::vector<std::string> Command::lexLineTSV(std::string_view line, bool lowercaseEverything) {

@@ -124,7 +124,8 @@ void PlayerController::setPlaneMaterial(engine::Material* material) {
 // Every frame of the head's flip-book sits among the head mount's meshes.
 void PlayerController::setHeadMaterial(engine::Material* material) {
     if (!material || !headMount) return;
-    std::vector<engine::MeshRenderer*> meshes;
+    thread_local std::vector<engine::MeshRenderer*> meshes;  // kept: a hit flashes the head often
+    meshes.clear();
     headMount->getComponentsInChildren(meshes, true);
     for (auto* mesh : meshes) mesh->sharedMaterial = material;
 }

@@ -17,6 +17,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "player/Health.hpp"
+#include "player/MovementTouchControl.hpp"
 #include "player/PlayerController.hpp"
 #include "ui/navigation/BackButton.hpp"
 #include "ui/navigation/PanelUINavigation.hpp"
@@ -277,6 +278,17 @@ void ShippedGame::crash() {
     Health* health = world->findObjectOfType<Health>();
     ASSERT_NE(health, nullptr);
     health->takeHit(1000);
+}
+
+void ShippedGame::playFromHangar() {
+    ASSERT_TRUE(game && game->hasBooted) << errors();
+    claimTheDailyReward();
+    ASSERT_TRUE(inHangar()) << errors() << showingText();
+    ASSERT_TRUE(press(Hands::mouse, find("/Menus/Play/FitoutMiddleButtons/Play"))) << walked;
+    ASSERT_TRUE(stepUntil([this] { return game->playerIsActive && !inHangar(); }, 240)) << showingText();
+    auto* flight = world->findObjectOfType<MovementTouchControl>();
+    ASSERT_NE(flight, nullptr);
+    ASSERT_TRUE(stepUntil([flight] { return !flight->playerIsAtFitout && !flight->ignoreInput; }, 120));
 }
 
 bool ShippedGame::crashToGameOver() {

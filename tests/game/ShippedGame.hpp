@@ -80,6 +80,9 @@ protected:
     /// level-up panel that may come first (`levelUpShown`); whether the menu came.
     bool crashToGameOver();
     bool levelUpShown = false;
+    /// From the boot to a run under way, by the mouse: the daily reward claimed, PLAY in the
+    /// hangar, and the plane come down from its home and listening to the hand.
+    void playFromHangar();
     /// The player leaves (the game goes to the background and ends) and launches it again on the
     /// same device: the same data folder and settings.
     void relaunch();

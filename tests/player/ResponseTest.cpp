@@ -18,12 +18,8 @@ namespace {
 class ResponseTest : public ShippedGame {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game && game->hasBooted) << errors();
-        claimTheDailyReward();
-        ASSERT_TRUE(inHangar()) << errors() << showingText();
-        ASSERT_TRUE(press(Hands::mouse, find("/Menus/Play/FitoutMiddleButtons/Play"))) << walked;
-        ASSERT_TRUE(stepUntil([this] { return game->playerIsActive && !inHangar(); }, 240)) << showingText();
-        ASSERT_TRUE(stepUntil([this] { return !flight().playerIsAtFitout && !flight().ignoreInput; }, 120));
+        playFromHangar();
+        if (HasFatalFailure()) return;
         ASSERT_FALSE(flight().relativeControlMode) << "direct steering is the default";
         steps(30);
     }

@@ -46,6 +46,13 @@ constexpr const char* deviceIdentifier = "0123456789abcdef0123456789abcdef";
 constexpr std::size_t sampleInterval = 8;
 constexpr std::size_t sourcesListed = 40;
 constexpr std::size_t sourceDepth = 10;
+// The stretches whose sources are listed apart, in this order.
+enum class Stretch { play, menus, launch };
+constexpr const char* stretchTitles[] = {
+    "In warm play (runs after a launch's first)",
+    "In the menus and the first run of a launch",
+    "In the launch, until the main scene's objects have started",
+};
 
 /// Links are written down, never opened.
 class RecordedLinks final : public engine::LinkOpener {
@@ -140,6 +147,9 @@ struct Playtest::Session {
     std::size_t allocations = 0;
     std::size_t playAllocations = 0;
     std::size_t playSteps = 0;
+    std::size_t launchAllocations = 0;  // from a launch until the main scene's objects have started
+    std::size_t launchSteps = 0;
+    bool mainSceneStarted = false;  // in this launch
     std::vector<float> sound;
 
     explicit Session(PlaytestOptions o)
@@ -218,6 +228,7 @@ struct Playtest::Session {
         const engine::Stopwatch watch;
         ++launches;
         stepsThisLaunch = 0;
+        mainSceneStarted = false;
         launch.world = std::make_unique<engine::World>(platform());
         engine::World& world = *launch.world;
         engine::World::Scope scope(world);
@@ -276,7 +287,11 @@ struct Playtest::Session {
         const std::string scene = world.sceneName();
         const std::int64_t writes = files->writes();
         const bool inPlay = progress.inWarmPlay();
-        testing_support::AllocationSources::setPaused(!inPlay);
+        const bool inLaunch = !mainSceneStarted;
+        testing_support::AllocationSources::setStretch(inPlay     ? static_cast<int>(Stretch::play)
+                                                       : inLaunch ? static_cast<int>(Stretch::launch)
+                                                                  : static_cast<int>(Stretch::menus));
+        testing_support::AllocationSources::setPaused(false);
         std::size_t made = 0;
         double wallMicros = 0, cpuMicros = 0;
         {
@@ -292,6 +307,8 @@ struct Playtest::Session {
         testing_support::AllocationSources::setPaused(true);
         allocations += made;
         if (inPlay) playAllocations += made, ++playSteps;
+        if (inLaunch) launchAllocations += made, ++launchSteps;
+        if (sceneJustLoaded) mainSceneStarted = true;
         const bool sceneLoaded = world.sceneName() != scene;
         StepCause cause = StepCause::none;
         if (stepsThisLaunch == 0)
@@ -528,9 +545,20 @@ PlaytestReport Playtest::run() {
         s.times.count() == 0 ? 0 : static_cast<double>(s.allocations) / static_cast<double>(s.times.count());
     report.allocationsPerStepInPlay =
         s.playSteps == 0 ? 0 : static_cast<double>(s.playAllocations) / static_cast<double>(s.playSteps);
+    report.allocationsInLaunches = s.launchAllocations;
     if (!s.options.allocationSourcesFile.empty()) {
         std::ofstream out(s.options.allocationSourcesFile);
-        out << testing_support::AllocationSources::report(sourcesListed, sourceDepth);
+        const std::size_t menuSteps = s.times.count() - s.playSteps - s.launchSteps;
+        const std::pair<std::size_t, std::size_t> counted[] = {
+            {s.playAllocations, s.playSteps},
+            {s.allocations - s.playAllocations - s.launchAllocations, menuSteps},
+            {s.launchAllocations, s.launchSteps}};
+        for (int stretch = 0; stretch < std::ssize(stretchTitles); ++stretch)
+            out << (stretch ? "\n" : "") << "== " << stretchTitles[stretch] << ": " << counted[stretch].first
+                << " allocations in " << counted[stretch].second << " steps\n"
+                << "-- by the function that allocated\n"
+                << testing_support::AllocationSources::report(sourcesListed, 1, stretch) << "-- by stack\n"
+                << testing_support::AllocationSources::report(sourcesListed, sourceDepth, stretch);
         testing_support::AllocationSources::stop();
         if (!out) throw std::runtime_error("cannot write " + s.options.allocationSourcesFile);
     }

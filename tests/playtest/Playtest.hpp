@@ -40,8 +40,9 @@ struct PlaytestReport {
     std::vector<double> residentMiBByHour;  // the memory held after each game hour
     std::vector<double> heapMiBByHour;      // of it, what allocations held
     double allocationsPerStep = 0;
-    double allocationsPerStepInPlay = 0;  // in runs after a launch's first, whose pools are warm
-    int drawCalls = 0;                    // the most in one frame
+    double allocationsPerStepInPlay = 0;    // in runs after a launch's first, whose pools are warm
+    std::size_t allocationsInLaunches = 0;  // until the main scene's objects have started, every launch
+    int drawCalls = 0;                      // the most in one frame
     int triangles = 0;
     double peakMiB = 0;
     struct Wallet {

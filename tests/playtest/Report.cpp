@@ -64,6 +64,7 @@ std::string PlaytestReport::json() const {
         {"heapMiBByHour", heapMiBByHour},
         {"allocationsPerStep", allocationsPerStep},
         {"allocationsPerStepInPlay", allocationsPerStepInPlay},
+        {"allocationsInLaunches", allocationsInLaunches},
         {"drawCalls", drawCalls},
         {"triangles", triangles},
         {"peakMiB", peakMiB},

@@ -56,7 +56,9 @@ void summariseTiming(const playtest::PlaytestReport& report) {
             drawn.mean / 1e3, drawn.median / 1e3, drawn.p99 / 1e3);
     std::printf("timing: first launch: boot scene and first step %.0f ms, main scene step %.0f ms\n",
                 report.firstFrameMillis, report.mainSceneMillis);
-    std::printf("timing: %.1f allocations a step, peak %.1f MiB", report.allocationsPerStep, report.peakMiB);
+    std::printf("timing: %.2f allocations a step (%.2f in warm play, %zu in launches), peak %.1f MiB",
+                report.allocationsPerStep, report.allocationsPerStepInPlay, report.allocationsInLaunches,
+                report.peakMiB);
     for (std::size_t hour = 0; hour < report.residentMiBByHour.size(); ++hour)
         std::printf("%s%.1f MiB after %zu h (heap %.1f)", hour == 0 ? "; held " : ", ",
                     report.residentMiBByHour[hour], hour + 1, report.heapMiBByHour[hour]);

@@ -31,6 +31,7 @@ constexpr std::size_t tableSize = 8192;
 struct Sample {
     std::uint64_t hash;
     std::size_t count;
+    int stretch;
     int depth;
     void* frames[maxFrames];
 };
@@ -40,10 +41,11 @@ std::size_t samplesDropped = 0;
 thread_local std::size_t sampleEvery = 0;
 thread_local std::size_t sinceSample = 0;
 thread_local bool samplingPaused = false;
+thread_local int sampleStretch = 0;
 thread_local bool inSample = false;
 
-std::uint64_t hashOf(void* const* frames, int depth) {
-    std::uint64_t hash = 1469598103934665603ull;
+std::uint64_t hashOf(void* const* frames, int depth, int stretch) {
+    std::uint64_t hash = (1469598103934665603ull ^ static_cast<std::uint64_t>(stretch)) * 1099511628211ull;
     for (int i = 0; i < depth; ++i)
         hash = (hash ^ reinterpret_cast<std::uintptr_t>(frames[i])) * 1099511628211ull;
     return hash | 1;  // never 0, which marks a free slot
@@ -53,15 +55,17 @@ std::uint64_t hashOf(void* const* frames, int depth) {
     inSample = true;
     void* frames[maxFrames];
     const int depth = backtrace(frames, static_cast<int>(maxFrames));
-    const std::uint64_t hash = hashOf(frames, depth);
+    const int stretch = sampleStretch;
+    const std::uint64_t hash = hashOf(frames, depth, stretch);
     for (std::size_t probe = 0; probe < tableSize; ++probe) {
         Sample& slot = samples[(hash + probe) % tableSize];
         if (slot.hash == 0) {
             slot.hash = hash;
+            slot.stretch = stretch;
             slot.depth = depth;
             std::memcpy(slot.frames, frames, sizeof(void*) * static_cast<std::size_t>(depth));
         }
-        if (slot.hash == hash && slot.depth == depth &&
+        if (slot.hash == hash && slot.stretch == stretch && slot.depth == depth &&
             std::memcmp(slot.frames, frames, sizeof(void*) * static_cast<std::size_t>(depth)) == 0) {
             ++slot.count;
             inSample = false;
@@ -216,11 +220,14 @@ void AllocationSources::stop() { sampleEvery = 0; }
 
 void AllocationSources::setPaused(bool paused) { samplingPaused = paused; }
 
-std::vector<AllocationSources::Source> AllocationSources::top(std::size_t count, std::size_t depth) {
+void AllocationSources::setStretch(int stretch) { sampleStretch = stretch; }
+
+std::vector<AllocationSources::Source> AllocationSources::top(std::size_t count, std::size_t depth,
+                                                              int stretch) {
     const std::size_t every = std::max<std::size_t>(sampleEvery, 1);
     std::map<std::vector<std::string>, std::size_t> merged;
     for (const Sample& slot : samples) {
-        if (slot.hash == 0) continue;
+        if (slot.hash == 0 || slot.stretch != stretch) continue;
         std::vector<std::string> names;
         for (int i = 0; i < slot.depth; ++i) names.push_back(describeFrame(slot.frames[i]));
         // Frames down to operator new are the counter's own; without names, guess.
@@ -238,9 +245,9 @@ std::vector<AllocationSources::Source> AllocationSources::top(std::size_t count,
     return sources;
 }
 
-std::string AllocationSources::report(std::size_t count, std::size_t depth) {
+std::string AllocationSources::report(std::size_t count, std::size_t depth, int stretch) {
     std::string text;
-    for (const Source& source : top(count, depth)) {
+    for (const Source& source : top(count, depth, stretch)) {
         text += std::to_string(source.allocations) + "\n";
         for (const std::string& frame : source.frames) text += "    " + frame + "\n";
     }

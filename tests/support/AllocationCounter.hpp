@@ -37,11 +37,14 @@ public:
     static void stop();
     /// Pauses and resumes sampling, such as outside the stretch being looked at.
     static void setPaused(bool paused);
-    /// The most frequent stacks, most first; stacks are cut to `depth` frames before they are
-    /// merged.
-    static std::vector<Source> top(std::size_t count, std::size_t depth);
+    /// Files the samples that follow under a stretch of the caller's numbering (0 at the start),
+    /// so that one run can list the sources of its launch, its menus and its play apart.
+    static void setStretch(int stretch);
+    /// The most frequent stacks of one stretch, most first; stacks are cut to `depth` frames
+    /// before they are merged.
+    static std::vector<Source> top(std::size_t count, std::size_t depth, int stretch = 0);
     /// The same as text, one source per paragraph.
-    static std::string report(std::size_t count, std::size_t depth);
+    static std::string report(std::size_t count, std::size_t depth, int stretch = 0);
 };
 
 }  // namespace testing_support

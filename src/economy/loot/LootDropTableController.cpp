@@ -15,7 +15,18 @@ using Tarnwick::VDebug;
 namespace {
 const engine::PerWorld<LootDropTableController> controller;
 
-std::string lowered(std::string_view name) { return Tarnwick::AsciiCase::lowered(name); }
+// Names are looked up through a buffer kept by the thread, so that a draw in play makes no string.
+const std::string& lowered(std::string_view name) {
+    thread_local std::string key;
+    Tarnwick::AsciiCase::lowerInto(key, name);
+    return key;
+}
+
+const std::string& asKey(std::string_view name) {
+    thread_local std::string key;
+    key.assign(name);
+    return key;
+}
 
 template <class Map>
 auto* findIn(Map& map, const std::string& name) {
@@ -27,6 +38,10 @@ const std::string none = "none";
 }  // namespace
 
 LootDropTableController& LootDropTableController::instance() { return *controller; }
+
+bool LootDropTableController::tableExists(std::string_view tableName) const {
+    return allTables.contains(asKey(tableName));
+}
 
 LootDropTable* LootDropTableController::table(std::string_view tableName) {
     return findIn(allTables, lowered(tableName));
@@ -48,35 +63,36 @@ PRNG& LootDropTableController::stream() {
     return streams->defaultRandom();
 }
 
-std::string LootDropTableController::draw(LootDropTable* table, Draw how, std::string_view missing) {
-    if (!table) VDebug::Log(missing);
+std::string LootDropTableController::draw(LootDropTable* table, Draw how, std::string_view missing,
+                                          std::string_view tableName) {
+    if (!table) VDebug::Log(std::string(missing) + std::string(tableName));
     return table ? (table->*how)(stream()) : none;
 }
 
 std::string LootDropTableController::dropLoot(std::string_view tableName, RandomKey randomKey) {
     SetPRNG(randomKey);
     return draw(table(tableName), &LootDropTable::dropLoot,
-                "syntax error. no table entries for table: " + std::string(tableName));
+                "syntax error. no table entries for table: ", tableName);
 }
 
 std::string LootDropTableController::dropLootFromBag(std::string_view tableName, RandomKey randomKey) {
     SetPRNG(randomKey);
     return draw(table(tableName), &LootDropTable::dropLootFromBag,
-                "syntax error. no table entries for loot bag: " + std::string(tableName));
+                "syntax error. no table entries for loot bag: ", tableName);
 }
 
 std::string LootDropTableController::dropChunkedLoot(std::string_view tableName, int chunkValue,
                                                      RandomKey randomKey) {
     SetPRNG(randomKey);
     return draw(chunkedTableWithNameAndValue(tableName, chunkValue), &LootDropTable::dropLoot,
-                "There is no chunked table for " + std::string(tableName));
+                "There is no chunked table for ", tableName);
 }
 
 std::string LootDropTableController::dropChunkedLootFromBag(std::string_view tableName, int chunkValue,
                                                             RandomKey randomKey) {
     SetPRNG(randomKey);
     return draw(chunkedTableWithNameAndValue(tableName, chunkValue), &LootDropTable::dropLootFromBag,
-                "There is no chunked table for " + std::string(tableName));
+                "There is no chunked table for ", tableName);
 }
 
 LootDropTable* LootDropTableController::chunkedTableWithNameAndValue(std::string_view tableName,
@@ -92,7 +108,7 @@ LootDropTable* LootDropTableController::chunkedTableWithNameAndValue(std::string
 }
 
 const std::vector<std::string>* LootDropTableController::allLootInTable(std::string_view tableName) {
-    LootDropTable* found = findIn(allTables, std::string(tableName));
+    LootDropTable* found = findIn(allTables, asKey(tableName));
     if (!found) VDebug::Log("syntax error. no table entries for table: " + std::string(tableName));
     return found ? &found->allEntries() : nullptr;
 }
@@ -153,7 +169,7 @@ void LootDropTableController::AdjustLootMultiplierWithAltKey(std::string_view ta
 void LootDropTableController::AdjustLootMultiplierInChunkedTable(std::string_view tableName,
                                                                  std::string_view lootKey, float multiplier,
                                                                  bool keepMultiplier) {
-    if (auto* holder = findIn(chunkedTables, std::string(tableName)))
+    if (auto* holder = findIn(chunkedTables, asKey(tableName)))
         holder->changeLootEntryMultiplierAllTables(lootKey, multiplier, keepMultiplier);
 }
 

@@ -41,7 +41,7 @@ public:
     const std::vector<std::string>* allLootInTable(std::string_view tableName);
     const std::vector<std::string>* allLootInChunkedTable(std::string_view tableName, int chunkValue);
     std::optional<std::vector<std::string>> allLootEntriesInChunkedTables(std::string_view tableName);
-    bool tableExists(std::string_view tableName) const { return allTables.contains(std::string(tableName)); }
+    bool tableExists(std::string_view tableName) const;
 
     void resetBag(std::string_view tableName);
     void resetChunkedBag(std::string_view tableName, int chunkValue);
@@ -75,7 +75,7 @@ public:
 
 private:
     using Draw = std::string (LootDropTable::*)(PRNG&);
-    std::string draw(LootDropTable* table, Draw how, std::string_view missing);
+    std::string draw(LootDropTable* table, Draw how, std::string_view missing, std::string_view tableName);
     LootDropTable* table(std::string_view tableName);
     LootDropTableChunkHolder* chunked(std::string_view tableName);
     PRNG& stream();

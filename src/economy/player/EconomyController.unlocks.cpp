@@ -19,7 +19,23 @@ using Tarnwick::VDebug;
 namespace {
 using text::contains;
 
-std::string unlockKey(std::string_view itemID) { return AsciiCase::lowered(itemID) + "unlocked"; }
+// The keys are built in buffers kept by the thread: play asks after an item at every coin it drops.
+std::string_view unlockKey(std::string_view itemID) {
+    thread_local std::string key;
+    AsciiCase::lowerInto(key, itemID);
+    key += "unlocked";
+    return key;
+}
+
+std::string_view tryOutKey(std::optional<std::string_view> itemID) {
+    thread_local std::string key;
+    if (itemID)
+        AsciiCase::lowerInto(key, *itemID);
+    else
+        key.assign("NULL");
+    key += " tryout start time";
+    return key;
+}
 
 bool overrideIsOn() {
     const EconomyController* model = EconomyController::instance();
@@ -28,8 +44,7 @@ bool overrideIsOn() {
 
 /// The stored try-out start, or none when there is no try-out.
 std::optional<std::string> tryOutStart(std::optional<std::string_view> itemID) {
-    std::optional<std::string> start =
-        EconomyController::playerStringForKey(EconomyController::limitedUnlockKey(itemID));
+    std::optional<std::string> start = EconomyController::playerStringForKey(tryOutKey(itemID));
     if (!start || start->empty() || *start == "NO") return std::nullopt;
     return start;
 }
@@ -46,7 +61,7 @@ bool EconomyController::itemIsUnlocked(std::optional<std::string_view> itemID) {
 
 bool EconomyController::itemIsPermanentlyUnlocked(std::optional<std::string_view> itemID) {
     if (!itemID) return false;
-    if (overrideIsOn() || AsciiCase::lowered(*itemID) == "goodguy_random") return true;
+    if (overrideIsOn() || AsciiCase::equalsIgnoringCase(*itemID, "goodguy_random")) return true;
     return playerFlagForKey(unlockKey(*itemID));
 }
 
@@ -69,7 +84,7 @@ engine::TimeSpan EconomyController::timeToLimitedLock(std::optional<std::string_
 }
 
 std::string EconomyController::limitedUnlockKey(std::optional<std::string_view> itemID) {
-    return (itemID ? AsciiCase::lowered(*itemID) : std::string("NULL")) + " tryout start time";
+    return std::string(tryOutKey(itemID));
 }
 
 void EconomyController::unlockItemForLimitedTime(std::string_view itemID) {

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <deque>
+#include <iterator>
 
 #include "engine/assets/Node.hpp"
 #include "engine/values/Utf8.hpp"
@@ -99,10 +102,13 @@ private:
         if (depth > maxDepth_) fail("nested deeper than " + std::to_string(maxDepth_) + " levels");
     }
 
+    // An object's members and an array's items gather in a list kept for their depth, then move
+    // into a list of their own size: one allocation for each, not one for every doubling.
     Node object(int depth) {
         enter(depth);
         const SourcePlace place = here();
-        std::vector<std::pair<std::string, Node>> members;
+        auto& members = scratchAt(scratch().members, depth);
+        members.clear();
         advance();
         skipSpace();
         while (peek() != '}') {
@@ -110,7 +116,7 @@ private:
             if (!separator('}')) break;
         }
         expect('}', "',' or '}'");
-        return Node::object(std::move(members), place);
+        return Node::object(movedOut(members), place);
     }
 
     void member(std::vector<std::pair<std::string, Node>>& members, int depth) {
@@ -128,7 +134,8 @@ private:
     Node array(int depth) {
         enter(depth);
         const SourcePlace place = here();
-        std::vector<Node> items;
+        auto& items = scratchAt(scratch().items, depth);
+        items.clear();
         advance();
         skipSpace();
         while (peek() != ']') {
@@ -136,7 +143,30 @@ private:
             if (!separator(']')) break;
         }
         expect(']', "',' or ']'");
-        return Node::array(std::move(items), place);
+        return Node::array(movedOut(items), place);
+    }
+
+    struct Scratch {
+        // Deques: a deeper level added while a shallower one is being filled leaves it in place.
+        std::deque<std::vector<std::pair<std::string, Node>>> members;
+        std::deque<std::vector<Node>> items;
+    };
+    // Kept by the thread over every document it parses; parsing never starts another parse.
+    static Scratch& scratch() {
+        thread_local Scratch kept;
+        return kept;
+    }
+    template <class List>
+    static List& scratchAt(std::deque<List>& lists, int depth) {
+        while (lists.size() <= static_cast<std::size_t>(depth)) lists.emplace_back();
+        return lists[static_cast<std::size_t>(depth)];
+    }
+    template <class T>
+    static std::vector<T> movedOut(std::vector<T>& gathered) {
+        std::vector<T> out(std::make_move_iterator(gathered.begin()),
+                           std::make_move_iterator(gathered.end()));
+        gathered.clear();
+        return out;
     }
 
     /// After an entry: true when another may follow (a comma was read; it may be a trailing one).
@@ -199,6 +229,8 @@ private:
     std::string string() {
         advance();
         std::string out;
+        // Up to the next quote: the text's length, or more where it has escapes.
+        out.reserve(std::min(text_.find('"', pos_), text_.size()) - pos_);
         for (;;) {
             if (atEnd()) fail("text is not closed");
             const char c = peek();

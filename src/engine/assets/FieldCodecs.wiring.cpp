@@ -35,9 +35,12 @@ void reportMissing(const TypeInfo& type, const Node& node, LoadContext& context)
 
 void readFields(const TypeInfo& type, void* owner, const Node& node, LoadContext& context,
                 std::span<const std::string_view> ignoredKeys) {
-    if (!expectKind(node, Node::Kind::object, fmt::format("an object with the fields of {}", type.name()),
-                    context))
+    // The message is made only for a fault: every component of every scene comes through here.
+    if (!node.isObject()) {
+        expectKind(node, Node::Kind::object, fmt::format("an object with the fields of {}", type.name()),
+                   context);
         return;
+    }
     for (const auto& [key, value] : node.members()) {
         if (std::ranges::find(ignoredKeys, key) != ignoredKeys.end()) continue;
         if (const FieldInfo* field = type.findField(key))

@@ -21,12 +21,6 @@ bool isIdentifier(std::string_view text) {
 
 std::string_view lastSegment(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
-Node withoutParameters(const Node& root) {
-    std::vector<std::pair<std::string, Node>> members = root.members();
-    std::erase_if(members, [](const auto& member) { return member.first == "params"; });
-    return Node::object(std::move(members), root.place());
-}
-
 std::string describeChain(const std::vector<std::string>& chain, std::string_view path) {
     const auto start = std::ranges::find(chain, path);
     std::string text;
@@ -49,7 +43,7 @@ ObjectSpec TemplateExpander::expandTemplate(std::string_view path, const Node* w
     const Node* root = readTemplate(path, request);
     if (!root) return {};
     chain_.emplace_back(path);
-    ObjectSpec spec = expandObject(substitute(withoutParameters(*root), parameters(*root, with)));
+    ObjectSpec spec = expandObject(substituteWithoutParameters(*root, parameters(*root, with)));
     chain_.pop_back();
     if (!root->find("name"))
         spec.settings.set("name", Node::text(std::string(lastSegment(path)), root->place()));
@@ -136,6 +130,15 @@ Node TemplateExpander::substitute(const Node& node, const Parameters& parameters
     return Node::object(std::move(members), node.place());
 }
 
+/// The template's root, substituted, without its "params": one copy of the file, not two.
+Node TemplateExpander::substituteWithoutParameters(const Node& root, const Parameters& parameters) {
+    std::vector<std::pair<std::string, Node>> members;
+    members.reserve(root.members().size());
+    for (const auto& [key, value] : root.members())
+        if (key != "params") members.emplace_back(key, substitute(value, parameters));
+    return Node::object(std::move(members), root.place());
+}
+
 /// "$name" as a whole text is the parameter's value; "$$" starts a text that begins with "$".
 Node TemplateExpander::substituteText(const Node& node, const Parameters& parameters) {
     const std::string& text = node.asText();
@@ -201,8 +204,11 @@ void TemplateExpander::applyComponent(ObjectSpec& spec, const Node& node) {
 void TemplateExpander::applyChild(ObjectSpec& spec, const Node& node) {
     const Node* name = node.isObject() ? node.find("name") : nullptr;
     if (name && name->isText() && !node.find("extends")) {
-        auto found = std::ranges::find_if(
-            spec.children, [&](const ObjectSpec& child) { return child.name() == name->asText(); });
+        auto found = std::ranges::find_if(spec.children, [&](const ObjectSpec& child) {
+            const Node* childName = child.setting("name");
+            return (childName && childName->isText() ? std::string_view(childName->asText()) : "Object") ==
+                   name->asText();
+        });
         if (found != spec.children.end()) {
             apply(*found, node);
             return;

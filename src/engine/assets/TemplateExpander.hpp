@@ -52,6 +52,7 @@ private:
     Parameters parameters(const Node& root, const Node* with);
     void giveArguments(Parameters& parameters, const Node& with);
     static std::string declaredNames(const Parameters& parameters);
+    Node substituteWithoutParameters(const Node& root, const Parameters& parameters);
     Node substitute(const Node& node, const Parameters& parameters);
     Node substituteText(const Node& node, const Parameters& parameters);
     void apply(ObjectSpec& spec, const Node& node);

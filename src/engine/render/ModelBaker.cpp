@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/render/Mesh.hpp"
 #include "engine/values/Matrix4x4.hpp"
@@ -10,25 +11,42 @@ namespace engine {
 
 namespace {
 constexpr float pi = 3.14159265358979f;
-using Polygon = std::vector<Vector3>;
 
-std::vector<Polygon> boxFaces() {
+/// The faces of one part: their corners one after another, and how many each has. One is kept by
+/// the thread and refilled for every part, so that baking a model allocates only what it keeps.
+struct Faces {
+    std::vector<Vector3> corners;
+    std::vector<std::size_t> sizes;
+
+    void clear() {
+        corners.clear();
+        sizes.clear();
+    }
+    void add(std::initializer_list<Vector3> face) {
+        corners.insert(corners.end(), face);
+        sizes.push_back(face.size());
+    }
+    /// Ends a face whose corners were pushed one by one since the last face ended.
+    void close(std::size_t firstCorner) { sizes.push_back(corners.size() - firstCorner); }
+};
+
+void boxFaces(Faces& faces) {
     const auto c = [](float x, float y, float z) { return Vector3(x * 0.5f, y * 0.5f, z * 0.5f); };
-    return {{c(-1, -1, -1), c(-1, 1, -1), c(1, 1, -1), c(1, -1, -1)},
-            {c(-1, -1, 1), c(1, -1, 1), c(1, 1, 1), c(-1, 1, 1)},
-            {c(-1, -1, -1), c(-1, -1, 1), c(-1, 1, 1), c(-1, 1, -1)},
-            {c(1, -1, -1), c(1, 1, -1), c(1, 1, 1), c(1, -1, 1)},
-            {c(-1, -1, -1), c(1, -1, -1), c(1, -1, 1), c(-1, -1, 1)},
-            {c(-1, 1, -1), c(-1, 1, 1), c(1, 1, 1), c(1, 1, -1)}};
+    faces.add({c(-1, -1, -1), c(-1, 1, -1), c(1, 1, -1), c(1, -1, -1)});
+    faces.add({c(-1, -1, 1), c(1, -1, 1), c(1, 1, 1), c(-1, 1, 1)});
+    faces.add({c(-1, -1, -1), c(-1, -1, 1), c(-1, 1, 1), c(-1, 1, -1)});
+    faces.add({c(1, -1, -1), c(1, 1, -1), c(1, 1, 1), c(1, -1, 1)});
+    faces.add({c(-1, -1, -1), c(1, -1, -1), c(1, -1, 1), c(-1, -1, 1)});
+    faces.add({c(-1, 1, -1), c(-1, 1, 1), c(1, 1, 1), c(1, 1, -1)});
 }
 
-std::vector<Polygon> wedgeFaces() {
+void wedgeFaces(Faces& faces) {
     const auto c = [](float x, float y, float z) { return Vector3(x * 0.5f, y * 0.5f, z * 0.5f); };
-    return {{c(-1, -1, -1), c(-1, 1, -1), c(1, 1, -1), c(1, -1, -1)},  // the tall back
-            {c(-1, -1, -1), c(1, -1, -1), c(1, -1, 1), c(-1, -1, 1)},  // bottom
-            {c(-1, 1, -1), c(-1, -1, 1), c(1, -1, 1), c(1, 1, -1)},    // the slope
-            {c(-1, -1, -1), c(-1, -1, 1), c(-1, 1, -1)},
-            {c(1, -1, -1), c(1, 1, -1), c(1, -1, 1)}};
+    faces.add({c(-1, -1, -1), c(-1, 1, -1), c(1, 1, -1), c(1, -1, -1)});  // the tall back
+    faces.add({c(-1, -1, -1), c(1, -1, -1), c(1, -1, 1), c(-1, -1, 1)});  // bottom
+    faces.add({c(-1, 1, -1), c(-1, -1, 1), c(1, -1, 1), c(1, 1, -1)});    // the slope
+    faces.add({c(-1, -1, -1), c(-1, -1, 1), c(-1, 1, -1)});
+    faces.add({c(1, -1, -1), c(1, 1, -1), c(1, -1, 1)});
 }
 
 Vector3 around(int i, int segments, float radius, float y) {
@@ -36,58 +54,58 @@ Vector3 around(int i, int segments, float radius, float y) {
     return Vector3(std::cos(a) * radius, y, std::sin(a) * radius);
 }
 
-std::vector<Polygon> roundFaces(int segments, float topRadius) {
-    std::vector<Polygon> faces;
-    Polygon bottom, top;
+// The sides, then the bottom cap, then the top one (none on a cone).
+void roundFaces(Faces& faces, int segments, float topRadius) {
     for (int i = 0; i < segments; ++i) {
         const Vector3 b0 = around(i, segments, 0.5f, -0.5f), b1 = around(i + 1, segments, 0.5f, -0.5f);
         const Vector3 t0 = around(i, segments, topRadius, 0.5f),
                       t1 = around(i + 1, segments, topRadius, 0.5f);
         if (topRadius > 0)
-            faces.push_back({b0, b1, t1, t0});
+            faces.add({b0, b1, t1, t0});
         else
-            faces.push_back({b0, b1, t0});
-        bottom.push_back(b0);
-        top.push_back(t0);
+            faces.add({b0, b1, t0});
     }
-    faces.push_back(bottom);
-    if (topRadius > 0) faces.push_back(top);
-    return faces;
+    std::size_t first = faces.corners.size();
+    for (int i = 0; i < segments; ++i) faces.corners.push_back(around(i, segments, 0.5f, -0.5f));
+    faces.close(first);
+    if (topRadius <= 0) return;
+    first = faces.corners.size();
+    for (int i = 0; i < segments; ++i) faces.corners.push_back(around(i, segments, topRadius, 0.5f));
+    faces.close(first);
 }
 
-std::vector<Polygon> sphereFaces(int segments, int rings) {
-    std::vector<Polygon> faces;
+void sphereFaces(Faces& faces, int segments, int rings) {
     auto point = [&](int i, int ring) {
         const float polar = pi * static_cast<float>(ring) / static_cast<float>(rings);
         return around(i, segments, 0.5f * std::sin(polar), 0.5f * std::cos(polar));
     };
     for (int ring = 0; ring < rings; ++ring)
         for (int i = 0; i < segments; ++i) {
-            Polygon face{point(i, ring), point(i + 1, ring), point(i + 1, ring + 1), point(i, ring + 1)};
+            const Vector3 a = point(i, ring), b = point(i + 1, ring), c = point(i + 1, ring + 1),
+                          d = point(i, ring + 1);
             if (ring == 0)
-                face.erase(face.begin());  // a triangle at the top pole
+                faces.add({b, c, d});  // a triangle at the top pole
             else if (ring == rings - 1)
-                face.erase(face.begin() + 2);  // and at the bottom
-            faces.push_back(face);
+                faces.add({a, b, d});  // and at the bottom
+            else
+                faces.add({a, b, c, d});
         }
-    return faces;
 }
 
-std::vector<Polygon> facesOf(const ModelPart& part) {
+void facesOf(const ModelPart& part, Faces& faces) {
     const int segments = std::clamp(part.segments, 3, 64), rings = std::clamp(part.rings, 2, 32);
     switch (part.shape) {
         case Primitive::box:
-            return boxFaces();
+            return boxFaces(faces);
         case Primitive::wedge:
-            return wedgeFaces();
+            return wedgeFaces(faces);
         case Primitive::cylinder:
-            return roundFaces(segments, 0.5f);
+            return roundFaces(faces, segments, 0.5f);
         case Primitive::cone:
-            return roundFaces(segments, 0);
+            return roundFaces(faces, segments, 0);
         case Primitive::sphere:
-            return sphereFaces(segments, rings);
+            return sphereFaces(faces, segments, rings);
     }
-    return {};
 }
 }  // namespace
 
@@ -103,22 +121,25 @@ void ModelBaker::add(const ModelPart& part) {
 void ModelBaker::addCopy(const ModelPart& part, Vector3 mirror) {
     const Matrix4x4 place =
         Matrix4x4::scale(mirror) * Matrix4x4::trs(part.position, part.rotation, part.size);
-    std::vector<Polygon> faces = facesOf(part);
+    thread_local Faces faces;
+    faces.clear();
+    facesOf(part, faces);
     // The mean of every corner lies strictly inside a convex shape, even where a face's plane passes
     // through the shape's centre (a wedge's slope).
     Vector3 inside;
-    std::size_t corners = 0;
-    for (Polygon& face : faces)
-        for (Vector3& corner : face) {
-            corner = place.multiplyPoint3x4(corner);
-            inside += corner;
-            ++corners;
-        }
-    inside /= static_cast<float>(corners);
-    for (const Polygon& face : faces) addFace(face, inside, part.colour);
+    for (Vector3& corner : faces.corners) {
+        corner = place.multiplyPoint3x4(corner);
+        inside += corner;
+    }
+    inside /= static_cast<float>(faces.corners.size());
+    std::span<const Vector3> rest = faces.corners;
+    for (const std::size_t size : faces.sizes) {
+        addFace(rest.first(size), inside, part.colour);
+        rest = rest.subspan(size);
+    }
 }
 
-void ModelBaker::addFace(const std::vector<Vector3>& corners, Vector3 centre, Color colour) {
+void ModelBaker::addFace(std::span<const Vector3> corners, Vector3 centre, Color colour) {
     Vector3 normal = Vector3::cross(corners[1] - corners[0], corners[2] - corners[0]).normalized();
     Vector3 middle;
     for (const Vector3& c : corners) middle += c / static_cast<float>(corners.size());

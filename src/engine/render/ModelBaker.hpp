@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ public:
 
 private:
     void addCopy(const ModelPart& part, Vector3 mirror);
-    void addFace(const std::vector<Vector3>& corners, Vector3 centre, Color colour);
+    void addFace(std::span<const Vector3> corners, Vector3 centre, Color colour);
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<Color> colours_;

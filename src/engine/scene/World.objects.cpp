@@ -144,6 +144,9 @@ SceneObject& World::copyTree(const SceneObject& original, Transform* parent, Cop
     copyLocalValues(copy.transform_, original.transform_);
     copy.transform_.parent_ = parent;
     if (parent) parent->children_.push_back(&copy.transform_);
+    // The copy's lists take the original's size at once, not a doubling at a time.
+    copy.components_.reserve(original.components_.size());
+    copy.transform_.children_.reserve(original.transform_.children_.size());
     for (const Component* component : original.components_)
         if (component->isAlive()) copies.emplace_back(component, &copyComponent(*component, copy));
     for (const Transform* child : original.transform_.children_)

@@ -35,6 +35,12 @@ public:
         this->data_.insert(this->data_.end(), items.begin(), items.end());
         cursor_ = this->Count() - 1;
     }
+    /// Clear, then AddRange, over the storage the bag already holds: refilled with a list no longer
+    /// than before, it allocates nothing.
+    void Assign(std::span<const T> items) {
+        this->data_.assign(items.begin(), items.end());
+        cursor_ = this->Count() - 1;
+    }
 
     using ListBase<T>::operator[];
     T& operator[](int index) { return this->data_[this->checked(index)]; }

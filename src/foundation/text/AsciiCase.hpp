@@ -26,5 +26,12 @@ inline std::string lowered(std::string_view text) {
     return out;
 }
 
+/// `text` lowered into `out`, whose storage is kept: a key built again and again in the same buffer
+/// allocates only when it outgrows it.
+inline void lowerInto(std::string& out, std::string_view text) {
+    out.assign(text);
+    for (char& c : out) c = lower(c);
+}
+
 }  // namespace AsciiCase
 }  // namespace Tarnwick

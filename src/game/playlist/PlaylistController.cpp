@@ -76,8 +76,12 @@ float PlaylistController::difficultyForCountType(DifficultyCountType type) const
 
 EnemySpawnPoint* PlaylistController::enemySpawnPointWithKey(std::string_view key) const {
     auto& self = const_cast<PlaylistController&>(*this);
-    if (EnemySpawnPoint* point = playlist::spawnPointWithKey(self, lowered(key))) return point;
-    return playlist::spawnPointWithKey(self, lowered(defaultSpawnPoint));
+    // Asked at every spawn: the lowered key is made in a buffer kept by the thread.
+    thread_local std::string lower;
+    Tarnwick::AsciiCase::lowerInto(lower, key);
+    if (EnemySpawnPoint* point = playlist::spawnPointWithKey(self, lower)) return point;
+    Tarnwick::AsciiCase::lowerInto(lower, defaultSpawnPoint);
+    return playlist::spawnPointWithKey(self, lower);
 }
 
 EnemyFleetTemplate* PlaylistController::spawnTemplateAtPoint(std::string_view templateKey,
@@ -87,7 +91,8 @@ EnemyFleetTemplate* PlaylistController::spawnTemplateAtPoint(std::string_view te
 }
 
 WaveDefinition* PlaylistController::waveWithName(std::string_view name) const {
-    const std::string lower = lowered(name);
+    thread_local std::string lower;
+    Tarnwick::AsciiCase::lowerInto(lower, name);
     if (auto found = waveMap.find(lower); found != waveMap.end()) return found->second;
     for (WaveDefinition* wave : waves)
         if (lowered(playlist::waveName(*wave)) == lower) return wave;

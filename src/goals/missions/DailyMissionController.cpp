@@ -31,22 +31,27 @@ using Tarnwick::VDebug;
 namespace {
 PlayerStore& player() { return PlayerStore::current(); }
 
-/// Names separated by commas or blanks.
-std::vector<std::string> modifierNames(std::string_view text) {
-    std::vector<std::string> names;
-    std::string name;
-    for (char c : text) {
-        if (c == ',' || c == ' ' || c == '\t') {
-            if (!name.empty()) names.push_back(std::exchange(name, {}));
-        } else {
-            name += c;
+/// Calls `f` with each name of the arguments from `first` on, each trimmed and split at commas and
+/// blanks, as views into the command.
+template <class F>
+void forEachModifierName(const Command& command, int first, F f) {
+    for (int i = std::max(first, 0); i < command.argCount(); ++i) {
+        const std::string_view arg = text::trim(*command[i]);
+        for (std::size_t at = 0; at < arg.size();) {
+            const std::size_t end = std::min(arg.find_first_of(", \t", at), arg.size());
+            if (end > at) f(arg.substr(at, end - at));
+            at = end + 1;
         }
     }
-    if (!name.empty()) names.push_back(name);
-    return names;
 }
 
 bool isRandomPilot(std::string_view id) { return id.starts_with("goodguy_random"); }
+
+// Whether `name` lowered is `lower`, without making the lowered name.
+bool lowersTo(std::string_view name, std::string_view lower) {
+    return std::equal(name.begin(), name.end(), lower.begin(), lower.end(),
+                      [](char a, char b) { return Tarnwick::AsciiCase::lower(a) == b; });
+}
 }  // namespace
 
 void DailyMissionController::describe(engine::Type<DailyMissionController>& type) {
@@ -104,14 +109,14 @@ void DailyMissionController::registerCommands(CommandDispatch& dispatch) {
 // dailymission  date(yyyy-mm-dd)  pilot  terrainTable  quest  objective  [modifiers, by commas or blanks]
 void DailyMissionController::AddDailyMission(Command& command) {
     if (!SharedCommands::checkArgCount(command, 6)) return;
-    const std::string dateText = command.textForArg(1);
+    const std::string_view dateText = *command[1];
     const std::optional<engine::DateTime> parsed = engine::DateTime::parse(dateText);
     if (!parsed) {
-        VDebug::LogWarning("Could not parse daily mission date: " + dateText);
+        VDebug::LogWarning("Could not parse daily mission date: " + std::string(dateText));
         return;
     }
     const engine::DateTime date = parsed->date().withKind(engine::DateTime::Kind::unspecified);
-    Objective* objective = objectiveNamed(text::lowered(command.textForArg(5)));
+    Objective* objective = objectiveNamed(text::lowered(*command[5]));
     if (!objective) {
         VDebug::LogWarning("Could not parse daily mission objective: " + command.textForArg(5));
         return;
@@ -119,23 +124,23 @@ void DailyMissionController::AddDailyMission(Command& command) {
     auto mission = std::make_unique<DailyMission>();
     mission->date = date;
     mission->line = command.toString();
-    mission->quest = command.textForArg(4);
+    mission->quest = *command[4];
     mission->objective = objective;
-    mission->pilotID = text::lowered(command.textForArg(2));
+    mission->pilotID = text::lowered(*command[2]);
     const SpecialCharacterController* roster = world().findObjectOfType<SpecialCharacterController>();
     if (!roster || !roster->getCharacterInfo(mission->pilotID) || isRandomPilot(mission->pilotID))
         mission->pilotID = fallbackPilot(date);
-    mission->terrainID = fallbackTerrain(date, text::lowered(command.textForArg(3)));
-    for (const std::string& name : modifierNames(command.joinedArgs(6))) {
+    mission->terrainID = fallbackTerrain(date, text::lowered(*command[3]));
+    forEachModifierName(command, 6, [&](std::string_view name) {
         if (GameModifier* modifier = modifierNamed(name)) {
             mission->modifiers.emplace_back(modifier);
         } else if (GameModifierPack* pack = modifierPackNamed(name)) {
             for (const engine::Ref<GameModifier>& member : pack->modifiers)
                 if (member) mission->modifiers.push_back(member);
         } else {
-            VDebug::LogWarning("Could not find daily mission modifier: " + name);
+            VDebug::LogWarning("Could not find daily mission modifier: " + std::string(name));
         }
-    }
+    });
     if (dailyMissionsByDate.contains(date)) {
         VDebug::LogError("Could not add daily mission; exception: a mission is already filed under " +
                          missionDateText(date) + "\n" + command.toString());
@@ -194,22 +199,20 @@ std::vector<DailyMission*> DailyMissionController::recentMissions(int daysBack) 
 }
 
 GameModifier* DailyMissionController::modifierNamed(std::string_view name) const {
-    const std::string lower = text::lowered(name);
     for (const engine::Ref<GameModifier>& modifier : allModifiers)
-        if (modifier && text::lowered(modifier->name()) == lower) return modifier.get();
+        if (modifier && text::equalsIgnoringCase(modifier->name(), name)) return modifier.get();
     return nullptr;
 }
 
 GameModifierPack* DailyMissionController::modifierPackNamed(std::string_view name) const {
-    const std::string lower = text::lowered(name);
     for (const engine::Ref<GameModifierPack>& pack : allModifierPacks)
-        if (pack && text::lowered(pack->name()) == lower) return pack.get();
+        if (pack && text::equalsIgnoringCase(pack->name(), name)) return pack.get();
     return nullptr;
 }
 
 Objective* DailyMissionController::objectiveNamed(std::string_view lowerName) const {
     for (const engine::Ref<Objective>& objective : allObjectives)
-        if (objective && text::lowered(objective->name()) == lowerName) return objective.get();
+        if (objective && lowersTo(objective->name(), lowerName)) return objective.get();
     return nullptr;
 }
 

@@ -11,10 +11,14 @@ namespace zorbly {
 ENGINE_REGISTER(GameModifier);
 ENGINE_REGISTER(GameModifierPack);
 
-std::string assetNameOf(const std::string& path) {
+namespace {
+std::string_view lastPartOf(const std::string& path) {
     const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
 }
+}  // namespace
+
+std::string assetNameOf(const std::string& path) { return std::string(lastPartOf(path)); }
 
 void GameModifier::describe(engine::Type<GameModifier>& type) {
     type.field<&GameModifier::nameOverride>("nameOverride")
@@ -27,7 +31,7 @@ void GameModifier::describe(engine::Type<GameModifier>& type) {
 }
 
 const std::string& GameModifier::name() const {
-    name_ = assetNameOf(path());
+    name_.assign(lastPartOf(path()));  // over its own storage: the name is asked in loops
     return name_;
 }
 
@@ -50,7 +54,7 @@ void GameModifierPack::describe(engine::Type<GameModifierPack>& type) {
 }
 
 const std::string& GameModifierPack::name() const {
-    name_ = assetNameOf(path());
+    name_.assign(lastPartOf(path()));  // over its own storage: the name is asked in loops
     return name_;
 }
 

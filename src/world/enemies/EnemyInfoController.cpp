@@ -121,16 +121,32 @@ bool EnemyInfoController::allowedOnCurrentTerrain(const EnemyInfo& info,
 
 std::vector<std::string> EnemyInfoController::allEnemyIDsThatMatchTags(
     std::span<const std::string> tags) const {
+    std::vector<std::string> ids;
+    allEnemyIDsThatMatchTags(tags, ids);
+    return ids;
+}
+
+void EnemyInfoController::allEnemyIDsThatMatchTags(std::span<const std::string> tags,
+                                                   std::vector<std::string>& ids) const {
     static const std::vector<std::string> noTerrainTags;
+    static const std::string noTerrain;
     const auto* listed = LootDropTableController::instance().allLootInTable("all_terrain_tags_table");
     std::span<const std::string> terrainTags = listed ? *listed : noTerrainTags;
     // The terrain machine holds the current terrain's tag.
     auto* terrain = engine::World::current().findObjectOfType<TerrainMachine>();
-    const std::string terrainTag = terrain ? terrain->currentTerrainTag : std::string();
-    std::vector<std::string> ids;
-    for (const auto& record : enemyList)
-        if (record->matchesTags(tags) && allowedOnCurrentTerrain(*record, terrainTags, terrainTag))
+    const std::string& terrainTag = terrain ? terrain->currentTerrainTag : noTerrain;
+    // Written over the ids already there, so that their storage serves again.
+    std::size_t count = 0;
+    for (const auto& record : enemyList) {
+        if (!record->matchesTags(tags) || !allowedOnCurrentTerrain(*record, terrainTags, terrainTag))
+            continue;
+        if (count < ids.size())
+            ids[count] = record->enemyID;
+        else
             ids.push_back(record->enemyID);
+        ++count;
+    }
+    ids.resize(count);
     if (ids.empty()) {
         std::string wanted;
         for (const std::string& tag : tags) wanted += tag + " ";
@@ -139,7 +155,6 @@ std::vector<std::string> EnemyInfoController::allEnemyIDsThatMatchTags(
             game && !game->currentCharacterKey.empty() ? game->currentCharacterKey : "unknown";
         Tarnwick::VDebug::LogError("NO ENEMIES FOUND THAT MATCH TAGS: " + wanted + "playing as - " + pilot);
     }
-    return ids;
 }
 
 float EnemyInfoController::globalHealthScale() const {

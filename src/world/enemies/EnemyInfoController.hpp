@@ -53,6 +53,8 @@ public:
     void addEnemy(std::shared_ptr<EnemyInfo> record);
     EnemyInfo* infoForEnemy(std::string_view enemyID) const;
     std::vector<std::string> allEnemyIDsThatMatchTags(std::span<const std::string> tags) const;
+    /// The same into `ids`, over the storage it holds.
+    void allEnemyIDsThatMatchTags(std::span<const std::string> tags, std::vector<std::string>& ids) const;
 
     float globalHealthScale() const;
     float globalBossHealthScale() const;

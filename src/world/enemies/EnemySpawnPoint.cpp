@@ -131,7 +131,7 @@ engine::SceneObject* EnemyTemplateSpawnPoint::spawnEnemy(std::string_view object
     placeUnder(*enemy, containerTransform());
     enemy->broadcastMessage("spawnFromTemplate", engine::Value(this));
     if (auto* actor = enemy->getComponent<EnemyController>()) {
-        actor->enemyID = std::string(objectKey);
+        actor->enemyID.assign(objectKey);
         actor->dormant(false);
         actor->reset();
     }

@@ -35,7 +35,7 @@ SceneObject* SplineSpawnPoint::spawnEnemy(std::string_view objectKey, float move
     if (engine::Transform* container = containerTransform()) object->transform().setParent(container);
     auto* enemy = object->getComponent<EnemyController>();
     if (!enemy) return object;
-    enemy->enemyID = std::string(objectKey);
+    enemy->enemyID.assign(objectKey);  // over the storage a pooled enemy already holds
     auto* follower = dynamic_cast<MovementSplineFollower*>(attachSplineMover(*enemy));
     if (follower) {
         follower->attachToSpline(*splinePath, moveDelay);

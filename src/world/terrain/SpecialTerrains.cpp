@@ -25,8 +25,13 @@ ENGINE_REGISTER(SpecialTerrainWestern);
 
 // ---- Row patterns ---------------------------------------------------------------------------------
 
+// Whether the lowered name starts with the table's, without making the lowered name.
 bool RowPatternTerrain::shouldHandleTable(std::string_view name) const {
-    return lowered(name).starts_with(tableName());
+    const std::string& table = tableName();
+    if (name.size() < table.size()) return false;
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (Tarnwick::AsciiCase::lower(name[i]) != table[i]) return false;
+    return true;
 }
 
 void RowPatternTerrain::replaceTerrainFromTable(const std::string& tableKey, TerrainMachine& machine) {

@@ -14,6 +14,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
+#include "foundation/text/AsciiCase.hpp"
 #include "fx/SoundController.hpp"
 #include "game/GameController.hpp"
 #include "game/playlist/PlaylistController.hpp"
@@ -105,14 +106,14 @@ void WaveDefinition::afterInitialDelay(std::function<void()> step) {
 void WaveDefinition::preload() {
     activeSpawnPointKey = chooseSpawnPoint();
     if (isNone(activeSpawnPointKey) && myController) activeSpawnPointKey = myController->defaultSpawnPoint;
-    activeEnemyList.clear();
-    activeEnemyBag.Clear();
     chooseOrientation();
     activeMovement = movementType();
-    auto list = chooseEnemyList();
-    if (!list || list->empty()) list = std::vector<std::string>{defaultEnemyKey()};
-    activeEnemyList = *list;
-    activeEnemyBag.AddRange(activeEnemyList);
+    // The lists are refilled in place: a wave played again in a later run allocates nothing here.
+    if (!chooseEnemyListInto(activeEnemyList) || activeEnemyList.empty()) {
+        activeEnemyList.resize(1);
+        activeEnemyList.front() = defaultEnemyKey();
+    }
+    activeEnemyBag.Assign(activeEnemyList);
     pickOneEnemy.reset();
     currentCount = 0;
     totalHealth = 0;
@@ -321,26 +322,41 @@ std::string WaveDefinition::nextEnemy() {
 }
 
 std::optional<std::vector<std::string>> WaveDefinition::chooseEnemyList() const {
+    std::vector<std::string> list;
+    if (!chooseEnemyListInto(list)) return std::nullopt;
+    return list;
+}
+
+bool WaveDefinition::chooseEnemyListInto(std::vector<std::string>& list) const {
     switch (enemyFilter) {
         case MultiListType::list:
-            return enemies;
+            list = enemies;
+            return true;
         case MultiListType::lootTable:
         case MultiListType::lootBag:
         case MultiListType::chunkedLootBag: {
-            const auto* all = loot().allLootInTable(text::lowered(enemyLootTable));
-            if (!all) return std::nullopt;
-            return *all;
+            thread_local std::string table;
+            Tarnwick::AsciiCase::lowerInto(table, enemyLootTable);
+            const auto* all = loot().allLootInTable(table);
+            if (!all) return false;
+            list = *all;
+            return true;
         }
         case MultiListType::tags: {
             EnemyInfoController* registry = EnemyInfoController::instance();
-            auto ids = registry ? registry->allEnemyIDsThatMatchTags(combinedEnemyTags())
-                                : std::vector<std::string>{};
-            if (ids.empty()) return std::vector<std::string>{defaultEnemyKey()};
-            return ids;
+            if (registry) {
+                combinedEnemyTagsInto(tagsScratch_);
+                registry->allEnemyIDsThatMatchTags(tagsScratch_, list);
+            } else {
+                list.clear();
+            }
+            if (list.empty()) list.push_back(defaultEnemyKey());
+            return true;
         }
         default:
             Tarnwick::VDebug::Log("Enemy Filter exited to default");
-            return std::vector<std::string>{defaultEnemyKey()};
+            list.assign(1, defaultEnemyKey());
+            return true;
     }
 }
 
@@ -352,7 +368,13 @@ std::string_view WaveDefinition::themeToTag(std::string_view theme) {
 }
 
 std::vector<std::string> WaveDefinition::combinedEnemyTags() const {
-    std::vector<std::string> combined = enemyTags;
+    std::vector<std::string> combined;
+    combinedEnemyTagsInto(combined);
+    return combined;
+}
+
+void WaveDefinition::combinedEnemyTagsInto(std::vector<std::string>& combined) const {
+    combined = enemyTags;
     if (myController && myController->currentQuest) {
         const std::string_view tag = themeToTag(nameOf(myController->currentQuest->currentTheme));
         if (!tag.empty()) combined.emplace_back(text::trim(tag));
@@ -365,7 +387,6 @@ std::vector<std::string> WaveDefinition::combinedEnemyTags() const {
             if (!text::equalsIgnoringCase(text::trim(part), "none")) combined.emplace_back(text::trim(part));
     }
     if (useTerrainTags) combined.push_back(terrainTag);
-    return combined;
 }
 
 std::string WaveDefinition::chooseSpawnPoint() const {

@@ -169,7 +169,10 @@ public:
     bool canSpawnAnotherEnemy();
     std::string nextEnemy();
     std::optional<std::vector<std::string>> chooseEnemyList() const;
+    /// The same into `list`, over the storage it holds; false where chooseEnemyList has none.
+    bool chooseEnemyListInto(std::vector<std::string>& list) const;
     std::vector<std::string> combinedEnemyTags() const;
+    void combinedEnemyTagsInto(std::vector<std::string>& tags) const;
     static std::string_view themeToTag(std::string_view theme);
     std::string chooseSpawnPoint() const;
     void chooseOrientation();
@@ -199,7 +202,8 @@ private:
     std::string drawFrom(const std::vector<std::string>& list) const;
     bool endCondition();
 
-    int playGeneration_ = 0;  // moves at every play and continue
+    mutable std::vector<std::string> tagsScratch_;  // the tags a preload looks for, kept between plays
+    int playGeneration_ = 0;                        // moves at every play and continue
     int fleetGeneration_ = 0;
     bool fleetSawGameOver_ = false;
     int attemptsWithoutHealth_ = 0;  // spawn attempts in a row that added no health
