@@ -37,10 +37,17 @@ void PilotAbility::describe(engine::Type<PilotAbility>& type) {
         .field<&PilotAbility::modifiers>("modifiers");
 }
 
-std::string PilotAbility::name() const {
-    const std::string& full = path();
-    const auto slash = full.rfind('/');
-    return slash == std::string::npos ? full : full.substr(slash + 1);
+namespace {
+std::string_view lastPartOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+}
+}  // namespace
+
+std::string PilotAbility::name() const { return std::string(lastPartOf(path())); }
+
+std::string_view PilotAbility::stackKey() const {
+    return abilityToStackWith.empty() ? lastPartOf(path()) : std::string_view(abilityToStackWith);
 }
 
 std::string PilotAbility::playerText() const {

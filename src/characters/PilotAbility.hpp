@@ -51,7 +51,9 @@ public:
     /// magnitude in place of "<1>".
     std::string playerText() const;
     /// The name whose copies it counts among.
-    std::string stackName() const { return abilityToStackWith.empty() ? name() : abilityToStackWith; }
+    std::string stackName() const { return std::string(stackKey()); }
+    /// The same as a view into the ability, for counting stacks without copies.
+    std::string_view stackKey() const;
     /// Some pair names exactly this pilot.
     bool usesThisPilot(std::string_view characterId) const;
     /// Some pair names this pilot and this weapon, both compared lower-cased.

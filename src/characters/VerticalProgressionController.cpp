@@ -1,6 +1,8 @@
 #include "characters/VerticalProgressionController.hpp"
 
-#include <map>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "characters/CharacterMeta.hpp"
 #include "characters/PilotAbility.hpp"
@@ -83,11 +85,16 @@ float VerticalProgressionController::stacked(AbilityType type, Accept accept) co
     const CharacterMeta* pilot = progressionOn ? currentPilot() : nullptr;
     if (!pilot) return 0;
     // Copies count together under their stack's name, each stack up to its first ability's limit.
-    std::map<std::string, int> copies;
+    // Asked by the movers every frame: the counts sit in a list kept by the thread, under views.
+    thread_local std::vector<std::pair<std::string_view, int>> copies;
+    copies.clear();
     float sum = 0;
     for (const PilotAbility* ability : pilot->activeAbilities()) {
         if (ability->type != type || !accept(*ability, *pilot)) continue;
-        if (++copies[ability->stackName()] > ability->stackableLimit) continue;
+        const std::string_view stack = ability->stackKey();
+        auto found = std::ranges::find(copies, stack, &std::pair<std::string_view, int>::first);
+        if (found == copies.end()) found = copies.insert(copies.end(), {stack, 0});
+        if (++found->second > ability->stackableLimit) continue;
         sum += static_cast<float>(ability->magnitude);
     }
     return sum;

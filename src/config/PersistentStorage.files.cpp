@@ -24,8 +24,17 @@ void warnPlayer(const std::string& line) {
 }
 }  // namespace
 
+namespace {
+/// A rotation file's path, written over `out`'s storage.
+void rotationPathInto(std::string& out, const std::string& base, int index) {
+    out.assign(base).append(".2.").append(std::to_string(index));
+}
+}  // namespace
+
 std::string PersistentStorage::rotationPath(int index) const {
-    return persistentPath_ + ".2." + std::to_string(index);
+    std::string path;
+    rotationPathInto(path, persistentPath_, index);
+    return path;
 }
 
 std::string PersistentStorage::folder() const {
@@ -55,8 +64,9 @@ void PersistentStorage::keepNewest(const std::string& path) {
     // The newest file is known only by its write time, which a save in the same clock tick as the
     // last (file times tick in milliseconds), or a device clock set back, would not move forward.
     std::optional<engine::DateTime> latest;
+    thread_local std::string other;  // every save asks after each file
     for (int index = 0; index <= rollingFileCount; ++index) {
-        std::string other = rotationPath(index);
+        rotationPathInto(other, persistentPath_, index);
         auto time = other == path ? std::nullopt : files_->modifiedTime(other);
         if (time && (!latest || *time > *latest)) latest = time;
     }

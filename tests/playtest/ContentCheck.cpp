@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "BodyFit.hpp"
 #include "ConfigTextCheck.hpp"
 #include "LayoutFaults.hpp"
 #include "Playtest.hpp"
@@ -179,6 +180,7 @@ void inspect(engine::World& world, ContentFindings& found,
     listUnused(world, templates, found);
     found.unreadable = readabilityFaults(world);
     found.readability = readabilityMargins(world);
+    found.oversizedBodies = bodyFitFaults(world);
 }
 
 void print(const char* heading, const std::vector<std::string>& lines) {
@@ -225,6 +227,7 @@ int checkContent(const PlaytestOptions& options) {
     print("errors while booting", found.playErrors);
     print("readability faults", found.unreadable);
     print("readability by terrain", found.readability);
+    print("bodies larger than their models", found.oversizedBodies);
     print("component types that no content uses", found.unusedComponents);
     return found.passed() ? 0 : 1;
 }

@@ -16,11 +16,12 @@ struct ContentFindings {
     std::vector<std::string> playErrors;           // what the boot to the hangar logged
     std::vector<std::string> unreadable;           // actors that could pass for scenery, loud scenery
     std::vector<std::string> readability;          // how near each terrain comes to those rules
+    std::vector<std::string> oversizedBodies;      // enemies that ram with more than is drawn of them
     bool booted = false;
 
     bool passed() const {
         return booted && contentErrors.empty() && configurationErrors.empty() && playbookErrors.empty() &&
-               missingTexts.empty() && playErrors.empty() && unreadable.empty();
+               missingTexts.empty() && playErrors.empty() && unreadable.empty() && oversizedBodies.empty();
     }
 };
 

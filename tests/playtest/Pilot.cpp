@@ -92,18 +92,21 @@ engine::SceneObject* visibleBackButton(engine::World& world) {
     return front ? &front->button()->sceneObject() : nullptr;
 }
 
-/// A thing's place and size on the screen; none when it is not on the screen.
+/// A thing's place and size on the screen; none when no part of it is on the screen. A thing
+/// half past the edge is seen by what shows of it, as a player sees the wing of one coming in.
 std::optional<std::pair<engine::Vector2, float>> onScreen(const engine::Camera& camera,
                                                           const engine::Bounds& bounds,
                                                           engine::Vector2 screen) {
     const engine::Vector3 middle = camera.worldToScreenPoint(bounds.center);
-    if (middle.z <= 0 || middle.x < 0 || middle.y < 0 || middle.x > screen.x || middle.y > screen.y)
-        return std::nullopt;
+    if (middle.z <= 0) return std::nullopt;
     const engine::Vector3 side =
         camera.worldToScreenPoint(bounds.center + engine::Vector3{bounds.extents.x, 0, 0});
     const engine::Vector3 ahead =
         camera.worldToScreenPoint(bounds.center + engine::Vector3{0, 0, bounds.extents.z});
     const float radius = std::max(length(side.xy() - middle.xy()), length(ahead.xy() - middle.xy()));
+    if (middle.x < -radius || middle.y < -radius || middle.x > screen.x + radius ||
+        middle.y > screen.y + radius)
+        return std::nullopt;
     return std::pair{middle.xy(), radius};
 }
 }  // namespace

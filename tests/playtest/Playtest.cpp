@@ -10,6 +10,8 @@
 #include <map>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "Captures.hpp"
 #include "Digest.hpp"
 #include "EnemyLineup.hpp"
@@ -546,6 +548,12 @@ PlaytestReport Playtest::run() {
     report.allocationsPerStepInPlay =
         s.playSteps == 0 ? 0 : static_cast<double>(s.playAllocations) / static_cast<double>(s.playSteps);
     report.allocationsInLaunches = s.launchAllocations;
+    if (const auto most = s.options.mostAllocationsInPlay;
+        most && report.allocationsPerStepInPlay > *most && report.stopReason.empty())
+        report.stopReason = fmt::format(
+            "warm play made {:.3f} allocations a step, more than {:.3f} (--allocation-sources FILE lists "
+            "where they come from)",
+            report.allocationsPerStepInPlay, *most);
     if (!s.options.allocationSourcesFile.empty()) {
         std::ofstream out(s.options.allocationSourcesFile);
         const std::size_t menuSteps = s.times.count() - s.playSteps - s.launchSteps;

@@ -101,8 +101,11 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     parser.add_flag("--timing", options.timing, "measure, with the game's log off");
     parser.add_flag("--draw", options.drawEveryFrame, "draw every frame");
     parser.add_option("--report", options.reportFile, "write the figures as JSON");
-    parser.add_option("--allocation-sources", options.allocationSourcesFile,
-                      "sample where the allocations in warm play come from, into this file");
+    parser.add_option(
+        "--allocation-sources", options.allocationSourcesFile,
+        "sample where the allocations of warm play, the menus and the launch come from, into this file");
+    parser.add_option("--most-allocations-in-play", options.mostAllocationsInPlay,
+                      "fail when warm play allocates more than this a step, on average");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::Success&) {

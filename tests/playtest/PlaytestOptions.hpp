@@ -38,7 +38,9 @@ struct PlaytestOptions {
     std::string terrainsFolder;                               // a PNG per terrain, at the end
     std::string lineupFolder;                                 // the same with every enemy over it
     std::string reportFile;                                   // JSON
-    std::string allocationSourcesFile;                        // sampled stacks of play's allocations
+    std::string allocationSourcesFile;                        // sampled stacks of play, menus and launch
+    /// Warm play that allocates more than this a step, on average, fails the run.
+    std::optional<double> mostAllocationsInPlay;
     /// Game seconds in which the robot must reach a new wave, death or hangar.
     double stallSeconds = 5 * 60;
 

@@ -51,7 +51,21 @@ Transform* target(SceneObject& root, const std::string& path) {
 
 void AnimationClip::sample(SceneObject& root, float time) const {
     // Curves of one object are applied together, so the rotation is set once from all three angles.
-    std::vector<std::pair<Transform*, Pose>> poses;
+    // The poses gather in a list kept by the thread (a sample every frame of every animation would
+    // otherwise make one), or in a list of its own should a pose set start another sample.
+    thread_local std::vector<std::pair<Transform*, Pose>> kept;
+    thread_local bool keptInUse = false;
+    std::vector<std::pair<Transform*, Pose>> own;
+    const bool useKept = !keptInUse;
+    auto& poses = useKept ? kept : own;
+    poses.clear();
+    struct Release {
+        bool active;
+        ~Release() {
+            if (active) keptInUse = false;
+        }
+    } release{useKept};
+    if (useKept) keptInUse = true;
     for (const ClipCurve& c : curves) {
         Transform* moved = target(root, c.path);
         if (!moved) continue;

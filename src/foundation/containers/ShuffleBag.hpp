@@ -14,12 +14,14 @@ namespace Tarnwick {
 template <class T>
 class ShuffleBag : public ListBase<T> {
 public:
-    /// The next item, or the empty value of T when the bag is empty.
-    T Next() {
+    /// The next item, or the empty value of T when the bag is empty: the bag's own, which the next
+    /// draw or change of the bag may move.
+    const T& Next() {
+        static const T none{};
         cursor_ = std::min(cursor_, this->Count() - 1);
         if (cursor_ < 1) {
             cursor_ = this->Count() - 1;
-            return this->data_.empty() ? T{} : this->data_[0];
+            return this->data_.empty() ? none : this->data_[0];
         }
         int i = std::min(static_cast<int>(EngineRandom::value() * static_cast<float>(cursor_ + 1)), cursor_);
         std::swap(this->data_[static_cast<std::size_t>(i)], this->data_[static_cast<std::size_t>(cursor_)]);

@@ -167,9 +167,8 @@ void GunBattery::setGunLevelNormal() {
 }
 
 void GunBattery::activateGunWithName(std::string gunKey) {
-    std::string key = Tarnwick::AsciiCase::lowered(gunKey);
     for (std::size_t i = 1; i < guns.size(); ++i)
-        if (Tarnwick::AsciiCase::lowered(guns[i].powerupKey) == key && guns[i].gunTemplate)
+        if (Tarnwick::AsciiCase::equalsIgnoringCase(guns[i].powerupKey, gunKey) && guns[i].gunTemplate)
             addGunIntoSequence(gunOf(guns[i]));
 }
 

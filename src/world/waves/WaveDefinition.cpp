@@ -119,8 +119,9 @@ void WaveDefinition::preload() {
     totalHealth = 0;
 }
 
-std::string WaveDefinition::defaultEnemyKey() const {
-    return myController ? myController->defaultEnemyKey : std::string("enemy_animal_cat_2");
+const std::string& WaveDefinition::defaultEnemyKey() const {
+    static const std::string fallback = "enemy_animal_cat_2";
+    return myController ? myController->defaultEnemyKey : fallback;
 }
 
 void WaveDefinition::scheduleTimedEnd() {
@@ -204,7 +205,7 @@ void WaveDefinition::spawnFleetCountWithRateLimit(EnemyFleetTemplate& fleet) {
     if (myController && myController->gameOver) fleetSawGameOver_ = true;
     if (rateLimit >= 1 && canSpawnAnotherEnemy()) {
         for (int i = 0; i < rateLimit && canSpawnAnotherEnemy(); ++i) {
-            const std::string id = nextEnemy();
+            const std::string& id = nextEnemy();
             engine::SceneObject* enemy = fleet.spawnEnemy(id, activeMovement, assignMovementToFleet);
             if (enemy) {
                 if (assignMovementToFleet) configureMover(*enemy);
@@ -299,12 +300,14 @@ bool WaveDefinition::canSpawnAnotherEnemy() {
                spawnCountMaxHealthDifficultyFactor * difficulty(spawnCountMaxHealthDifficultyCountType);
 }
 
-std::string WaveDefinition::drawFrom(const std::vector<std::string>& list) const {
+const std::string& WaveDefinition::drawFrom(const std::vector<std::string>& list) const {
     if (list.empty()) return defaultEnemyKey();
     return list[static_cast<std::size_t>(drawIndex(spawnsKey, static_cast<int>(list.size())))];
 }
 
-std::string WaveDefinition::nextEnemy() {
+// The id is one the wave holds, not a copy: it stands until the wave's lists are refilled, at its
+// next play.
+const std::string& WaveDefinition::nextEnemy() {
     switch (pickType) {
         case WaveEnemyPickType::pickOne:
             if (!pickOneEnemy) pickOneEnemy = drawFrom(activeEnemyList);

@@ -167,7 +167,7 @@ public:
     engine::SceneObject* spawnEnemy(const std::string& enemyID, float movementDelay);
     void spawnFleetCountWithRateLimit(EnemyFleetTemplate& fleet);
     bool canSpawnAnotherEnemy();
-    std::string nextEnemy();
+    const std::string& nextEnemy();
     std::optional<std::vector<std::string>> chooseEnemyList() const;
     /// The same into `list`, over the storage it holds; false where chooseEnemyList has none.
     bool chooseEnemyListInto(std::vector<std::string>& list) const;
@@ -191,7 +191,7 @@ public:
 
 private:
     float difficulty(DifficultyCountType countType) const;
-    std::string defaultEnemyKey() const;
+    const std::string& defaultEnemyKey() const;
     void afterInitialDelay(std::function<void()> step);
     void scheduleTimedEnd();
     void scheduleEndPoll();
@@ -199,7 +199,7 @@ private:
     void configureMover(engine::SceneObject& enemy) const;
     void sendSpawnMessages(engine::SceneObject& enemy) const;
     void countSpawned(const std::string& enemyID);
-    std::string drawFrom(const std::vector<std::string>& list) const;
+    const std::string& drawFrom(const std::vector<std::string>& list) const;
     bool endCondition();
 
     mutable std::vector<std::string> tagsScratch_;  // the tags a preload looks for, kept between plays
