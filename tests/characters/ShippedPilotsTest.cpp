@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,6 +53,28 @@ TEST_F(ShippedPilotsTest, EveryPilotHasItsHeadAndGoldHeadInTheCarousel) {
         EXPECT_TRUE(heads.contains(id)) << id;
         EXPECT_TRUE(id == "goodguy_random" || heads.contains(id + "_gold")) << id;
     }
+}
+
+// The news of a first launch counts the pilots one can fly; the mystery pilot, which the pilots
+// screen counts as one more, only picks among them, and the news says so.
+TEST_F(ShippedPilotsTest, TheNewsCountsThePilotsTheRosterHas) {
+    const char* words[] = {"Zero",     "One",     "Two",     "Three",     "Four",     "Five",     "Six",
+                           "Seven",    "Eight",   "Nine",    "Ten",       "Eleven",   "Twelve",   "Thirteen",
+                           "Fourteen", "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen", "Twenty"};
+    const auto flown = std::count_if(pilots.begin(), pilots.end(),
+                                     [](const std::string& id) { return id != "goodguy_random"; });
+    ASSERT_LT(flown, std::ssize(words));
+    // The line of the key in a language table, as written.
+    auto news = [this](const char* language) {
+        const std::string table = world().content().text(std::string("languages/") + language).text();
+        const auto at = table.find("\"whats_new_10\"");
+        return at == std::string::npos ? std::string() : table.substr(at, table.find('\n', at) - at);
+    };
+    const std::string english = news("english");
+    EXPECT_NE(english.find(std::string(words[flown]) + " pilots"), std::string::npos)
+        << flown << " pilots fly; the news says: " << english;
+    EXPECT_NE(english.find("mystery pilot"), std::string::npos) << english;
+    EXPECT_NE(news("japanese").find(std::to_string(flown) + "人"), std::string::npos) << news("japanese");
 }
 
 TEST_F(ShippedPilotsTest, EveryShipKeyHasAMountAndOnlyTheDefaultOneStartsShown) {

@@ -1,6 +1,12 @@
 #include "LayoutCheck.hpp"
 
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 
 #include "Captures.hpp"
@@ -15,6 +21,8 @@
 #include "engine/scene/Value.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "player/PlayerController.hpp"
+#include "ui/navigation/ControllerPrompts.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "ui/panels/PanelMover.hpp"
 
@@ -32,6 +40,35 @@ std::vector<engine::SceneObject*> panelsIn(const engine::World& world) {
             if (panel && panel->panelIsIn && panel->sceneObject().isActiveInHierarchy())
                 panels.push_back(&panel->sceneObject());
     return panels;
+}
+
+/// The panel is in and has come to rest.
+bool panelHasArrived(const engine::World& world, const std::string& name) {
+    if (const auto* helper = world.findObjectOfType<zorbly::PanelHelper>())
+        for (const engine::Ref<zorbly::PanelMover>& panel : helper->myPanels)
+            if (panel && panel->sceneObject().name() == name) return panel->panelIsIn && !panel->isEntering();
+    return true;
+}
+
+/// The panel is neither in nor on its way.
+bool panelIsAway(const engine::World& world, const std::string& name) {
+    if (const auto* helper = world.findObjectOfType<zorbly::PanelHelper>())
+        for (const engine::Ref<zorbly::PanelMover>& panel : helper->myPanels)
+            if (panel && panel->sceneObject().name() == name)
+                return !panel->sceneObject().isActiveInHierarchy() ||
+                       !(panel->onTheWayOut || panel->isEntering() || (panel->panelIsIn && !panel->sticky));
+    return true;
+}
+
+/// No panel is on its way, in or out, and only those that a move-out-all spares are in. A panel
+/// switched off is none of these, whatever it was doing when it was.
+bool allPanelsHaveLeft(const engine::World& world) {
+    if (const auto* helper = world.findObjectOfType<zorbly::PanelHelper>())
+        for (const engine::Ref<zorbly::PanelMover>& panel : helper->myPanels)
+            if (panel && panel->sceneObject().isActiveInHierarchy() &&
+                (panel->onTheWayOut || panel->isEntering() || (panel->panelIsIn && !panel->sticky)))
+                return false;
+    return true;
 }
 
 /// Runs one step of a screen's way: a button pressed, or a content call.
@@ -93,55 +130,103 @@ public:
     void run(Playtest::Visit& visit) {
         // A new player first sees how to fly; once that is seen, the game opens in the hangar.
         visit.step(settleFrames);
-        lookAt(visit, "how to fly", true);
+        lookAt(visit, "how to fly", true, shapes());
         zorbly::PlayerStore::current().setStringForKey("hasSeenTutorial", "YES");
         visit.relaunch();
         visit.step(bootShowFrames);
-        lookAt(visit, "the second launch", true);
+        lookAt(visit, "the second launch", true, shapes());
         perform(*visit.world, "press /Menus/Screens/DailyRewardButtons/Card/Buttons/Claim");
         visit.step(bootShowFrames);
-        for (const WalkedScreen& screen : walkedScreens()) {
-            if (!screen.fromScreenBefore) home(visit);
-            for (const std::string& step : screen.steps) {
-                if (step.starts_with("wait "))
-                    visit.step(std::stoi(step.substr(5)));
-                else if (step.starts_with("score "))
-                    zorbly::EconomyController::setCurrentScore(std::stoi(step.substr(6)));
-                else
-                    perform(*visit.world, step);
-                visit.step(settleFrames);
+        // Each screen is opened at each shape, as a player whose window has that shape opens it;
+        // opened at the first, it is also looked at as the window is resized to every other.
+        const std::vector<ScreenShape> all = shapes();
+        for (std::size_t at = 0; at < all.size(); ++at) {
+            const std::vector<ScreenShape> looks = at == 0 ? all : std::vector<ScreenShape>{all[at]};
+            openedAt_ = all[at];
+            for (const WalkedScreen& screen : walkedScreens()) {
+                if (!screen.fromScreenBefore) home(visit, all[at]);
+                for (const std::string& step : screen.steps) {
+                    if (step.starts_with("wait "))
+                        visit.step(std::stoi(step.substr(5)));
+                    else if (step.starts_with("score "))
+                        zorbly::EconomyController::setCurrentScore(std::stoi(step.substr(6)));
+                    else if (step == "untouchable" || step == "touchable")
+                        visit.world->findObjectOfType<zorbly::PlayerController>()->godMode =
+                            step == "untouchable";
+                    else
+                        perform(*visit.world, step);
+                    visit.step(settleFrames);
+                }
+                lookAt(visit, screen.name, true, looks);
+                visit.resize(all[at].width, all[at].height);  // a screen that goes on from it opens here
             }
-            lookAt(visit, screen.name, true);
-        }
-        for (const std::string& panel : panelNames(*visit.world)) {
-            clear(visit);
-            visit.world->findObjectOfType<zorbly::PanelHelper>()->moveInPanelWithName(panel, 0);
-            visit.step(settleFrames);
-            lookAt(visit, panel + " alone", false, panel);
+            for (const std::string& panel : panelNames(*visit.world)) {
+                // The others may still be on their way out: the panel alone is looked at by itself.
+                visit.resize(all[at].width, all[at].height);
+                perform(*visit.world, "/Menus:MenuController.moveOutAllPanels");
+                settle(visit, [&] { return panelIsAway(*visit.world, panel); });
+                visit.world->findObjectOfType<zorbly::PanelHelper>()->moveInPanelWithName(panel, 0);
+                settle(visit, [&] { return panelHasArrived(*visit.world, panel); });
+                lookAt(visit, panel + " alone", false, looks, panel);
+                lookAtEachHand(visit, panel, looks);
+            }
         }
     }
 
 private:
-    /// Every panel out, at the first shape. A panel called in again while it is still on its
-    /// way out is not what a player meets, so the walk lets them all leave first.
-    void clear(Playtest::Visit& visit) {
-        const ScreenShape first = shapes().front();
-        visit.resize(first.width, first.height);
+    /// A panel whose lines speak of the hands in use, laid out again with each line it has.
+    void lookAtEachHand(Playtest::Visit& visit, const std::string& panel,
+                        const std::vector<ScreenShape>& looks) {
+        std::vector<zorbly::InputTypeText*> lines;
+        visit.world->findObjectsOfType(lines);
+        std::erase_if(lines, [&](const zorbly::InputTypeText* line) {
+            return !line->isActiveAndEnabled() || !isIn(*line, panel);
+        });
+        if (lines.empty()) return;
+        using Hands = zorbly::PromptInputType;
+        for (const auto& [hands, name] :
+             {std::pair{Hands::Keyboard, "keys"}, std::pair{Hands::Controller, "pad"}}) {
+            for (zorbly::InputTypeText* line : lines) line->InputTypeChanged(static_cast<int>(hands));
+            lookAt(visit, panel + " alone, by " + name, false, looks, panel);
+        }
+        for (zorbly::InputTypeText* line : lines)
+            line->InputTypeChanged(static_cast<int>(Hands::MouseOrTouch));
+    }
+    static bool isIn(const engine::Component& part, const std::string& panel) {
+        for (const engine::Transform* up = &part.transform(); up; up = up->parent())
+            if (up->sceneObject().name() == panel) return true;
+        return false;
+    }
+
+    /// Every panel out, at the shape. A panel called in again while it is still on its way out is
+    /// not what a player meets, so the walk lets them all leave first.
+    void clear(Playtest::Visit& visit, const ScreenShape& shape) {
+        visit.resize(shape.width, shape.height);
         perform(*visit.world, "/Menus:MenuController.moveOutAllPanels");
+        settle(visit, [&] { return allPanelsHaveLeft(*visit.world); });
+    }
+
+    /// Back to the hangar, the way a run's end goes there.
+    void home(Playtest::Visit& visit, const ScreenShape& shape) {
+        clear(visit, shape);
+        perform(*visit.world, "/GameController:GameController.showFitOutScreen");
         visit.step(settleFrames);
     }
 
-    /// Back to the hangar, as a run's end goes there.
-    void home(Playtest::Visit& visit) {
-        clear(visit);
-        perform(*visit.world, "/Menus:MenuController.showFitoutAfterRestart");
-        visit.step(settleFrames);
+    /// Steps until `done` holds, and a frame more for what it moved to be laid out; at most
+    /// `settleFrames` in all.
+    static void settle(Playtest::Visit& visit, const std::function<bool()>& done) {
+        for (int frame = 0; frame < settleFrames; ++frame) {
+            visit.step(1);
+            if (done()) return visit.step(layoutFrames);
+        }
     }
 
     /// Lays the screen out at every shape and checks it; a panel alone is checked without what
     /// else is in (a banner that the state the walk left calls in again).
-    void lookAt(Playtest::Visit& visit, const std::string& name, bool whole, const std::string& alone = {}) {
-        for (const ScreenShape& shape : shapes()) {
+    void lookAt(Playtest::Visit& visit, const std::string& name, bool whole,
+                const std::vector<ScreenShape>& looks, const std::string& alone = {}) {
+        for (const ScreenShape& shape : looks) {
             visit.resize(shape.width, shape.height);
             visit.step(layoutFrames);
             std::vector<engine::SceneObject*> panels = panelsIn(*visit.world);
@@ -149,7 +234,7 @@ private:
                 std::erase_if(panels,
                               [&](const engine::SceneObject* panel) { return panel->name() != alone; });
             const LaidOutScreen screen{*visit.world, name,  options_.language, shape,
-                                       panels,       whole, visit.step};
+                                       panels,       whole, visit.step,        openedAt_};
             for (LayoutFault& fault : checkScreen(screen))
                 if (!exceptions_.excuses(fault)) found_.faults.push_back(std::move(fault));
             ++found_.screensLaidOut;
@@ -167,6 +252,7 @@ private:
     const PlaytestOptions& options_;
     LayoutFindings& found_;
     LayoutExceptions& exceptions_;
+    std::optional<ScreenShape> openedAt_;  // none while the launch's own screens show
 };
 
 /// Boots the game in the language and walks it.
@@ -191,6 +277,113 @@ std::vector<std::string> walkIn(const PlaytestOptions& options, const std::strin
     });
 }
 
+struct WalkedLanguage {
+    std::string language;
+    LayoutFindings found;
+};
+
+// What a walk found, as a child process hands it back: one record a line, its fields apart by
+// the unit separator, which no text of the game holds.
+constexpr char unit = '\x1f';
+
+std::string recordOf(const std::vector<std::string>& fields) {
+    std::string line;
+    for (const std::string& field : fields) {
+        std::string clean = field;
+        std::replace(clean.begin(), clean.end(), '\n', ' ');
+        std::replace(clean.begin(), clean.end(), unit, ' ');
+        line += clean + unit;
+    }
+    return line + "\n";
+}
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t at = line.find(unit); at != std::string::npos; at = line.find(unit, from = at + 1))
+        fields.push_back(line.substr(from, at - from));
+    return fields;
+}
+
+void writeFindings(std::FILE* out, const LayoutFindings& found) {
+    std::fputs(recordOf({"laid out", std::to_string(found.screensLaidOut)}).c_str(), out);
+    for (const LayoutFault& f : found.faults)
+        std::fputs(
+            recordOf({"fault", f.screen, f.panel, f.path, f.language, f.shape, f.kind, f.message}).c_str(),
+            out);
+    for (const std::string& error : found.errors) std::fputs(recordOf({"error", error}).c_str(), out);
+}
+
+LayoutFindings readFindings(std::FILE* in) {
+    LayoutFindings found;
+    char buffer[4096];
+    std::string line;
+    while (std::fgets(buffer, sizeof buffer, in)) {
+        line += buffer;
+        if (line.empty() || line.back() != '\n') continue;
+        const std::vector<std::string> f = fieldsOf(line);
+        line.clear();
+        if (f.size() == 2 && f[0] == "laid out") found.screensLaidOut = std::stoi(f[1]);
+        if (f.size() == 8 && f[0] == "fault")
+            found.faults.push_back({f[1], f[2], f[3], f[4], f[5], f[6], f[7]});
+        if (f.size() == 2 && f[0] == "error") found.errors.push_back(f[1]);
+    }
+    return found;
+}
+
+/// Nothing but this thread runs in the process, so a copy of it made by fork is whole.
+bool singleThreaded() {
+    std::error_code error;
+    auto tasks = std::filesystem::directory_iterator("/proc/self/task", error);
+    return !error && std::distance(tasks, std::filesystem::directory_iterator()) == 1;
+}
+
+/// Walks each language, in a child process each where the process can be copied safely, else one
+/// after another here; the faults come back unexcused.
+std::vector<WalkedLanguage> walkApart(const PlaytestOptions& options,
+                                      const std::vector<std::string>& languages) {
+    std::vector<WalkedLanguage> walked;
+    auto walkHere = [&](const std::string& language) {
+        WalkedLanguage one{language, {}};
+        LayoutExceptions none;
+        one.found.errors = walkIn(options, language, one.found, none, nullptr);
+        return one;
+    };
+    std::fflush(nullptr);
+    std::vector<std::pair<pid_t, std::FILE*>> children;  // one a language; a pid of 0 walked here
+    for (const std::string& language : languages) {
+        std::FILE* out = singleThreaded() ? std::tmpfile() : nullptr;
+        const pid_t child = out ? fork() : -1;
+        if (child == 0) {
+            writeFindings(out, walkHere(language).found);
+            std::fflush(out);
+            _exit(0);
+        }
+        if (child < 0) {
+            if (out) std::fclose(out);
+            walked.push_back(walkHere(language));
+            children.emplace_back(0, nullptr);
+            continue;
+        }
+        children.emplace_back(child, out);
+        walked.push_back({language, {}});
+    }
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+        const auto [child, out] = children[i];
+        if (child == 0) continue;
+        WalkedLanguage& one = walked[i];
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::rewind(out);
+        one.found = readFindings(out);
+        std::fclose(out);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            one.found.errors.push_back("the walk stopped before its end (status " + std::to_string(status) +
+                                       ")");
+    }
+    return walked;
+}
+
 }  // namespace
 
 const std::vector<ScreenShape>& layoutShapes() {
@@ -212,11 +405,18 @@ LayoutFindings findLayoutFaults(const PlaytestOptions& options) {
     const std::string first = options.languageGiven ? options.language : "English";
     for (std::string& error : walkIn(options, first, found, exceptions, &languages))
         found.errors.push_back(first + ": " + error);
+    std::vector<std::string> others;
     if (!options.languageGiven)
         for (const std::string& language : languages)
-            if (language != first)
-                for (std::string& error : walkIn(options, language, found, exceptions, nullptr))
-                    found.errors.push_back(language + ": " + error);
+            if (language != first) others.push_back(language);
+    // The other languages walk side by side, each in a process of its own; their faults come back
+    // unexcused, and the exceptions here judge them.
+    for (WalkedLanguage& walked : walkApart(options, others)) {
+        for (LayoutFault& fault : walked.found.faults)
+            if (!exceptions.excuses(fault)) found.faults.push_back(std::move(fault));
+        for (std::string& error : walked.found.errors) found.errors.push_back(walked.language + ": " + error);
+        found.screensLaidOut += walked.found.screensLaidOut;
+    }
     if (!options.languageGiven && !options.game.size)
         for (LayoutFault& fault : exceptions.unused()) found.faults.push_back(std::move(fault));
     return found;

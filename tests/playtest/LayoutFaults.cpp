@@ -39,7 +39,10 @@ std::string LayoutFault::line() const {
 
 void FaultList::add(const engine::SceneObject& element, std::string_view kind, std::string message) {
     const engine::SceneObject* panel = panelOf(element, screen_.panels);
-    faults_.push_back({screen_.screen, panel ? panel->name() : std::string("-"), element.path(),
+    std::string where = screen_.screen;
+    if (screen_.openedAt && screen_.openedAt->name() != screen_.shape.name())
+        where += " opened at " + screen_.openedAt->name();
+    faults_.push_back({std::move(where), panel ? panel->name() : std::string("-"), element.path(),
                        screen_.language, screen_.shape.name(), std::string(kind), std::move(message)});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,8 @@ struct LaidOutScreen {
     std::vector<engine::SceneObject*> panels;
     bool whole = true;  // a whole screen as the game composes it, not a panel shown alone
     std::function<void(int frames)> step = [](int) {};
+    /// The shape the window had when the screen was opened, when another: the faults say so.
+    std::optional<ScreenShape> openedAt;
 };
 
 /// The faults that the checks of one screen found, each told where it lies.

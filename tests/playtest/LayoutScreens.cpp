@@ -10,9 +10,14 @@ const std::string middle = "press /Menus/Play/FitoutMiddleButtons/";
 const std::string options = "press /Menus/Play/FitoutTopButtons/Row/Options";
 const std::string option = "press /Menus/Screens/OptionsPanel/Card/Buttons/";
 // A run begun, scored enough for the offer to continue, and the plane hit until it falls; the
-// offer's countdown has just begun.
-const std::vector<std::string> death = {"press /Menus/Play/FitoutMiddleButtons/Play", "wait 240", "score 250",
-                                        "/Player Area/Player Parent/Player:Health.takeHit 10", "wait 30"};
+// offer's countdown has just begun. Nothing but the walk's own hit brings the plane down.
+const std::vector<std::string> death = {"press /Menus/Play/FitoutMiddleButtons/Play",
+                                        "untouchable",
+                                        "wait 240",
+                                        "score 250",
+                                        "touchable",
+                                        "/Player Area/Player Parent/Player:Health.takeHit 10",
+                                        "wait 30"};
 }  // namespace
 
 const std::vector<WalkedScreen>& walkedScreens() {

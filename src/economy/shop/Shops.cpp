@@ -187,10 +187,13 @@ void ShopController::Show() {
         VDebug::Log("This edition has no store purchases; the shop stays closed");
         return;
     }
+    const PanelHelper* panels = PanelHelper::instance();
+    // A shop swept away with every other panel was never hidden by its own button: it is up only
+    // while its panel is.
+    if (showing && panels && !panels->panelIsShowing(traits().shopPanel)) showing = false;
     if (showing) return VDebug::Log(traits().alreadyVisibleLog);
     showing = true;
     MenuController* menu = menus();
-    const PanelHelper* panels = PanelHelper::instance();
     if (panels && panels->panelIsShowing("FitoutBottomButtons")) {
         cameFromFitout = true;
         if (menu) {

@@ -15,6 +15,7 @@
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
+#include "ui/labels/LocalizedTexts.hpp"
 #include "ui/labels/TextFormat.hpp"
 #include "ui/navigation/InputLink.hpp"
 #include "ui/navigation/PanelUINavigation.hpp"
@@ -33,6 +34,7 @@ ENGINE_REGISTER(ButtonGuideSettings);
 ENGINE_REGISTER(ButtonGuide);
 ENGINE_REGISTER(ShowOnInputType);
 ENGINE_REGISTER(ShowOnInputTypeButtonGuide);
+ENGINE_REGISTER(InputTypeText);
 ENGINE_REGISTER(SpriteAlternator);
 ENGINE_REGISTER(SpriteAlternator::Frame);
 
@@ -391,6 +393,36 @@ void ShowOnInputType::UpdateVisibility(int inputType) {
     const bool shown = inputType == static_cast<int>(showOnType) && allowed;
     for (const auto& graphic : graphics_)
         if (graphic) graphic->setEnabled(shown);
+}
+
+void InputTypeText::describe(engine::Type<InputTypeText>& type) {
+    type.field<&InputTypeText::keyboardKey>("keyboardKey")
+        .field<&InputTypeText::controllerKey>("controllerKey")
+        .operation<&InputTypeText::panelWillMoveIn>("panelWillMoveIn")
+        .operation<&InputTypeText::panelWillMoveOut>("panelWillMoveOut");
+}
+
+void InputTypeText::panelWillMoveIn() {
+    engine::Ref<InputTypeText> self = this;
+    subscribe(*this, [self](int type) {
+        if (self) self->InputTypeChanged(type);
+    });
+    InputTypeChanged(lastInputType());
+}
+
+void InputTypeText::panelWillMoveOut() { unsubscribe(*this); }
+
+void InputTypeText::InputTypeChanged(int inputType) {
+    auto* text = getComponent<LocalizedUIText>();
+    if (!text) return;
+    if (!pointerKey_) pointerKey_ = text->key;
+    const std::string& wanted = inputType == static_cast<int>(InputType::Keyboard)     ? keyboardKey
+                                : inputType == static_cast<int>(InputType::Controller) ? controllerKey
+                                                                                       : *pointerKey_;
+    const std::string& key = wanted.empty() ? *pointerKey_ : wanted;
+    if (text->key == key) return;
+    text->key = key;
+    if (text->isActiveAndEnabled()) text->updateText();
 }
 
 bool& ShowOnInputTypeButtonGuide::useDefault() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -151,6 +152,23 @@ public:
 private:
     std::vector<engine::Ref<engine::ui::Graphic>> graphics_;
     bool initialised_ = false;
+};
+
+/// Says its line for the hands in use: the key its text was given for the mouse or a finger,
+/// `keyboardKey` for the keys and `controllerKey` for a gamepad, and changes with the hands while
+/// its panel is in. A hint that tells how to fly speaks of what the player is holding.
+class InputTypeText : public engine::Component {
+public:
+    std::string keyboardKey;
+    std::string controllerKey;
+
+    static void describe(engine::Type<InputTypeText>& type);
+    void panelWillMoveIn();
+    void panelWillMoveOut();
+    void InputTypeChanged(int inputType);
+
+private:
+    std::optional<std::string> pointerKey_;  // the text's own key, as the scene gave it
 };
 
 /// The button guide's icons: they keep showing the last keys or gamepad while the mouse is used.
