@@ -153,8 +153,11 @@ public:
     std::unique_ptr<Asset> load(World& world, const std::string& path, const std::string& bytes) override {
         const auto file =
             std::make_shared<const std::string>(world.content().folder() + "/" + path + ".sound.jsonc");
-        const SoundRecipe recipe = readSoundRecipe(parseContent(bytes, file));
-        return std::make_unique<AudioClip>(renderSound(recipe), soundSampleRate, recipe.loopLength > 0);
+        SoundRecipe recipe = readSoundRecipe(parseContent(bytes, file));
+        const std::size_t count = renderedSampleCount(recipe);
+        const bool loops = recipe.loopLength > 0;
+        return std::make_unique<AudioClip>([recipe = std::move(recipe)] { return renderSound(recipe); },
+                                           count, soundSampleRate, loops);
     }
 };
 }  // namespace
