@@ -4,6 +4,7 @@
 
 #include "engine/assets/Choice.hpp"
 #include "engine/assets/Content.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioLoaders.hpp"
 #include "engine/audio/SoundSynth.hpp"
@@ -156,8 +157,15 @@ public:
         SoundRecipe recipe = readSoundRecipe(parseContent(bytes, file));
         const std::size_t count = renderedSampleCount(recipe);
         const bool loops = recipe.loopLength > 0;
-        return std::make_unique<AudioClip>([recipe = std::move(recipe)] { return renderSound(recipe); },
-                                           count, soundSampleRate, loops);
+        auto clip = std::make_unique<AudioClip>([recipe = std::move(recipe)] { return renderSound(recipe); },
+                                                count, soundSampleRate, loops);
+        // With a device that plays, each sound renders as it loads, with its scene: rendered on
+        // its first play, the longer ones (an explosion, a tune) would stall that frame by up to
+        // tens of milliseconds. The device lets our copy go once it holds its own. With none,
+        // nothing is rendered at all.
+        const World::Scope scope(world);
+        if (!Audio::current().device().isSilent()) (void)clip->samples();
+        return clip;
     }
 };
 }  // namespace

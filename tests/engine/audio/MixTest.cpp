@@ -73,6 +73,7 @@ TEST_F(Mix, VolumePanAndGroupsSetTheLevels) {
 }
 
 TEST_F(Mix, AClipSoundsForItsLengthThenStops) {
+    EXPECT_TRUE(clip("engine/audio/tone").holdsSamples()) << "rendered as it loaded, not on its first play";
     audio().play(clip("engine/audio/tone"), {});
     EXPECT_FALSE(clip("engine/audio/tone").holdsSamples()) << "the device keeps the only copy";
     const std::vector<float> mix = render(1);
