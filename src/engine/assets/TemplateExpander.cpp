@@ -1,6 +1,7 @@
 #include "engine/assets/TemplateExpander.hpp"
 
 #include <algorithm>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -20,6 +21,27 @@ bool isIdentifier(std::string_view text) {
 }
 
 std::string_view lastSegment(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+// A value of a node being laid over a spec: a copy of a file's own, the value itself of a copy.
+template <class N>
+using HandedOver = std::conditional_t<std::is_const_v<N>, const Node&, Node&&>;
+
+// The members and items of a node as `N` has them: a substituted copy is the expander's own, made
+// non-const, so that its values can be moved from.
+template <class N>
+auto& membersOf(N& node) {
+    if constexpr (std::is_const_v<N>)
+        return node.members();
+    else
+        return const_cast<std::vector<std::pair<std::string, Node>>&>(node.members());
+}
+template <class N>
+auto& itemsOf(N& node) {
+    if constexpr (std::is_const_v<N>)
+        return node.items();
+    else
+        return const_cast<std::vector<Node>&>(node.items());
+}
 
 std::string describeChain(const std::vector<std::string>& chain, std::string_view path) {
     const auto start = std::ranges::find(chain, path);
@@ -43,7 +65,8 @@ ObjectSpec TemplateExpander::expandTemplate(std::string_view path, const Node* w
     const Node* root = readTemplate(path, request);
     if (!root) return {};
     chain_.emplace_back(path);
-    ObjectSpec spec = expandObject(substituteWithoutParameters(*root, parameters(*root, with)));
+    Node substituted = substituteWithoutParameters(*root, parameters(*root, with));
+    ObjectSpec spec = expandNode(substituted);
     chain_.pop_back();
     if (!root->find("name"))
         spec.settings.set("name", Node::text(std::string(lastSegment(path)), root->place()));
@@ -150,7 +173,8 @@ Node TemplateExpander::substituteText(const Node& node, const Parameters& parame
     return node;
 }
 
-ObjectSpec TemplateExpander::expandObject(const Node& node) {
+template <class N>
+ObjectSpec TemplateExpander::expandNode(N& node) {
     ObjectSpec spec;
     if (!node.isObject()) {
         error(node, "expected an object");
@@ -168,14 +192,15 @@ ObjectSpec TemplateExpander::expandObject(const Node& node) {
 
 /// Lays the keys of an object node over a spec: settings replace, components of a class already
 /// there are merged field by field, children of a name already there are changed, others appended.
-void TemplateExpander::apply(ObjectSpec& spec, const Node& node) {
-    for (const auto& [key, value] : node.members()) {
+template <class N>
+void TemplateExpander::apply(ObjectSpec& spec, N& node) {
+    for (auto& [key, value] : membersOf(node)) {
         if (isSetting(key))
-            spec.settings.set(key, value);
+            spec.settings.set(key, static_cast<HandedOver<N>>(value));
         else if (key == "components" && value.isArray())
-            for (const Node& component : value.items()) applyComponent(spec, component);
+            for (auto& component : itemsOf(value)) applyComponent(spec, component);
         else if (key == "children" && value.isArray())
-            for (const Node& child : value.items()) applyChild(spec, child);
+            for (auto& child : itemsOf(value)) applyChild(spec, child);
         else if (key == "components" || key == "children")
             error(value, fmt::format("\"{}\" is a list", key));
         else if (key == "with" && !node.find("extends"))
@@ -188,7 +213,8 @@ void TemplateExpander::apply(ObjectSpec& spec, const Node& node) {
     }
 }
 
-void TemplateExpander::applyComponent(ObjectSpec& spec, const Node& node) {
+template <class N>
+void TemplateExpander::applyComponent(ObjectSpec& spec, N& node) {
     const Node* type = node.isObject() ? node.find("type") : nullptr;
     if (!type || !type->isText()) {
         error(node, R"(a component is an object with its "type" and its fields)");
@@ -197,11 +223,12 @@ void TemplateExpander::applyComponent(ObjectSpec& spec, const Node& node) {
     auto found = std::ranges::find(spec.components, type->asText(), &ComponentSpec::type);
     if (found == spec.components.end())
         found = spec.components.insert(found, ComponentSpec{type->asText(), Node::object({}, node.place())});
-    for (const auto& [key, value] : node.members())
-        if (key != "type") found->fields.set(key, value);
+    for (auto& [key, value] : membersOf(node))
+        if (key != "type") found->fields.set(key, static_cast<HandedOver<N>>(value));
 }
 
-void TemplateExpander::applyChild(ObjectSpec& spec, const Node& node) {
+template <class N>
+void TemplateExpander::applyChild(ObjectSpec& spec, N& node) {
     const Node* name = node.isObject() ? node.find("name") : nullptr;
     if (name && name->isText() && !node.find("extends")) {
         auto found = std::ranges::find_if(spec.children, [&](const ObjectSpec& child) {
@@ -214,7 +241,9 @@ void TemplateExpander::applyChild(ObjectSpec& spec, const Node& node) {
             return;
         }
     }
-    spec.children.push_back(expandObject(node));
+    spec.children.push_back(expandNode(node));
 }
+
+ObjectSpec TemplateExpander::expandObject(const Node& node) { return expandNode(node); }
 
 }  // namespace engine::detail

@@ -55,9 +55,16 @@ private:
     Node substituteWithoutParameters(const Node& root, const Parameters& parameters);
     Node substitute(const Node& node, const Parameters& parameters);
     Node substituteText(const Node& node, const Parameters& parameters);
-    void apply(ObjectSpec& spec, const Node& node);
-    void applyComponent(ObjectSpec& spec, const Node& node);
-    void applyChild(ObjectSpec& spec, const Node& node);
+    // `N` is `const Node` for a file's own nodes, whose values are copied into the spec, or `Node`
+    // for a template's substituted copy, whose values are moved into it.
+    template <class N>
+    ObjectSpec expandNode(N& node);
+    template <class N>
+    void apply(ObjectSpec& spec, N& node);
+    template <class N>
+    void applyComponent(ObjectSpec& spec, N& node);
+    template <class N>
+    void applyChild(ObjectSpec& spec, N& node);
 
     Reader read_;
     std::vector<ContentError>& errors_;
