@@ -45,9 +45,9 @@ public:
             for (int b = 0; b < engine::Physics::layerCount; ++b) physics.setLayersMeet(a, b, false);
         physics.setLayersMeet(bulletLayer, targetLayer, true);
         for (const auto& s : field_.spheres)
-            add<engine::SphereCollider>(s, bulletLayer).radius = SwarmField::radius;
+            add<engine::SphereCollider>(s, bulletLayer).setRadius(SwarmField::radius);
         for (const auto& b : field_.boxes)
-            add<engine::BoxCollider>(b, targetLayer).size = engine::Vector3::one();
+            add<engine::BoxCollider>(b, targetLayer).setSize(engine::Vector3::one());
     }
 
     void step() { world_.step(); }

@@ -25,7 +25,7 @@ protected:
         player->playerMovement = engine::Ref<MovementTouchControl>(flight);
         engine::SceneObject& plane = world().createObject("PlayPlane");
         plane.setLayer(2);
-        plane.addComponent<engine::BoxCollider>().size = {200, 0.1f, 200};
+        plane.addComponent<engine::BoxCollider>().setSize({200, 0.1f, 200});
         collector = &plane.addComponent<TouchEventCollector>();
         collector->playerCamera = engine::Ref<engine::Camera>(camera);
         collector->player = engine::Ref<PlayerController>(player);

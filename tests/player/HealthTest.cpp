@@ -26,7 +26,7 @@ class HealthTest : public PlayerFixture {
 protected:
     HealthTest() {
         player->sceneObject().setLayer(world().physics().layerIndex("player"));
-        player->sceneObject().addComponent<engine::SphereCollider>().radius = 0.5f;
+        player->sceneObject().addComponent<engine::SphereCollider>().setRadius(0.5f);
         bubble = &world().createObject("Bubble", &player->transform());
         health->shieldVisuals = bubble;
         player->extraLifeControl = &player->sceneObject().addComponent<ExtraLifeControl>();
@@ -97,7 +97,7 @@ TEST_F(HealthTest, FlyingIntoAnEnemyPartExplodesItAndCostsShieldUnlessUnbreakabl
     part.transform().setPosition(player->transform().position());
     auto& collider = part.addComponent<EnemyCollider>();
     collider.damage = 1;
-    part.addComponent<engine::SphereCollider>().radius = 0.5f;
+    part.addComponent<engine::SphereCollider>().setRadius(0.5f);
     step();
     EXPECT_TRUE(collider.hasExploded);
     EXPECT_EQ(health->shield, 1);

@@ -94,7 +94,7 @@ engine::SceneObject& PlayerFixture::bulletTemplate(const std::string& name, floa
     engine::SceneObject& made = world().createTemplate(name);
     made.addComponent<Movement>().speed = speed;
     made.addComponent<Bullet>();
-    made.addComponent<engine::SphereCollider>().radius = 0.2f;
+    made.addComponent<engine::SphereCollider>().setRadius(0.2f);
     return made;
 }
 
@@ -120,7 +120,7 @@ void PlayerFixture::addPlayField() {
     engine::SceneObject& plane = world().createObject("PlayField");
     plane.setLayer(world().physics().layerIndex("playerInput"));
     plane.transform().setPosition({0, 1, 0});
-    plane.addComponent<engine::BoxCollider>().size = {40, 0.01f, 40};
+    plane.addComponent<engine::BoxCollider>().setSize({40, 0.01f, 40});
     auto& touch = plane.addComponent<TouchEventCollector>();
     touch.screenPointMin = {0.1f, 0.1f};
     touch.screenPointMax = {0.9f, 0.9f};

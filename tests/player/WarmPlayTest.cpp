@@ -50,7 +50,7 @@ protected:
         engine::addAudioLoaders(world().content());
         auto& physics = world().physics();
         player->sceneObject().setLayer(physics.layerIndex("player"));
-        player->sceneObject().addComponent<engine::SphereCollider>().radius = 0.5f;
+        player->sceneObject().addComponent<engine::SphereCollider>().setRadius(0.5f);
         shot->setLayer(physics.layerIndex("playerBullet"));
         player->bootstrap();
         startRun();

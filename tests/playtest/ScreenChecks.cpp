@@ -83,6 +83,8 @@ std::string describe(const engine::Rect& rect) {
     return text;
 }
 
+bool blank(std::string_view text) { return text.find_first_not_of(" \t\n") == std::string_view::npos; }
+
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 /// The text's lines as it shows them, " / " between.
@@ -281,6 +283,53 @@ void checkOverlaps(const LaidOutScreen& screen, FaultList& faults) {
     }
 }
 
+/// The part of an element's rectangle that shows beside another element: cut by the masks above it
+/// that are not above the other too. A mask over both (a scrolled list that holds both) moves them
+/// together, so what it hides now scrolls into view.
+std::optional<engine::Rect> shownBeside(const engine::SceneObject& object, engine::Rect rect,
+                                        const engine::SceneObject& other) {
+    for (const engine::Transform* at = object.transform().parent(); at; at = at->parent()) {
+        const auto* mask = at->sceneObject().getComponent<engine::ui::RectMask>();
+        if (!mask || !mask->enabled() || within(other, at->sceneObject())) continue;
+        const std::optional<engine::Rect> clip = mask->screenRect();
+        if (!clip) continue;
+        rect = engine::Rect::minMaxRect(
+            std::max(rect.xMin(), clip->xMin()), std::max(rect.yMin(), clip->yMin()),
+            std::min(rect.xMax(), clip->xMax()), std::min(rect.yMax(), clip->yMax()));
+        if (rect.width <= 0 || rect.height <= 0) return std::nullopt;
+    }
+    return rect;
+}
+
+/// A text whose drawn lines run under or over a control it is no part of: words that reach under
+/// a card's button. Every control that shows counts, one that cannot be pressed yet too, for it is
+/// drawn all the same. A mask that hides one from the other (a list scrolled under a button that
+/// stands outside it) hides the overlap; one over both (a list that holds both) does not.
+void checkTextOnControls(const LaidOutScreen& screen, FaultList& faults) {
+    std::vector<Obstacle> drawn;
+    for (const engine::ui::Selectable* control : shownOf<engine::ui::Selectable>(screen)) {
+        const engine::SceneObject& object = control->sceneObject();
+        drawn.push_back({&object, screenRect(*object.getComponent<engine::ui::RectTransform>()), "control"});
+    }
+    if (drawn.empty()) return;
+    for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen)) {
+        if (blank(label->text) || label->color.a <= 0.01f) continue;
+        const engine::SceneObject& words = label->sceneObject();
+        const engine::Rect ink = inkRect(*label);
+        for (const Obstacle& control : drawn) {
+            if (within(words, *control.object) || within(*control.object, words) ||
+                !overlap(ink, control.rect))
+                continue;
+            const auto seen = shownBeside(words, ink, *control.object);
+            const auto under = shownBeside(*control.object, control.rect, words);
+            if (seen && under && overlap(*seen, *under))
+                faults.add(words, "text-on-control",
+                           quoted(label->text) + " runs under the control " + control.object->path() +
+                               " at " + describe(control.rect) + ": its lines reach " + describe(ink));
+        }
+    }
+}
+
 /// A control, a counter or a banner that the screen's edge or its safe area cuts. One under a mask (a
 /// scrolled list) may leave the screen with the part of the list it is in.
 void checkOffScreen(const LaidOutScreen& screen, FaultList& faults) {
@@ -294,7 +343,6 @@ void checkOffScreen(const LaidOutScreen& screen, FaultList& faults) {
                        std::string("the ") + item.what + " at " + describe(item.rect) +
                            " leaves the screen " + describe(area));
 }
-bool blank(std::string_view text) { return text.find_first_not_of(" \t\n") == std::string_view::npos; }
 
 /// A label or price that shows nothing, and an icon with nothing beside it: a picture among
 /// siblings whose every text is blank. A panel shown alone has not been filled in by the screen
@@ -414,9 +462,16 @@ void checkNavigation(const LaidOutScreen& screen, FaultList& faults) {
 
 const std::vector<ScreenCheck>& screenChecks() {
     static const std::vector<ScreenCheck> checks = {
-        {"word-break", checkWordBreaks}, {"clipped", checkClipped},      {"too-small", checkTooSmall},
-        {"overlap", checkOverlaps},      {"off-screen", checkOffScreen}, {"empty", checkEmpty},
-        {"sparse", checkSparse},         {"covered", checkCovered},      {"navigation", checkNavigation},
+        {"word-break", checkWordBreaks},
+        {"clipped", checkClipped},
+        {"too-small", checkTooSmall},
+        {"overlap", checkOverlaps},
+        {"text-on-control", checkTextOnControls},
+        {"off-screen", checkOffScreen},
+        {"empty", checkEmpty},
+        {"sparse", checkSparse},
+        {"covered", checkCovered},
+        {"navigation", checkNavigation},
         {"over-plane", checkOverPlane},
     };
     return checks;

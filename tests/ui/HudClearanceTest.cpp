@@ -13,6 +13,7 @@
 #include "game/GameController.hpp"
 #include "game/ShippedGame.hpp"
 #include "player/MovementTouchControl.hpp"
+#include "ui/panels/PanelHelper.hpp"
 #include "world/zones/ZoneController.hpp"
 
 namespace zorbly {
@@ -90,6 +91,34 @@ TEST_F(HudClearanceTest, TheRowsWhereEnemiesHoldStandClearOfTheHeadUpDisplay) {
             EXPECT_FALSE(enemy.overlaps(box))
                 << zone.name() << " (" << enemy.bottom << " to " << enemy.top << ") lies under " << path
                 << " (" << box.bottom << " to " << box.top << ")";
+    }
+    EXPECT_TRUE(errors().empty()) << errors();
+}
+
+// The tutorial's banners stand over the first flight: they hide no row where an enemy holds.
+TEST_F(HudClearanceTest, TheTutorialsBannersStandClearOfTheRowsWhereEnemiesHold) {
+    startRun();
+    const auto* zones = world->findObjectOfType<ZoneController>();
+    ASSERT_NE(zones, nullptr);
+    for (const char* banner : {"TutorialBannerDrag", "TutorialBannerLift", "TutorialBannerGift"}) {
+        panels().moveInPanelWithName(banner, 0);
+        steps(40);
+        const auto corners = find(std::string("/Menus/Screens/") + banner + "/Banner")
+                                 .getComponent<engine::ui::RectTransform>()
+                                 ->worldCorners();
+        Box strip{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const engine::Vector3& c : corners) {
+            strip.left = std::min(strip.left, c.x), strip.right = std::max(strip.right, c.x);
+            strip.bottom = std::min(strip.bottom, c.y), strip.top = std::max(strip.top, c.y);
+        }
+        for (std::size_t i = 0; i < 14 && i < zones->zones.size(); ++i) {
+            const Box enemy = enemyAt(*zones->zones[i]);
+            EXPECT_FALSE(enemy.overlaps(strip))
+                << banner << " (" << strip.bottom << " to " << strip.top << ") hides "
+                << zones->zones[i]->name() << " (" << enemy.bottom << " to " << enemy.top << ")";
+        }
+        panels().moveOutPanelWithName(banner);
+        steps(40);
     }
     EXPECT_TRUE(errors().empty()) << errors();
 }

@@ -84,6 +84,7 @@ private:
         alGenBuffers(1, &entry->second);
         alBufferData(entry->second, AL_FORMAT_MONO16, pcm.data(),
                      static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip.sampleRate());
+        clip.releaseSamples();  // the buffer holds its own copy
         return entry->second;
     }
 

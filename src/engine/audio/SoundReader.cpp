@@ -4,6 +4,7 @@
 
 #include "engine/assets/Choice.hpp"
 #include "engine/assets/Content.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioLoaders.hpp"
 #include "engine/audio/SoundSynth.hpp"
@@ -153,8 +154,18 @@ public:
     std::unique_ptr<Asset> load(World& world, const std::string& path, const std::string& bytes) override {
         const auto file =
             std::make_shared<const std::string>(world.content().folder() + "/" + path + ".sound.jsonc");
-        const SoundRecipe recipe = readSoundRecipe(parseContent(bytes, file));
-        return std::make_unique<AudioClip>(renderSound(recipe), soundSampleRate, recipe.loopLength > 0);
+        SoundRecipe recipe = readSoundRecipe(parseContent(bytes, file));
+        const std::size_t count = renderedSampleCount(recipe);
+        const bool loops = recipe.loopLength > 0;
+        auto clip = std::make_unique<AudioClip>([recipe = std::move(recipe)] { return renderSound(recipe); },
+                                                count, soundSampleRate, loops);
+        // With a device that plays, each sound renders as it loads, with its scene: rendered on
+        // its first play, the longer ones (an explosion, a tune) would stall that frame by up to
+        // tens of milliseconds. The device lets our copy go once it holds its own. With none,
+        // nothing is rendered at all.
+        const World::Scope scope(world);
+        if (!Audio::current().device().isSilent()) (void)clip->samples();
+        return clip;
     }
 };
 }  // namespace

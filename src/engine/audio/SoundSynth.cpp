@@ -98,9 +98,13 @@ float recipeLength(const SoundRecipe& recipe) {
     return end;
 }
 
-std::vector<float> renderSound(const SoundRecipe& recipe) {
+std::size_t renderedSampleCount(const SoundRecipe& recipe) {
     const auto count = static_cast<std::size_t>(std::lround(recipeLength(recipe) * soundSampleRate));
-    std::vector<float> out(std::max<std::size_t>(count, 1), 0.0f);
+    return std::max<std::size_t>(count, 1);
+}
+
+std::vector<float> renderSound(const SoundRecipe& recipe) {
+    std::vector<float> out(renderedSampleCount(recipe), 0.0f);
     for (const SoundLayer& layer : recipe.layers) renderLayer(layer, out, recipe.loopLength > 0);
     float loudest = 0;
     for (float s : out) loudest = std::max(loudest, std::abs(s));

@@ -52,6 +52,8 @@ inline constexpr int soundSampleRate = 44100;
 
 /// The recipe's samples: mono, `soundSampleRate` a second, within ±peak.
 std::vector<float> renderSound(const SoundRecipe& recipe);
+/// How many samples `renderSound` makes of the recipe.
+std::size_t renderedSampleCount(const SoundRecipe& recipe);
 /// Seconds from the start to the end of the last layer's release, or the loop's length.
 float recipeLength(const SoundRecipe& recipe);
 

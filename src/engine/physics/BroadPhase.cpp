@@ -67,14 +67,21 @@ void BroadPhase::mapLayers(const std::vector<Box>& boxes, const std::array<std::
     for (int layer = 0; layer < 32; ++layer) slotOfLayer_[layer] = (wanted_ >> layer) & 1u ? slots_++ : -1;
 }
 
-// The cell is the mean size of the boxes in the grid, enlarged when they spread so far that the
-// grid would hold more than a few cells per box.
+// The cell is the mean size of the boxes in the grid, or of the boxes that look into it where
+// those are larger (a few targets looking into a crowd of small bullets scan a few cells each
+// instead of many nearly empty ones), enlarged when they spread so far that the grid would hold
+// more than a few cells per box.
 void BroadPhase::chooseGrid(const std::vector<Box>& boxes) {
-    float minX = INFINITY, minZ = INFINITY, maxX = -INFINITY, maxZ = -INFINITY, sizes = 0;
-    std::size_t counted = 0;
+    float minX = INFINITY, minZ = INFINITY, maxX = -INFINITY, maxZ = -INFINITY, sizes = 0, lookerSizes = 0;
+    std::size_t counted = 0, lookers = 0;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Box& b = boxes[i];
-        if (kind_[i] == Kind::skipped || !((wanted_ >> b.layer) & 1u)) continue;
+        if (kind_[i] == Kind::skipped) continue;
+        if (looks_[b.layer] != 0) {
+            lookerSizes += std::max(b.maxX - b.minX, b.maxZ - b.minZ);
+            ++lookers;
+        }
+        if (!((wanted_ >> b.layer) & 1u)) continue;
         kind_[i] = Kind::gridded;
         minX = std::min(minX, b.minX), minZ = std::min(minZ, b.minZ);
         maxX = std::max(maxX, b.maxX), maxZ = std::max(maxZ, b.maxZ);
@@ -84,7 +91,8 @@ void BroadPhase::chooseGrid(const std::vector<Box>& boxes) {
     columns_ = rows_ = 1;
     originX_ = originZ_ = 0;
     if (counted == 0) return;
-    cell_ = std::max(sizes / static_cast<float>(counted), 1e-3f);
+    const float lookerMean = lookers > 0 ? lookerSizes / static_cast<float>(lookers) : 0;
+    cell_ = std::max({sizes / static_cast<float>(counted), lookerMean, 1e-3f});
     const float budget = std::max(cellsFloor, cellsPerBox * static_cast<float>(counted));
     const float spanX = maxX - minX, spanZ = maxZ - minZ;
     if (!((spanX / cell_ + 1) * (spanZ / cell_ + 1) <= budget))

@@ -13,31 +13,54 @@ ENGINE_REGISTER(BoxCollider);
 ENGINE_REGISTER(SphereCollider);
 ENGINE_REGISTER(MeshCollider);
 
-void Collider::describe(Type<Collider>& type) { type.field<&Collider::isTrigger>("isTrigger"); }
+void Collider::describe(Type<Collider>& type) { type.field<&Collider::isTrigger_>("isTrigger"); }
 
 void Collider::onEnable() { world().physics().add(*this); }
 void Collider::onDisable() { world().physics().remove(*this); }
+void Collider::valuesChanged() {
+    if (contactId_ != 0) world().physics().refresh(*this);
+}
+void Collider::setTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    valuesChanged();
+}
 
 Bounds Collider::bounds() const { return shape().bounds(); }
 Vector3 Collider::closestPoint(Vector3 point) const { return engine::closestPoint(shape(), point); }
 
 void BoxCollider::describe(Type<BoxCollider>& type) {
-    type.field<&BoxCollider::center>("center").field<&BoxCollider::size>("size");
+    type.field<&BoxCollider::center_>("center").field<&BoxCollider::size_>("size");
 }
-Shape BoxCollider::shape() const { return Shape::box(transform().localToWorld(), center, size); }
+void BoxCollider::setCenter(Vector3 center) {
+    center_ = center;
+    valuesChanged();
+}
+void BoxCollider::setSize(Vector3 size) {
+    size_ = size;
+    valuesChanged();
+}
+Shape BoxCollider::shape() const { return Shape::box(transform().localToWorld(), center_, size_); }
 
 void SphereCollider::describe(Type<SphereCollider>& type) {
-    type.field<&SphereCollider::center>("center").field<&SphereCollider::radius>("radius");
+    type.field<&SphereCollider::center_>("center").field<&SphereCollider::radius_>("radius");
+}
+void SphereCollider::setCenter(Vector3 center) {
+    center_ = center;
+    valuesChanged();
+}
+void SphereCollider::setRadius(float radius) {
+    radius_ = radius;
+    valuesChanged();
 }
 // From the world position and scale, which a root object has without building its matrix.
 Shape SphereCollider::shape() const {
     const Transform& t = transform();
     const Vector3 scale = t.lossyScale();
     const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-    return Shape::sphere(center == Vector3::zero() ? t.position() : t.transformPoint(center),
-                         std::abs(radius) * largest);
+    return Shape::sphere(center_ == Vector3::zero() ? t.position() : t.transformPoint(center_),
+                         std::abs(radius_) * largest);
 }
-Vector3 SphereCollider::worldCenter() const { return transform().transformPoint(center); }
+Vector3 SphereCollider::worldCenter() const { return transform().transformPoint(center_); }
 float SphereCollider::worldRadius() const { return shape().radius; }
 
 void MeshCollider::describe(Type<MeshCollider>& type) { type.field<&MeshCollider::mesh>("mesh"); }

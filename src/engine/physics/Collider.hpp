@@ -18,7 +18,8 @@ struct Shape;
 class Collider : public Component {
 public:
     /// Two colliders make contacts when at least one of them is a trigger.
-    bool isTrigger = true;
+    bool isTrigger() const { return isTrigger_; }
+    void setTrigger(bool trigger);
     /// World bounds of the volume as it stands now.
     virtual Bounds bounds() const;
     /// The nearest point of the volume to `point` (the point itself when inside).
@@ -31,9 +32,14 @@ public:
     /// The volume in world space as it stands now.
     virtual Shape shape() const = 0;
 
+    /// Tells the contacts that the collider's own values changed. The setters call it, and so
+    /// does whatever writes a described field.
+    void valuesChanged();
+
 private:
     friend class Physics;
     friend class ContactTracker;
+    bool isTrigger_ = true;
     std::uint32_t contactId_ = 0;  // while enabled: its registration, which names it in contacts
     std::uint32_t entry_ = 0;      // while enabled: its place in the world's table
 };
@@ -41,21 +47,33 @@ private:
 /// A box of `size` around `center`, in the object's local space.
 class BoxCollider final : public Collider {
 public:
-    Vector3 center{};
-    Vector3 size{1, 1, 1};
+    Vector3 center() const { return center_; }
+    Vector3 size() const { return size_; }
+    void setCenter(Vector3 center);
+    void setSize(Vector3 size);
     Shape shape() const override;
     static void describe(Type<BoxCollider>& type);
+
+private:
+    Vector3 center_{};
+    Vector3 size_{1, 1, 1};
 };
 
 /// A sphere of `radius` around `center`; the radius scales by the largest axis of the scale.
 class SphereCollider final : public Collider {
 public:
-    Vector3 center{};
-    float radius = 0.5f;
+    Vector3 center() const { return center_; }
+    float radius() const { return radius_; }
+    void setCenter(Vector3 center);
+    void setRadius(float radius);
     Vector3 worldCenter() const;
     float worldRadius() const;
     Shape shape() const override;
     static void describe(Type<SphereCollider>& type);
+
+private:
+    Vector3 center_{};
+    float radius_ = 0.5f;
 };
 
 /// A mesh for rays only (picking, terrain height); it never makes contacts. Its front faces are hit.

@@ -25,32 +25,56 @@ bool hearsStays(const Component& component) {
 
 void ContactTracker::found(Party a, Party b) {
     if (a.id > b.id) std::swap(a, b);
-    found_.push_back({keyOf(a.id, b.id), a.collider, b.collider});
+    const std::uint64_t key = keyOf(a.id, b.id);
+    order_.push_back({key, static_cast<std::uint32_t>(found_.size())});
+    found_.push_back({key, {a, b}});
 }
+
+Collider* ContactTracker::Contact::collider(int side) const {
+    const Party& party = sides[side];
+    return ObjectTable::isLive(party.slot, party.generation) ? party.collider : nullptr;
+}
+
+namespace {
+// The colliders and objects of a contact lie all over memory: the merge asks for those of the
+// contacts some places on early.
+constexpr std::size_t prefetchAhead = 6;
+void prefetch(const std::array<ContactTracker::Party, 2>& sides) {
+    for (const ContactTracker::Party& party : sides) {
+        __builtin_prefetch(party.collider);
+        __builtin_prefetch(reinterpret_cast<const char*>(party.collider) + 64);
+        __builtin_prefetch(reinterpret_cast<const char*>(party.object) + 64);
+    }
+}
+}  // namespace
 
 // The standing contacts and those found are merged in key order; each event is sent as it comes.
 void ContactTracker::endPass(World& world) {
     world_ = &world;
     const bool staysHeard = !world.componentsMatching(typeid(StayListeners), &hearsStays).empty();
-    std::sort(found_.begin(), found_.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
+    std::sort(order_.begin(), order_.end(), [](const Order& x, const Order& y) { return x.key < y.key; });
     next_.clear();
-    auto old = standing_.begin();
-    auto fresh = found_.begin();
-    while (old != standing_.end() || fresh != found_.end()) {
-        if (fresh == found_.end() || (old != standing_.end() && old->key < fresh->key)) {
-            send(Event::exit, *old++);
-        } else if (old == standing_.end() || fresh->key < old->key) {
-            Contact contact{fresh->key, fresh->a, fresh->b};
+    std::size_t old = 0, fresh = 0;
+    while (old < standing_.size() || fresh < order_.size()) {
+        if (old + prefetchAhead < standing_.size()) prefetch(standing_[old + prefetchAhead].sides);
+        if (fresh + prefetchAhead < order_.size())
+            prefetch(found_[order_[fresh + prefetchAhead].index].sides);
+        if (fresh == order_.size() || (old < standing_.size() && standing_[old].key < order_[fresh].key)) {
+            send(Event::exit, standing_[old++]);
+        } else if (old == standing_.size() || order_[fresh].key < standing_[old].key) {
+            Contact contact = found_[order_[fresh].index];
             send(Event::enter, contact);
             if (contact.heard) next_.push_back(contact);
             ++fresh;
         } else {
-            if (staysHeard) send(Event::stay, *old);
-            next_.push_back(*old++);
+            if (staysHeard) send(Event::stay, standing_[old]);
+            next_.push_back(standing_[old++]);
             ++fresh;
         }
     }
     std::swap(standing_, next_);
+    found_.clear();
+    order_.clear();
 }
 
 bool ContactTracker::hears(Event event, const Component& component) {
@@ -71,14 +95,15 @@ void ContactTracker::send(Event event, Contact& contact) {
 bool ContactTracker::sendToSide(Event event, Contact& contact, int side) {
     if (event != Event::enter && !(contact.heard & (1 << side))) return false;
     if (!live(contact, side) || (event != Event::exit && !live(contact, 1 - side))) return false;
-    Collider* other = (side == 0 ? contact.b : contact.a).get();
+    Collider* other = contact.collider(1 - side);
     if (!other) return false;
-    deliver(event, contact, side, *other);
+    if (contact.sides[side].object->triggerHandlers() & (1u << static_cast<int>(event)))
+        deliver(event, contact, side, *other);
     return true;
 }
 
 bool ContactTracker::live(const Contact& contact, int side) const {
-    const Collider* collider = (side == 0 ? contact.a : contact.b).get();
+    const Collider* collider = contact.collider(side);
     return collider && collider->contactId_ == idOf(contact.key, side);
 }
 
@@ -87,7 +112,7 @@ bool ContactTracker::live(const Contact& contact, int side) const {
 // destroy components. Once a
 // handler has disabled a collider that the event needs, the rest of the object does not hear it.
 void ContactTracker::deliver(Event event, const Contact& contact, int side, Collider& other) {
-    SceneObject& object = (side == 0 ? contact.a : contact.b)->sceneObject();
+    SceneObject& object = *contact.sides[side].object;
     receivers_.clear();
     for (Component* component : object.components())
         if (hears(event, *component)) receivers_.emplace_back(component);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -8,6 +9,7 @@ namespace engine {
 
 class Collider;
 class Component;
+class SceneObject;
 class World;
 
 /// The trigger contacts that stand, and the events from one pass to the next: enter for a pair
@@ -16,13 +18,20 @@ class World;
 /// again is a new party to its contacts. Events go out in the order of those numbers.
 class ContactTracker {
 public:
-    /// Registration numbers are handed out from 1 and never reused within a world.
+    /// Registration numbers are handed out from 1 and never reused within a world. The object and
+    /// the collider's slot and generation (which name it in the table of live objects) come with
+    /// it, so that a pass reads neither the collider nor its object until it sends an event.
     struct Party {
         Collider* collider;
         std::uint32_t id;
+        SceneObject* object;
+        std::uint32_t slot, generation;
     };
 
-    void beginPass() { found_.clear(); }
+    void beginPass() {
+        found_.clear();
+        order_.clear();
+    }
     void found(Party a, Party b);
     /// Sends every event of the pass to the components of both colliders' objects.
     void endPass(World& world);
@@ -31,14 +40,16 @@ public:
 
 private:
     enum class Event : std::uint8_t { enter, stay, exit };
-    struct Found {
-        std::uint64_t key;  // lower registration number in the high half
-        Collider *a, *b;
-    };
     struct Contact {
+        std::uint64_t key;  // lower registration number in the high half
+        std::array<Party, 2> sides;
+        std::uint8_t heard = 0;  // bit 0: the first side heard the entering, bit 1: the second
+        /// The collider while it exists, else null.
+        Collider* collider(int side) const;
+    };
+    struct Order {
         std::uint64_t key;
-        Ref<Collider> a, b;
-        std::uint8_t heard = 0;  // bit 0: a's side heard the entering, bit 1: b's
+        std::uint32_t index;  // into the contacts found
     };
     static bool hears(Event event, const Component& component);
     void send(Event event, Contact& contact);
@@ -46,8 +57,8 @@ private:
     bool live(const Contact& contact, int side) const;
     void deliver(Event event, const Contact& contact, int side, Collider& other);
 
-    std::vector<Contact> standing_, next_;
-    std::vector<Found> found_;
+    std::vector<Contact> standing_, next_, found_;
+    std::vector<Order> order_;
     std::vector<Ref<Component>> receivers_;
     World* world_ = nullptr;
 };

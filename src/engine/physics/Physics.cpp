@@ -10,25 +10,30 @@
 #include "engine/physics/LayerTable.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Shape.hpp"
+#include "engine/scene/Placements.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
 
 namespace engine {
 
 namespace {
-/// An enabled collider as the last pass of contacts saw it. Its volume is worked out again only
-/// when its transform or its own values have changed since, so that objects that stand still
-/// cost a few reads a pass.
+/// An enabled collider as the contacts know it: its own values, copied when they change, and its
+/// volume as the last pass made it. Where its object stands comes from the table of placements,
+/// which the transform writes when it moves, so that a pass reads these tables alone and works a
+/// volume out again only for a collider that moved or changed.
 struct Entry {
     Collider* collider;
     std::uint32_t id;
-    const SceneObject* object;
-    const Transform* transform;
-    Shape::Kind kind;  // of the collider's class
+    SceneObject* object;
+    std::uint32_t placement;         // its object's slot in the placements
+    std::uint32_t slot, generation;  // the collider's, in the table of live objects
+    Shape::Kind kind;                // of the collider's class
     bool trigger = false;
-    bool known = false;  // whether the shape was made from the version and values below
-    std::uint32_t version = 0;
-    Vector3 center{}, size{};  // a sphere's radius is the size's x
+    bool known = false;         // whether the volume was made from the values and placement below
+    bool usable = false;        // a finite volume that can make contacts
+    std::uint32_t version = 0;  // of the placement, when the volume was made
+    Vector3 center{}, size{};   // a sphere's radius is the size's x
+    BroadPhase::Box box{};      // the volume's extent on the play plane; its layer is set by the pass
 };
 
 Shape::Kind kindOf(const Collider& collider) {
@@ -37,28 +42,35 @@ Shape::Kind kindOf(const Collider& collider) {
     return Shape::Kind::mesh;
 }
 
-bool same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-
-// A mesh collider's mesh may change under it, so its volume is made on every pass.
-void refreshShape(Entry& entry, Shape& shape) {
-    Vector3 center{}, size{};
+void copyValues(Entry& entry) {
+    const Collider& collider = *entry.collider;
+    entry.trigger = collider.isTrigger();
+    entry.known = false;
     if (entry.kind == Shape::Kind::box) {
-        const auto& box = static_cast<const BoxCollider&>(*entry.collider);
-        center = box.center, size = box.size;
+        const auto& box = static_cast<const BoxCollider&>(collider);
+        entry.center = box.center(), entry.size = box.size();
     } else if (entry.kind == Shape::Kind::sphere) {
-        const auto& sphere = static_cast<const SphereCollider&>(*entry.collider);
-        center = sphere.center, size = {sphere.radius, 0, 0};
+        const auto& sphere = static_cast<const SphereCollider&>(collider);
+        entry.center = sphere.center(), entry.size = {sphere.radius(), 0, 0};
     }
-    const std::uint32_t version = entry.transform->version();
-    if (entry.known && version == entry.version && same(center, entry.center) && same(size, entry.size))
-        return;
-    shape = entry.collider->shape();
-    entry.known = entry.kind != Shape::Kind::mesh;
-    entry.version = version, entry.center = center, entry.size = size;
+}
+
+// The same volume as the collider's own `shape()`, made from the placement when the object is a
+// root, so that neither the collider nor its transform is read.
+Shape shapeOf(const Entry& entry, const Placements::Placement& at) {
+    if (!at.root) return entry.collider->shape();
+    if (entry.kind == Shape::Kind::box)
+        return Shape::box(Matrix4x4::trs(at.position, at.rotation, at.scale), entry.center, entry.size);
+    const Vector3 scale = at.scale;
+    const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    const Vector3 center =
+        entry.center == Vector3::zero()
+            ? at.position
+            : Matrix4x4::trs(at.position, at.rotation, at.scale).multiplyPoint3x4(entry.center);
+    return Shape::sphere(center, std::abs(entry.size.x) * largest);
 }
 
 bool inRange(int layer) { return layer >= 0 && layer < Physics::layerCount; }
-constexpr std::uint32_t prefetchAhead = 16;
 }  // namespace
 
 struct Physics::State {
@@ -67,12 +79,19 @@ struct Physics::State {
     World& world;
     LayerTable layers;
     bool layersLoaded = false;
+    Placements placements;
     std::vector<Entry> entries;
     std::vector<Shape> shapes;  // by entry, apart: the pass reads them only when they change
     std::uint32_t nextId = 1;
     BroadPhase broadPhase;
     std::vector<BroadPhase::Box> boxes;
-    std::vector<std::uint32_t> boxEntries;  // the entry behind each box
+    // Beside each box, what a pair test asks first, so that it reads no entry in vain.
+    struct Side {
+        const SceneObject* object;
+        std::uint32_t entry;
+        bool trigger;
+    };
+    std::vector<Side> sides;
     std::vector<BroadPhase::Pair> pairs;
     ContactTracker contacts;
     std::vector<RaycastHit> hits;
@@ -126,14 +145,21 @@ void Physics::add(Collider& collider) {
     collider.contactId_ = s.nextId;
     s.nextId = s.nextId == UINT32_MAX ? 1 : s.nextId + 1;
     collider.entry_ = static_cast<std::uint32_t>(s.entries.size());
-    s.entries.push_back(
-        {&collider, collider.contactId_, &collider.sceneObject(), &collider.transform(), kindOf(collider)});
+    Entry& entry = s.entries.emplace_back();
+    entry.collider = &collider;
+    entry.id = collider.contactId_;
+    entry.object = &collider.sceneObject();
+    entry.slot = collider.slot(), entry.generation = collider.generation();
+    entry.placement = s.placements.watch(collider.transform());
+    entry.kind = kindOf(collider);
+    copyValues(entry);
     s.shapes.emplace_back();
 }
 
 void Physics::remove(Collider& collider) {
     State& s = *state_;
     if (collider.contactId_ == 0) return;
+    s.placements.unwatch(collider.transform());
     Entry& slot = s.entries[collider.entry_];
     slot = s.entries.back();
     slot.collider->entry_ = collider.entry_;
@@ -141,6 +167,10 @@ void Physics::remove(Collider& collider) {
     s.shapes[collider.entry_] = s.shapes.back();
     s.shapes.pop_back();
     collider.contactId_ = 0;
+}
+
+void Physics::refresh(Collider& collider) {
+    if (collider.contactId_ != 0) copyValues(state_->entries[collider.entry_]);
 }
 
 void Physics::afterFixedStep() {
@@ -153,40 +183,39 @@ void Physics::afterFixedStep() {
 void Physics::State::findContacts() {
     contacts.beginPass();
     boxes.clear();
-    boxEntries.clear();
-    for (std::uint32_t i = 0; i < entries.size(); ++i) {
-        // The colliders and their transforms lie all over memory: ask for those some entries on
-        // early, both cache lines of each that the pass reads (a collider's first holds the table
-        // of its class, which working out a moved one's volume calls through).
-        if (i + prefetchAhead < entries.size()) {
-            const Entry& ahead = entries[i + prefetchAhead];
-            __builtin_prefetch(ahead.collider);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead.collider) + 64);
-            __builtin_prefetch(ahead.transform);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead.transform) + 64);
-        }
-        addBox(i);
-    }
+    sides.clear();
+    for (std::uint32_t i = 0; i < entries.size(); ++i) addBox(i);
     broadPhase.findPairs(boxes, table().meetMasks(), pairs);
-    for (const BroadPhase::Pair& pair : pairs) testPair(boxEntries[pair.first], boxEntries[pair.second]);
+    for (const BroadPhase::Pair& pair : pairs) testPair(pair.first, pair.second);
 }
 
+// Mesh colliders are for rays only and never make contacts.
 void Physics::State::addBox(std::uint32_t index) {
     Entry& entry = entries[index];
-    const Shape& shape = shapes[index];
-    refreshShape(entry, shapes[index]);
-    entry.trigger = entry.collider->isTrigger;
-    const int layer = entry.object->layer();
-    if (shape.kind == Shape::Kind::mesh || !shape.isFinite() || !inRange(layer)) return;
-    boxes.push_back({shape.min.x, shape.min.z, shape.max.x, shape.max.z, layer});
-    boxEntries.push_back(index);
+    if (entry.kind == Shape::Kind::mesh) return;
+    const Placements::Placement& at = placements[entry.placement];
+    if (!entry.known || entry.version != at.version) {
+        Shape& shape = shapes[index];
+        shape = shapeOf(entry, at);
+        entry.known = true;
+        entry.version = at.version;
+        entry.usable = shape.isFinite();
+        entry.box = {shape.min.x, shape.min.z, shape.max.x, shape.max.z, 0};
+    }
+    if (!entry.usable || !inRange(at.layer)) return;
+    boxes.push_back(entry.box);
+    boxes.back().layer = at.layer;
+    sides.push_back({entry.object, index, entry.trigger});
 }
 
 // Colliders of one object never meet each other, and two solid ones make no trigger contact.
 void Physics::State::testPair(std::uint32_t first, std::uint32_t second) {
-    const Entry &a = entries[first], &b = entries[second];
+    const Side &a = sides[first], &b = sides[second];
     if ((!a.trigger && !b.trigger) || a.object == b.object) return;
-    if (overlap(shapes[first], shapes[second])) contacts.found({a.collider, a.id}, {b.collider, b.id});
+    if (!overlap(shapes[a.entry], shapes[b.entry])) return;
+    const Entry &x = entries[a.entry], &y = entries[b.entry];
+    contacts.found({x.collider, x.id, x.object, x.slot, x.generation},
+                   {y.collider, y.id, y.object, y.slot, y.generation});
 }
 
 namespace {

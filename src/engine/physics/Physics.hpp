@@ -67,6 +67,8 @@ public:
     // Called by colliders.
     void add(Collider& collider);
     void remove(Collider& collider);
+    /// The collider's own values (its centre, size, radius, trigger flag) changed.
+    void refresh(Collider& collider);
 
     void afterFixedStep() override;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -19,15 +20,29 @@ class Type;
 /// Triangles to draw: positions, normals, colours, two UV sets, tangents and indices. A triangle
 /// (a, b, c) faces along (b - a) x (c - a); only its front is drawn. Lists other than positions
 /// may be empty (normals then face nowhere, colours are white).
+///
+/// A mesh that can be built again (a model of the content) lets go of its lists once the GPU holds
+/// them, and builds them again when they are next read.
 class Mesh : public Asset {
 public:
-    const std::vector<Vector3>& vertices() const { return vertices_; }
-    const std::vector<Vector3>& normals() const { return normals_; }
-    const std::vector<Color>& colors() const { return colors_; }
-    const std::vector<Vector2>& uv() const { return uv_; }
-    const std::vector<Vector2>& uv2() const { return uv2_; }
-    const std::vector<Vector4>& tangents() const { return tangents_; }
-    const std::vector<std::uint32_t>& triangles() const { return triangles_; }
+    /// Fills an empty mesh with these lists, the same each time.
+    using Rebuild = std::function<void(Mesh&)>;
+
+    const std::vector<Vector3>& vertices() const { return hold().vertices_; }
+    const std::vector<Vector3>& normals() const { return hold().normals_; }
+    const std::vector<Color>& colors() const { return hold().colors_; }
+    const std::vector<Vector2>& uv() const { return hold().uv_; }
+    const std::vector<Vector2>& uv2() const { return hold().uv2_; }
+    const std::vector<Vector4>& tangents() const { return hold().tangents_; }
+    const std::vector<std::uint32_t>& triangles() const { return hold().triangles_; }
+    /// The length of `triangles`, known without them.
+    std::size_t indexCount() const { return indexCount_; }
+
+    /// How to build the lists again; any change to the mesh after this forgets it.
+    void setRebuild(Rebuild rebuild) { rebuild_ = std::move(rebuild); }
+    /// Frees the lists if they can be built again: for the renderer, once it has uploaded them.
+    void letGo() const;
+    bool holdsLists() const { return !released_; }
 
     void setVertices(std::vector<Vector3> vertices);
     void setNormals(std::vector<Vector3> normals);
@@ -59,13 +74,26 @@ public:
 
 private:
     void changed() { ++version_; }
-    std::vector<Vector3> vertices_;
-    std::vector<Vector3> normals_;
-    std::vector<Color> colors_;
-    std::vector<Vector2> uv_;
-    std::vector<Vector2> uv2_;
-    std::vector<Vector4> tangents_;
-    std::vector<std::uint32_t> triangles_;
+    const Mesh& hold() const {
+        if (released_) restore();
+        return *this;
+    }
+    void restore() const;
+    /// Before a change: the lists in hand, and no longer those the rebuild makes.
+    void own() {
+        hold();
+        rebuild_ = nullptr;
+    }
+    mutable std::vector<Vector3> vertices_;
+    mutable std::vector<Vector3> normals_;
+    mutable std::vector<Color> colors_;
+    mutable std::vector<Vector2> uv_;
+    mutable std::vector<Vector2> uv2_;
+    mutable std::vector<Vector4> tangents_;
+    mutable std::vector<std::uint32_t> triangles_;
+    std::size_t indexCount_ = 0;
+    Rebuild rebuild_;
+    mutable bool released_ = false;
     Bounds bounds_;
     std::uint32_t version_ = 1;
 };

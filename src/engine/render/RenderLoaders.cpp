@@ -82,9 +82,7 @@ ModelPart readPart(const Node& node) {
 
 /// Texture coordinates laid flat over the mesh's box on two of its axes ("xy", "xz" or "zy"), 0 to 1
 /// across each, for a picture on a backdrop.
-std::vector<Vector2> planarUvs(const std::vector<Vector3>& vertices, const Node& axes) {
-    const std::pair<int, int> pick =
-        choice(axes, {std::pair{"xy", std::pair{0, 1}}, {"xz", std::pair{0, 2}}, {"zy", std::pair{2, 1}}});
+std::vector<Vector2> planarUvs(const std::vector<Vector3>& vertices, std::pair<int, int> pick) {
     const auto along = [](const Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
     float low[2] = {0, 0}, high[2] = {0, 0};
     for (std::size_t i = 0; i < vertices.size(); ++i)
@@ -112,11 +110,22 @@ public:
         const Node root = parseContent(bytes, fileName(world.content(), path, ".model.jsonc"));
         const Node* parts = root.find("parts");
         if (!parts || !parts->isArray()) throw ContentError(root.place(), "a model lists its \"parts\"");
-        ModelBaker baker;
-        for (const Node& part : parts->items()) baker.add(readPart(part));
+        std::vector<ModelPart> read;
+        for (const Node& part : parts->items()) read.push_back(readPart(part));
+        std::optional<std::pair<int, int>> uvAxes;
+        if (const Node* uv = root.find("uv"))
+            uvAxes = choice(
+                *uv, {std::pair{"xy", std::pair{0, 1}}, {"xz", std::pair{0, 2}}, {"zy", std::pair{2, 1}}});
+        // Baked again from its parts when its lists are read after the GPU took them.
+        auto build = [read = std::move(read), uvAxes](Mesh& mesh) {
+            ModelBaker baker;
+            for (const ModelPart& part : read) baker.add(part);
+            baker.bakeInto(mesh);
+            if (uvAxes) mesh.setUv(planarUvs(mesh.vertices(), *uvAxes));
+        };
         auto mesh = std::make_unique<Mesh>();
-        baker.bakeInto(*mesh);
-        if (const Node* uv = root.find("uv")) mesh->setUv(planarUvs(mesh->vertices(), *uv));
+        build(*mesh);
+        mesh->setRebuild(std::move(build));
         return mesh;
     }
 };
@@ -178,7 +187,9 @@ public:
         std::optional<Image> image = decodeImage(bytes);
         if (!image)
             throw ContentError({fileName(world.content(), path, ""), 0, 0}, "not a PNG or JPEG picture");
-        return std::make_unique<Texture>(std::move(*image));
+        // The file is small beside its pixels, which go once they are on the GPU.
+        return std::make_unique<Texture>(
+            std::move(*image), [encoded = bytes] { return decodeImage(encoded).value_or(Image()); });
     }
 };
 }  // namespace

@@ -94,7 +94,7 @@ void Renderer::collect(const Camera& camera, std::size_t& shadowFirst, std::size
                       &gpu.geometryOf(*mesh),
                       nullptr,
                       0,
-                      mesh->triangles().size(),
+                      mesh->indexCount(),
                       0,
                       0,
                       distanceAlong(camera, bounds.center)};

@@ -88,6 +88,7 @@ const gles::Geometry& Renderer::Gpu::geometryOf(const Mesh& mesh) {
                             {uv.x, uv.y}});
     }
     cache.geometry->upload(vertices, mesh.triangles(), false);
+    mesh.letGo();
     return *cache.geometry;
 }
 

@@ -51,31 +51,58 @@ void Texture::describe(Type<Texture>& type) {
 
 Texture::Texture() = default;
 Texture::Texture(Image image) : image_(std::move(image)) {}
+Texture::Texture(Image image, Decode decode)
+    : image_(std::move(image)), decode_(std::move(decode)), width_(image_.width), height_(image_.height) {}
 Texture::~Texture() = default;
 
 void Texture::setImage(Image image) {
     image_ = std::move(image);
+    decode_ = nullptr;
     stale_ = true;
 }
 
+Image& Texture::pixels() {
+    image();
+    decode_ = nullptr;
+    return image_;
+}
+
+const Image& Texture::image() const {
+    if (!holdsPixels()) {
+        image_ = decode_();
+        // The size was promised when it was first decoded: a picture decodes the same each time.
+        if (image_.width != width_ || image_.height != height_) image_ = Image(width_, height_);
+    }
+    return image_;
+}
+
 Color Texture::getPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) return Color(0, 0, 0, 0);
-    const std::uint8_t* p = image_.pixel(x, y);
+    if (x < 0 || y < 0 || x >= width() || y >= height()) return Color(0, 0, 0, 0);
+    const std::uint8_t* p = image().pixel(x, y);
     return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
 }
 
 const gles::Texture* Texture::gpuTexture() const {
-    if (image_.width <= 0 || image_.height <= 0) return nullptr;
+    const int width = this->width(), height = this->height();
+    if (width <= 0 || height <= 0) return nullptr;
     if (!stale_ && gpu_) return gpu_.get();
-    // A flipped copy: GL's first row is the bottom one.
-    Image upright = image_;
-    upright.flipRows();
-    if (gpu_ && gpu_->width() == image_.width && gpu_->height() == image_.height)
-        gpu_->update(0, 0, image_.width, image_.height, upright.rgba);
+    // Flipped, as GL's first row is the bottom one: in place when the pixels go after the upload.
+    Image kept;
+    if (decode_) {
+        image();
+        image_.flipRows();
+    } else {
+        kept = image_;
+        kept.flipRows();
+    }
+    const Image& upright = decode_ ? image_ : kept;
+    if (gpu_ && gpu_->width() == width && gpu_->height() == height)
+        gpu_->update(0, 0, width, height, upright.rgba);
     else
-        gpu_ = std::make_unique<gles::Texture>(image_.width, image_.height, upright.rgba, smooth, repeat);
+        gpu_ = std::make_unique<gles::Texture>(width, height, upright.rgba, smooth, repeat);
     gpu_->setFilter(smooth, repeat);
     stale_ = false;
+    if (decode_) image_ = Image();
     return gpu_.get();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,22 +26,34 @@ public:
     virtual const gles::Texture* gpuTexture() const = 0;
 };
 
-/// A picture: loaded from a PNG or JPEG of the content, or made at run time.
+/// A picture: loaded from a PNG or JPEG of the content, or made at run time. A picture that can
+/// be decoded again lets go of its pixels once the GPU holds them, and decodes them again when
+/// they are read or must be uploaded anew.
 class Texture : public TextureSource {
 public:
+    using Decode = std::function<Image()>;
+
     /// The largest side of a picture the engine will make from outside data: every GPU it draws on
     /// holds it, and a square of it stays within 64 MiB.
     static constexpr int largestSide = 4096;
 
     Texture();
     explicit Texture(Image image);
+    /// `image`, which `decode` makes again on demand.
+    Texture(Image image, Decode decode);
     ~Texture() override;
 
-    int width() const override { return image_.width; }
-    int height() const override { return image_.height; }
-    const Image& image() const { return image_; }
-    /// Replaces the picture; the GPU copy follows on its next use.
+    int width() const override { return decode_ ? width_ : image_.width; }
+    int height() const override { return decode_ ? height_ : image_.height; }
+    /// The pixels, decoded again if they were let go.
+    const Image& image() const;
+    /// Whether the pixels are in memory now.
+    bool holdsPixels() const { return !decode_ || image_.width > 0; }
+    /// Replaces the picture, which is then kept; the GPU copy follows on its next use.
     void setImage(Image image);
+    /// The pixels to change in place, kept from now on; `changed` then brings the GPU copy up to date.
+    Image& pixels();
+    void changed() { stale_ = true; }
     Color getPixel(int x, int y) const;  // y from the top
     bool smooth = true;
     bool repeat = false;
@@ -56,7 +69,10 @@ public:
     static void describe(Type<Texture>& type);
 
 private:
-    Image image_;
+    mutable Image image_;
+    Decode decode_;
+    int width_ = 0;
+    int height_ = 0;
     mutable std::unique_ptr<gles::Texture> gpu_;
     mutable bool stale_ = true;
 };

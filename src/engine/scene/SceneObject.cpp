@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/Placements.hpp"
 #include "engine/scene/WorldState.hpp"
 
 namespace engine {
@@ -14,6 +15,24 @@ SceneObject::SceneObject(std::string name) { setName(std::move(name)); }
 
 SceneObject::~SceneObject() {
     for (Component* component : components_) delete component;
+}
+
+void SceneObject::setLayer(int layer) {
+    layer_ = layer;
+    if (transform_.placements_) transform_.placements_->setLayer(transform_.placementSlot_, layer);
+}
+
+// A component without a registered class hears every event.
+void SceneObject::countTriggerHandlers() {
+    std::uint8_t handlers = 0;
+    for (const Component* component : components_) {
+        const TypeInfo* type = component->type();
+        handlers |=
+            !type ? 7
+                  : static_cast<std::uint8_t>(type->hearsTriggerEnter() | type->hearsTriggerStay() << 1 |
+                                              type->hearsTriggerExit() << 2);
+    }
+    triggerHandlers_ = handlers;
 }
 
 void SceneObject::setTag(std::string tag) {

@@ -26,7 +26,7 @@ public:
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag);
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer);
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -45,6 +45,9 @@ public:
 
     // Components, in order.
     std::span<Component* const> components() const { return components_; }
+    /// Which trigger events some component of it handles: bit 0 the entering, 1 the stay, 2 the
+    /// leaving, so that the contacts pass by an object that handles none.
+    std::uint8_t triggerHandlers() const { return triggerHandlers_; }
     template <class T>
     T& addComponent();
     Component& addComponent(const TypeInfo& type);
@@ -80,6 +83,7 @@ private:
     explicit SceneObject(std::string name);
     void nameDidChange(std::string_view previous) override;
     void attach(std::unique_ptr<Component> component, const TypeInfo& type);
+    void countTriggerHandlers();
     // Look-ups below a template read it as it will be copied: its own flags decide.
     bool isSearchable(bool includeInactive) const {
         return includeInactive || activeInHierarchy_ || (isTemplate_ && activeSelf_);
@@ -87,6 +91,7 @@ private:
 
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    std::uint8_t triggerHandlers_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool isTemplate_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/scene/Placements.hpp"
 #include "engine/scene/World.hpp"
 
 namespace engine {
@@ -148,6 +149,7 @@ void Transform::takeWorldPose(Vector3 position, Quaternion rotation, Vector3 sca
 void Transform::markDirty() {
     dirty_ = true;
     ++version_;
+    if (placements_) placements_->copy(placementSlot_, *this);
     for (Transform* child : children_) child->markDirty();
 }
 

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Placements;
 class SceneObject;
 
 /// Where an object is: local position, rotation and scale under its parent, and its ordered
@@ -77,6 +78,7 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+    friend class Placements;
     void markDirty();
     /// Sets the local values that give this world pose under `parent` (none: the world itself).
     void takeWorldPose(Vector3 position, Quaternion rotation, Vector3 scale, const Transform* parent);
@@ -89,6 +91,8 @@ private:
     mutable Matrix4x4 localToWorld_;
     mutable bool dirty_ = true;
     std::uint32_t version_ = 0;
+    std::uint32_t placementSlot_ = 0;
+    Placements* placements_ = nullptr;  // while a system watches where it stands
 };
 
 }  // namespace engine

@@ -52,6 +52,8 @@ public:
     }
     virtual const std::type_info& valueType() const = 0;
     virtual void* address(void* owner) const = 0;
+    /// To be called after writing the value through `as` or `address`, so that the owner hears of it.
+    virtual void wrote(void* owner) const = 0;
 
 private:
     std::string name_;

@@ -20,6 +20,13 @@ const T& described(const void* owner) {
     return described<T>(const_cast<void*>(owner));
 }
 
+// A class that keeps its fields' values elsewhere as well (a collider's, in the contacts) hears of
+// every write through its description by declaring `valuesChanged()`.
+template <class T>
+void written(void* owner) {
+    if constexpr (requires(T & t) { t.valuesChanged(); }) described<T>(owner).valuesChanged();
+}
+
 template <class T, class Owner, class M>
 class MemberField final : public FieldInfo {
 public:
@@ -27,19 +34,24 @@ public:
         : FieldInfo(std::move(name), flags), member_(member) {}
     void read(void* owner, const Node& node, LoadContext& context) const override {
         FieldCodec<M>::read(described<T>(owner).*member_, node, context);
+        written<T>(owner);
     }
     void copy(void* target, const void* source, const CopyContext& context) const override {
         M& value = described<T>(target).*member_;
         value = described<T>(source).*member_;
         FieldCodec<M>::remap(value, context);
+        written<T>(target);
     }
     Value get(const void* owner) const override { return FieldCodec<M>::get(described<T>(owner).*member_); }
     bool set(void* owner, const Value& value) const override {
-        return FieldCodec<M>::set(described<T>(owner).*member_, value);
+        const bool done = FieldCodec<M>::set(described<T>(owner).*member_, value);
+        written<T>(owner);
+        return done;
     }
     std::string_view kind() const override { return FieldCodec<M>::kind(); }
     const std::type_info& valueType() const override { return typeid(M); }
     void* address(void* owner) const override { return &(described<T>(owner).*member_); }
+    void wrote(void* owner) const override { written<T>(owner); }
 
 private:
     M Owner::*member_;

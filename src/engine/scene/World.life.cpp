@@ -59,6 +59,7 @@ void World::attach(SceneObject& object, std::unique_ptr<Component> owned, const 
     component.world_ = this;
     component.type_ = &type;
     object.components_.push_back(owned.release());
+    object.countTriggerHandlers();
     if (!object.isTemplate_) objects_->componentAdded(component);
     if (!object.activeInHierarchy_) return;
     component.awoken_ = true;

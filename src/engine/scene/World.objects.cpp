@@ -278,6 +278,7 @@ void World::destroyComponentNow(Component& component) {
     if (!component.isAlive() || component.dying_) return;
     endComponent(component);
     std::erase(component.object_->components_, &component);
+    component.object_->countTriggerHandlers();
     objects_->bury(std::unique_ptr<Object>(&component));
 }
 

@@ -121,8 +121,8 @@ void DrawBoundsGizmo::update() {
     for (const auto& t : trans)
         if (t) bound.encapsulate(t->transform().position());
     if (!target) return;
-    target->size = bound.size();
-    target->center = bound.center;
+    target->setSize(bound.size());
+    target->setCenter(bound.center);
 }
 
 void DrawCameraVolumeGizmo::describe(engine::Type<DrawCameraVolumeGizmo>&) {}

@@ -278,6 +278,7 @@ void NetworkSettingsReflectionEncoder::Decode(const SettingsTable& data) {
         if (found == data.end() || !fieldValue(*field, owner)) continue;
         if (!assign(*field, owner, found->second))
             throw SettingsReadError("setting \"" + field->name() + "\" is of another kind");
+        field->wrote(owner);
     }
 }
 

@@ -191,7 +191,7 @@ void UIInputBlocker::start() {
     if (getComponent<engine::BoxCollider>()) return;
     auto& box = sceneObject().addComponent<engine::BoxCollider>();
     if (auto* rect = getComponent<engine::ui::RectTransform>())
-        box.size = {rect->rect().width, rect->rect().height, 0};
+        box.setSize({rect->rect().width, rect->rect().height, 0});
 }
 
 void CheckContext::describe(engine::Type<CheckContext>&) {}

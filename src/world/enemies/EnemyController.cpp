@@ -612,7 +612,7 @@ engine::Bounds EnemyController::autoSizeCollider(float sizeFactor) {
         c.setLocalPosition({});
         c.setLocalRotation({});
         c.setLocalScale({1, 1, 1});
-        mainCollider->size = bounds.size() * sizeFactor;
+        mainCollider->setSize(bounds.size() * sizeFactor);
     }
     return bounds;
 }

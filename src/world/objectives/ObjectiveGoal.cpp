@@ -48,7 +48,7 @@ void ObjectiveGoal::OnExitPool(ComponentObjectPool& pool) {
     PooledComponent::OnExitPool(pool);
     hub().addObserver(objectRef(), "GameShouldClearNotification", [this] { ReturnSelf(); });
     mover = getComponent<Movement>();
-    if (auto* sphere = getComponent<engine::SphereCollider>()) goalTimerScale = sphere->radius;
+    if (auto* sphere = getComponent<engine::SphereCollider>()) goalTimerScale = sphere->radius();
     isActive = true;
     AddTimer();
 }

@@ -73,10 +73,15 @@ TEST_F(Mix, VolumePanAndGroupsSetTheLevels) {
 }
 
 TEST_F(Mix, AClipSoundsForItsLengthThenStops) {
+    EXPECT_TRUE(clip("engine/audio/tone").holdsSamples()) << "rendered as it loaded, not on its first play";
     audio().play(clip("engine/audio/tone"), {});
+    EXPECT_FALSE(clip("engine/audio/tone").holdsSamples()) << "the device keeps the only copy";
     const std::vector<float> mix = render(1);
     EXPECT_GT(level(mix, 0, 0.45f, 0.49f), 0.1f);
     EXPECT_LT(level(mix, 0, 0.52f, 1.0f), 1e-4f);
+    audio().play(clip("engine/audio/tone"), {});  // again, from the device's copy
+    const std::vector<float> again = render(1);
+    EXPECT_GT(level(again, 0, 0.45f, 0.49f), 0.1f);
 }
 
 TEST_F(Mix, ManyLoudSoundsAtOnceNeverClip) {

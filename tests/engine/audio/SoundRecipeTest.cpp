@@ -106,15 +106,23 @@ TEST_F(SoundFiles, LoadAsClipsWhoseLengthIsKnownAtOnce) {
     const auto& tune = world().content().asset<engine::AudioClip>("engine/audio/tune");
     EXPECT_NEAR(tune.length(), 4.0f, 1e-4f);
     EXPECT_TRUE(tune.loops());
+    EXPECT_FALSE(tune.holdsSamples()) << "rendered only when asked for";
+    const std::vector<std::int16_t> first = tune.samples();
+    EXPECT_EQ(first.size(), tune.sampleCount());
     float peak = 0;
-    for (std::int16_t s : tune.samples()) peak = std::max(peak, std::abs(s / 32767.0f));
+    for (std::int16_t s : first) peak = std::max(peak, std::abs(s / 32767.0f));
     EXPECT_LE(peak, 0.5f + 1.0f / 32767);
+    tune.releaseSamples();
+    EXPECT_FALSE(tune.holdsSamples());
+    EXPECT_EQ(tune.samples(), first) << "rendered again the same";
 }
 
 TEST(Clips, KeepTheirSamplesAsTheDevicePlaysThem) {
     const engine::AudioClip clip({0.0f, 1.0f, -1.0f, 0.5f, 1.5f, -2.0f, 1e-5f}, 44100);
     EXPECT_EQ(clip.samples(), (std::vector<std::int16_t>{0, 32767, -32767, 16384, 32767, -32767, 0}));
     EXPECT_NEAR(clip.length(), 7.0f / 44100, 1e-9f);
+    clip.releaseSamples();  // nothing to render them again from: kept
+    EXPECT_EQ(clip.samples().size(), 7u);
 }
 
 }  // namespace

@@ -131,9 +131,10 @@ TEST_F(Contacts, OnlyLayersThatMeetAndPairsWithATriggerMakeContacts) {
     EXPECT_THAT(frame(), IsEmpty());
     b.sceneObject().setLayer(8);
     EXPECT_THAT(frame(), ElementsAre("A enter B", "B enter A"));
-    a.isTrigger = b.isTrigger = false;
+    a.setTrigger(false);
+    b.setTrigger(false);
     EXPECT_THAT(frame(), ElementsAre("A exit B", "B exit A"));
-    b.isTrigger = true;
+    b.setTrigger(true);
     a.sceneObject().addComponent<BoxCollider>();  // a second collider on A meets B, never A's own
     EXPECT_THAT(frame(), ElementsAre("A enter B", "B enter A", "B enter A", "A enter B"));
 }
@@ -149,6 +150,13 @@ TEST_F(Contacts, TriggersFollowTheirTransformsScaleIncluded) {
     parent.transform().setPosition({0, 0, 0});
     parent.transform().setLocalScale({1, 1, 5.2f});  // the radius grows by the largest axis
     EXPECT_THAT(frame(), ElementsAre("A stay B", "B stay A"));
+    a.transform().setParent(nullptr);  // a root again, where it stood and as large
+    EXPECT_THAT(frame(), ElementsAre("A stay B", "B stay A"));
+    parent.transform().setPosition({-5, 0, 0});  // no longer its parent: A stays
+    parent.transform().setLocalScale({1, 1, 1});
+    EXPECT_THAT(frame(), ElementsAre("A stay B", "B stay A"));
+    a.transform().setParent(&parent.transform(), false);  // its local values now under the parent
+    EXPECT_THAT(frame(), ElementsAre("A exit B", "B exit A"));
 }
 
 // A collider's volume is kept from pass to pass while nothing moves: changing its own values with
@@ -157,36 +165,62 @@ TEST_F(Contacts, ColliderValuesChangedWhileStandingStillAreSeen) {
     auto& sphere = add("A", {0, 1, 0});
     auto& box = add<BoxCollider>("B", {3, 1, 0});
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"the radius grows", [&] { sphere.radius = 2.7f; }},
-        {"the radius shrinks", [&] { sphere.radius = 0.5f; }},
+        {"the radius grows", [&] { sphere.setRadius(2.7f); }},
+        {"the radius shrinks", [&] { sphere.setRadius(0.5f); }},
         {"the sphere's centre moves",
          [&] {
-             sphere.center = {2.2f, 0, 0};
+             sphere.setCenter({2.2f, 0, 0});
          }},
-        {"the sphere's centre moves back", [&] { sphere.center = {}; }},
+        {"the sphere's centre moves back", [&] { sphere.setCenter({}); }},
         {"the box grows",
          [&] {
-             box.size = {5.2f, 1, 1};
+             box.setSize({5.2f, 1, 1});
          }},
         {"the box shrinks",
          [&] {
-             box.size = {1, 1, 1};
+             box.setSize({1, 1, 1});
          }},
         {"the box's centre moves",
          [&] {
-             box.center = {-2.2f, 0, 0};
+             box.setCenter({-2.2f, 0, 0});
          }},
+        {"the box's centre is written back in place through its description",
+         [&] {
+             void* owner = static_cast<Object*>(&box);
+             const FieldInfo* field = box.type()->findField("center");
+             *field->as<Vector3>(owner) = {};
+             field->wrote(owner);
+         }},
+        {"the radius is set through its description",
+         [&] {
+             ASSERT_TRUE(sphere.type()->findField("radius")->set(static_cast<Object*>(&sphere), Value(2.7f)));
+         }},
+        {"the sphere is no longer a trigger", [&] { sphere.setTrigger(false); }},
+        {"nor is the box", [&] { box.setTrigger(false); }},
+        {"the box is a trigger again", [&] { box.setTrigger(true); }},
     };
     const std::vector<std::vector<std::string>> expected = {
         {"A enter B", "B enter A"}, {"A exit B", "B exit A"},   {"A enter B", "B enter A"},
         {"A exit B", "B exit A"},   {"A enter B", "B enter A"}, {"A exit B", "B exit A"},
-        {"A enter B", "B enter A"},
+        {"A enter B", "B enter A"}, {"A exit B", "B exit A"},   {"A enter B", "B enter A"},
+        {"A stay B", "B stay A"},   {"A exit B", "B exit A"},   {"A enter B", "B enter A"},
     };
     EXPECT_THAT(frame(), IsEmpty());
     for (std::size_t i = 0; i < changes.size(); ++i) {
         changes[i].second();
         EXPECT_EQ(frame(), expected[i]) << changes[i].first;
     }
+}
+
+// A copy's collider is enabled before the fields of the copied tree are written into it.
+TEST_F(Contacts, ACopyMeetsWithTheValuesOfItsOriginal) {
+    add("A", {0, 1, 0});
+    SceneObject& original = world().createTemplate("B");
+    original.transform().setPosition({3, 1, 0});
+    original.addComponent<BoxCollider>().setSize({5.2f, 1, 1});
+    EXPECT_THAT(frame(), IsEmpty());
+    world().instantiate(original).setName("C");
+    EXPECT_THAT(frame(), ElementsAre("A enter C"));
 }
 
 TEST_F(Contacts, AFailingHandlerIsCaughtAndTheRestOfTheObjectStillHears) {

@@ -1,5 +1,7 @@
 // What the renderer draws, read back through the off-screen driver. Each test checks the one
 // property that matters (which colour wins, what is left clear), never whole stored pictures.
+#include <array>
+
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -224,4 +226,59 @@ TEST_F(PixelTest, AntialiasingKeepsTheFrameAndSmoothsEdges) {
         partial += grey > 10 && grey < 245;
     }
     EXPECT_GT(partial, 0);  // some edge pixel is neither the cube nor the background
+}
+
+// A picture that can be decoded again is held once, on the GPU; reading it decodes it on demand.
+TEST_F(PixelTest, APictureLetsGoOfItsPixelsOnceTheGpuHoldsThem) {
+    Image green(4, 4);
+    for (std::size_t i = 0; i < green.rgba.size(); i += 4) green.rgba[i + 1] = green.rgba[i + 3] = 255;
+    int decodes = 0;
+    Texture picture(green, [&] {
+        ++decodes;
+        return green;
+    });
+    Material textured;
+    textured.shader = ShaderKind::unlit;
+    textured.mainTexture = &picture;
+    looking(Color::black());
+    cube({0, 0, 0}, Color::white(), 3).setMaterial(&textured);
+    EXPECT_PIXEL(drawFrame(), 80, 45, Color::green());
+    EXPECT_FALSE(picture.holdsPixels());
+    EXPECT_EQ(picture.width(), 4);
+    EXPECT_EQ(Color32(picture.getPixel(1, 2)), Color32(Color::green()));
+    EXPECT_EQ(decodes, 1);
+    EXPECT_PIXEL(drawFrame(), 80, 45, Color::green()) << "drawn from what the GPU holds";
+    EXPECT_EQ(decodes, 1);
+
+    Image red = green;
+    for (std::size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = 255, red.rgba[i + 1] = 0;
+    picture.setImage(red);  // a picture made at run time is kept
+    EXPECT_PIXEL(drawFrame(), 80, 45, Color::red());
+    EXPECT_TRUE(picture.holdsPixels());
+}
+
+// So is a mesh that can be built again: its lists come back, the same, when they are read.
+TEST_F(PixelTest, AMeshThatCanBeBuiltAgainLetsGoOfItsListsOnceUploaded) {
+    int builds = 0;
+    Mesh model;
+    const Mesh::Rebuild build = [&](Mesh& mesh) {
+        ++builds;
+        mesh.combine(std::array{Mesh::Part{&cube_}});
+    };
+    build(model);
+    model.setRebuild(build);
+    const std::vector<Vector3> vertices = model.vertices();
+    looking(Color::black());
+    cube({0, 0, 0}, Color::white(), 3).mesh = &model;
+    EXPECT_PIXEL(drawFrame(), 80, 45, Color::white());
+    EXPECT_FALSE(model.holdsLists());
+    EXPECT_EQ(model.indexCount(), cube_.triangles().size());
+    EXPECT_EQ(model.vertices(), vertices);
+    EXPECT_EQ(builds, 2);
+    EXPECT_PIXEL(drawFrame(), 80, 45, Color::white()) << "drawn from what the GPU holds";
+    EXPECT_EQ(builds, 2);
+
+    model.setColors(std::vector<Color>(vertices.size(), Color::red()));  // changed: kept from now on
+    EXPECT_PIXEL(drawFrame(), 80, 45, Color::red());
+    EXPECT_TRUE(model.holdsLists());
 }

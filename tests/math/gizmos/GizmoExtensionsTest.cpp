@@ -121,7 +121,7 @@ TEST_F(GizmoExtensionsTest, CapsulesThroughTheOriginHaveNoWidth) {
 
 TEST_F(GizmoExtensionsTest, CircleArraysRingTheCollider) {
     engine::SceneObject& object = world().createObject("Ringed");
-    object.addComponent<engine::BoxCollider>().size = {2, 2, 2};
+    object.addComponent<engine::BoxCollider>().setSize({2, 2, 2});
     GizmoExtensions::DrawCircleArray(object.transform(), 0.1f, 0, 4, true);
     // Four arrows of seven lines, or five when the sum of steps stays below a full turn.
     EXPECT_GE(sink.lines().size(), 28u);

@@ -34,8 +34,8 @@ protected:
         model.transform().setParent(&root.transform(), false);
         model.addComponent<engine::MeshRenderer>().mesh = &baked_;
         auto& box = root.addComponent<engine::BoxCollider>();
-        box.size = body;
-        box.center = centre;
+        box.setSize(body);
+        box.setCenter(centre);
         root.addComponent<zorbly::EnemyCollider>();
         return root;
     }
@@ -80,7 +80,7 @@ TEST_F(BodyFitTest, ABodyWithNothingDrawnIsAFault) {
               std::vector<std::string>{"enemy_ghost: rams the player but nothing of it is drawn"});
     // A volume that does not ram (no enemy collider) is no body.
     engine::SceneObject& plate = world().createObject("plate");
-    plate.addComponent<engine::BoxCollider>().size = {9, 9, 9};
+    plate.addComponent<engine::BoxCollider>().setSize({9, 9, 9});
     EXPECT_TRUE(bodyFitFaults(plate).empty());
 }
 

@@ -3,6 +3,7 @@
 #include "LayoutCheck.hpp"
 #include "engine/assets/Node.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectMask.hpp"
 #include "engine/ui/UIFixture.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
@@ -13,6 +14,7 @@ using namespace engine;
 using namespace engine::ui;
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -90,6 +92,50 @@ TEST_F(LayoutCheckTest, TwoButtonsThatShareAreaOverlapAndOneInsideAnotherDoesNot
     EXPECT_THAT(found,
                 Contains(fault("overlap", "/Menus/Panel/Play", "lies on the control /Menus/Panel/Shop")));
     EXPECT_THAT(found, testing::Not(Contains(Field(&playtest::LayoutFault::path, "/Menus/Panel/Card/Tap"))));
+}
+
+// A card's words that run on under its button: not the button's own label, not words that end
+// short of it, nor the part of them that a list's mask hides; a button that cannot be pressed yet
+// is drawn all the same.
+TEST_F(LayoutCheckTest, WordsRunningUnderAButtonTheyAreNoPartOfAreFound) {
+    Button& claim = button("Claim", "CLAIM", {150, 0}, {190, 100});
+    auto words = [&](Component& parent, std::string name) -> Text& {
+        Text& text = rect(parent, std::move(name), {0, 0.5f}, {1, 0.5f}, {20, 0}, {-40, 90}, {0, 0.5f})
+                         .sceneObject()
+                         .addComponent<Text>();
+        text.text = "Meet 15 different enemies, sidekicks and pilots";
+        text.fontSize = 22;
+        text.alignment = TextAnchor::middleLeft;
+        return text;
+    };
+    Text& description = words(panel(), "Description");
+    RectTransform& list = rect(panel(), "List", {0, 0}, {0, 1}, {0, 0}, {300, 0}, {0, 0.5f});
+    list.sceneObject().addComponent<RectMask>();
+    words(list, "Masked");
+    auto onClaim = [&] {
+        std::vector<playtest::LayoutFault> found;
+        for (const playtest::LayoutFault& fault : faults())
+            if (fault.kind == "text-on-control") found.push_back(fault);
+        return found;
+    };
+    EXPECT_THAT(onClaim(), ElementsAre(fault("text-on-control", "/Menus/Panel/Description",
+                                             "\"Meet 15 different enemies, sidekicks and pilots\" runs "
+                                             "under the control /Menus/Panel/Claim at (")));
+    claim.interactable = false;
+    EXPECT_THAT(onClaim(), testing::SizeIs(1));
+    description.rectTransform().sizeDelta = {-360, 90};
+    EXPECT_THAT(onClaim(), IsEmpty());
+    // A card of a list scrolled out of view shows its fault when scrolled back: the list's mask
+    // moves the words and the button together.
+    RectTransform& rows = rect(list, "Rows", {0, 1}, {1, 1}, {0, -2000}, {600, 200}, {0, 1});
+    Text& far = words(rows, "Far");
+    RectTransform& farClaim = rect(rows, "Claim", {0, 0.5f}, {0, 0.5f}, {180, 0}, {190, 100});
+    farClaim.sceneObject().addComponent<Image>();
+    farClaim.sceneObject().addComponent<Button>();
+    EXPECT_THAT(onClaim(), ElementsAre(fault("text-on-control", "/Menus/Panel/List/Rows/Far",
+                                             "runs under the control /Menus/Panel/List/Rows/Claim")));
+    far.text.clear();
+    EXPECT_THAT(onClaim(), IsEmpty());
 }
 
 TEST_F(LayoutCheckTest, BannersStackedCloserThanTheirHeightOverlap) {

@@ -63,7 +63,7 @@ TEST_F(GizmoComponentsTest, TheBoundsAlwaysHoldTheOriginAndFitACollider) {
     step();
     EXPECT_NEAR(bounds.bound.min().x, 0, 1e-6);
     EXPECT_NEAR(bounds.bound.max().x, 7, 1e-6);
-    EXPECT_NEAR(box.size.x, 7, 1e-6);
+    EXPECT_NEAR(box.size().x, 7, 1e-6);
 }
 
 TEST_F(GizmoComponentsTest, DotsJoinInOrderAndASingleDotOnlySetsTheColour) {

@@ -55,7 +55,7 @@ TEST_F(CollisionAvoiderTest, TheFanTakesAFreeLevelDirectionWhenTheWayIsBlocked) 
     EXPECT_EQ(a.FindNonDangerousHeading(), (Vector3{0, 0, 1}));
     auto& wall = world().createObject("Wall");
     wall.transform().setPosition({0, 0, 2});
-    wall.addComponent<engine::BoxCollider>().size = {1, 4, 1};
+    wall.addComponent<engine::BoxCollider>().setSize({1, 4, 1});
     const Vector3 free = a.FindNonDangerousHeading();
     EXPECT_NE(free, (Vector3{0, 0, 1}));
     EXPECT_FALSE(a.IsDirectionDangerous(free));

@@ -40,7 +40,7 @@ protected:
         engine::addRenderLoaders(world().content());
         engine::addAudioLoaders(world().content());
         player->sceneObject().setLayer(world().physics().layerIndex("player"));
-        player->sceneObject().addComponent<engine::SphereCollider>().radius = 0.5f;
+        player->sceneObject().addComponent<engine::SphereCollider>().setRadius(0.5f);
         player->bootstrap();
         startRun();
         player->clearPlayerNotification();

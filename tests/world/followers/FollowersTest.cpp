@@ -25,7 +25,7 @@ TEST_F(FollowersTest, AZoneMarkerMovesOneFrameAfterTheCameraChanges) {
     int layer = world().physics().layerIndex("playerInput");
     plane.setLayer(layer);
     plane.transform().setPosition({0, 1, 0});
-    plane.addComponent<engine::BoxCollider>().size = {40, 0.01f, 40};
+    plane.addComponent<engine::BoxCollider>().setSize({40, 0.01f, 40});
     SceneObject& marker = world().createObject("Zone");
     auto& follower = marker.addComponent<FrustrumFollower>();
     follower.playerCamera = engine::Camera::main();

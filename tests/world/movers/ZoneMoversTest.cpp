@@ -103,7 +103,7 @@ TEST_F(ZoneMoversTest, AFrustumMoverThatStaysAtItsPointArrivesOnce) {
     plane.setLayer(world().physics().layerIndex("playerInput"));
     plane.transform().setPosition({0, 1, 0});
     auto& box = plane.addComponent<engine::BoxCollider>();
-    box.size = {40, 0.01f, 40};
+    box.setSize({40, 0.01f, 40});
     auto& mover = fly<MovementFrustrum>("Frustum", {0, 1, 0}, [](auto& m) {
         m.speed = 10;
         m.viewportPosition = {0.5f, 0.75f};

@@ -41,10 +41,13 @@ GlyphAtlas& GlyphAtlas::current() {
     return *holder.atlas;
 }
 
+Image& GlyphAtlas::pixels() { return texture_->pixels(); }
+const Image& GlyphAtlas::pixels() const { return texture_->image(); }
+
 void GlyphAtlas::reset(int width, int height) {
-    image_ = Image(width, height);
-    for (std::size_t i = 0; i < image_.rgba.size(); i += 4)
-        image_.rgba[i] = image_.rgba[i + 1] = image_.rgba[i + 2] = 255;
+    Image& image = pixels() = Image(width, height);
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4)
+        image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
     entries_.clear();
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     dirty_ = true;
@@ -52,11 +55,11 @@ void GlyphAtlas::reset(int width, int height) {
 
 /// Room on the current shelf, or on a new one below it.
 bool GlyphAtlas::reserve(int width, int height, Entry& entry) {
-    if (shelfX_ + width + padding > image_.width) {
+    if (shelfX_ + width + padding > pixels().width) {
         shelfY_ += shelfHeight_ + padding;
         shelfX_ = shelfHeight_ = 0;
     }
-    if (shelfY_ + height + padding > image_.height || width + padding > image_.width) return false;
+    if (shelfY_ + height + padding > pixels().height || width + padding > pixels().width) return false;
     entry.x = shelfX_ + padding;
     entry.y = shelfY_ + padding;
     shelfX_ += width + padding;
@@ -66,16 +69,16 @@ bool GlyphAtlas::reserve(int width, int height, Entry& entry) {
 
 // Twice as high, the glyphs kept where they are; past the largest size, empty again.
 void GlyphAtlas::grow() {
-    if (image_.height >= largestSize) {
-        reset(image_.width, image_.height);
+    if (pixels().height >= largestSize) {
+        reset(pixels().width, pixels().height);
         ++resets_;
         return;
     }
-    Image taller(image_.width, image_.height * 2);
+    Image taller(pixels().width, pixels().height * 2);
     for (std::size_t i = 0; i < taller.rgba.size(); i += 4)
         taller.rgba[i] = taller.rgba[i + 1] = taller.rgba[i + 2] = 255;
-    std::copy(image_.rgba.begin(), image_.rgba.end(), taller.rgba.begin());
-    image_ = std::move(taller);
+    std::copy(pixels().rgba.begin(), pixels().rgba.end(), taller.rgba.begin());
+    pixels() = std::move(taller);
     dirty_ = true;
 }
 
@@ -84,19 +87,20 @@ const GlyphAtlas::Entry& GlyphAtlas::glyph(const FontFace& face, std::uint32_t g
     if (auto known = entries_.find(key); known != entries_.end()) return known->second;
     const GlyphBitmap bitmap = face.render(glyph, pixelSize);
     Entry entry{0, 0, bitmap.width, bitmap.height, bitmap.left, bitmap.top};
-    if (bitmap.width + 2 * padding > image_.width || bitmap.height + 2 * padding > largestSize)
+    if (bitmap.width + 2 * padding > pixels().width || bitmap.height + 2 * padding > largestSize)
         return entries_.emplace(key, Entry{}).first->second;  // never fits: drawn as nothing
     while (!reserve(bitmap.width, bitmap.height, entry)) grow();
+    Image& image = pixels();
     for (int y = 0; y < bitmap.height; ++y)
         for (int x = 0; x < bitmap.width; ++x)
-            image_.pixel(entry.x + x, entry.y + y)[3] =
+            image.pixel(entry.x + x, entry.y + y)[3] =
                 bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width + x];
     dirty_ = true;
     return entries_.emplace(key, entry).first->second;
 }
 
 Rect GlyphAtlas::uv(const Entry& entry) const {
-    const auto w = static_cast<float>(image_.width), h = static_cast<float>(image_.height);
+    const auto w = static_cast<float>(pixels().width), h = static_cast<float>(pixels().height);
     return Rect::minMaxRect(
         static_cast<float>(entry.x) / w, 1 - static_cast<float>(entry.y + entry.height) / h,
         static_cast<float>(entry.x + entry.width) / w, 1 - static_cast<float>(entry.y) / h);
@@ -129,7 +133,7 @@ void GlyphAtlas::addGlyphs(UIMesh& mesh, const TextLayout& layout, Vector2 corne
 
 const Texture& GlyphAtlas::texture() {
     if (dirty_) {
-        texture_->setImage(image_);
+        texture_->changed();
         dirty_ = false;
     }
     return *texture_;

@@ -56,8 +56,10 @@ private:
     void reset(int width, int height);
     bool reserve(int width, int height, Entry& entry);
     void grow();
+    // The pixels are the texture's own, drawn into in place.
+    Image& pixels();
+    const Image& pixels() const;
 
-    Image image_;
     std::unique_ptr<Texture> texture_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;

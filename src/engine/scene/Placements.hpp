@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/values/Quaternion.hpp"
+#include "engine/values/Vector3.hpp"
+
+namespace engine {
+
+class Transform;
+
+/// Where the objects that a system watches stand, copied out of their transforms each time one
+/// changes, so that a system reading many objects a step (the contacts) reads one table instead
+/// of every object's memory. A root object's world pose is its local one and is copied whole; an
+/// object under a parent only marks the change, and its world values are read from its transform.
+class Placements {
+public:
+    struct Placement {
+        Vector3 position{};
+        Quaternion rotation = Quaternion::identity();
+        Vector3 scale{1, 1, 1};
+        std::uint32_t version = 0;  // moves with each change of the pose or the parent
+        int layer = 0;              // the object's layer
+        bool root = true;           // false: the pose above is not the world's
+        std::uint32_t watchers = 0;
+    };
+
+    Placements() = default;
+    Placements(const Placements&) = delete;
+    Placements& operator=(const Placements&) = delete;
+    /// Lets go of every transform still watched.
+    ~Placements();
+
+    /// Starts watching (or counts one more watcher of) a transform; returns its slot.
+    std::uint32_t watch(Transform& transform);
+    /// One watcher fewer; the last lets the transform go.
+    void unwatch(Transform& transform);
+
+    const Placement& operator[](std::uint32_t slot) const { return slots_[slot]; }
+
+private:
+    friend class Transform;
+    friend class SceneObject;
+    void copy(std::uint32_t slot, const Transform& transform);
+    void setLayer(std::uint32_t slot, int layer) { slots_[slot].layer = layer; }
+
+    std::vector<Placement> slots_;
+    std::vector<Transform*> watched_;  // by slot; null when free
+    std::vector<std::uint32_t> free_;
+};
+
+}  // namespace engine
