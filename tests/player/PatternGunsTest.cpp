@@ -61,8 +61,8 @@ TEST_F(PatternGunsTest, TheLevelsShotDelayStretchesAnEnemysFirstShot) {
     GunshotKeyframe frame;
     frame.shouldShoot = false;
     for (PatternGun* g : {&pattern, &players}) g->pattern = {frame};
-    for (AutoGun* g : {static_cast<AutoGun*>(&plain), static_cast<AutoGun*>(&pattern),
-                       static_cast<AutoGun*>(&players)}) {
+    for (AutoGun* g :
+         {static_cast<AutoGun*>(&plain), static_cast<AutoGun*>(&pattern), static_cast<AutoGun*>(&players)}) {
         g->initialShotDelay = 0.5f;
         g->restart();
     }
