@@ -55,7 +55,7 @@ private:
     Node substituteWithoutParameters(const Node& root, const Parameters& parameters);
     Node substitute(const Node& node, const Parameters& parameters);
     Node substituteText(const Node& node, const Parameters& parameters);
-    // `N` is `const Node` for a file's own nodes, whose values are copied into the spec, or `Node`
+    // `N` is `const Node` for a file's own nodes, whose values are copied into the object spec, or `Node`
     // for a template's substituted copy, whose values are moved into it.
     template <class N>
     ObjectSpec expandNode(N& node);
