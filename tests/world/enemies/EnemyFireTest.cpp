@@ -266,6 +266,46 @@ TEST_F(EnemyFireTest, EveryThemeHasSixKindsAndNoThemePickDrawsABoss) {
     EXPECT_EQ(registry->allEnemyIDsThatMatchTags(bosses).size(), 4u);
 }
 
+// Every shot an enemy puts out names it as its shooter, so that a death by it names the killer:
+// its guns' shots, a boss's banded attacks, the ring it bursts into as it dies and the rings its
+// heavy shots burst into.
+TEST_F(EnemyFireTest, EveryShotOfEveryKindNamesItsShooter) {
+    player->godMode = true;
+    for (const std::string& id : registry->allEnemyIDs) {
+        SCOPED_TRACE(id);
+        engine::Ref<EnemyController> enemy(&place(id, {0, 1, 7}));
+        enemy->turnOnGuns(4);
+        enemy->sendMessage("enteredMovementZone");
+        std::set<std::string> shooters;
+        int seen = 0;
+        auto watch = [&](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                step();
+                for (const auto& item : bullets->objectPool().activeItems()) {
+                    if (!item || !item->isActiveInHierarchy()) continue;
+                    const auto* bullet = item->getComponent<Bullet>();
+                    if (!bullet || bullet->firedBy == "player") continue;
+                    shooters.insert(bullet->firedBy);
+                    ++seen;
+                }
+            }
+        };
+        for (float band : {0.0f, 0.6f, 0.35f}) {  // a boss's full, half and last bands
+            if (band > 0 && enemy && !enemy->killed) enemy->takeDamage(enemy->maxhealth * band);
+            watch(60 * 6);
+        }
+        if (enemy && !enemy->killed) enemy->takeDamage(enemy->health + 1);
+        watch(60 * 3);
+        EXPECT_TRUE(shooters.empty() || shooters == std::set<std::string>{id})
+            << "shots named: " << testing::PrintToString(shooters) << " over " << seen << " shot-frames";
+        if (enemy && !enemy->killed) enemy->cull();
+        for (const auto& item : std::vector(bullets->objectPool().activeItems()))
+            if (item && item->isActiveInHierarchy())
+                if (auto* bullet = item->getComponent<Bullet>()) bullet->cull();
+        step();
+    }
+}
+
 // Every kind the configuration defines has a template of its name in the factory's list, and a copy
 // of it spawns and flies for a second without a fault.
 TEST_F(EnemyFireTest, EveryConfiguredKindHasATemplateThatSpawnsAndFlies) {
