@@ -22,6 +22,7 @@
 #include "player/bullets/BulletController.hpp"
 #include "world/enemies/EnemyAddOns.hpp"
 #include "world/enemies/EnemyBossController.hpp"
+#include "world/enemies/EnemyCollider.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
 #include "world/enemies/EnemySpawnPoint.hpp"
@@ -304,6 +305,31 @@ TEST_F(EnemyFireTest, EveryShotOfEveryKindNamesItsShooter) {
                 if (auto* bullet = item->getComponent<Bullet>()) bullet->cull();
         step();
     }
+}
+
+// Flying into any part of an enemy that hurts the plane names the kind, also where the ram costs
+// the enemy nothing (a boss, a carrier) and where the part is one of a carrier's drones, which
+// count as the carrier as their shots do.
+TEST_F(EnemyFireTest, EveryBodyThatRamsThePlaneNamesItsKind) {
+    player->godMode = true;
+    int rammed = 0;
+    for (const std::string& id : registry->allEnemyIDs) {
+        SCOPED_TRACE(id);
+        engine::Ref<EnemyController> enemy(&place(id, {0, 1, 7}));
+        std::vector<EnemyCollider*> bodies;
+        enemy->sceneObject().getComponentsInChildren(bodies);
+        for (EnemyCollider* body : bodies) {
+            if (body->damage <= 0) continue;
+            player->killedByEnemyID.clear();
+            body->hasExploded = false;
+            player->hitEnemyPlane(*body);
+            EXPECT_EQ(player->killedByEnemyID, id) << body->sceneObject().name();
+            ++rammed;
+        }
+        if (enemy && !enemy->killed) enemy->cull();
+        step();
+    }
+    EXPECT_GE(rammed, 30);
 }
 
 // Every kind the configuration defines has a template of its name in the factory's list, and a copy
