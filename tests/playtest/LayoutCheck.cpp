@@ -16,14 +16,14 @@
 #include "config/LocalizationController.hpp"
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
-#include "goals/achievements/AchievementController.hpp"
-#include "goals/achievements/AchievementGroup.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/Value.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "goals/achievements/AchievementController.hpp"
+#include "goals/achievements/AchievementGroup.hpp"
 #include "player/PlayerController.hpp"
 #include "ui/navigation/ControllerPrompts.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -161,8 +161,8 @@ std::vector<std::string> languagesOf(const engine::World& world) {
 /// as the window is resized to every other.
 class Walk {
 public:
-    Walk(const PlaytestOptions& options, std::vector<ScreenShape> shapes, std::size_t at, LayoutFindings& found,
-         LayoutExceptions& exceptions)
+    Walk(const PlaytestOptions& options, std::vector<ScreenShape> shapes, std::size_t at,
+         LayoutFindings& found, LayoutExceptions& exceptions)
         : options_(options), shapes_(std::move(shapes)), at_(at), found_(found), exceptions_(exceptions) {}
 
     void run(Playtest::Visit& visit) {
@@ -192,7 +192,8 @@ public:
                 else if (step == "played trophies")
                     playTrophies();
                 else if (step == "untouchable" || step == "touchable")
-                    visit.world->findObjectOfType<zorbly::PlayerController>()->godMode = step == "untouchable";
+                    visit.world->findObjectOfType<zorbly::PlayerController>()->godMode =
+                        step == "untouchable";
                 else
                     perform(*visit.world, step);
                 visit.step(settleFrames);

@@ -9,7 +9,8 @@ const std::string bottom = "press /Menus/Play/FitoutBottomButtons/Row/";
 const std::string middle = "press /Menus/Play/FitoutMiddleButtons/";
 const std::string options = "press /Menus/Play/FitoutTopButtons/Row/Options";
 const std::string option = "press /Menus/Screens/OptionsPanel/Card/Buttons/";
-const std::string trophy = "/Menus/Screens/AchievementsPanel/Card/Buttons/List/Rows/AchievementListing(Clone)/";
+const std::string trophy =
+    "/Menus/Screens/AchievementsPanel/Card/Buttons/List/Rows/AchievementListing(Clone)/";
 // A run begun, scored enough for the offer to continue, and the plane hit until it falls; the
 // offer's countdown has just begun. Nothing but the walk's own hit brings the plane down.
 const std::vector<std::string> death = {"press /Menus/Play/FitoutMiddleButtons/Play",

@@ -53,9 +53,9 @@ TEST_F(RectTransformTest, AShrinkingCanvasKeepsTheReferenceWholeAtEveryShapeAndA
         int width, height;
         float unitsAcross, unitsHigh;
     };
-    const Case cases[] = {{375, 812, 750, 750 * 812 / 375.0f}, {540, 960, 540 / (960 / 1334.0f), 1334},
+    const Case cases[] = {{375, 812, 750, 750 * 812 / 375.0f},   {540, 960, 540 / (960 / 1334.0f), 1334},
                           {540, 1200, 750, 750 * 1200 / 540.0f}, {1920, 1080, 1920 / (1080 / 1334.0f), 1334},
-                          {375, 812, 750, 750 * 812 / 375.0f}, {1536, 2048, 1536 / (2048 / 1334.0f), 1334}};
+                          {375, 812, 750, 750 * 812 / 375.0f},   {1536, 2048, 1536 / (2048 / 1334.0f), 1334}};
     Canvas& canvas = screenCanvas();
     canvas.getComponent<CanvasScaler>()->screenMatchMode = ScreenMatchMode::shrink;
     for (const Case& c : cases) {
