@@ -158,4 +158,10 @@ void Renderer::endFrame() {
     frameReady_ = true;
 }
 
+void Renderer::framePresented() {
+    if (!frameReady_) return;
+    frameReady_ = false;
+    gpu_->device.frameHandedOver();
+}
+
 }  // namespace engine

@@ -53,7 +53,9 @@ public:
     void captureScreenshot(std::function<void(Image)> done, int multiplier = 1);
     /// Whether the last frame was drawn and waits to be shown.
     bool hasFrameToPresent() const { return frameReady_; }
-    void framePresented() { frameReady_ = false; }
+    /// After the window has shown the frame: waits for the GPU to finish the one before it, so
+    /// that the driver never holds more than one frame besides the one being drawn.
+    void framePresented();
 
     ShadowSettings shadows;
     const RenderStatistics& statistics() const { return last_; }

@@ -4,6 +4,24 @@
 
 namespace engine::gles {
 
+namespace {
+// Long enough for any frame; a driver that never signals must not hang the game.
+constexpr GLuint64 frameWaitNanoseconds = 2'000'000'000;
+}  // namespace
+
+Device::~Device() {
+    if (inFlight_) glDeleteSync(inFlight_);
+}
+
+void Device::frameHandedOver() {
+    GLsync finished = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (inFlight_) {
+        glClientWaitSync(inFlight_, GL_SYNC_FLUSH_COMMANDS_BIT, frameWaitNanoseconds);
+        glDeleteSync(inFlight_);
+    }
+    inFlight_ = finished;
+}
+
 void Device::ensureKnown() {
     if (known_) return;
     known_ = true;
