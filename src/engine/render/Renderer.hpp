@@ -29,6 +29,9 @@ struct RenderStatistics {
     int instances = 0;
     int triangles = 0;
     int culled = 0;
+    /// Changes of what the next draw uses: the program, the texture, blending, depth, culling,
+    /// the clip, the target and its viewport.
+    int stateChanges = 0;
 };
 
 /// Draws the scene in the draw phase: every enabled camera in order of depth, into the screen or

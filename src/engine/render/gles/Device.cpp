@@ -29,6 +29,7 @@ void Device::ensureKnown() {
     blend_ = Blend::opaque;
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
     depthTest_ = depthWrite_ = false;
     glDisable(GL_CULL_FACE);
     cull_ = Cull::none;
@@ -42,16 +43,26 @@ void Device::ensureKnown() {
 void Device::bindScreen(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
+    changes_ += 2;
 }
 
-void Device::setViewport(PixelRect rect) { glViewport(rect.x, rect.y, rect.width, rect.height); }
+void Device::setViewport(PixelRect rect) {
+    glViewport(rect.x, rect.y, rect.width, rect.height);
+    ++changes_;
+}
 
 void Device::setScissor(PixelRect rect) {
     ensureKnown();
     const bool on = rect.width > 0 || rect.height > 0;
-    if (on != scissor_) on ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+    if (on != scissor_) {
+        on ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+        ++changes_;
+    }
     scissor_ = on;
-    if (on) glScissor(rect.x, rect.y, rect.width, rect.height);
+    if (on) {
+        glScissor(rect.x, rect.y, rect.width, rect.height);
+        ++changes_;
+    }
 }
 
 void Device::clear(bool colour, bool depth, const float rgba[4]) {
@@ -74,6 +85,7 @@ void Device::setBlend(Blend blend) {
     ensureKnown();
     if (blend == blend_) return;
     blend_ = blend;
+    ++changes_;
     if (blend == Blend::opaque) return glDisable(GL_BLEND);
     glEnable(GL_BLEND);
     // Colour blends by alpha; the alpha channel adds coverage, so a render target over a clear
@@ -88,14 +100,15 @@ void Device::setDepth(bool test, bool write) {
     ensureKnown();
     if (test != depthTest_) test ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
     if (write != depthWrite_) glDepthMask(write ? GL_TRUE : GL_FALSE);
+    changes_ += (test != depthTest_) + (write != depthWrite_);
     depthTest_ = test;
     depthWrite_ = write;
-    glDepthFunc(GL_LEQUAL);
 }
 
 void Device::setCull(Cull cull) {
     ensureKnown();
     if (cull == cull_) return;
+    ++changes_;
     if (cull == Cull::none) {
         glDisable(GL_CULL_FACE);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct __GLsync;
@@ -46,6 +47,11 @@ public:
     /// binned triangles in memory; one frame in flight keeps the GPU busy while the next is made.
     void frameHandedOver();
 
+    /// How many changes of the state above were sent since the last call.
+    int takeChanges() { return std::exchange(changes_, 0); }
+    /// Counts a change made elsewhere (the program, a texture).
+    void countChange() { ++changes_; }
+
     /// Forgets the cached state, after code that set it behind the device's back.
     void invalidate() { known_ = false; }
 
@@ -57,6 +63,7 @@ private:
     bool depthWrite_ = false;
     Cull cull_ = Cull::none;
     bool scissor_ = false;
+    int changes_ = 0;
     __GLsync* inFlight_ = nullptr;  // the last frame handed over, until it is finished
 };
 
