@@ -62,7 +62,8 @@ struct PlaytestReport {
     bool passed() const { return errors.empty() && stopReason.empty(); }
     std::vector<double> runSeconds() const;
     std::vector<int> runScores() const;
-    std::vector<std::string> runDeaths() const;  // what ended each run
+    std::vector<std::string> runDeaths() const;      // what ended each run
+    std::vector<std::int64_t> runEndFrames() const;  // the frame each run ended on
     /// The JSON of the fields above the line.
     std::string json() const;
 };

@@ -21,6 +21,13 @@ struct ShadowSettings {
     float groundHeight = 0;  // world y of the ground
     float opacity = 0.32f;
     float spread = 1.2f;  // the blob's radius over the object's half width
+    // A blob pales as its object rises: full below `fadeFrom` above the ground, gone from `fadeTo`,
+    // so a thing held high (the plane over the hangar) leaves no dark spot far from itself.
+    float fadeFrom = 2;
+    float fadeTo = 4;
+
+    /// The blob's opacity under an object whose middle stands `height` above the ground.
+    float opacityAt(float height) const;
 };
 
 /// Counts of the last drawn frame, for tests and the developer overlay.

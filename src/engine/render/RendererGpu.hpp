@@ -76,7 +76,7 @@ struct Renderer::Gpu {
     std::vector<DrawItem> transparent;
     std::vector<gles::Instance> instanceData;
     std::vector<gles::Instance> orderedInstances;
-    std::vector<Matrix4x4> blobs;
+    std::vector<gles::Instance> blobs;
     std::vector<gles::Vertex> vertices;
     std::vector<std::uint32_t> indices;
     TriangleList triangles;

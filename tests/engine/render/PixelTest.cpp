@@ -304,3 +304,29 @@ TEST_F(PixelTest, AMeshThatCanBeBuiltAgainLetsGoOfItsListsOnceUploaded) {
     EXPECT_PIXEL(drawFrame(), 80, 45, Color::red());
     EXPECT_TRUE(model.holdsLists());
 }
+
+// A drop shadow is a dark blob on the ground under its object; it pales as the object rises, so a
+// thing held high casts no spot of dark far from itself.
+TEST_F(PixelTest, ADropShadowPalesAsItsObjectRisesAndIsGoneHighUp) {
+    Camera& above = looking(Color::white());
+    above.transform().setPosition({0, 12, 0});
+    above.transform().setEulerAngles({90, 0, 0});  // straight down on the ground
+    // Drawn but unseen, so that nothing of the blob is hidden under it.
+    MeshRenderer& thing = cube({0, 1, 0}, Color(1, 0, 0, 0), 2);
+    thing.material().blend = BlendMode::transparent;
+    thing.castShadows = true;
+    // How much dark the blob lays on the white ground.
+    const auto shade = [&](float height) {
+        thing.transform().setPosition({0, height, 0});
+        const Image frame = drawFrame();
+        int dark = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) dark += 255 - at(frame, x, y).g;
+        return dark;
+    };
+    const int low = shade(1), middle = shade(3), high = shade(6);
+    EXPECT_GT(low, 2000);
+    EXPECT_LT(middle, low * 3 / 4);
+    EXPECT_GT(middle, 0);
+    EXPECT_EQ(high, 0) << "a cube 6 above the ground still darkens it";
+}
