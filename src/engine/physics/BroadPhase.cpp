@@ -12,9 +12,9 @@ constexpr float largeSpan = 4;
 // The grid holds at most this many cells per box in it (and never fewer than the floor).
 constexpr float cellsPerBox = 8, cellsFloor = 64;
 
+// Finite bounds on a layer of the table: one sum, which is not a number when any bound is not.
 bool usable(const BroadPhase::Box& b) {
-    return std::isfinite(b.minX) && std::isfinite(b.minZ) && std::isfinite(b.maxX) && std::isfinite(b.maxZ) &&
-           b.layer >= 0 && b.layer < 32;
+    return (b.minX * 0 + b.minZ * 0 + b.maxX * 0 + b.maxZ * 0) == 0 && b.layer >= 0 && b.layer < 32;
 }
 bool overlap(const BroadPhase::Box& a, const BroadPhase::Box& b) {
     return a.minX <= b.maxX && b.minX <= a.maxX && a.minZ <= b.maxZ && b.minZ <= a.maxZ;
@@ -27,13 +27,21 @@ int clampedIndex(float cells, int count) {
 
 void BroadPhase::findPairs(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets,
                            std::vector<Pair>& out) {
-    out.clear();
+    out_ = &out;
+    found_ = 0;
     mapLayers(boxes, meets);
-    chooseGrid(boxes);
+    chooseGrid();
     fillGrid(boxes);
     for (std::uint32_t i = 0; i < boxes.size(); ++i)
-        if (kind_[i] == Kind::looking || kind_[i] == Kind::gridded) lookInGrid(boxes, i, out);
-    pairsOfLarge(boxes, meets, out);
+        if ((kind_[i] == Kind::looking || kind_[i] == Kind::gridded) && looks_[boxes[i].layer] != 0)
+            lookInGrid(boxes[i], i);
+    pairsOfLarge(boxes, meets);
+    out.resize(found_);
+}
+
+BroadPhase::Pair* BroadPhase::room(std::size_t more) {
+    if (out_->size() < found_ + more) out_->resize(std::max(found_ + more, 2 * out_->size()));
+    return out_->data() + found_;
 }
 
 // Of two layers that meet, the one with fewer boxes looks into the other's, so that each pair is
@@ -41,13 +49,18 @@ void BroadPhase::findPairs(const std::vector<Box>& boxes, const std::array<std::
 // layers looked into get slots in the grid.
 void BroadPhase::mapLayers(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets) {
     std::uint32_t present = 0;
-    std::array<std::uint32_t, 32> counts{};
+    for (Layer& layer : layers_) layer = {0, 0, INFINITY, INFINITY, -INFINITY, -INFINITY};
     kind_.resize(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        kind_[i] = usable(boxes[i]) ? Kind::looking : Kind::skipped;
+        const Box& b = boxes[i];
+        kind_[i] = usable(b) ? Kind::looking : Kind::skipped;
         if (kind_[i] == Kind::skipped) continue;
-        present |= 1u << boxes[i].layer;
-        ++counts[boxes[i].layer];
+        present |= 1u << b.layer;
+        Layer& layer = layers_[b.layer];
+        ++layer.count;
+        layer.sizes += std::max(b.maxX - b.minX, b.maxZ - b.minZ);
+        layer.minX = std::min(layer.minX, b.minX), layer.minZ = std::min(layer.minZ, b.minZ);
+        layer.maxX = std::max(layer.maxX, b.maxX), layer.maxZ = std::max(layer.maxZ, b.maxZ);
     }
     looks_.fill(0);
     for (int a = 0; a < 32; ++a) {
@@ -55,7 +68,7 @@ void BroadPhase::mapLayers(const std::vector<Box>& boxes, const std::array<std::
         for (std::uint32_t others = meets[a] & present & ~((1u << a) - 1); others != 0;
              others &= others - 1) {
             const int b = std::countr_zero(others);
-            if (counts[a] <= counts[b])
+            if (layers_[a].count <= layers_[b].count)
                 looks_[a] |= 1u << b;
             else
                 looks_[b] |= 1u << a;
@@ -71,22 +84,17 @@ void BroadPhase::mapLayers(const std::vector<Box>& boxes, const std::array<std::
 // those are larger (a few targets looking into a crowd of small bullets scan a few cells each
 // instead of many nearly empty ones), enlarged when they spread so far that the grid would hold
 // more than a few cells per box.
-void BroadPhase::chooseGrid(const std::vector<Box>& boxes) {
+void BroadPhase::chooseGrid() {
     float minX = INFINITY, minZ = INFINITY, maxX = -INFINITY, maxZ = -INFINITY, sizes = 0, lookerSizes = 0;
     std::size_t counted = 0, lookers = 0;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const Box& b = boxes[i];
-        if (kind_[i] == Kind::skipped) continue;
-        if (looks_[b.layer] != 0) {
-            lookerSizes += std::max(b.maxX - b.minX, b.maxZ - b.minZ);
-            ++lookers;
-        }
-        if (!((wanted_ >> b.layer) & 1u)) continue;
-        kind_[i] = Kind::gridded;
-        minX = std::min(minX, b.minX), minZ = std::min(minZ, b.minZ);
-        maxX = std::max(maxX, b.maxX), maxZ = std::max(maxZ, b.maxZ);
-        sizes += std::max(b.maxX - b.minX, b.maxZ - b.minZ);
-        ++counted;
+    for (int l = 0; l < 32; ++l) {
+        const Layer& layer = layers_[l];
+        if (layer.count == 0) continue;
+        if (looks_[l] != 0) lookerSizes += layer.sizes, lookers += layer.count;
+        if (!((wanted_ >> l) & 1u)) continue;
+        minX = std::min(minX, layer.minX), minZ = std::min(minZ, layer.minZ);
+        maxX = std::max(maxX, layer.maxX), maxZ = std::max(maxZ, layer.maxZ);
+        sizes += layer.sizes, counted += layer.count;
     }
     columns_ = rows_ = 1;
     originX_ = originZ_ = 0;
@@ -103,26 +111,33 @@ void BroadPhase::chooseGrid(const std::vector<Box>& boxes) {
     rows_ = clampedIndex(spanZ * inverseCell_, 1 << 20) + 1;
 }
 
-// Each box of the grid goes into one bucket: the cell of its lower corner, in its layer's slot.
+// Each box of the grid goes into one bucket: the cell of its lower corner, in its layer's slot. The
+// buckets are counted, then filled with copies of their boxes, so that a look into a row of cells
+// reads one run of memory.
 void BroadPhase::fillGrid(const std::vector<Box>& boxes) {
     large_.clear();
     widest_.fill(0);
     deepest_.fill(0);
     const std::size_t buckets = static_cast<std::size_t>(columns_) * rows_ * slots_;
     starts_.assign(buckets + 1, 0);
+    bucketOf_.resize(boxes.size());
+    const float largest = largeSpan * cell_;
     for (std::uint32_t i = 0; i < boxes.size(); ++i) {
-        if (kind_[i] != Kind::gridded) continue;
         const Box& b = boxes[i];
+        if (kind_[i] == Kind::skipped || !((wanted_ >> b.layer) & 1u)) continue;
         const float width = b.maxX - b.minX, depth = b.maxZ - b.minZ;
-        if (width > largeSpan * cell_ || depth > largeSpan * cell_) {
+        if (width > largest || depth > largest) {
             kind_[i] = Kind::large;
             large_.push_back(i);
             continue;
         }
+        kind_[i] = Kind::gridded;
         const int slot = slotOfLayer_[b.layer];
         widest_[slot] = std::max(widest_[slot], width);
         deepest_[slot] = std::max(deepest_[slot], depth);
-        ++starts_[bucket(slot, cellX(b.minX), cellZ(b.minZ))];
+        const auto at = static_cast<std::uint32_t>(bucket(slot, cellX(b.minX), cellZ(b.minZ)));
+        bucketOf_[i] = at;
+        ++starts_[at];
     }
     // Each bucket's count becomes its end; filling then moves it back to its start.
     for (std::size_t b = 1; b < buckets; ++b) starts_[b] += starts_[b - 1];
@@ -131,34 +146,40 @@ void BroadPhase::fillGrid(const std::vector<Box>& boxes) {
     for (std::uint32_t i = 0; i < boxes.size(); ++i)
         if (kind_[i] == Kind::gridded) {
             const Box& b = boxes[i];
-            members_[--starts_[bucket(slotOfLayer_[b.layer], cellX(b.minX), cellZ(b.minZ))]] = i;
+            members_[--starts_[bucketOf_[i]]] = {b.minX, b.minZ, b.maxX, b.maxZ, i};
         }
 }
 
-// The lower corners that can overlap a box lie up to the widest box of the slot below and left of it.
-void BroadPhase::lookInGrid(const std::vector<Box>& boxes, std::uint32_t i, std::vector<Pair>& out) const {
-    const Box& a = boxes[i];
+// The lower corners that can overlap a box lie up to the widest box of the slot below and left of
+// it. Each candidate is written out and counted only when it overlaps, without a branch.
+void BroadPhase::lookInGrid(const Box& a, std::uint32_t i) {
     for (std::uint32_t looks = looks_[a.layer]; looks != 0; looks &= looks - 1) {
         const int layer = std::countr_zero(looks), slot = slotOfLayer_[layer];
         const bool same = layer == a.layer;
         const int x0 = cellX(a.minX - widest_[slot]), x1 = cellX(a.maxX);
         for (int z = cellZ(a.minZ - deepest_[slot]), z1 = cellZ(a.maxZ); z <= z1; ++z) {
-            for (std::uint32_t k = starts_[bucket(slot, x0, z)], end = starts_[bucket(slot, x1, z) + 1];
-                 k < end; ++k) {
-                const std::uint32_t j = members_[k];
-                if ((!same || j > i) && overlap(a, boxes[j])) out.push_back({i, j});
+            const std::uint32_t begin = starts_[bucket(slot, x0, z)], end = starts_[bucket(slot, x1, z) + 1];
+            Pair* out = room(end - begin);
+            const Pair* const first = out;
+            for (std::uint32_t k = begin; k < end; ++k) {
+                const Member& b = members_[k];
+                const bool hit = (a.minX <= b.maxX) & (b.minX <= a.maxX) & (a.minZ <= b.maxZ) &
+                                 (b.minZ <= a.maxZ) & (!same | (b.index > i));
+                *out = {i, b.index};
+                out += hit;
             }
+            found_ += static_cast<std::size_t>(out - first);
         }
     }
 }
 
-void BroadPhase::pairsOfLarge(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets,
-                              std::vector<Pair>& out) const {
+void BroadPhase::pairsOfLarge(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets) {
     for (std::uint32_t i : large_) {
         const Box& a = boxes[i];
         for (std::uint32_t j = 0; j < boxes.size(); ++j) {
             if (kind_[j] == Kind::skipped || j == i || (kind_[j] == Kind::large && j < i)) continue;
-            if (((meets[a.layer] >> boxes[j].layer) & 1u) && overlap(a, boxes[j])) out.push_back({i, j});
+            if (((meets[a.layer] >> boxes[j].layer) & 1u) && overlap(a, boxes[j]))
+                *room(1) = {i, j}, ++found_;
         }
     }
 }

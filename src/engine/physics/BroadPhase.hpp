@@ -32,28 +32,44 @@ private:
     struct Cells {
         int x0, z0, x1, z1;
     };
+    /// What the boxes of one layer add up to.
+    struct Layer {
+        std::uint32_t count;
+        float sizes;  // the sum of each box's larger side
+        float minX, minZ, maxX, maxZ;
+    };
+    /// A box of the grid as the look into it reads it: in the order of the buckets, beside its index.
+    struct Member {
+        float minX, minZ, maxX, maxZ;
+        std::uint32_t index;
+    };
     void mapLayers(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets);
-    void chooseGrid(const std::vector<Box>& boxes);
+    void chooseGrid();
     void fillGrid(const std::vector<Box>& boxes);
-    void lookInGrid(const std::vector<Box>& boxes, std::uint32_t i, std::vector<Pair>& out) const;
-    void pairsOfLarge(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets,
-                      std::vector<Pair>& out) const;
+    void lookInGrid(const Box& a, std::uint32_t i);
+    void pairsOfLarge(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets);
     int cellX(float x) const;
     int cellZ(float z) const;
     std::size_t bucket(int slot, int x, int z) const {
         return (static_cast<std::size_t>(slot) * rows_ + z) * columns_ + x;
     }
+    /// Room for `more` pairs past those found.
+    Pair* room(std::size_t more);
 
     float cell_ = 1, inverseCell_ = 1, originX_ = 0, originZ_ = 0;
     int columns_ = 0, rows_ = 0, slots_ = 0;
     std::uint32_t wanted_ = 0;                    // layers that some layer looks for
     std::array<int, 32> slotOfLayer_{};           // a slot in the grid per wanted layer
     std::array<std::uint32_t, 32> looks_{};       // per layer: the layers it looks into
+    std::array<Layer, 32> layers_{};              // per layer, of its usable boxes
     std::array<float, 32> widest_{}, deepest_{};  // per slot: the largest box size in the grid
     std::vector<Kind> kind_;
     std::vector<std::uint32_t> large_;
-    std::vector<std::uint32_t> starts_;   // per bucket, then one past the end
-    std::vector<std::uint32_t> members_;  // box indices by bucket
+    std::vector<std::uint32_t> bucketOf_;  // per gridded box
+    std::vector<std::uint32_t> starts_;    // per bucket, then one past the end
+    std::vector<Member> members_;          // by bucket
+    std::vector<Pair>* out_ = nullptr;     // the pairs of this pass: `found_` of them so far
+    std::size_t found_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/ContactTracker.hpp"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/SceneObject.hpp"
@@ -27,50 +28,114 @@ void ContactTracker::found(Party a, Party b) {
     if (a.id > b.id) std::swap(a, b);
     const std::uint64_t key = keyOf(a.id, b.id);
     order_.push_back({key, static_cast<std::uint32_t>(found_.size())});
-    found_.push_back({key, {a, b}});
+    found_.push_back({key,
+                      {Side{a.collider, a.object, a.slot, a.generation},
+                       Side{b.collider, b.object, b.slot, b.generation}}});
 }
 
 Collider* ContactTracker::Contact::collider(int side) const {
-    const Party& party = sides[side];
+    const Side& party = sides[side];
     return ObjectTable::isLive(party.slot, party.generation) ? party.collider : nullptr;
 }
 
 namespace {
-// The colliders and objects of a contact lie all over memory: the merge asks for those of the
-// contacts some places on early.
+// The colliders and objects of a contact lie all over memory: the events ask for those of the
+// contacts some events on early.
 constexpr std::size_t prefetchAhead = 6;
-void prefetch(const std::array<ContactTracker::Party, 2>& sides) {
-    for (const ContactTracker::Party& party : sides) {
+template <class Sides>
+void prefetch(const Sides& sides) {
+    for (const auto& party : sides) {
         __builtin_prefetch(party.collider);
         __builtin_prefetch(reinterpret_cast<const char*>(party.collider) + 64);
         __builtin_prefetch(reinterpret_cast<const char*>(party.object) + 64);
     }
 }
+
+// A few contacts are sorted as they are; more by their keys' digits, a pass of counts each.
+constexpr std::size_t fewContacts = 64;
+constexpr int digitBits = 11;
+int bitsOf(std::uint32_t range) { return range == 0 ? 0 : 32 - std::countl_zero(range); }
 }  // namespace
 
-// The standing contacts and those found are merged in key order; each event is sent as it comes.
+// The keys are made dense first: both registration numbers less the lowest found, the higher
+// number's bits below the lower's. That keeps their order and leaves two or three digits in a
+// swarm whose numbers span a few thousand.
+void ContactTracker::sortFound() {
+    const std::size_t n = order_.size();
+    if (n <= fewContacts) {
+        std::sort(order_.begin(), order_.end(), [](const Order& x, const Order& y) { return x.key < y.key; });
+        return;
+    }
+    std::uint32_t lowMin = UINT32_MAX, lowMax = 0, highMin = UINT32_MAX, highMax = 0;
+    for (const Order& o : order_) {
+        const std::uint32_t low = idOf(o.key, 0), high = idOf(o.key, 1);
+        lowMin = std::min(lowMin, low), lowMax = std::max(lowMax, low);
+        highMin = std::min(highMin, high), highMax = std::max(highMax, high);
+    }
+    const int highBits = bitsOf(highMax - highMin), bits = bitsOf(lowMax - lowMin) + highBits;
+    const auto dense = [=](std::uint64_t key) {
+        return std::uint64_t{idOf(key, 0) - lowMin} << highBits | (idOf(key, 1) - highMin);
+    };
+    constexpr std::uint32_t digits = 1u << digitBits;
+    counts_.resize(digits);
+    sorted_.resize(n);
+    for (int shift = 0; shift < bits; shift += digitBits) {
+        std::fill(counts_.begin(), counts_.end(), 0u);
+        for (const Order& o : order_) ++counts_[(dense(o.key) >> shift) & (digits - 1)];
+        std::uint32_t sum = 0;
+        for (std::uint32_t& count : counts_) {
+            const std::uint32_t here = count;
+            count = sum;
+            sum += here;
+        }
+        for (const Order& o : order_) sorted_[counts_[(dense(o.key) >> shift) & (digits - 1)]++] = o;
+        std::swap(order_, sorted_);
+    }
+}
+
+// The standing contacts and those found, merged in key order: an entering for a key found alone,
+// an exit for one standing alone, a stay for one in both.
+void ContactTracker::merge() {
+    steps_.clear();
+    std::size_t old = 0, fresh = 0;
+    while (old < standing_.size() || fresh < order_.size()) {
+        if (fresh == order_.size() || (old < standing_.size() && standing_[old].key < order_[fresh].key)) {
+            steps_.push_back({Event::exit, static_cast<std::uint32_t>(old++)});
+        } else if (old == standing_.size() || order_[fresh].key < standing_[old].key) {
+            steps_.push_back({Event::enter, order_[fresh++].index});
+        } else {
+            steps_.push_back({Event::stay, static_cast<std::uint32_t>(old++)});
+            ++fresh;
+        }
+    }
+}
+
+// Each event is sent as it comes in the merge; only the contacts that send one are read.
 void ContactTracker::endPass(World& world) {
     world_ = &world;
     const bool staysHeard = !world.componentsMatching(typeid(StayListeners), &hearsStays).empty();
-    std::sort(order_.begin(), order_.end(), [](const Order& x, const Order& y) { return x.key < y.key; });
+    sortFound();
+    merge();
     next_.clear();
-    std::size_t old = 0, fresh = 0;
-    while (old < standing_.size() || fresh < order_.size()) {
-        if (old + prefetchAhead < standing_.size()) prefetch(standing_[old + prefetchAhead].sides);
-        if (fresh + prefetchAhead < order_.size())
-            prefetch(found_[order_[fresh + prefetchAhead].index].sides);
-        if (fresh == order_.size() || (old < standing_.size() && standing_[old].key < order_[fresh].key)) {
-            send(Event::exit, standing_[old++]);
-        } else if (old == standing_.size() || order_[fresh].key < standing_[old].key) {
-            Contact contact = found_[order_[fresh].index];
-            send(Event::enter, contact);
-            if (contact.heard) next_.push_back(contact);
-            ++fresh;
-        } else {
-            if (staysHeard) send(Event::stay, standing_[old]);
-            next_.push_back(standing_[old++]);
-            ++fresh;
+    const auto sends = [staysHeard](const Step& step) { return step.event != Event::stay || staysHeard; };
+    const auto contactOf = [this](const Step& step) -> Contact& {
+        return step.event == Event::enter ? found_[step.index] : standing_[step.index];
+    };
+    std::size_t ahead = 0, queued = 0;  // the steps prefetched: those that send in [i, ahead)
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        for (; ahead < steps_.size() && queued < prefetchAhead; ++ahead)
+            if (sends(steps_[ahead])) {
+                prefetch(contactOf(steps_[ahead]).sides);
+                ++queued;
+            }
+        const Step step = steps_[i];
+        Contact& contact = contactOf(step);
+        if (sends(step)) {
+            --queued;
+            send(step.event, contact);
         }
+        if (step.event == Event::stay || (step.event == Event::enter && contact.heard))
+            next_.push_back(contact);
     }
     std::swap(standing_, next_);
     found_.clear();

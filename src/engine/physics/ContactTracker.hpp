@@ -40,9 +40,15 @@ public:
 
 private:
     enum class Event : std::uint8_t { enter, stay, exit };
+    /// A side of a contact as it is kept: its registration number is in the key.
+    struct Side {
+        Collider* collider;
+        SceneObject* object;
+        std::uint32_t slot, generation;
+    };
     struct Contact {
         std::uint64_t key;  // lower registration number in the high half
-        std::array<Party, 2> sides;
+        std::array<Side, 2> sides;
         std::uint8_t heard = 0;  // bit 0: the first side heard the entering, bit 1: the second
         /// The collider while it exists, else null.
         Collider* collider(int side) const;
@@ -51,14 +57,23 @@ private:
         std::uint64_t key;
         std::uint32_t index;  // into the contacts found
     };
+    /// One step of the merge: an entering of a contact found, or a stay or an exit of one standing.
+    struct Step {
+        Event event;
+        std::uint32_t index;
+    };
     static bool hears(Event event, const Component& component);
+    void sortFound();
+    void merge();
     void send(Event event, Contact& contact);
     bool sendToSide(Event event, Contact& contact, int side);
     bool live(const Contact& contact, int side) const;
     void deliver(Event event, const Contact& contact, int side, Collider& other);
 
     std::vector<Contact> standing_, next_, found_;
-    std::vector<Order> order_;
+    std::vector<Order> order_, sorted_;
+    std::vector<std::uint32_t> counts_;
+    std::vector<Step> steps_;
     std::vector<Ref<Component>> receivers_;
     World* world_ = nullptr;
 };

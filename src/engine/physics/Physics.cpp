@@ -23,17 +23,16 @@ namespace {
 /// volume out again only for a collider that moved or changed.
 struct Entry {
     Collider* collider;
-    std::uint32_t id;
-    SceneObject* object;
-    std::uint32_t placement;         // its object's slot in the placements
-    std::uint32_t slot, generation;  // the collider's, in the table of live objects
-    Shape::Kind kind;                // of the collider's class
+    std::uint32_t placement;  // its object's slot in the placements
+    Shape::Kind kind;         // of the collider's class
     bool trigger = false;
     bool known = false;         // whether the volume was made from the values and placement below
     bool usable = false;        // a finite volume that can make contacts
     std::uint32_t version = 0;  // of the placement, when the volume was made
     Vector3 center{}, size{};   // a sphere's radius is the size's x
     BroadPhase::Box box{};      // the volume's extent on the play plane; its layer is set by the pass
+    Vector3 ball{};             // a sphere's world centre; its world radius is in `radius`
+    float radius = 0;
 };
 
 Shape::Kind kindOf(const Collider& collider) {
@@ -55,19 +54,37 @@ void copyValues(Entry& entry) {
     }
 }
 
+// The world box of a sphere or box, and whether it is finite: one sum, which is not a number when
+// any of its bounds is not.
+BroadPhase::Box planeBox(Vector3 min, Vector3 max, bool& finite) {
+    finite = (min.x * 0 + min.y * 0 + min.z * 0 + max.x * 0 + max.y * 0 + max.z * 0) == 0;
+    return {min.x, min.z, max.x, max.z, 0};
+}
+
 // The same volume as the collider's own `shape()`, made from the placement when the object is a
-// root, so that neither the collider nor its transform is read.
-Shape shapeOf(const Entry& entry, const Placements::Placement& at) {
-    if (!at.root) return entry.collider->shape();
-    if (entry.kind == Shape::Kind::box)
-        return Shape::box(Matrix4x4::trs(at.position, at.rotation, at.scale), entry.center, entry.size);
-    const Vector3 scale = at.scale;
-    const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-    const Vector3 center =
-        entry.center == Vector3::zero()
-            ? at.position
-            : Matrix4x4::trs(at.position, at.rotation, at.scale).multiplyPoint3x4(entry.center);
-    return Shape::sphere(center, std::abs(entry.size.x) * largest);
+// root, so that neither the collider nor its transform is read. A sphere keeps only its centre and
+// radius, from which its bounds are made as `Shape::sphere` makes them.
+void makeVolume(Entry& entry, const Placements::Placement& at, Shape& shape) {
+    if (entry.kind == Shape::Kind::sphere) {
+        if (at.root) {
+            const Vector3 scale = at.scale;
+            const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+            entry.ball =
+                entry.center == Vector3::zero()
+                    ? at.position
+                    : Matrix4x4::trs(at.position, at.rotation, at.scale).multiplyPoint3x4(entry.center);
+            entry.radius = std::abs(entry.size.x) * largest;
+        } else {
+            const Shape sphere = entry.collider->shape();
+            entry.ball = sphere.center, entry.radius = sphere.radius;
+        }
+        const Vector3 r{entry.radius, entry.radius, entry.radius};
+        entry.box = planeBox(entry.ball - r, entry.ball + r, entry.usable);
+        return;
+    }
+    shape = at.root ? Shape::box(Matrix4x4::trs(at.position, at.rotation, at.scale), entry.center, entry.size)
+                    : entry.collider->shape();
+    entry.box = planeBox(shape.min, shape.max, entry.usable);
 }
 
 bool inRange(int layer) { return layer >= 0 && layer < Physics::layerCount; }
@@ -81,15 +98,19 @@ struct Physics::State {
     bool layersLoaded = false;
     Placements placements;
     std::vector<Entry> entries;
-    std::vector<Shape> shapes;  // by entry, apart: the pass reads them only when they change
+    std::vector<ContactTracker::Party> parties;  // by entry: what a contact keeps of each side
+    std::vector<Shape> shapes;                   // by entry, of boxes only
     std::uint32_t nextId = 1;
     BroadPhase broadPhase;
     std::vector<BroadPhase::Box> boxes;
-    // Beside each box, what a pair test asks first, so that it reads no entry in vain.
+    // Beside each box, what a pair test asks, so that it reads no entry.
     struct Side {
         const SceneObject* object;
         std::uint32_t entry;
         bool trigger;
+        bool sphere;
+        Vector3 center;  // of a sphere, and its radius
+        float radius;
     };
     std::vector<Side> sides;
     std::vector<BroadPhase::Pair> pairs;
@@ -99,7 +120,7 @@ struct Physics::State {
 
     LayerTable& table();
     void findContacts();
-    void addBox(std::uint32_t index);
+    std::size_t addBox(std::uint32_t index, std::size_t count);
     void testPair(std::uint32_t a, std::uint32_t b);
     std::optional<RaycastHit> hitOf(const Entry& entry, const Ray& ray, float maxDistance,
                                     LayerMask mask) const;
@@ -147,9 +168,8 @@ void Physics::add(Collider& collider) {
     collider.entry_ = static_cast<std::uint32_t>(s.entries.size());
     Entry& entry = s.entries.emplace_back();
     entry.collider = &collider;
-    entry.id = collider.contactId_;
-    entry.object = &collider.sceneObject();
-    entry.slot = collider.slot(), entry.generation = collider.generation();
+    s.parties.push_back(
+        {&collider, collider.contactId_, &collider.sceneObject(), collider.slot(), collider.generation()});
     entry.placement = s.placements.watch(collider.transform());
     entry.kind = kindOf(collider);
     copyValues(entry);
@@ -164,6 +184,8 @@ void Physics::remove(Collider& collider) {
     slot = s.entries.back();
     slot.collider->entry_ = collider.entry_;
     s.entries.pop_back();
+    s.parties[collider.entry_] = s.parties.back();
+    s.parties.pop_back();
     s.shapes[collider.entry_] = s.shapes.back();
     s.shapes.pop_back();
     collider.contactId_ = 0;
@@ -182,40 +204,45 @@ void Physics::afterFixedStep() {
 
 void Physics::State::findContacts() {
     contacts.beginPass();
-    boxes.clear();
-    sides.clear();
-    for (std::uint32_t i = 0; i < entries.size(); ++i) addBox(i);
+    boxes.resize(entries.size());
+    sides.resize(entries.size());
+    std::size_t count = 0;
+    for (std::uint32_t i = 0; i < entries.size(); ++i) count = addBox(i, count);
+    boxes.resize(count);
+    sides.resize(count);
     broadPhase.findPairs(boxes, table().meetMasks(), pairs);
     for (const BroadPhase::Pair& pair : pairs) testPair(pair.first, pair.second);
 }
 
-// Mesh colliders are for rays only and never make contacts.
-void Physics::State::addBox(std::uint32_t index) {
+// Writes the entry's box and side at `count` when it can make contacts, and returns the count of
+// those written. Mesh colliders are for rays only and never make contacts.
+std::size_t Physics::State::addBox(std::uint32_t index, std::size_t count) {
     Entry& entry = entries[index];
-    if (entry.kind == Shape::Kind::mesh) return;
+    if (entry.kind == Shape::Kind::mesh) return count;
     const Placements::Placement& at = placements[entry.placement];
     if (!entry.known || entry.version != at.version) {
-        Shape& shape = shapes[index];
-        shape = shapeOf(entry, at);
+        makeVolume(entry, at, shapes[index]);
         entry.known = true;
         entry.version = at.version;
-        entry.usable = shape.isFinite();
-        entry.box = {shape.min.x, shape.min.z, shape.max.x, shape.max.z, 0};
     }
-    if (!entry.usable || !inRange(at.layer)) return;
-    boxes.push_back(entry.box);
-    boxes.back().layer = at.layer;
-    sides.push_back({entry.object, index, entry.trigger});
+    if (!entry.usable || !inRange(at.layer)) return count;
+    boxes[count] = entry.box;
+    boxes[count].layer = at.layer;
+    sides[count] = {
+        parties[index].object, index, entry.trigger, entry.kind == Shape::Kind::sphere, entry.ball,
+        entry.radius};
+    return count + 1;
 }
 
 // Colliders of one object never meet each other, and two solid ones make no trigger contact.
 void Physics::State::testPair(std::uint32_t first, std::uint32_t second) {
     const Side &a = sides[first], &b = sides[second];
     if ((!a.trigger && !b.trigger) || a.object == b.object) return;
-    if (!overlap(shapes[a.entry], shapes[b.entry])) return;
-    const Entry &x = entries[a.entry], &y = entries[b.entry];
-    contacts.found({x.collider, x.id, x.object, x.slot, x.generation},
-                   {y.collider, y.id, y.object, y.slot, y.generation});
+    const bool hit = a.sphere   ? (b.sphere ? spheresOverlap(a.center, a.radius, b.center, b.radius)
+                                            : overlap(a.center, a.radius, shapes[b.entry]))
+                     : b.sphere ? overlap(b.center, b.radius, shapes[a.entry])
+                                : overlap(shapes[a.entry], shapes[b.entry]);
+    if (hit) contacts.found(parties[a.entry], parties[b.entry]);
 }
 
 namespace {

@@ -40,13 +40,17 @@ bool boxesOverlap(const Shape& a, const Shape& b) {
     return true;
 }
 
-bool sphereOverlaps(const Shape& sphere, const Shape& other) {
+bool sphereOverlaps(Vector3 center, float radius, const Shape& other) {
     if (other.kind == Shape::Kind::sphere) {
-        const float reach = sphere.radius + other.radius;
-        return (other.center - sphere.center).sqrMagnitude() < reach * reach;
+        const float reach = radius + other.radius;
+        return (other.center - center).sqrMagnitude() < reach * reach;
     }
-    return (closestPoint(other, sphere.center) - sphere.center).sqrMagnitude() <
-           sphere.radius * sphere.radius;
+    return (closestPoint(other, center) - center).sqrMagnitude() < radius * radius;
+}
+
+bool boundsApart(V aMin, V aMax, const Shape& b) {
+    return aMin.x > b.max.x || b.min.x > aMax.x || aMin.y > b.max.y || b.min.y > aMax.y || aMin.z > b.max.z ||
+           b.min.z > aMax.z;
 }
 
 // The ray in the box's own frame, where the box spans -half to half.
@@ -137,12 +141,26 @@ bool Shape::isFinite() const {
 }
 
 bool overlap(const Shape& a, const Shape& b) {
-    if (a.min.x > b.max.x || b.min.x > a.max.x || a.min.y > b.max.y || b.min.y > a.max.y ||
-        a.min.z > b.max.z || b.min.z > a.max.z)
-        return false;
-    if (a.kind == Shape::Kind::sphere) return sphereOverlaps(a, b);
-    if (b.kind == Shape::Kind::sphere) return sphereOverlaps(b, a);
+    if (boundsApart(a.min, a.max, b)) return false;
+    if (a.kind == Shape::Kind::sphere) return sphereOverlaps(a.center, a.radius, b);
+    if (b.kind == Shape::Kind::sphere) return sphereOverlaps(b.center, b.radius, a);
     return boxesOverlap(a, b);
+}
+
+// The bounds as `Shape::sphere` makes them, so that the answer is the same to the bit.
+bool overlap(Vector3 center, float radius, const Shape& other) {
+    const V r{radius, radius, radius};
+    return !boundsApart(center - r, center + r, other) && sphereOverlaps(center, radius, other);
+}
+
+bool spheresOverlap(Vector3 a, float radiusA, Vector3 b, float radiusB) {
+    const V ra{radiusA, radiusA, radiusA}, rb{radiusB, radiusB, radiusB};
+    const V aMin = a - ra, aMax = a + ra, bMin = b - rb, bMax = b + rb;
+    if (aMin.x > bMax.x || bMin.x > aMax.x || aMin.y > bMax.y || bMin.y > aMax.y || aMin.z > bMax.z ||
+        bMin.z > aMax.z)
+        return false;
+    const float reach = radiusA + radiusB;
+    return (b - a).sqrMagnitude() < reach * reach;
 }
 
 Vector3 closestPoint(const Shape& shape, Vector3 point) {

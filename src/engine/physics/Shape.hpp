@@ -39,6 +39,10 @@ struct ShapeHit {
 
 /// Whether two spheres or boxes overlap (touching is not overlapping).
 bool overlap(const Shape& a, const Shape& b);
+/// The same for a sphere given by its world centre and radius, as `Shape::sphere` would make it.
+bool overlap(Vector3 center, float radius, const Shape& other);
+/// Whether two spheres overlap, as `overlap` finds for the shapes they make.
+bool spheresOverlap(Vector3 a, float radiusA, Vector3 b, float radiusB);
 /// The nearest point of a sphere or box to `point`; the point itself when inside.
 Vector3 closestPoint(const Shape& shape, Vector3 point);
 /// The first crossing of the surface of a sphere or box within `maxDistance`. A ray that starts
