@@ -239,6 +239,32 @@ TEST_F(PlaybookContent, DailyQuestsKeepToOneThemeAndDrawNothingThatEarlierPlaysC
     EXPECT_EQ(daily, 3) << "a daily quest for each theme";
 }
 
+// Enemies that hold the screen's places hop from place to place for as long as they live, and leave
+// only when told to: a mission that can bring them ends by sending every enemy away, or they stay
+// into the next mission, and the next, until the field is full of them.
+TEST_F(PlaybookContent, AMissionThatBringsHoldersSendsEveryoneAwayAtItsEnd) {
+    const Playbook& book = *playlist->thePlaybook;
+    int holding = 0;
+    for (const auto* list :
+         {&book.missionHolders, &book.animalMissions, &book.foodMissions, &book.robotMissions})
+        for (const auto& holder : *list) {
+            const MissionDefinition& mission = holder->content;
+            bool holds = false;
+            const WaveList* last = nullptr;
+            for (const WaveList& slot : mission.waveGroups) {
+                if (slot.listType == MissionWaveType::command) continue;
+                last = &slot;
+                for (const WaveDefinition* wave : wavesOf(slot))
+                    holds = holds || wave->formationMovement == WaveFormationMovementType::zoneJumper;
+            }
+            if (!holds) continue;
+            ++holding;
+            ASSERT_NE(last, nullptr);
+            EXPECT_TRUE(last->forceExit) << mission.name << " leaves its holders in the field";
+        }
+    EXPECT_GE(holding, 5) << "the heavies and the gunners hold places";
+}
+
 // Every shape, formation, mover, end trigger and way of choosing appears somewhere in the playbook.
 TEST_F(PlaybookContent, EveryKindOfWaveAndSlotIsPlayedSomewhere) {
     std::set<int> shapes, formations, movers, triggers, slots, steps, picks, spawnTypes;
