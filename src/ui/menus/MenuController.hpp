@@ -307,7 +307,6 @@ private:
     static void describePause(engine::Type<MenuController>& type);
     static void describeNotices(engine::Type<MenuController>& type);
 
-    void fitReferenceWidth();
     PanelMover* findPanel(std::string_view panelName) const;
     bool isShowing(std::string_view panelName) const;
     void observeContinueChoices(bool dailyMission);
