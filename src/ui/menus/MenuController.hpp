@@ -81,6 +81,7 @@ public:
     bool dazModeShowHighScore = false;
     bool dazModeShowGoodScore = false;
     bool freeGiftHasBeenActivated = false;
+    bool freeGiftOpenedFromHangar = false;  // the gift's way back leads to the hangar, not game over
     bool visitedOptionsFromFitout = false;
     bool suppressMoveOut = false;
     bool nextNormalPilotUnlockMustBeUnique = false;
