@@ -192,12 +192,9 @@ public:
         std::optional<Image> image = decodeImage(bytes);
         if (!image)
             throw ContentError({fileName(world.content(), path, ""), 0, 0}, "not a PNG or JPEG picture");
-        // The file is small beside its pixels, which are decoded here for the size and to check the
-        // file, and again when they are read or go to the GPU: many pictures are never shown.
-        auto texture = std::make_unique<Texture>(
+        // The file is small beside its pixels, which go once they are on the GPU.
+        return std::make_unique<Texture>(
             std::move(*image), [encoded = bytes] { return decodeImage(encoded).value_or(Image()); });
-        texture->letGo();
-        return texture;
     }
 };
 }  // namespace

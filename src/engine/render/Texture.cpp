@@ -67,10 +67,6 @@ Image& Texture::pixels() {
     return image_;
 }
 
-void Texture::letGo() const {
-    if (decode_) image_ = Image();
-}
-
 const Image& Texture::image() const {
     if (!holdsPixels()) {
         image_ = decode_();
@@ -106,7 +102,7 @@ const gles::Texture* Texture::gpuTexture() const {
         gpu_ = std::make_unique<gles::Texture>(width, height, upright.rgba, smooth, repeat);
     gpu_->setFilter(smooth, repeat);
     stale_ = false;
-    letGo();
+    if (decode_) image_ = Image();
     return gpu_.get();
 }
 

@@ -49,8 +49,6 @@ public:
     const Image& image() const;
     /// Whether the pixels are in memory now.
     bool holdsPixels() const { return !decode_ || image_.width > 0; }
-    /// Frees the pixels if they can be decoded again; they come back when read or uploaded.
-    void letGo() const;
     /// Replaces the picture, which is then kept; the GPU copy follows on its next use.
     void setImage(Image image);
     /// The pixels to change in place, kept from now on; `changed` then brings the GPU copy up to date.

@@ -38,13 +38,10 @@ TEST_F(RenderLoadersTest, AModelCanLayAPictureFlatAndAMaterialCanTileIt) {
     EXPECT_TRUE(dynamic_cast<Texture&>(*content().asset<Material>("tiles").mainTexture).repeat);
 }
 
-// Models and pictures are made at load for their size and to check them, then hold nothing until
-// they are read or drawn: most of them are never shown in a session.
-TEST_F(RenderLoadersTest, ModelsAndPicturesHoldTheirListsAndPixelsOnlyWhenRead) {
+// Models are baked at load for their bounds and size, then hold no lists until they are read or
+// drawn: most of them are never shown in a session.
+TEST_F(RenderLoadersTest, ModelsHoldTheirListsOnlyWhenRead) {
     write("crate.model.jsonc", R"({ "parts": [{ "shape": "box", "size": [2, 1, 1] }] })");
-    Image dots(3, 2);
-    dots.rgba[4 * 4 + 1] = 200;  // one green pixel, second row
-    write("dots.png", encodePng(dots));
     const Mesh& crate = content().asset<Mesh>("crate");
     EXPECT_FALSE(crate.holdsLists());
     EXPECT_EQ(crate.bounds().size().x, 2);
@@ -52,13 +49,6 @@ TEST_F(RenderLoadersTest, ModelsAndPicturesHoldTheirListsAndPixelsOnlyWhenRead) 
     EXPECT_EQ(crate.triangles().size(), 36u);
     EXPECT_FALSE(crate.vertices().empty());
     EXPECT_TRUE(crate.holdsLists());
-
-    const auto& picture = content().asset<Texture>("dots");
-    EXPECT_FALSE(picture.holdsPixels());
-    EXPECT_EQ(picture.width(), 3);
-    EXPECT_EQ(picture.height(), 2);
-    EXPECT_EQ(picture.image().rgba, dots.rgba);
-    EXPECT_TRUE(picture.holdsPixels());
 }
 
 }  // namespace
