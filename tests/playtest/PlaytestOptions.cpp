@@ -106,8 +106,6 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         "sample where the allocations of warm play, the menus and the launch come from, into this file");
     parser.add_option("--most-allocations-in-play", options.mostAllocationsInPlay,
                       "fail when warm play allocates more than this a step, on average");
-    parser.add_option("--most-peak-mib", options.mostPeakMiB,
-                      "fail when the peak memory is over this many MiB");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::Success&) {

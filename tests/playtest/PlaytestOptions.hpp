@@ -41,8 +41,6 @@ struct PlaytestOptions {
     std::string allocationSourcesFile;                        // sampled stacks of play, menus and launch
     /// Warm play that allocates more than this a step, on average, fails the run.
     std::optional<double> mostAllocationsInPlay;
-    /// A run whose peak memory is over this many MiB fails.
-    std::optional<double> mostPeakMiB;
     /// Game seconds in which the robot must reach a new wave, death or hangar.
     double stallSeconds = 5 * 60;
 

@@ -128,9 +128,6 @@ public:
         auto mesh = std::make_unique<Mesh>();
         build(*mesh);
         mesh->setRebuild(std::move(build));
-        // Baked here for its bounds and size; its lists come back when they are read or uploaded,
-        // and many models are never drawn in a session.
-        mesh->letGo();
         return mesh;
     }
 };

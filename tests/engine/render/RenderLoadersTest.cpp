@@ -38,18 +38,5 @@ TEST_F(RenderLoadersTest, AModelCanLayAPictureFlatAndAMaterialCanTileIt) {
     EXPECT_TRUE(dynamic_cast<Texture&>(*content().asset<Material>("tiles").mainTexture).repeat);
 }
 
-// Models are baked at load for their bounds and size, then hold no lists until they are read or
-// drawn: most of them are never shown in a session.
-TEST_F(RenderLoadersTest, ModelsHoldTheirListsOnlyWhenRead) {
-    write("crate.model.jsonc", R"({ "parts": [{ "shape": "box", "size": [2, 1, 1] }] })");
-    const Mesh& crate = content().asset<Mesh>("crate");
-    EXPECT_FALSE(crate.holdsLists());
-    EXPECT_EQ(crate.bounds().size().x, 2);
-    EXPECT_EQ(crate.indexCount(), 36u);
-    EXPECT_EQ(crate.triangles().size(), 36u);
-    EXPECT_FALSE(crate.vertices().empty());
-    EXPECT_TRUE(crate.holdsLists());
-}
-
 }  // namespace
 }  // namespace engine::contenttest

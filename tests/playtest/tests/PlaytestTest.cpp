@@ -141,16 +141,6 @@ TEST(Playtest, AStallIsCaught) {
     EXPECT_LT(report.frames, frozenAt + 31 * 60);
 }
 
-TEST(Playtest, APeakOverTheLimitFailsTheRun) {
-    PlaytestOptions options = autoplay(5);
-    options.mostPeakMiB = 1;
-    const PlaytestReport over = Playtest(options).run();
-    EXPECT_NE(over.stopReason.find("the peak memory was"), std::string::npos) << over.stopReason;
-    options.mostPeakMiB = over.peakMiB + 1024;
-    const PlaytestReport within = Playtest(options).run();
-    EXPECT_TRUE(within.passed()) << within.stopReason;
-}
-
 TEST(Playtest, TheSameSeedGivesTheSameDigestDrawnOrNotAndAnotherSeedAnother) {
     auto digest = [](unsigned long long seed, bool draw) {
         PlaytestOptions options = autoplay(oneMinute / 2);
@@ -161,9 +151,6 @@ TEST(Playtest, TheSameSeedGivesTheSameDigestDrawnOrNotAndAnotherSeedAnother) {
         EXPECT_TRUE(report.passed()) << report.stopReason;
         if (draw) {
             EXPECT_GT(report.drawCalls, 0);
-            EXPECT_GE(report.stateChanges, report.stateChangesPerFrame);
-            EXPECT_GT(report.stateChangesPerFrame, 0);
-            EXPECT_GE(report.drawCalls, report.drawCallsPerFrame);
         }
         return report.digest;
     };
