@@ -140,6 +140,7 @@ void MenuController::swapTopScoreForScore() {
 void MenuController::showFreeGift() {
     post("SpecialPanelsOverlayShouldHideNotification");
     freeGiftHasBeenActivated = false;
+    freeGiftOpenedInHangar = isShowing("FitoutMiddleButtons");
     if (FreeGiftDisplay* gift = FreeGiftDisplay::instance()) gift->showWithMenuButtons();
     moveLogoOut();
     moveOutAllPanels();
@@ -175,9 +176,14 @@ void MenuController::showFreeTicketMoneyBanner(int amount) {
     showPanelWithName("FreeTicketMoney", 0.1f);
 }
 
+// The gift screen goes back where it was opened: the game-over screen, or the hangar, which has no
+// run over to show.
 void MenuController::backFromFreeGift() {
     if (FreeGiftDisplay* gift = FreeGiftDisplay::instance()) gift->hide();
-    showOffersFromFreeGift();
+    if (!freeGiftOpenedInHangar) return showOffersFromFreeGift();
+    freeGiftOpenedInHangar = false;
+    runFitOut();
+    if (auto* logo = world().findObjectOfType<LogoMover>()) logo->moveInAtTop();
 }
 
 void MenuController::continueFromFreeGift() {
