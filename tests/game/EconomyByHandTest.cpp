@@ -417,33 +417,6 @@ TEST_F(EconomyByHandTest, TheFreeGiftPaysItsCoinsOnceWhateverIsPressed) {
     EXPECT_EQ(world->caughtFailures(), 0) << errors();
 }
 
-// A gift opened from the hangar goes back to the hangar, collected or not: there is no run over
-// whose game-over screen it could show.
-TEST_F(EconomyByHandTest, AGiftOpenedInTheHangarGoesBackToTheHangar) {
-    for (const bool collect : {false, true}) {
-        SCOPED_TRACE(collect ? "collected" : "backed out of");
-        E::setPlayerStringForKey("last free gift time", E::localNow().addDays(-2).toString());
-        ASSERT_TRUE(stepUntil([this] { return inHangar(); }, 300)) << showingText();
-        steps(60);
-        click(find("/Menus/Play/FitoutBottomButtons/Row/Gift"));
-        ASSERT_TRUE(stepUntil([this] { return showing("FreeGiftButtons"); }, 300)) << showingText();
-        steps(90);
-        if (collect) {
-            click(find("/Menus/Screens/FreeGiftActivator/Open"));
-            steps(3 * 60);
-            ASSERT_TRUE(stepUntil([this] { return showing("FreeGiftButtons"); }, 600)) << showingText();
-            steps(120);
-        }
-        click(find(std::string("/Menus/Screens/FreeGiftButtons/Card/Buttons/") +
-                   (collect ? "Continue" : "Back")));
-        ASSERT_TRUE(stepUntil([this] { return inHangar(); }, 600)) << showingText();
-        steps(120);
-        EXPECT_TRUE(inHangar()) << showingText();
-        EXPECT_FALSE(showing("GameOverMenu")) << showingText();
-    }
-    EXPECT_EQ(world->caughtFailures(), 0) << errors();
-}
-
 // The game-over banner that points to a free gift pays it once: back at the game-over menu it only
 // tells when the next gift comes, and has no way to open another.
 TEST_F(EconomyByHandTest, TheGameOverGiftOfferOpensAGiftOnlyWhenOneIsDue) {

@@ -36,6 +36,9 @@ struct RenderStatistics {
     int instances = 0;
     int triangles = 0;
     int culled = 0;
+    /// Changes of what the next draw uses: the program, the texture, blending, depth, culling,
+    /// the clip, the target and its viewport.
+    int stateChanges = 0;
 };
 
 /// Draws the scene in the draw phase: every enabled camera in order of depth, into the screen or
@@ -60,7 +63,9 @@ public:
     void captureScreenshot(std::function<void(Image)> done, int multiplier = 1);
     /// Whether the last frame was drawn and waits to be shown.
     bool hasFrameToPresent() const { return frameReady_; }
-    void framePresented() { frameReady_ = false; }
+    /// After the window has shown the frame: waits for the GPU to finish the one before it, so
+    /// that the driver never holds more than one frame besides the one being drawn.
+    void framePresented();
 
     ShadowSettings shadows;
     const RenderStatistics& statistics() const { return last_; }

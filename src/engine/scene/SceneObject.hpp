@@ -80,7 +80,9 @@ private:
     friend class Component;
     friend class Transform;
     friend class detail::ObjectRegistry;
-    explicit SceneObject(std::string name);
+    explicit SceneObject(std::string_view name);
+    struct CopyTag {};
+    SceneObject(const SceneObject& original, CopyTag);  // a copy's: the original's name, nothing else
     void nameDidChange(std::string_view previous) override;
     void attach(std::unique_ptr<Component> component, const TypeInfo& type);
     void countTriggerHandlers();
@@ -100,7 +102,7 @@ private:
     bool dying_ = false;    // its destruction has begun
     bool indexed_ = false;  // in the world's indexes of names and tags
     Transform transform_{*this};
-    std::vector<Component*> components_;  // owned: freed with the object, or when destroyed alone
+    detail::ObjectList<Component*> components_;  // owned: freed with the object, or when destroyed alone
     // Positions in the world's indexes, for removal in constant time.
     std::uint32_t registryIndex_ = 0;
     std::uint32_t nameIndex_ = 0;

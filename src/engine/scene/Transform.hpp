@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/ObjectMemory.hpp"
 #include "engine/values/Matrix4x4.hpp"
 #include "engine/values/Quaternion.hpp"
 #include "engine/values/Vector3.hpp"
@@ -84,7 +85,7 @@ private:
     void takeWorldPose(Vector3 position, Quaternion rotation, Vector3 scale, const Transform* parent);
     SceneObject* owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    detail::ObjectList<Transform*> children_;
     Vector3 localPosition_{};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};

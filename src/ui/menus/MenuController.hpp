@@ -81,7 +81,7 @@ public:
     bool dazModeShowHighScore = false;
     bool dazModeShowGoodScore = false;
     bool freeGiftHasBeenActivated = false;
-    bool freeGiftOpenedInHangar = false;  // its screen goes back there, not to a game over
+    bool freeGiftOpenedFromHangar = false;  // the gift's way back leads to the hangar, not game over
     bool visitedOptionsFromFitout = false;
     bool suppressMoveOut = false;
     bool nextNormalPilotUnlockMustBeUnique = false;

@@ -205,6 +205,28 @@ TEST_F(PixelTest, EqualMeshesAreDrawnTogetherAndHiddenOnesAreCulled) {
     EXPECT_EQ(renderer().statistics().culled, 1);
 }
 
+TEST_F(PixelTest, StateChangesCountWhatTheNextDrawUsesAnew) {
+    looking(Color::black());
+    for (int i = 0; i < 4; ++i)
+        cube({static_cast<float>(i) - 2, 0, 0}, Color::red(), 0.5f).setMaterial(&flat_);
+    drawFrame();  // the first frame also sets what the context starts without
+    drawFrame();
+    const int oneBatch = renderer().statistics().stateChanges;
+    EXPECT_GT(oneBatch, 0) << "the frame binds its target and sets its program";
+    drawFrame();
+    EXPECT_EQ(renderer().statistics().stateChanges, oneBatch) << "the same frame again";
+    Material glass;
+    glass.shader = ShaderKind::unlit;
+    glass.blend = BlendMode::transparent;
+    for (int i = 0; i < 3; ++i)
+        cube({static_cast<float>(i) - 1, 1, 0}, Color::blue(), 0.5f).setMaterial(&glass);
+    drawFrame();
+    drawFrame();
+    // Blending on and depth writes off, once for the three: not a change a draw.
+    EXPECT_GE(renderer().statistics().stateChanges, oneBatch + 2);
+    EXPECT_LE(renderer().statistics().stateChanges, oneBatch + 4);
+}
+
 TEST_F(PixelTest, CapturesAreTakenAtAMultipleOfTheScreen) {
     looking(Color::blue());
     const Image double_ = drawFrame(2);
