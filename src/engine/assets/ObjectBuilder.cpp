@@ -120,7 +120,7 @@ void ObjectBuilder::resolveReference(const Node& node, std::string_view wanted,
         error(node, R"(expected a reference: "Child/Path", "/Root/Path", "@resource/path" or null)");
         return;
     }
-    pending_.push_back({node, std::string(wanted), std::move(assign), holder_});
+    pending_.push_back({node, wanted, std::move(assign), holder_});
 }
 
 void ObjectBuilder::resolveReferences() {

@@ -174,9 +174,12 @@ NameTable::Entry* NameTable::take(std::string_view text) {
 }
 
 void NameTable::release(Entry* entry) noexcept {
-    if (!entry || --entry->bearers != 0) return;
+    if (!entry) return;
+    --entry->bearers;
+    if (entry->bearers != 0) return;
     Names& table = names();
-    if (++table.unborne > unborneKept && table.unborne * 2 > table.entries.size()) sweep(table);
+    ++table.unborne;
+    if (table.unborne > unborneKept && table.unborne * 2 > table.entries.size()) sweep(table);
 }
 
 std::size_t NameTable::size() { return names().entries.size(); }

@@ -31,8 +31,13 @@ struct ObjectMemoryAllocator {
     ObjectMemoryAllocator() = default;
     template <class U>
     ObjectMemoryAllocator(const ObjectMemoryAllocator<U>&) noexcept {}
-    T* allocate(std::size_t count) { return static_cast<T*>(takeObjectMemory(count * sizeof(T))); }
-    void deallocate(T* block, std::size_t count) noexcept { giveObjectMemory(block, count * sizeof(T)); }
+    // T is often a pointer (a list of components or children): its size is the one meant.
+    T* allocate(std::size_t count) {
+        return static_cast<T*>(takeObjectMemory(count * sizeof(T)));  // NOLINT(bugprone-sizeof-expression)
+    }
+    void deallocate(T* block, std::size_t count) noexcept {
+        giveObjectMemory(static_cast<void*>(block), count * sizeof(T));  // NOLINT(bugprone-sizeof-expression)
+    }
     friend bool operator==(const ObjectMemoryAllocator&, const ObjectMemoryAllocator&) { return true; }
 };
 template <class T>

@@ -4,7 +4,8 @@
 #include <utility>
 #include <vector>
 
-struct __GLsync;
+// The GL headers' own name for a fence, declared here so that this header needs none of them.
+struct __GLsync;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine::gles {
 
