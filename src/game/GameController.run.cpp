@@ -174,7 +174,10 @@ void GameController::hideTutorialInputIntro() {
     startTutorialPlaylist();
 }
 
+// The tutorial is in play before its first touch, so that touch posts nothing and its common part
+// never runs; its flight, which goes on into the first run, takes the run-start loadout here.
 void GameController::startTutorialPlaylist() {
+    nextFrame([this] { resetUpgrades(); });
     menu("showGameHUD", engine::Value(false));
     showPanelWithName("PauseButtonPanel", 1);
     startPlaylistTutorial();

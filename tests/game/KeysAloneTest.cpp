@@ -118,7 +118,7 @@ TEST_F(KeysAloneTest, TheWholeGameIsPlayedByTheKeysAloneAndByThePadAlone) {
             steps(90);
             EXPECT_NE(showing(), hangar) << "a screen of its own";
             audit(path);
-            if (showing("GameOverMenu")) {  // the gift ends on the game-over menu, whose way on is play
+            if (showing("GameOverMenu")) {  // a screen that ends on the game-over menu goes on by play
                 ASSERT_TRUE(press(hands, find("/Menus/Screens/GameOverMenu/Card/Buttons/Restart"))) << walked;
                 stepUntil([this] { return inHangar(); }, 400);
                 steps(60);

@@ -17,7 +17,7 @@ namespace {
 /// The hangar of the shipped game, from a player's hands.
 class ScreenWalkTest : public ShippedGame {
 protected:
-    // Back, as often as it takes; the gifts end on the game-over menu, whose way on is its play
+    // Back, as often as it takes; a screen that ends on the game-over menu goes on by its play
     // button, which passes through the hangar.
     void leaveForTheHangar(Hands hands, const std::set<std::string>& hangar) {
         for (int tries = 0; tries < 4 && showing() != hangar; ++tries) {

@@ -189,7 +189,10 @@ public:
                     visit.step(std::stoi(step.substr(5)));
                 else if (step.starts_with("score "))
                     zorbly::EconomyController::setCurrentScore(std::stoi(step.substr(6)));
-                else if (step == "played trophies")
+                else if (step.starts_with("best ")) {
+                    zorbly::EconomyController::setCurrentScore(std::stoi(step.substr(5)));
+                    zorbly::EconomyController::syncTopScore();
+                } else if (step == "played trophies")
                     playTrophies();
                 else if (step == "untouchable" || step == "touchable")
                     visit.world->findObjectOfType<zorbly::PlayerController>()->godMode =

@@ -52,10 +52,12 @@ LayoutExceptions LayoutExceptions::read(const engine::Node& list) {
     for (const engine::Node& entry : list.items()) {
         if (!entry.isObject()) throw std::runtime_error(entry.place().text() + ": an exception is an object");
         for (const auto& [key, value] : entry.members())
-            if (key != "kind" && key != "panel" && key != "path" && key != "with" && key != "reason")
+            if (key != "kind" && key != "panel" && key != "path" && key != "with" && key != "screen" &&
+                key != "reason")
                 throw std::runtime_error(value.place().text() + ": an exception has no \"" + key + "\"");
         Exception exception{member(entry, "kind"), member(entry, "panel"),  member(entry, "path"),
-                            member(entry, "with"), member(entry, "reason"), entry.place().text()};
+                            member(entry, "with"), member(entry, "screen"), member(entry, "reason"),
+                            entry.place().text()};
         if (exception.kind.empty() || exception.reason.empty())
             throw std::runtime_error(exception.place + ": an exception names its kind and gives its reason");
         if (exception.panel.empty() && exception.path.empty())
@@ -69,7 +71,8 @@ bool LayoutExceptions::excuses(const LayoutFault& fault) {
     for (Exception& exception : exceptions_) {
         if (exception.kind != fault.kind || (!exception.panel.empty() && exception.panel != fault.panel) ||
             !under(fault.path, exception.path) ||
-            (!exception.with.empty() && fault.message.find(exception.with) == std::string::npos))
+            (!exception.with.empty() && fault.message.find(exception.with) == std::string::npos) ||
+            (!exception.screen.empty() && fault.screen.find(exception.screen) == std::string::npos))
             continue;
         exception.used = true;
         return true;

@@ -78,10 +78,12 @@ const std::vector<ScreenCheck>& screenChecks();
 inline constexpr const char* layoutExceptionsPath = "ui/layout-exceptions";
 
 /// The faults that are meant: each names its kind, optionally its panel, the element's path (or
-/// a path it lies under) and the other element of a pair, and says why it is no fault.
+/// a path it lies under), the other element of a pair and a part of the screen's name ("opened
+/// at": only once the window was resized), and says why it is no fault.
 class LayoutExceptions {
 public:
-    /// Reads the list, a JSON array of {kind, panel, path, with, reason}; throws on a fault in it.
+    /// Reads the list, a JSON array of {kind, panel, path, with, screen, reason}; throws on a fault
+    /// in it.
     static LayoutExceptions read(const engine::Node& list);
 
     /// Whether the fault is meant; marks the exception that says so as used.
@@ -91,7 +93,7 @@ public:
 
 private:
     struct Exception {
-        std::string kind, panel, path, with, reason, place;
+        std::string kind, panel, path, with, screen, reason, place;
         bool used = false;
     };
     std::vector<Exception> exceptions_;

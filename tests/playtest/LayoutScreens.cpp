@@ -46,6 +46,8 @@ const std::vector<WalkedScreen>& walkedScreens() {
         {"golden-ticket shop", {"press /Menus/Screens/TicketsPanel/Shop"}},
         {"continue offer", death},
         {"game over", {"press /Menus/Screens/ContinueBannerThermometer/Banner/NoThanks", "wait 300"}, true},
+        // Back from a run worth a best score, the hangar shows it.
+        {"hangar after a run", {"best 380", "/GameController:GameController.showFitOutScreen"}},
     };
     return screens;
 }

@@ -6,6 +6,8 @@
 #include "LayoutFaults.hpp"
 #include "NavigationCheck.hpp"
 #include "engine/platform/Screen.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -14,6 +16,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Selectable.hpp"
+#include "game/boot/LogoMover.hpp"
 #include "input/TouchEventCollector.hpp"
 #include "ui/labels/ScoreLabels.hpp"
 #include "ui/panels/BannerSlot.hpp"
@@ -449,12 +452,59 @@ void checkOverPlane(const LaidOutScreen& screen, FaultList& faults) {
     }
 }
 
+/// Where the title emblem stands on the screen while it waits at the top, in pixels from the
+/// bottom left: its model's box as its own camera draws it. None while it is elsewhere or away.
+std::optional<engine::Rect> logoAtTop(const engine::World& world) {
+    const auto* logo = world.findObjectOfType<zorbly::LogoMover>();
+    if (!logo || !logo->isAtTop || !logo->geometry || !logo->myCamera ||
+        !logo->geometry->isActiveInHierarchy() || !logo->myCamera->enabled())
+        return std::nullopt;
+    const auto* model = logo->geometry->getComponent<engine::MeshRenderer>();
+    if (!model) return std::nullopt;
+    const engine::Bounds box = model->bounds();
+    float xMin = 1e30f, xMax = -1e30f, yMin = 1e30f, yMax = -1e30f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vector3 point =
+            box.center + engine::Vector3{corner & 1 ? box.extents.x : -box.extents.x,
+                                         corner & 2 ? box.extents.y : -box.extents.y,
+                                         corner & 4 ? box.extents.z : -box.extents.z};
+        const engine::Vector3 shown = logo->myCamera->worldToScreenPoint(point);
+        xMin = std::min(xMin, shown.x), xMax = std::max(xMax, shown.x);
+        yMin = std::min(yMin, shown.y), yMax = std::max(yMax, shown.y);
+    }
+    return engine::Rect::minMaxRect(xMin, yMin, xMax, yMax);
+}
+
+/// A text of a whole screen drawn over the title emblem where it waits at the top of the hangar:
+/// the two muddle each other. A backdrop over the emblem hides it, and then nothing is muddled.
+void checkOverLogo(const LaidOutScreen& screen, FaultList& faults) {
+    if (!screen.whole) return;
+    const std::optional<engine::Rect> logo = logoAtTop(screen.world);
+    if (!logo) return;
+    const engine::Rect area = safeArea();
+    for (const engine::ui::Graphic* graphic : shownOf<engine::ui::Graphic>(screen)) {
+        const engine::Rect rect = screenRect(graphic->rectTransform());
+        if (graphic->color.a > 0.01f && rect.width * rect.height > backdropShare * area.width * area.height)
+            return;
+    }
+    for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen)) {
+        if (blank(label->text)) continue;
+        const engine::Rect ink = inkRect(*label);
+        const float across = std::min(ink.xMax(), logo->xMax()) - std::max(ink.xMin(), logo->xMin());
+        const float up = std::min(ink.yMax(), logo->yMax()) - std::max(ink.yMin(), logo->yMin());
+        if (across > overlapSlack && up > overlapSlack)
+            faults.add(label->sceneObject(), "over-logo",
+                       quoted(label->text) + " at " + describe(ink) + " is drawn over the title emblem at " +
+                           describe(*logo));
+    }
+}
+
 /// The keys and the pad on a whole screen: every control reached from where they start, each arrow
 /// to the nearest control that way, the focus shown on each, and back leaving the screen. The
 /// hangar is the one screen back does not leave: there it leaves the game.
 void checkNavigation(const LaidOutScreen& screen, FaultList& faults) {
     if (!screen.whole) return;
-    const NavigationAuditOptions options{.backMayStay = screen.screen == "hangar"};
+    const NavigationAuditOptions options{.backMayStay = screen.screen.starts_with("hangar")};
     for (const NavigationFault& fault : auditNavigation(options))
         if (fault.object) faults.add(*fault.object, "navigation", fault.message);
 }
@@ -473,6 +523,7 @@ const std::vector<ScreenCheck>& screenChecks() {
         {"covered", checkCovered},
         {"navigation", checkNavigation},
         {"over-plane", checkOverPlane},
+        {"over-logo", checkOverLogo},
     };
     return checks;
 }

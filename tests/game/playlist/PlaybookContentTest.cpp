@@ -11,6 +11,7 @@
 #include "engine/assets/Content.hpp"
 #include "engine/render/RenderLoaders.hpp"
 #include "game/deterministic/DeterministicController.hpp"
+#include "game/playlist/DifficultyController.hpp"
 #include "game/playlist/Playbook.hpp"
 #include "game/playlist/PlaylistController.hpp"
 #include "game/playlist/QuestDefinition.hpp"
@@ -27,9 +28,12 @@ protected:
     PlaybookContent() {
         engine::addRenderLoaders(world().content());  // the robot's fingertip is a picture
         world().createObject("Streams").addComponent<DeterministicController>();
+        difficulty = &world().createObject("Difficulty").addComponent<DifficultyController>();
         auto& configuration = world().createObject("Configuration").addComponent<ConfigurationController>();
-        SharedCommands::setContentCommands(
-            [](CommandDispatch& dispatch) { LootDropTableController::registerCommands(dispatch); });
+        SharedCommands::setContentCommands([](CommandDispatch& dispatch) {
+            LootDropTableController::registerCommands(dispatch);
+            DifficultyController::registerCommands(dispatch);
+        });
         SharedCommands::registerSharedCommands();
         configuration.localConfigFile =
             engine::Ref<engine::TextAsset>(const_cast<engine::TextAsset*>(&world().content().text("config")));
@@ -123,6 +127,7 @@ protected:
     }
 
     PlaylistController* playlist = nullptr;
+    DifficultyController* difficulty = nullptr;
 };
 
 // The first quest of a run names the next, and so on, to one that goes on for ever; each pass of
@@ -148,6 +153,37 @@ TEST_F(PlaybookContent, TheRunsQuestsChainToOneThatGoesOnForEver) {
     EXPECT_EQ(name, chain.back()) << "the last quest goes on with itself";
     EXPECT_EQ(chain.back(), playlist->mainQuest->name());
     EXPECT_GE(chain.size(), 5u);
+}
+
+// A run's quest counter starts at its level's start quest, and the first quest opens by it: a
+// level that starts further on does not open with the warm-ups of a level that starts at the first.
+TEST_F(PlaybookContent, EachLevelOpensWithTheMissionsOfItsStartQuest) {
+    const std::string first = LootDropTableController::instance().dropLoot("main_quest_table");
+    QuestDefinition* opening = quest(first);
+    ASSERT_NE(opening, nullptr) << first;
+    auto openingTags = [&](const char* level) {
+        const DifficultySettings* settings = difficulty->getDifficultySettings(level);
+        EXPECT_NE(settings, nullptr) << level;
+        playlist->questCount = settings ? settings->startQuest : 1;
+        std::set<std::string> tags;
+        for (MissionList& step : opening->missionLists) {
+            if (step.isCommand) continue;
+            for (int draw = 0; draw < 20; ++draw) {
+                opening->currentTheme = static_cast<QuestTheme>(draw % 3);
+                MissionDefinition* mission = step.chooseMission(*playlist, *opening, true);
+                EXPECT_NE(mission, nullptr) << level;
+                if (mission) tags.insert(mission->name.substr(0, mission->name.find('_')));
+            }
+        }
+        return tags;
+    };
+    using Tags = std::set<std::string>;
+    for (const char* level : {"easy", "medium", "hard"})
+        EXPECT_EQ(openingTags(level), Tags{"warmup"}) << level;
+    ASSERT_GT(difficulty->getDifficultySettings("extreme")->startQuest, 1);
+    const Tags extreme = openingTags("extreme");
+    EXPECT_FALSE(extreme.empty());
+    EXPECT_FALSE(extreme.contains("warmup")) << "extreme opens with the warm-ups of the levels below";
 }
 
 TEST_F(PlaybookContent, TheTutorialShowsItsFourBannersAndEndsItself) {
@@ -201,6 +237,32 @@ TEST_F(PlaybookContent, DailyQuestsKeepToOneThemeAndDrawNothingThatEarlierPlaysC
         }
     }
     EXPECT_EQ(daily, 3) << "a daily quest for each theme";
+}
+
+// Enemies that hold the screen's places hop from place to place for as long as they live, and leave
+// only when told to: a mission that can bring them ends by sending every enemy away, or they stay
+// into the next mission, and the next, until the field is full of them.
+TEST_F(PlaybookContent, AMissionThatBringsHoldersSendsEveryoneAwayAtItsEnd) {
+    const Playbook& book = *playlist->thePlaybook;
+    int holding = 0;
+    for (const auto* list :
+         {&book.missionHolders, &book.animalMissions, &book.foodMissions, &book.robotMissions})
+        for (const auto& holder : *list) {
+            const MissionDefinition& mission = holder->content;
+            bool holds = false;
+            const WaveList* last = nullptr;
+            for (const WaveList& slot : mission.waveGroups) {
+                if (slot.listType == MissionWaveType::command) continue;
+                last = &slot;
+                for (const WaveDefinition* wave : wavesOf(slot))
+                    holds = holds || wave->formationMovement == WaveFormationMovementType::zoneJumper;
+            }
+            if (!holds) continue;
+            ++holding;
+            ASSERT_NE(last, nullptr);
+            EXPECT_TRUE(last->forceExit) << mission.name << " leaves its holders in the field";
+        }
+    EXPECT_GE(holding, 5) << "the heavies and the gunners hold places";
 }
 
 // Every shape, formation, mover, end trigger and way of choosing appears somewhere in the playbook.

@@ -250,7 +250,8 @@ TEST(LayoutExceptionsTest, AnExceptionExcusesItsFaultsOnlyAndOneThatExcusesNothi
     const auto file = std::make_shared<const std::string>("exceptions.jsonc");
     auto exceptions = playtest::LayoutExceptions::read(parseContent(R"([
         {"kind": "overlap", "path": "/Menus/Panel/Play", "with": "/Menus/Panel/Shop", "reason": "a badge"},
-        {"kind": "sparse", "panel": "Gift", "reason": "the gift drops into the empty half"}])",
+        {"kind": "sparse", "panel": "Gift", "reason": "the gift drops into the empty half"},
+        {"kind": "over-logo", "panel": "Top", "screen": "opened at", "reason": "the emblem keeps its place"}])",
                                                                     file));
     playtest::LayoutFault meant{"s",
                                 "Panel",
@@ -265,6 +266,13 @@ TEST(LayoutExceptionsTest, AnExceptionExcusesItsFaultsOnlyAndOneThatExcusesNothi
     meant.path = "/Menus/Panel/Player";
     meant.message = "lies on the control /Menus/Panel/Shop";
     EXPECT_FALSE(exceptions.excuses(meant));
+    // Only once the window was resized after the screen opened.
+    playtest::LayoutFault resized{
+        "hangar opened at 540x960",      "Top", "/Menus/Top/Score", "English", "375x812", "over-logo",
+        "is drawn over the title emblem"};
+    EXPECT_TRUE(exceptions.excuses(resized));
+    resized.screen = "hangar";
+    EXPECT_FALSE(exceptions.excuses(resized));
     const auto unused = exceptions.unused();
     ASSERT_EQ(unused.size(), 1u);
     EXPECT_THAT(unused[0].message, HasSubstr("excuses no fault of kind sparse (exceptions.jsonc:3"));
