@@ -70,7 +70,7 @@ void ContactTracker::prefetch(const Step& step, int stage) const {
         if (!(side.object->triggerHandlers() & (1u << static_cast<int>(step.event)))) continue;
         const std::span<Component* const> components = side.object->components();
         if (stage == 1) {
-            __builtin_prefetch(components.data());
+            __builtin_prefetch(static_cast<const void*>(components.data()));
             continue;
         }
         for (std::size_t c = 0; c < std::min(components.size(), componentsAsked); ++c)
