@@ -40,6 +40,10 @@ const std::vector<WalkedScreen>& walkedScreens() {
         {"prize machine", {bottom + "Prizes"}},
         {"golden prize machine", {bottom + "GoldPrizes"}},
         {"free gift", {bottom + "Gift"}},
+        // The gift opened and collected: the hangar counts down to the next one.
+        {"hangar, the gift collected",
+         {bottom + "Gift", "press /Menus/Screens/FreeGiftActivator/Open", "wait 300",
+          "press /Menus/Screens/FreeGiftButtons/Card/Buttons/Continue", "wait 120"}},
         {"quit", {bottom + "Exit"}},
         {"pilots", {middle + "PilotButton"}},
         {"boosts", {middle + "BoostSlot/Empty"}},
