@@ -40,7 +40,9 @@ void BroadPhase::findPairs(const std::vector<Box>& boxes, const std::array<std::
 }
 
 BroadPhase::Pair* BroadPhase::room(std::size_t more) {
-    if (out_->size() < found_ + more) out_->resize(std::max(found_ + more, 2 * out_->size()));
+    // Within its capacity first: the list shrinks to the pairs found at the end of every pass.
+    if (out_->size() < found_ + more)
+        out_->resize(std::max(found_ + more, std::max(out_->capacity(), 2 * out_->size())));
     return out_->data() + found_;
 }
 

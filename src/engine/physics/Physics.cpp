@@ -22,17 +22,21 @@ namespace {
 /// which the transform writes when it moves, so that a pass reads these tables alone and works a
 /// volume out again only for a collider that moved or changed.
 struct Entry {
-    Collider* collider;
-    std::uint32_t placement;  // its object's slot in the placements
-    Shape::Kind kind;         // of the collider's class
-    bool trigger = false;
+    std::uint32_t placement;    // its object's slot in the placements
+    Shape::Kind kind;           // of the collider's class
     bool known = false;         // whether the volume was made from the values and placement below
     bool usable = false;        // a finite volume that can make contacts
     std::uint32_t version = 0;  // of the placement, when the volume was made
     Vector3 center{}, size{};   // a sphere's radius is the size's x
-    BroadPhase::Box box{};      // the volume's extent on the play plane; its layer is set by the pass
-    Vector3 ball{};             // a sphere's world centre; its world radius is in `radius`
-    float radius = 0;
+};
+
+// What a pair test asks of a side, beside its box: the box's index is the entry's.
+struct Side {
+    const SceneObject* object;
+    bool trigger;
+    bool sphere;
+    Vector3 center;  // of a sphere, and its radius
+    float radius;
 };
 
 Shape::Kind kindOf(const Collider& collider) {
@@ -41,9 +45,8 @@ Shape::Kind kindOf(const Collider& collider) {
     return Shape::Kind::mesh;
 }
 
-void copyValues(Entry& entry) {
-    const Collider& collider = *entry.collider;
-    entry.trigger = collider.isTrigger();
+void copyValues(Entry& entry, Side& side, const Collider& collider) {
+    side.trigger = collider.isTrigger();
     entry.known = false;
     if (entry.kind == Shape::Kind::box) {
         const auto& box = static_cast<const BoxCollider&>(collider);
@@ -64,27 +67,28 @@ BroadPhase::Box planeBox(Vector3 min, Vector3 max, bool& finite) {
 // The same volume as the collider's own `shape()`, made from the placement when the object is a
 // root, so that neither the collider nor its transform is read. A sphere keeps only its centre and
 // radius, from which its bounds are made as `Shape::sphere` makes them.
-void makeVolume(Entry& entry, const Placements::Placement& at, Shape& shape) {
+void makeVolume(Entry& entry, const Placements::Placement& at, const Collider& collider, BroadPhase::Box& box,
+                Side& side, Shape& shape) {
     if (entry.kind == Shape::Kind::sphere) {
         if (at.root) {
             const Vector3 scale = at.scale;
             const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-            entry.ball =
+            side.center =
                 entry.center == Vector3::zero()
                     ? at.position
                     : Matrix4x4::trs(at.position, at.rotation, at.scale).multiplyPoint3x4(entry.center);
-            entry.radius = std::abs(entry.size.x) * largest;
+            side.radius = std::abs(entry.size.x) * largest;
         } else {
-            const Shape sphere = entry.collider->shape();
-            entry.ball = sphere.center, entry.radius = sphere.radius;
+            const Shape sphere = collider.shape();
+            side.center = sphere.center, side.radius = sphere.radius;
         }
-        const Vector3 r{entry.radius, entry.radius, entry.radius};
-        entry.box = planeBox(entry.ball - r, entry.ball + r, entry.usable);
+        const Vector3 r{side.radius, side.radius, side.radius};
+        box = planeBox(side.center - r, side.center + r, entry.usable);
         return;
     }
     shape = at.root ? Shape::box(Matrix4x4::trs(at.position, at.rotation, at.scale), entry.center, entry.size)
-                    : entry.collider->shape();
-    entry.box = planeBox(shape.min, shape.max, entry.usable);
+                    : collider.shape();
+    box = planeBox(shape.min, shape.max, entry.usable);
 }
 
 bool inRange(int layer) { return layer >= 0 && layer < Physics::layerCount; }
@@ -97,22 +101,16 @@ struct Physics::State {
     LayerTable layers;
     bool layersLoaded = false;
     Placements placements;
+    // By entry, one for each enabled collider, in the order they were enabled but for the last
+    // taking the place of one that leaves. The boxes and sides are kept from pass to pass and made
+    // again only for a collider that moved or changed; a box that makes no contacts has no layer.
     std::vector<Entry> entries;
-    std::vector<ContactTracker::Party> parties;  // by entry: what a contact keeps of each side
-    std::vector<Shape> shapes;                   // by entry, of boxes only
+    std::vector<ContactTracker::Party> parties;  // what a contact keeps of each side
+    std::vector<Shape> shapes;                   // of boxes only
+    std::vector<BroadPhase::Box> boxes;
+    std::vector<Side> sides;
     std::uint32_t nextId = 1;
     BroadPhase broadPhase;
-    std::vector<BroadPhase::Box> boxes;
-    // Beside each box, what a pair test asks, so that it reads no entry.
-    struct Side {
-        const SceneObject* object;
-        std::uint32_t entry;
-        bool trigger;
-        bool sphere;
-        Vector3 center;  // of a sphere, and its radius
-        float radius;
-    };
-    std::vector<Side> sides;
     std::vector<BroadPhase::Pair> pairs;
     ContactTracker contacts;
     std::vector<RaycastHit> hits;
@@ -120,9 +118,9 @@ struct Physics::State {
 
     LayerTable& table();
     void findContacts();
-    std::size_t addBox(std::uint32_t index, std::size_t count);
+    void refreshBox(std::uint32_t index);
     void testPair(std::uint32_t a, std::uint32_t b);
-    std::optional<RaycastHit> hitOf(const Entry& entry, const Ray& ray, float maxDistance,
+    std::optional<RaycastHit> hitOf(const Collider& collider, const Ray& ray, float maxDistance,
                                     LayerMask mask) const;
 };
 
@@ -167,32 +165,43 @@ void Physics::add(Collider& collider) {
     s.nextId = s.nextId == UINT32_MAX ? 1 : s.nextId + 1;
     collider.entry_ = static_cast<std::uint32_t>(s.entries.size());
     Entry& entry = s.entries.emplace_back();
-    entry.collider = &collider;
-    s.parties.push_back(
-        {&collider, collider.contactId_, &collider.sceneObject(), collider.slot(), collider.generation()});
     entry.placement = s.placements.watch(collider.transform());
     entry.kind = kindOf(collider);
-    copyValues(entry);
+    s.parties.push_back(
+        {&collider, collider.contactId_, &collider.sceneObject(), collider.slot(), collider.generation()});
     s.shapes.emplace_back();
+    s.boxes.push_back({0, 0, 0, 0, -1});
+    Side& side = s.sides.emplace_back();
+    side.object = &collider.sceneObject();
+    side.sphere = entry.kind == Shape::Kind::sphere;
+    copyValues(entry, side, collider);
 }
+
+namespace {
+template <class T>
+void takeLast(std::vector<T>& items, std::uint32_t index) {
+    items[index] = items.back();
+    items.pop_back();
+}
+}  // namespace
 
 void Physics::remove(Collider& collider) {
     State& s = *state_;
     if (collider.contactId_ == 0) return;
     s.placements.unwatch(collider.transform());
-    Entry& slot = s.entries[collider.entry_];
-    slot = s.entries.back();
-    slot.collider->entry_ = collider.entry_;
-    s.entries.pop_back();
-    s.parties[collider.entry_] = s.parties.back();
-    s.parties.pop_back();
-    s.shapes[collider.entry_] = s.shapes.back();
-    s.shapes.pop_back();
+    const std::uint32_t index = collider.entry_;
+    s.parties.back().collider->entry_ = index;
+    takeLast(s.entries, index);
+    takeLast(s.parties, index);
+    takeLast(s.shapes, index);
+    takeLast(s.boxes, index);
+    takeLast(s.sides, index);
     collider.contactId_ = 0;
 }
 
 void Physics::refresh(Collider& collider) {
-    if (collider.contactId_ != 0) copyValues(state_->entries[collider.entry_]);
+    State& s = *state_;
+    if (collider.contactId_ != 0) copyValues(s.entries[collider.entry_], s.sides[collider.entry_], collider);
 }
 
 void Physics::afterFixedStep() {
@@ -204,34 +213,23 @@ void Physics::afterFixedStep() {
 
 void Physics::State::findContacts() {
     contacts.beginPass();
-    boxes.resize(entries.size());
-    sides.resize(entries.size());
-    std::size_t count = 0;
-    for (std::uint32_t i = 0; i < entries.size(); ++i) count = addBox(i, count);
-    boxes.resize(count);
-    sides.resize(count);
+    for (std::uint32_t i = 0; i < entries.size(); ++i) refreshBox(i);
     broadPhase.findPairs(boxes, table().meetMasks(), pairs);
     for (const BroadPhase::Pair& pair : pairs) testPair(pair.first, pair.second);
 }
 
-// Writes the entry's box and side at `count` when it can make contacts, and returns the count of
-// those written. Mesh colliders are for rays only and never make contacts.
-std::size_t Physics::State::addBox(std::uint32_t index, std::size_t count) {
+// Makes the entry's box and side again when its collider moved or changed, and gives the box its
+// object's layer, or none when it cannot make contacts. Mesh colliders are for rays only.
+void Physics::State::refreshBox(std::uint32_t index) {
     Entry& entry = entries[index];
-    if (entry.kind == Shape::Kind::mesh) return count;
+    if (entry.kind == Shape::Kind::mesh) return;
     const Placements::Placement& at = placements[entry.placement];
     if (!entry.known || entry.version != at.version) {
-        makeVolume(entry, at, shapes[index]);
+        makeVolume(entry, at, *parties[index].collider, boxes[index], sides[index], shapes[index]);
         entry.known = true;
         entry.version = at.version;
     }
-    if (!entry.usable || !inRange(at.layer)) return count;
-    boxes[count] = entry.box;
-    boxes[count].layer = at.layer;
-    sides[count] = {
-        parties[index].object, index, entry.trigger, entry.kind == Shape::Kind::sphere, entry.ball,
-        entry.radius};
-    return count + 1;
+    boxes[index].layer = entry.usable && inRange(at.layer) ? at.layer : -1;
 }
 
 // Colliders of one object never meet each other, and two solid ones make no trigger contact.
@@ -239,10 +237,10 @@ void Physics::State::testPair(std::uint32_t first, std::uint32_t second) {
     const Side &a = sides[first], &b = sides[second];
     if ((!a.trigger && !b.trigger) || a.object == b.object) return;
     const bool hit = a.sphere   ? (b.sphere ? spheresOverlap(a.center, a.radius, b.center, b.radius)
-                                            : overlap(a.center, a.radius, shapes[b.entry]))
-                     : b.sphere ? overlap(b.center, b.radius, shapes[a.entry])
-                                : overlap(shapes[a.entry], shapes[b.entry]);
-    if (hit) contacts.found(parties[a.entry], parties[b.entry]);
+                                            : overlap(a.center, a.radius, shapes[second]))
+                     : b.sphere ? overlap(b.center, b.radius, shapes[first])
+                                : overlap(shapes[first], shapes[second]);
+    if (hit) contacts.found(parties[first], parties[second]);
 }
 
 namespace {
@@ -277,18 +275,19 @@ bool nearer(const RaycastHit& a, const RaycastHit& b) {
 }
 }  // namespace
 
-std::optional<RaycastHit> Physics::State::hitOf(const Entry& entry, const Ray& ray, float maxDistance,
+std::optional<RaycastHit> Physics::State::hitOf(const Collider& collider, const Ray& ray, float maxDistance,
                                                 LayerMask mask) const {
-    if (!mask.contains(entry.collider->sceneObject().layer())) return std::nullopt;
-    return hitOn(*entry.collider, ray, maxDistance);
+    if (!mask.contains(collider.sceneObject().layer())) return std::nullopt;
+    return hitOn(collider, ray, maxDistance);
 }
 
 std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, LayerMask mask) const {
     const std::optional<Ray> unit = usable(ray, maxDistance);
     if (!unit) return std::nullopt;
     std::optional<RaycastHit> best;
-    for (const Entry& entry : state_->entries)
-        if (auto hit = state_->hitOf(entry, *unit, maxDistance, mask); hit && (!best || nearer(*hit, *best)))
+    for (const ContactTracker::Party& party : state_->parties)
+        if (auto hit = state_->hitOf(*party.collider, *unit, maxDistance, mask);
+            hit && (!best || nearer(*hit, *best)))
             best = hit;
     return best;
 }
@@ -298,8 +297,8 @@ const std::vector<RaycastHit>& Physics::raycastAll(const Ray& ray, float maxDist
     hits.clear();
     const std::optional<Ray> unit = usable(ray, maxDistance);
     if (!unit) return hits;
-    for (const Entry& entry : state_->entries)
-        if (auto hit = state_->hitOf(entry, *unit, maxDistance, mask)) hits.push_back(*hit);
+    for (const ContactTracker::Party& party : state_->parties)
+        if (auto hit = state_->hitOf(*party.collider, *unit, maxDistance, mask)) hits.push_back(*hit);
     std::sort(hits.begin(), hits.end(), nearer);
     return hits;
 }
@@ -313,10 +312,11 @@ void Physics::overlapSphere(Vector3 center, float radius, LayerMask mask, std::v
     out.clear();
     const Shape probe = Shape::sphere(Matrix4x4::identity(), center, radius);
     if (!probe.isFinite()) return;
-    for (const Entry& entry : state_->entries) {
-        if (!mask.contains(entry.collider->sceneObject().layer())) continue;
-        const Shape shape = entry.collider->shape();
-        if (shape.kind != Shape::Kind::mesh && overlap(probe, shape)) out.push_back(entry.collider);
+    for (const ContactTracker::Party& party : state_->parties) {
+        Collider* collider = party.collider;
+        if (!mask.contains(collider->sceneObject().layer())) continue;
+        const Shape shape = collider->shape();
+        if (shape.kind != Shape::Kind::mesh && overlap(probe, shape)) out.push_back(collider);
     }
 }
 
