@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/SceneObject.hpp"
@@ -39,18 +40,40 @@ Collider* ContactTracker::Contact::collider(int side) const {
 }
 
 namespace {
-// The colliders and objects of a contact lie all over memory: the events ask for those of the
-// contacts some events on early.
-constexpr std::size_t prefetchAhead = 6;
-template <class Sides>
-void prefetch(const Sides& sides) {
-    for (const auto& party : sides) {
-        __builtin_prefetch(party.collider);
-        __builtin_prefetch(reinterpret_cast<const char*>(party.collider) + 64);
-        __builtin_prefetch(reinterpret_cast<const char*>(party.object) + 64);
+// The colliders, objects and components of a contact lie all over memory: the events ask for them
+// early, in three steps, each reading what the one before brought in: the colliders and the objects
+// some events on, then the lists of components of the objects that handle the event, then the
+// components themselves.
+constexpr std::size_t partiesAhead = 8, listsAhead = 4, componentsAhead = 2;
+constexpr std::size_t componentsAsked = 4;  // of an object, at the most
+void prefetchLines(const void* at) {
+    __builtin_prefetch(at);
+    __builtin_prefetch(static_cast<const char*>(at) + 64);
+}
+}  // namespace
+
+void ContactTracker::prefetch(const Step& step, int stage) const {
+    const Contact& contact = step.event == Event::enter ? found_[step.index] : standing_[step.index];
+    for (const Side& side : contact.sides) {
+        // Only what still exists is touched: a collider destroyed has taken its object's memory along.
+        if (!ObjectTable::isLive(side.slot, side.generation)) continue;
+        if (stage == 0) {
+            side.collider->prefetchForContacts();
+            side.object->prefetchForEvents();
+            continue;
+        }
+        if (!(side.object->triggerHandlers() & (1u << static_cast<int>(step.event)))) continue;
+        const std::span<Component* const> components = side.object->components();
+        if (stage == 1) {
+            __builtin_prefetch(components.data());
+            continue;
+        }
+        for (std::size_t c = 0; c < std::min(components.size(), componentsAsked); ++c)
+            prefetchLines(components[c]);
     }
 }
 
+namespace {
 // A few contacts are sorted as they are; more by their keys' digits, a pass of counts each.
 constexpr std::size_t fewContacts = 64;
 constexpr int digitBits = 11;
@@ -116,22 +139,19 @@ void ContactTracker::endPass(World& world) {
     const bool staysHeard = !world.componentsMatching(typeid(StayListeners), &hearsStays).empty();
     sortFound();
     merge();
+    sending_.clear();
+    for (std::uint32_t i = 0; i < steps_.size(); ++i)
+        if (steps_[i].event != Event::stay || staysHeard) sending_.push_back(i);
     next_.clear();
-    const auto sends = [staysHeard](const Step& step) { return step.event != Event::stay || staysHeard; };
-    const auto contactOf = [this](const Step& step) -> Contact& {
-        return step.event == Event::enter ? found_[step.index] : standing_[step.index];
-    };
-    std::size_t ahead = 0, queued = 0;  // the steps prefetched: those that send in [i, ahead)
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
-        for (; ahead < steps_.size() && queued < prefetchAhead; ++ahead)
-            if (sends(steps_[ahead])) {
-                prefetch(contactOf(steps_[ahead]).sides);
-                ++queued;
-            }
-        const Step step = steps_[i];
-        Contact& contact = contactOf(step);
-        if (sends(step)) {
-            --queued;
+    std::size_t sent = 0;
+    for (const Step& step : steps_) {
+        Contact& contact = step.event == Event::enter ? found_[step.index] : standing_[step.index];
+        if (step.event != Event::stay || staysHeard) {
+            if (sent + partiesAhead < sending_.size()) prefetch(steps_[sending_[sent + partiesAhead]], 0);
+            if (sent + listsAhead < sending_.size()) prefetch(steps_[sending_[sent + listsAhead]], 1);
+            if (sent + componentsAhead < sending_.size())
+                prefetch(steps_[sending_[sent + componentsAhead]], 2);
+            ++sent;
             send(step.event, contact);
         }
         if (step.event == Event::stay || (step.event == Event::enter && contact.heard))

@@ -64,6 +64,8 @@ private:
     };
     static bool hears(Event event, const Component& component);
     void sortFound();
+    /// Asks early for what sending the step will read: stage 0, 1 or 2 (see the source).
+    void prefetch(const Step& step, int stage) const;
     void merge();
     void send(Event event, Contact& contact);
     bool sendToSide(Event event, Contact& contact, int side);
@@ -74,6 +76,7 @@ private:
     std::vector<Order> order_, sorted_;
     std::vector<std::uint32_t> counts_;
     std::vector<Step> steps_;
+    std::vector<std::uint32_t> sending_;  // the steps that send an event
     std::vector<Ref<Component>> receivers_;
     World* world_ = nullptr;
 };
