@@ -38,11 +38,48 @@ function(zorbly_link_layers target)
     target_link_libraries(${target} PRIVATE ${chain})
 endfunction()
 
-# zorbly_tests(NAME DIRS dirs... LAYERS layers... [SHARDS n]): one test program per layer's test
-# folders. A program of many tests runs as n shards side by side (ctest runs them as n tests), so
-# that one long program does not keep the others waiting under the sanitizers.
+# zorbly_test_runs(PROGRAM SHARDS n [ALONE tests...] ENVIRONMENT env...): runs a test program as n
+# shards side by side (ctest runs them as n tests), so that one long program does not keep the
+# others waiting under the sanitizers. Each ALONE test (Suite.Name) runs as a ctest test of its own,
+# started before everything else: a test of minutes then runs beside all the rest rather than
+# after the other tests of its shard.
+function(zorbly_test_runs program)
+    cmake_parse_arguments(ARG "" "SHARDS" "ALONE;ENVIRONMENT" ${ARGN})
+    set(others "")
+    foreach(test ${ARG_ALONE})
+        add_test(NAME ${program}.${test} COMMAND ${program} --gtest_brief=1 --gtest_filter=${test})
+        set_tests_properties(${program}.${test} PROPERTIES COST 1000 ENVIRONMENT "${ARG_ENVIRONMENT}")
+        string(APPEND others ":${test}")
+    endforeach()
+    set(environment ${ARG_ENVIRONMENT})
+    if(others)
+        string(SUBSTRING "${others}" 1 -1 others)
+        list(APPEND environment "GTEST_FILTER=-${others}")
+    endif()
+    if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+        add_test(NAME ${program} COMMAND ${program} --gtest_brief=1)
+        set_tests_properties(${program} PROPERTIES ENVIRONMENT "${environment}")
+        return()
+    endif()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+        add_test(NAME ${program}.${shard} COMMAND ${program} --gtest_brief=1)
+        # The long shards next, before the short programs fill the machine.
+        set_tests_properties(${program}.${shard} PROPERTIES COST 100 ENVIRONMENT
+            "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+endfunction()
+
+# Mesa's software renderer draws the small test pictures on the calling thread and keeps no shader
+# cache: its worker threads outlive the tests (the driver stays loaded), and the leak checker's
+# stop-the-world at exit trips on them.
+set(zorbly_test_environment
+    "ZORBLY_CONTENT=${PROJECT_SOURCE_DIR}/content;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
+
+# zorbly_tests(NAME DIRS dirs... LAYERS layers... [SHARDS n] [ALONE tests...]): one test program per
+# layer's test folders, run as zorbly_test_runs says.
 function(zorbly_tests name)
-    cmake_parse_arguments(ARG "" "SHARDS" "DIRS;LAYERS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SHARDS" "DIRS;LAYERS;ALONE" ${ARGN})
     set(sources)
     foreach(dir ${ARG_DIRS})
         file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -56,20 +93,5 @@ function(zorbly_tests name)
     target_link_libraries(${name} PRIVATE test_support GTest::gtest GTest::gmock)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_precompile_headers(${name} REUSE_FROM test_support)
-    # Mesa's software renderer draws the small test pictures on the calling thread and keeps no
-    # shader cache: its worker threads outlive the tests (the driver stays loaded), and the leak
-    # checker's stop-the-world at exit trips on them.
-    set(environment "ZORBLY_CONTENT=${PROJECT_SOURCE_DIR}/content;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
-    if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
-        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
-        return()
-    endif()
-    math(EXPR last "${ARG_SHARDS} - 1")
-    foreach(shard RANGE ${last})
-        add_test(NAME ${name}.${shard} COMMAND ${name} --gtest_brief=1)
-        # The long shards first, before the short programs fill the machine.
-        set_tests_properties(${name}.${shard} PROPERTIES COST 100 ENVIRONMENT
-            "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
-    endforeach()
+    zorbly_test_runs(${name} SHARDS "${ARG_SHARDS}" ALONE ${ARG_ALONE} ENVIRONMENT ${zorbly_test_environment})
 endfunction()

@@ -151,7 +151,17 @@ engine::Routine CharacterSelectionController::buildHeads() {
     updateHeadDisplays();
     building_ = false;
     built_ = true;
+    chooseDefaultPilot();
     Tarnwick::NotificationServer::instance().postNotification("spaceOutCharacterHeadBuildingDidComplete");
+}
+
+// A player who never chose a pilot flies the carousel's default, and the pilots screen opens on it;
+// only a choice that no slot knows becomes the random pilot.
+void CharacterSelectionController::chooseDefaultPilot() {
+    const std::optional<std::string> chosen = EconomyController::playerStringForKey(stateKey);
+    if (chosen && !chosen->empty()) return;
+    if (!defaultItemKey.empty() && slotForID(defaultItemKey))
+        EconomyController::setPlayerStringForKey(stateKey, defaultItemKey);
 }
 
 engine::SceneObject* CharacterSelectionController::headTemplateFor(std::string_view id) const {

@@ -51,6 +51,7 @@ public:
 private:
     engine::Routine buildHeads();
     void addSlot(const std::string& id, std::string_view startingState);
+    void chooseDefaultPilot();
     void continueToHangar();
     void observeUnlocks();
     void removeRedundantHeadPacks();

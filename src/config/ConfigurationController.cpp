@@ -50,13 +50,13 @@ public:
           appVersion_(ConfigurationController::decimalVersion()) {}
 
     /// A line of the text, and its index (from 0) in the whole text.
-    void read(const std::string& line, std::size_t index) {
+    void read(std::string_view line, std::size_t index) {
         if (isSkipped(line)) return;
         if (line.starts_with("requiredversion")) return require(line);
         if (line.starts_with("::")) return open(ConfigurationController::scriptNameFromLine(line));
         if (auto pilot = listedPilot(line)) pilots_.push_back(*std::move(pilot));
         if (requiredVersion_ > appVersion_) return;
-        lines_.push_back(line);
+        lines_.emplace_back(line);
         lineNumbers_.push_back(index);
     }
 
@@ -73,7 +73,7 @@ public:
     }
 
 private:
-    void require(const std::string& line) {
+    void require(std::string_view line) {
         std::vector<std::string> parts = text::split(line, ":");
         std::string number = parts.size() > 1 ? std::string(text::trim(parts[1])) : "0";
         requiredVersion_ = Tarnwick::MathfExtensions::parseDouble(number);
@@ -123,8 +123,14 @@ void ConfigurationController::parse(std::string_view configuration) {
     configurationScripts_.clear();
     scriptLineNumbers_.clear();
     ScriptReader reader(configurationScripts_, scriptLineNumbers_, allPilotsAllVersions);
-    const std::vector<std::string> lines = text::split(configuration, "\n");
-    for (std::size_t index = 0; index < lines.size(); ++index) reader.read(lines[index], index);
+    // Line by line in place: only the lines a script keeps are copied.
+    std::size_t index = 0;
+    for (std::size_t at = 0;; ++index) {
+        const std::size_t end = configuration.find('\n', at);
+        reader.read(configuration.substr(at, end == std::string_view::npos ? end : end - at), index);
+        if (end == std::string_view::npos) break;
+        at = end + 1;
+    }
     reader.close();
 }
 

@@ -59,7 +59,12 @@ float PersistentStorage::floatForKey(std::string_view key, float defaultFloat) c
 }
 
 void PersistentStorage::setString(std::string_view key, std::optional<std::string> theString) {
-    prefMap_.insert_or_assign(text::lowered(key), std::move(theString));
+    // A key already held is found as it is: only a new one is lowered into a text of its own.
+    const auto found = prefMap_.find(key);
+    if (found != prefMap_.end())
+        found->second = std::move(theString);
+    else
+        prefMap_.emplace(text::lowered(key), std::move(theString));
 }
 
 void PersistentStorage::setInt(std::string_view key, int theInt) { setString(key, std::to_string(theInt)); }

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/platform/Screen.hpp"
@@ -161,11 +162,20 @@ std::vector<EnemyController*> GameController::currentlyTargetableEnemyController
     return enemies;
 }
 
+// Counted, then the one drawn found by a second walk: guns ask at every shot, and no list is made.
 engine::SceneObject* GameController::randomEnemyTarget() const {
-    const std::vector<EnemyController*> enemies = currentlyTargetableEnemyControllers();
-    if (enemies.empty()) return nullptr;
-    const int chosen = engine::World::current().random().range(0, static_cast<int>(enemies.size()));
-    return &enemies[static_cast<std::size_t>(chosen)]->sceneObject();
+    if (!enemyContainer) return nullptr;
+    const auto targetable = [](const engine::Transform* child) -> EnemyController* {
+        EnemyController* enemy = child->sceneObject().getComponent<EnemyController>();
+        return enemy && !enemy->killed && enemy->canBeTargeted() ? enemy : nullptr;
+    };
+    const auto children = enemyContainer->transform().children();
+    const auto count = static_cast<int>(std::ranges::count_if(children, targetable));
+    if (count == 0) return nullptr;
+    int chosen = engine::World::current().random().range(0, count);
+    for (const engine::Transform* child : children)
+        if (EnemyController* enemy = targetable(child); enemy && chosen-- == 0) return &enemy->sceneObject();
+    return nullptr;
 }
 
 }  // namespace zorbly

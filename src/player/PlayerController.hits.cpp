@@ -69,11 +69,24 @@ void PlayerController::bulletHit(Bullet& bullet) {
     takeCountedHit(bullet.damage);
 }
 
+namespace {
+// The kind that rammed the plane: the part's own actor, or the first actor above it with an id,
+// for a part whose ram costs its actor nothing (a boss, a carrier) and a drone a carrier brought.
+std::string rammerID(const EnemyCollider& part) {
+    if (part.myController && !part.myController->enemyID.empty()) return part.myController->enemyID;
+    for (const engine::Transform* at = &part.transform(); at; at = at->parent())
+        if (const auto* actor = at->sceneObject().getComponent<EnemyController>();
+            actor && !actor->enemyID.empty())
+            return actor->enemyID;
+    return {};
+}
+}  // namespace
+
 void PlayerController::hitEnemyPlane(EnemyCollider& enemy) {
     if (enemy.hasExploded) return;
     playerLinks::explodeCollider(enemy, sceneObject());
     if (isDead) return;
-    if (enemy.myController) killedByEnemyID = enemy.myController->enemyID;
+    killedByEnemyID = rammerID(enemy);
     killedByShot = false;
     Tarnwick::NotificationServer::instance().postNotification("cameraShakeNotification");
     if (godMode || unbreakable) return;

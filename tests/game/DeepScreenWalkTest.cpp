@@ -465,11 +465,9 @@ TEST_F(DeepScreenWalkTest, TheTicketPlusOpensTheShopAtGameOverAndOnTheFreeGift) 
         SCOPED_TRACE("free gift");
         click(find("/Menus/Play/FitoutBottomButtons/Row/Gift"));
         plusOpensTheShop();
-        back(Hands::mouse);  // the shop, then the gift, to the results
+        back(Hands::mouse);  // the shop, then the gift, to the hangar it was opened from
         steps(90);
         back(Hands::mouse);
-        steps(90);
-        ASSERT_TRUE(press(Hands::mouse, find("/Menus/Screens/GameOverMenu/Card/Buttons/Restart"))) << walked;
         ASSERT_TRUE(stepUntil([this] { return inHangar(); }, 400)) << showingText();
         steps(120);
     }

@@ -69,6 +69,7 @@ TEST_F(TouchPanel, AFingerOnThePanelStartsTheRunAndLosingFocusLiftsIt) {
     EXPECT_EQ(runsStarted, 1);
 }
 
+// The press that takes the screen back from the pad is the press the player meant: it lands.
 TEST_F(TouchPanel, AGamepadTurnsPointerInputOffAndTheMouseTurnsItBackOn) {
     events().padAdded(1, "Pad", engine::DeviceStyle::xboxOne);
     events().padButton(1, engine::PadButton::face1, true);
@@ -83,6 +84,7 @@ TEST_F(TouchPanel, AGamepadTurnsPointerInputOffAndTheMouseTurnsItBackOn) {
     EXPECT_EQ(controllers->LastInputType, ControllerSupportManager::InputType::MouseOrTouch);
     EXPECT_TRUE(raycaster->enabled());
     EXPECT_TRUE(module->allowMouseInput());
+    EXPECT_TRUE(collector->touchIsDown);
 }
 
 }  // namespace

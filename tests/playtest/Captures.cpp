@@ -81,8 +81,15 @@ bool Captures::beforeFrame(engine::World& world, std::int64_t frame) {
 void Captures::afterFrame(const engine::World& world, std::int64_t frame,
                           const std::vector<std::string>& showing) {
     if (const auto* renderer = world.system<engine::Renderer>()) {
-        drawCalls_ = std::max(drawCalls_, renderer->statistics().drawCalls);
-        triangles_ = std::max(triangles_, renderer->statistics().triangles);
+        const engine::RenderStatistics& drawn = renderer->statistics();
+        drawCalls_ = std::max(drawCalls_, drawn.drawCalls);
+        triangles_ = std::max(triangles_, drawn.triangles);
+        stateChanges_ = std::max(stateChanges_, drawn.stateChanges);
+        if (drawEveryFrame_) {
+            ++framesCounted_;
+            drawCallSum_ += drawn.drawCalls;
+            stateChangeSum_ += drawn.stateChanges;
+        }
     }
     if (panelsFolder_.empty()) return;
     for (const std::string& panel : showing) {

@@ -54,6 +54,12 @@ public:
     void writeSound(const std::vector<float>& stereo) const;
     int mostDrawCalls() const { return drawCalls_; }
     int mostTriangles() const { return triangles_; }
+    int mostStateChanges() const { return stateChanges_; }
+    /// With every frame drawn: draw calls and state changes on average over the frames.
+    double drawCallsPerFrame() const { return framesCounted_ ? double(drawCallSum_) / framesCounted_ : 0; }
+    double stateChangesPerFrame() const {
+        return framesCounted_ ? double(stateChangeSum_) / framesCounted_ : 0;
+    }
 
 private:
     void take(engine::World& world, const std::string& file);
@@ -65,6 +71,8 @@ private:
     std::set<std::string> panelsTaken_;
     int drawCalls_ = 0;
     int triangles_ = 0;
+    int stateChanges_ = 0;
+    std::int64_t framesCounted_ = 0, drawCallSum_ = 0, stateChangeSum_ = 0;
 };
 
 }  // namespace playtest

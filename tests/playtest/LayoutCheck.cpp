@@ -1,5 +1,6 @@
 #include "LayoutCheck.hpp"
 
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -21,6 +22,8 @@
 #include "engine/scene/Value.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "goals/achievements/AchievementController.hpp"
+#include "goals/achievements/AchievementGroup.hpp"
 #include "player/PlayerController.hpp"
 #include "ui/navigation/ControllerPrompts.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -105,6 +108,38 @@ void perform(engine::World& world, const std::string& step) {
     throw std::runtime_error("the walk finds no operation for \"" + step + "\"");
 }
 
+/// The trophies of a save that has been played a while, in turn: a reward waiting, one on its way,
+/// every level claimed, some claimed and the next on its way, and one not begun.
+void playTrophies() {
+    auto* achievements = zorbly::AchievementController::ifPresent();
+    if (!achievements) throw std::runtime_error("the walk finds no trophies to play");
+    int turn = 0;
+    for (zorbly::AchievementGroup& group : achievements->achievementGroups) {
+        group.reset();
+        switch (turn++ % 5) {
+            case 0:
+                group.raiseProgressTo(group.nextTarget());
+                break;
+            case 1:
+                group.raiseProgressTo(group.nextTarget() / 2);
+                break;
+            case 2:
+                while (!group.isComplete()) {
+                    group.raiseProgressTo(group.nextTarget());
+                    group.claim();
+                }
+                break;
+            case 3:
+                group.raiseProgressTo(group.nextTarget());
+                group.claim();
+                group.raiseProgressTo(group.nextTarget() - 1);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
 std::vector<std::string> panelNames(const engine::World& world) {
     std::vector<std::string> names;
     if (const auto* helper = world.findObjectOfType<zorbly::PanelHelper>())
@@ -121,55 +156,60 @@ std::vector<std::string> languagesOf(const engine::World& world) {
     return names;
 }
 
-/// One language's walk over one launch of the game.
+/// One language's walk over the launches of the game at one window shape: booted at that shape,
+/// it opens every screen and panel there. The walk booted at the first shape also looks at each
+/// as the window is resized to every other.
 class Walk {
 public:
-    Walk(const PlaytestOptions& options, LayoutFindings& found, LayoutExceptions& exceptions)
-        : options_(options), found_(found), exceptions_(exceptions) {}
+    Walk(const PlaytestOptions& options, std::vector<ScreenShape> shapes, std::size_t at,
+         LayoutFindings& found, LayoutExceptions& exceptions)
+        : options_(options), shapes_(std::move(shapes)), at_(at), found_(found), exceptions_(exceptions) {}
 
     void run(Playtest::Visit& visit) {
+        const ScreenShape own = shapes_[at_];
+        const std::vector<ScreenShape> looks = at_ == 0 ? shapes_ : std::vector<ScreenShape>{own};
         // A new player first sees how to fly; once that is seen, the game opens in the hangar.
         visit.step(settleFrames);
-        lookAt(visit, "how to fly", true, shapes());
+        lookAt(visit, "how to fly", true, looks);
+        visit.resize(own.width, own.height);
         zorbly::PlayerStore::current().setStringForKey("hasSeenTutorial", "YES");
         visit.relaunch();
         visit.step(bootShowFrames);
-        lookAt(visit, "the second launch", true, shapes());
+        lookAt(visit, "the second launch", true, looks);
+        visit.resize(own.width, own.height);
         perform(*visit.world, "press /Menus/Screens/DailyRewardButtons/Card/Buttons/Claim");
         visit.step(bootShowFrames);
-        // Each screen is opened at each shape, as a player whose window has that shape opens it;
-        // opened at the first, it is also looked at as the window is resized to every other.
-        const std::vector<ScreenShape> all = shapes();
-        for (std::size_t at = 0; at < all.size(); ++at) {
-            const std::vector<ScreenShape> looks = at == 0 ? all : std::vector<ScreenShape>{all[at]};
-            openedAt_ = all[at];
-            for (const WalkedScreen& screen : walkedScreens()) {
-                if (!screen.fromScreenBefore) home(visit, all[at]);
-                for (const std::string& step : screen.steps) {
-                    if (step.starts_with("wait "))
-                        visit.step(std::stoi(step.substr(5)));
-                    else if (step.starts_with("score "))
-                        zorbly::EconomyController::setCurrentScore(std::stoi(step.substr(6)));
-                    else if (step == "untouchable" || step == "touchable")
-                        visit.world->findObjectOfType<zorbly::PlayerController>()->godMode =
-                            step == "untouchable";
-                    else
-                        perform(*visit.world, step);
-                    visit.step(settleFrames);
-                }
-                lookAt(visit, screen.name, true, looks);
-                visit.resize(all[at].width, all[at].height);  // a screen that goes on from it opens here
+        // Each screen is opened at the shape the game was booted at, as a player whose window has
+        // that shape opens it.
+        openedAt_ = own;
+        for (const WalkedScreen& screen : walkedScreens()) {
+            if (!screen.fromScreenBefore) home(visit, own);
+            for (const std::string& step : screen.steps) {
+                if (step.starts_with("wait "))
+                    visit.step(std::stoi(step.substr(5)));
+                else if (step.starts_with("score "))
+                    zorbly::EconomyController::setCurrentScore(std::stoi(step.substr(6)));
+                else if (step == "played trophies")
+                    playTrophies();
+                else if (step == "untouchable" || step == "touchable")
+                    visit.world->findObjectOfType<zorbly::PlayerController>()->godMode =
+                        step == "untouchable";
+                else
+                    perform(*visit.world, step);
+                visit.step(settleFrames);
             }
-            for (const std::string& panel : panelNames(*visit.world)) {
-                // The others may still be on their way out: the panel alone is looked at by itself.
-                visit.resize(all[at].width, all[at].height);
-                perform(*visit.world, "/Menus:MenuController.moveOutAllPanels");
-                settle(visit, [&] { return panelIsAway(*visit.world, panel); });
-                visit.world->findObjectOfType<zorbly::PanelHelper>()->moveInPanelWithName(panel, 0);
-                settle(visit, [&] { return panelHasArrived(*visit.world, panel); });
-                lookAt(visit, panel + " alone", false, looks, panel);
-                lookAtEachHand(visit, panel, looks);
-            }
+            lookAt(visit, screen.name, true, looks);
+            visit.resize(own.width, own.height);  // a screen that goes on from it opens here
+        }
+        for (const std::string& panel : panelNames(*visit.world)) {
+            // The others may still be on their way out: the panel alone is looked at by itself.
+            visit.resize(own.width, own.height);
+            perform(*visit.world, "/Menus:MenuController.moveOutAllPanels");
+            settle(visit, [&] { return panelIsAway(*visit.world, panel); });
+            visit.world->findObjectOfType<zorbly::PanelHelper>()->moveInPanelWithName(panel, 0);
+            settle(visit, [&] { return panelHasArrived(*visit.world, panel); });
+            lookAt(visit, panel + " alone", false, looks, panel);
+            lookAtEachHand(visit, panel, looks);
         }
     }
 
@@ -244,28 +284,41 @@ private:
         }
     }
 
-    std::vector<ScreenShape> shapes() const {
-        if (options_.game.size) return {{options_.game.size->first, options_.game.size->second}};
-        return layoutShapes();
-    }
-
     const PlaytestOptions& options_;
+    std::vector<ScreenShape> shapes_;
+    std::size_t at_;
     LayoutFindings& found_;
     LayoutExceptions& exceptions_;
     std::optional<ScreenShape> openedAt_;  // none while the launch's own screens show
 };
 
-/// Boots the game in the language and walks it.
-std::vector<std::string> walkIn(const PlaytestOptions& options, const std::string& language,
+/// The shapes the walk boots at: the one the options give, else every shape of the walk.
+std::vector<ScreenShape> shapesOf(const PlaytestOptions& options) {
+    if (options.game.size) return {{options.game.size->first, options.game.size->second}};
+    return layoutShapes();
+}
+
+/// One walk: a language, booted at one of the shapes.
+struct WalkedPart {
+    std::string language;
+    std::size_t shape = 0;
+    LayoutFindings found;
+    std::string name() const { return language + " at " + layoutShapes()[shape].name(); }
+};
+
+/// Boots the game in the language at the shape and walks it.
+std::vector<std::string> walkIn(const PlaytestOptions& options, const std::string& language, std::size_t at,
                                 LayoutFindings& found, LayoutExceptions& exceptions,
                                 std::vector<std::string>* languages) {
+    const std::vector<ScreenShape> shapes = shapesOf(options);
     PlaytestOptions boot = options;
     boot.language = language;
     boot.autoplay = false;
     boot.monkey = false;
-    boot.game.dataFolder.clear();  // a fresh save for each language
+    boot.game.dataFolder.clear();  // a fresh save for each walk
+    boot.game.size = std::pair{shapes[at].width, shapes[at].height};
     Playtest test(boot);
-    Walk walk(boot, found, exceptions);
+    Walk walk(boot, shapes, at, found, exceptions);
     return test.visit([&](Playtest::Visit& visit) {
         if (languages) {
             // The list is read from the content the game itself reads.
@@ -276,11 +329,6 @@ std::vector<std::string> walkIn(const PlaytestOptions& options, const std::strin
         walk.run(visit);
     });
 }
-
-struct WalkedLanguage {
-    std::string language;
-    LayoutFindings found;
-};
 
 // What a walk found, as a child process hands it back: one record a line, its fields apart by
 // the unit separator, which no text of the game holds.
@@ -338,50 +386,60 @@ bool singleThreaded() {
     return !error && std::distance(tasks, std::filesystem::directory_iterator()) == 1;
 }
 
-/// Walks each language, in a child process each where the process can be copied safely, else one
-/// after another here; the faults come back unexcused.
-std::vector<WalkedLanguage> walkApart(const PlaytestOptions& options,
-                                      const std::vector<std::string>& languages) {
-    std::vector<WalkedLanguage> walked;
-    auto walkHere = [&](const std::string& language) {
-        WalkedLanguage one{language, {}};
+/// The processors this process may run on.
+std::size_t processorsAvailable() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return static_cast<std::size_t>(std::max(1, CPU_COUNT(&set)));
+}
+
+/// Walks each part, in a child process each where the process can be copied safely, as many at
+/// once as there are processors, else one after another here; the faults come back unexcused.
+void walkApart(const PlaytestOptions& options, std::vector<WalkedPart>& parts) {
+    auto walkHere = [&](WalkedPart& part) {
         LayoutExceptions none;
-        one.found.errors = walkIn(options, language, one.found, none, nullptr);
-        return one;
+        part.found.errors = walkIn(options, part.language, part.shape, part.found, none, nullptr);
     };
     std::fflush(nullptr);
-    std::vector<std::pair<pid_t, std::FILE*>> children;  // one a language; a pid of 0 walked here
-    for (const std::string& language : languages) {
+    struct Child {
+        pid_t pid;
+        std::FILE* out;
+        WalkedPart* part;
+    };
+    std::vector<Child> running;
+    auto collect = [&](const Child& child) {
+        int status = 0;
+        waitpid(child.pid, &status, 0);
+        std::rewind(child.out);
+        child.part->found = readFindings(child.out);
+        std::fclose(child.out);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            child.part->found.errors.push_back("the walk stopped before its end (status " +
+                                               std::to_string(status) + ")");
+    };
+    const std::size_t atOnce = processorsAvailable();
+    for (WalkedPart& part : parts) {
+        if (running.size() >= atOnce) {
+            collect(running.front());
+            running.erase(running.begin());
+        }
         std::FILE* out = singleThreaded() ? std::tmpfile() : nullptr;
         const pid_t child = out ? fork() : -1;
         if (child == 0) {
-            writeFindings(out, walkHere(language).found);
+            walkHere(part);
+            writeFindings(out, part.found);
             std::fflush(out);
             _exit(0);
         }
         if (child < 0) {
             if (out) std::fclose(out);
-            walked.push_back(walkHere(language));
-            children.emplace_back(0, nullptr);
+            walkHere(part);
             continue;
         }
-        children.emplace_back(child, out);
-        walked.push_back({language, {}});
+        running.push_back({child, out, &part});
     }
-    for (std::size_t i = 0; i < walked.size(); ++i) {
-        const auto [child, out] = children[i];
-        if (child == 0) continue;
-        WalkedLanguage& one = walked[i];
-        int status = 0;
-        waitpid(child, &status, 0);
-        std::rewind(out);
-        one.found = readFindings(out);
-        std::fclose(out);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            one.found.errors.push_back("the walk stopped before its end (status " + std::to_string(status) +
-                                       ")");
-    }
-    return walked;
+    for (const Child& child : running) collect(child);
 }
 
 }  // namespace
@@ -403,19 +461,24 @@ LayoutFindings findLayoutFaults(const PlaytestOptions& options) {
     LayoutExceptions exceptions;
     std::vector<std::string> languages;
     const std::string first = options.languageGiven ? options.language : "English";
-    for (std::string& error : walkIn(options, first, found, exceptions, &languages))
+    const std::size_t shapes = shapesOf(options).size();
+    for (std::string& error : walkIn(options, first, 0, found, exceptions, &languages))
         found.errors.push_back(first + ": " + error);
-    std::vector<std::string> others;
+    // The other walks go side by side, each in a process of its own; their faults come back
+    // unexcused, and the exceptions here judge them.
+    std::vector<WalkedPart> parts;
+    for (std::size_t at = 1; at < shapes; ++at) parts.push_back({first, at, {}});
     if (!options.languageGiven)
         for (const std::string& language : languages)
-            if (language != first) others.push_back(language);
-    // The other languages walk side by side, each in a process of its own; their faults come back
-    // unexcused, and the exceptions here judge them.
-    for (WalkedLanguage& walked : walkApart(options, others)) {
-        for (LayoutFault& fault : walked.found.faults)
+            if (language != first)
+                for (std::size_t at = 0; at < shapes; ++at) parts.push_back({language, at, {}});
+    walkApart(options, parts);
+    for (WalkedPart& part : parts) {
+        for (LayoutFault& fault : part.found.faults)
             if (!exceptions.excuses(fault)) found.faults.push_back(std::move(fault));
-        for (std::string& error : walked.found.errors) found.errors.push_back(walked.language + ": " + error);
-        found.screensLaidOut += walked.found.screensLaidOut;
+        const std::string name = options.game.size ? part.language : part.name();
+        for (std::string& error : part.found.errors) found.errors.push_back(name + ": " + error);
+        found.screensLaidOut += part.found.screensLaidOut;
     }
     if (!options.languageGiven && !options.game.size)
         for (LayoutFault& fault : exceptions.unused()) found.faults.push_back(std::move(fault));

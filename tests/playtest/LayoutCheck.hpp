@@ -10,8 +10,9 @@ namespace playtest {
 /// A screen of the walk: how the game gets there from the hangar, as content calls
 /// ("/Menus:MenuController.showOptions", "/Player:Health.takeHit 10" with a number), buttons
 /// pressed ("press /Menus/Play/Top/Options"), frames waited ("wait 240"), the run's score set
-/// ("score 250") and the plane made proof against what flies at it ("untouchable") and again
-/// not ("touchable").
+/// ("score 250"), the plane made proof against what flies at it ("untouchable") and again
+/// not ("touchable"), and the trophies given the states of a save played a while ("played
+/// trophies").
 struct WalkedScreen {
     std::string name;
     std::vector<std::string> steps;

@@ -9,6 +9,8 @@ const std::string bottom = "press /Menus/Play/FitoutBottomButtons/Row/";
 const std::string middle = "press /Menus/Play/FitoutMiddleButtons/";
 const std::string options = "press /Menus/Play/FitoutTopButtons/Row/Options";
 const std::string option = "press /Menus/Screens/OptionsPanel/Card/Buttons/";
+const std::string trophy =
+    "/Menus/Screens/AchievementsPanel/Card/Buttons/List/Rows/AchievementListing(Clone)/";
 // A run begun, scored enough for the offer to continue, and the plane hit until it falls; the
 // offer's countdown has just begun. Nothing but the walk's own hit brings the plane down.
 const std::vector<std::string> death = {"press /Menus/Play/FitoutMiddleButtons/Play",
@@ -31,6 +33,10 @@ const std::vector<WalkedScreen>& walkedScreens() {
         {"credits", {options, option + "Credits"}},
         {"daily missions", {top + "Missions"}},
         {"trophies", {top + "Trophies"}},
+        // A played save's trophies: rewards waiting, on their way, claimed and done; then the
+        // first reward claimed, its tickets paid out.
+        {"trophies played", {"played trophies", top + "Trophies"}},
+        {"trophies, a reward claimed", {"press " + trophy + "Claim", "wait 180"}, true},
         {"prize machine", {bottom + "Prizes"}},
         {"golden prize machine", {bottom + "GoldPrizes"}},
         {"free gift", {bottom + "Gift"}},

@@ -572,6 +572,9 @@ PlaytestReport Playtest::run() {
     }
     report.drawCalls = s.captures->mostDrawCalls();
     report.triangles = s.captures->mostTriangles();
+    report.stateChanges = s.captures->mostStateChanges();
+    report.drawCallsPerFrame = s.captures->drawCallsPerFrame();
+    report.stateChangesPerFrame = s.captures->stateChangesPerFrame();
     report.peakMiB = std::max({systemPeakMiB(), s.mostResidentMiB, residentMiB()});
     return report;
 }

@@ -44,6 +44,9 @@ struct PlaytestReport {
     std::size_t allocationsInLaunches = 0;  // until the main scene's objects have started, every launch
     int drawCalls = 0;                      // the most in one frame
     int triangles = 0;
+    int stateChanges = 0;
+    double drawCallsPerFrame = 0;  // with --draw, on average
+    double stateChangesPerFrame = 0;
     double peakMiB = 0;
     struct Wallet {
         int coins = 0, tickets = 0;              // at the end
@@ -59,7 +62,8 @@ struct PlaytestReport {
     bool passed() const { return errors.empty() && stopReason.empty(); }
     std::vector<double> runSeconds() const;
     std::vector<int> runScores() const;
-    std::vector<std::string> runDeaths() const;  // what ended each run
+    std::vector<std::string> runDeaths() const;      // what ended each run
+    std::vector<std::int64_t> runEndFrames() const;  // the frame each run ended on
     /// The JSON of the fields above the line.
     std::string json() const;
 };

@@ -38,6 +38,12 @@ std::vector<std::string> PlaytestReport::runDeaths() const {
     return out;
 }
 
+std::vector<std::int64_t> PlaytestReport::runEndFrames() const {
+    std::vector<std::int64_t> out;
+    for (const RunRecord& run : runList) out.push_back(run.endFrame);
+    return out;
+}
+
 std::string PlaytestReport::json() const {
     const nlohmann::ordered_json out = {
         {"frames", frames},
@@ -49,6 +55,7 @@ std::string PlaytestReport::json() const {
         {"runSeconds", runSeconds()},
         {"runScores", runScores()},
         {"runDeaths", runDeaths()},
+        {"runEndFrames", runEndFrames()},
         {"panelsShown", panelsShown},
         {"errors", errors},
         {"digest", digest},
@@ -67,6 +74,9 @@ std::string PlaytestReport::json() const {
         {"allocationsInLaunches", allocationsInLaunches},
         {"drawCalls", drawCalls},
         {"triangles", triangles},
+        {"stateChanges", stateChanges},
+        {"drawCallsPerFrame", drawCallsPerFrame},
+        {"stateChangesPerFrame", stateChangesPerFrame},
         {"peakMiB", peakMiB},
         {"wallet",
          {{"coins", wallet.coins},

@@ -57,12 +57,12 @@ void RunLog::begin(std::int64_t frame) {
 
 void RunLog::end(std::int64_t frame, int score) {
     inRun_ = false;
-    done_.push_back({static_cast<double>(frame - started_) / 60.0, score, death_});
+    done_.push_back({static_cast<double>(frame - started_) / 60.0, score, death_, frame});
 }
 
 std::vector<RunRecord> RunLog::runs(std::int64_t frame) const {
     std::vector<RunRecord> all = done_;
-    if (inRun_) all.push_back({static_cast<double>(frame - started_) / 60.0, score_, "alive"});
+    if (inRun_) all.push_back({static_cast<double>(frame - started_) / 60.0, score_, "alive", frame});
     return all;
 }
 

@@ -17,6 +17,8 @@ struct RunRecord {
     /// "shot:KIND" or "body:KIND" for the enemy kind that brought the plane down, "alive" for a
     /// run still flying when the playtest ended, "none" for an end without a hit.
     std::string death;
+    /// The frame it ended on, or the last frame for one still flying: where to look at its end.
+    std::int64_t endFrame = 0;
 };
 
 /// Follows each run from outside, once a frame. The tutorial is not a run: a first flight that

@@ -54,6 +54,13 @@ void summariseTiming(const playtest::PlaytestReport& report) {
         std::printf(
             "timing: drawn frame, processor time of all threads: mean %.1f ms, median %.1f ms, p99 %.1f ms\n",
             drawn.mean / 1e3, drawn.median / 1e3, drawn.p99 / 1e3);
+    if (report.drawCallsPerFrame > 0)
+        std::printf(
+            "timing: drawn frame, on average %.1f draw calls and %.1f state changes (the most in one frame "
+            "%d "
+            "and %d), at most %d triangles\n",
+            report.drawCallsPerFrame, report.stateChangesPerFrame, report.drawCalls, report.stateChanges,
+            report.triangles);
     std::printf("timing: first launch: boot scene and first step %.0f ms, main scene step %.0f ms\n",
                 report.firstFrameMillis, report.mainSceneMillis);
     std::printf("timing: %.2f allocations a step (%.2f in warm play, %zu in launches), peak %.1f MiB",

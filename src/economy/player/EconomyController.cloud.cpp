@@ -115,6 +115,14 @@ std::string groupForKey(const std::string& key) {
     return {};
 }
 
+/// The cloud's key of a record: its kind's mark and the record's own key, put together in a text
+/// kept for it. Good until the next call.
+std::string_view cloudKey(std::string_view mark, std::string_view key) {
+    thread_local std::string text;
+    text.assign(mark).append(key);
+    return text;
+}
+
 /// The model's field that mirrors an int record, when there is one.
 int* mirroredField(EconomyController& model, std::string_view key) {
     const std::string lowered = AsciiCase::lowered(key);
@@ -153,25 +161,25 @@ void EconomyController::saveToCloudStore() {
 }
 
 void EconomyController::setCloudBool(std::string_view key) {
-    if (cloudIsLoaded()) cloud().setString("b" + std::string(key), playerStringForKey(key));
+    if (cloudIsLoaded()) cloud().setString(cloudKey("b", key), playerStringForKey(key));
 }
 
 void EconomyController::setCloudInt(std::string_view key) {
-    if (cloudIsLoaded()) cloud().setString("i" + std::string(key), playerStringForKey(key));
+    if (cloudIsLoaded()) cloud().setString(cloudKey("i", key), playerStringForKey(key));
 }
 
 void EconomyController::setCloudString(std::string_view key) {
-    if (cloudIsLoaded()) cloud().setString("s_" + std::string(key), playerStringForKey(key));
+    if (cloudIsLoaded()) cloud().setString(cloudKey("s_", key), playerStringForKey(key));
 }
 
 void EconomyController::setCloudTickets(std::string_view key) {
     if (playerFlagForKey("TicketWalletHasChangedForFirstTime"))
-        cloud().setString("t" + std::string(key), playerStringForKey(key));
+        cloud().setString(cloudKey("t", key), playerStringForKey(key));
 }
 
 void EconomyController::pushTicketRecords() {
     for (std::string_view key : {std::string_view("playergoldentickets"), ledgerKey})
-        cloud().setString("t" + std::string(key), playerStringForKey(key));
+        cloud().setString(cloudKey("t", key), playerStringForKey(key));
 }
 
 void EconomyController::saveBoostsToCloud() {

@@ -20,7 +20,7 @@ public:
         return store().stringForKey(std::string(key));
     }
     void setString(std::string_view key, std::optional<std::string> value) override {
-        store().setString(std::string(key), value.value_or(""));
+        store().setString(key, value ? std::string_view(*value) : std::string_view());
     }
     void removeAllCloudKeys() override { store().removeAllCloudKeys(); }
     void forceRefresh() override { store().forceRefresh(); }

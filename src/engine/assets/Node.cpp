@@ -64,14 +64,14 @@ Node Node::object(std::vector<std::pair<std::string, Node>> members, SourcePlace
     return node;
 }
 
-void Node::set(std::string key, Node value) {
+void Node::set(std::string_view key, Node value) {
     for (auto& [name, existing] : members_) {
         if (name == key) {
             existing = std::move(value);
             return;
         }
     }
-    members_.emplace_back(std::move(key), std::move(value));
+    members_.emplace_back(std::string(key), std::move(value));
 }
 
 ContentError::ContentError(const SourcePlace& place, const std::string& message)

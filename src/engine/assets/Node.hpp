@@ -57,7 +57,9 @@ public:
     static Node text(std::string v, SourcePlace place = {});
     static Node array(std::vector<Node> items, SourcePlace place = {});
     static Node object(std::vector<std::pair<std::string, Node>> members, SourcePlace place = {});
-    void set(std::string key, Node value);  // replaces or appends
+    void set(std::string_view key, Node value);  // replaces or appends
+    /// Room for `count` members more than it has, so that setting them makes one list.
+    void reserveMembers(std::size_t count) { members_.reserve(members_.size() + count); }
     void push(Node value) { items_.push_back(std::move(value)); }
 
 private:

@@ -40,7 +40,11 @@ SceneObject& ObjectBuilder::build(const ObjectSpec& spec, Transform* parent) {
 
 SceneObject& ObjectBuilder::buildObject(const ObjectSpec& spec, Transform* parent) {
     SceneObject& object = world_.createTemplate(spec.name(), parent);
-    fileRoots_[&object] = spec.rootOf;
+    // Only the roots of files are filed: an object that is none reads as absent.
+    if (!spec.rootOf.empty())
+        fileRoots_[&object] = spec.rootOf;
+    else
+        fileRoots_.erase(&object);
     applySettings(object, spec.settings);
     for (const ComponentSpec& component : spec.components) addComponent(object, component);
     for (const ObjectSpec& child : spec.children) buildObject(child, &object.transform());
@@ -116,7 +120,7 @@ void ObjectBuilder::resolveReference(const Node& node, std::string_view wanted,
         error(node, R"(expected a reference: "Child/Path", "/Root/Path", "@resource/path" or null)");
         return;
     }
-    pending_.push_back({node, std::string(wanted), std::move(assign), holder_});
+    pending_.push_back({node, wanted, std::move(assign), holder_});
 }
 
 void ObjectBuilder::resolveReferences() {

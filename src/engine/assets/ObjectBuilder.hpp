@@ -49,7 +49,7 @@ public:
 private:
     struct Pending {
         Node node;
-        std::string wanted;
+        std::string_view wanted;  // a class's name from typeid, which lives as long as the program
         std::function<bool(Object*)> assign;
         SceneObject* holder;
     };

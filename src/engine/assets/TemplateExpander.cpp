@@ -194,14 +194,19 @@ ObjectSpec TemplateExpander::expandNode(N& node) {
 /// there are merged field by field, children of a name already there are changed, others appended.
 template <class N>
 void TemplateExpander::apply(ObjectSpec& spec, N& node) {
+    if (spec.settings.members().empty())
+        spec.settings.reserveMembers(static_cast<std::size_t>(std::ranges::count_if(
+            node.members(), [](const auto& member) { return isSetting(member.first); })));
     for (auto& [key, value] : membersOf(node)) {
         if (isSetting(key))
             spec.settings.set(key, static_cast<HandedOver<N>>(value));
-        else if (key == "components" && value.isArray())
+        else if (key == "components" && value.isArray()) {
+            spec.components.reserve(spec.components.size() + value.size());
             for (auto& component : itemsOf(value)) applyComponent(spec, component);
-        else if (key == "children" && value.isArray())
+        } else if (key == "children" && value.isArray()) {
+            spec.children.reserve(spec.children.size() + value.size());
             for (auto& child : itemsOf(value)) applyChild(spec, child);
-        else if (key == "components" || key == "children")
+        } else if (key == "components" || key == "children")
             error(value, fmt::format("\"{}\" is a list", key));
         else if (key == "with" && !node.find("extends"))
             error(value, "\"with\" gives parameters to the template named by \"extends\"");
@@ -221,8 +226,10 @@ void TemplateExpander::applyComponent(ObjectSpec& spec, N& node) {
         return;
     }
     auto found = std::ranges::find(spec.components, type->asText(), &ComponentSpec::type);
-    if (found == spec.components.end())
+    if (found == spec.components.end()) {
         found = spec.components.insert(found, ComponentSpec{type->asText(), Node::object({}, node.place())});
+        found->fields.reserveMembers(node.members().size());
+    }
     for (auto& [key, value] : membersOf(node))
         if (key != "type") found->fields.set(key, static_cast<HandedOver<N>>(value));
 }

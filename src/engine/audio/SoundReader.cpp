@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 
@@ -29,14 +31,31 @@ float frequency(const Node& node) {
     return number(node, 1, 20000);
 }
 
-void readMembers(const Node& node, const char* what,
-                 const std::map<std::string, std::function<void(const Node&)>>& readers) {
+/// The reader of one member: its key and the function that reads its value, held by address for
+/// the call of `readMembers` it is written in.
+class MemberReader {
+public:
+    template <class F>
+    MemberReader(std::string_view key, const F& read)
+        : key_(key),
+          read_(&read),
+          call_([](const void* f, const Node& value) { (*static_cast<const F*>(f))(value); }) {}
+    std::string_view key() const { return key_; }
+    void operator()(const Node& value) const { call_(read_, value); }
+
+private:
+    std::string_view key_;
+    const void* read_;
+    void (*call_)(const void*, const Node&);
+};
+
+void readMembers(const Node& node, const char* what, std::initializer_list<MemberReader> readers) {
     if (!node.isObject()) throw ContentError(node.place(), std::string("expected ") + what);
     for (const auto& [key, value] : node.members()) {
-        auto reader = readers.find(key);
+        const auto reader = std::ranges::find(readers, std::string_view(key), &MemberReader::key);
         if (reader == readers.end())
             throw ContentError(value.place(), std::string(what) + " has no \"" + key + "\"");
-        reader->second(value);
+        (*reader)(value);
     }
 }
 

@@ -179,7 +179,9 @@ void Camera::render() {
 }
 
 Camera* Camera::main() {
-    for (Camera* camera : allCameras())
+    thread_local std::vector<Camera*> cameras;  // kept: asked for at every shot of the camera
+    allCameras(cameras);
+    for (Camera* camera : cameras)
         if (camera->sceneObject().tag() == "MainCamera") return camera;
     return nullptr;
 }

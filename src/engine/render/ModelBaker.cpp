@@ -159,6 +159,13 @@ void ModelBaker::addFace(std::span<const Vector3> corners, Vector3 centre, Color
     }
 }
 
+void ModelBaker::clear() {
+    vertices_.clear();
+    normals_.clear();
+    colours_.clear();
+    triangles_.clear();
+}
+
 void ModelBaker::bakeInto(Mesh& mesh) const {
     mesh.clear();
     mesh.setVertices(vertices_);

@@ -39,6 +39,8 @@ public:
     std::size_t triangleCount() const { return triangles_.size() / 3; }
     /// Fills `mesh` with what was added.
     void bakeInto(Mesh& mesh) const;
+    /// Forgets what was added and keeps the room of its lists, for the next model.
+    void clear();
 
 private:
     void addCopy(const ModelPart& part, Vector3 mirror);

@@ -117,8 +117,10 @@ public:
             uvAxes = choice(
                 *uv, {std::pair{"xy", std::pair{0, 1}}, {"xz", std::pair{0, 2}}, {"zy", std::pair{2, 1}}});
         // Baked again from its parts when its lists are read after the GPU took them.
+        // One baker a thread keeps the room of its lists from model to model.
         auto build = [read = std::move(read), uvAxes](Mesh& mesh) {
-            ModelBaker baker;
+            thread_local ModelBaker baker;
+            baker.clear();
             for (const ModelPart& part : read) baker.add(part);
             baker.bakeInto(mesh);
             if (uvAxes) mesh.setUv(planarUvs(mesh.vertices(), *uvAxes));

@@ -55,6 +55,9 @@ void Renderer::captureScreenshot(std::function<void(Image)> done, int multiplier
 
 void Renderer::openFrame() {
     const Screen& screen = Screen::current();
+    gpu_->device.takeChanges();  // those of cameras drawn between frames are not this frame's
+    gpu_->usedProgram = nullptr;
+    gpu_->usedTexture = nullptr;
     frameScale_ = 1;
     for (const Capture& capture : captures_) frameScale_ = std::max(frameScale_, capture.multiplier);
     // Copying the picture to the window costs a software renderer about as much as clearing it,
@@ -81,7 +84,11 @@ void Renderer::openFrame() {
 }
 
 void Renderer::bindFrame() {
-    if (gpu_->frame) return gpu_->frame->bind();
+    if (gpu_->frame) {
+        gpu_->frame->bind();
+        gpu_->device.countChange();
+        return;
+    }
     const Screen& screen = Screen::current();
     gpu_->device.bindScreen(screen.width, screen.height);
 }
@@ -113,9 +120,10 @@ void Renderer::renderCamera(Camera& camera) {
 void Renderer::drawCamera(Camera& camera, bool intoFrame) {
     RenderTarget* target = camera.targetTexture.get();
     if (!target && !intoFrame) return;
-    if (target)
+    if (target) {
         target->framebuffer().bind();
-    else
+        gpu_->device.countChange();
+    } else
         bindFrame();
     const gles::PixelRect viewport = pixels(camera.pixelRect(), target ? 1 : frameScale_);
     if (viewport.width == 0 || viewport.height == 0) return;
@@ -155,7 +163,14 @@ void Renderer::endFrame() {
     gpu_->forgetDeadMeshes();
     last_ = current_;
     last_.drawCalls += ui_.drawCalls_;
+    last_.stateChanges = gpu_->device.takeChanges();
     frameReady_ = true;
+}
+
+void Renderer::framePresented() {
+    if (!frameReady_) return;
+    frameReady_ = false;
+    gpu_->device.frameHandedOver();
 }
 
 }  // namespace engine

@@ -21,6 +21,13 @@ struct ShadowSettings {
     float groundHeight = 0;  // world y of the ground
     float opacity = 0.32f;
     float spread = 1.2f;  // the blob's radius over the object's half width
+    // A blob pales as its object rises: full below `fadeFrom` above the ground, gone from `fadeTo`,
+    // so a thing held high (the plane over the hangar) leaves no dark spot far from itself.
+    float fadeFrom = 2;
+    float fadeTo = 4;
+
+    /// The blob's opacity under an object whose middle stands `height` above the ground.
+    float opacityAt(float height) const;
 };
 
 /// Counts of the last drawn frame, for tests and the developer overlay.
@@ -29,6 +36,9 @@ struct RenderStatistics {
     int instances = 0;
     int triangles = 0;
     int culled = 0;
+    /// Changes of what the next draw uses: the program, the texture, blending, depth, culling,
+    /// the clip, the target and its viewport.
+    int stateChanges = 0;
 };
 
 /// Draws the scene in the draw phase: every enabled camera in order of depth, into the screen or
@@ -53,7 +63,9 @@ public:
     void captureScreenshot(std::function<void(Image)> done, int multiplier = 1);
     /// Whether the last frame was drawn and waits to be shown.
     bool hasFrameToPresent() const { return frameReady_; }
-    void framePresented() { frameReady_ = false; }
+    /// After the window has shown the frame: waits for the GPU to finish the one before it, so
+    /// that the driver never holds more than one frame besides the one being drawn.
+    void framePresented();
 
     ShadowSettings shadows;
     const RenderStatistics& statistics() const { return last_; }

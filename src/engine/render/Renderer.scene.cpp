@@ -52,6 +52,13 @@ Matrix4x4 blobUnder(const Bounds& bounds, const ShadowSettings& shadows, Vector4
 }
 }  // namespace
 
+float ShadowSettings::opacityAt(float height) const {
+    if (height <= fadeFrom) return opacity;
+    if (height >= fadeTo) return 0;
+    const float t = (height - fadeFrom) / (fadeTo - fadeFrom);
+    return opacity * (1 - t * t * (3 - 2 * t));
+}
+
 void Renderer::drawScene(const Camera& camera) {
     std::size_t shadowFirst = 0, shadowCount = 0;
     collect(camera, shadowFirst, shadowCount);
@@ -78,7 +85,7 @@ void Renderer::collect(const Camera& camera, std::size_t& shadowFirst, std::size
     gpu.instanceData.clear();
     gpu.meshRenderers.clear();
     World::current().findObjectsOfType(gpu.meshRenderers);
-    std::vector<Matrix4x4>& blobs = gpu.blobs;
+    std::vector<gles::Instance>& blobs = gpu.blobs;
     blobs.clear();
     for (MeshRenderer* renderer : gpu.meshRenderers) {
         const Mesh* mesh = renderer->mesh.get();
@@ -100,7 +107,9 @@ void Renderer::collect(const Camera& camera, std::size_t& shadowFirst, std::size
                       distanceAlong(camera, bounds.center)};
         (material->blend == BlendMode::opaque ? gpu.opaque : gpu.transparent).push_back(item);
         if (renderer->castShadows && shadows.enabled && bounds.min().y >= shadows.groundHeight - 0.01f)
-            blobs.push_back(blobUnder(bounds, shadows, gpu.lights.key));
+            if (const float alpha = shadows.opacityAt(bounds.center.y - shadows.groundHeight); alpha > 0)
+                blobs.push_back(
+                    instanceOf(blobUnder(bounds, shadows, gpu.lights.key), Color(0, 0, 0, alpha)));
         gpu.instanceData.push_back(instanceOf(renderer->transform().localToWorld(), Color(1, 1, 1, 1)));
         (material->blend == BlendMode::opaque ? gpu.opaque : gpu.transparent).back().instance =
             gpu.instanceData.size() - 1;
@@ -119,7 +128,7 @@ void Renderer::collect(const Camera& camera, std::size_t& shadowFirst, std::size
     }
     shadowFirst = ordered.size();
     shadowCount = blobs.size();
-    for (const Matrix4x4& blob : blobs) ordered.push_back(instanceOf(blob, Color(0, 0, 0, shadows.opacity)));
+    ordered.insert(ordered.end(), blobs.begin(), blobs.end());
     std::swap(gpu.instanceData, ordered);
 }
 

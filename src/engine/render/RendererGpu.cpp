@@ -67,6 +67,7 @@ Renderer::Gpu::Gpu()
     uploadUnitQuad(unitQuad);
     defaultUnlit->shader = ShaderKind::unlit;
     defaultUnlit->blend = BlendMode::transparent;
+    gles::Program::releaseCompiler();  // the renderer makes no program after these
 }
 
 const gles::Geometry& Renderer::Gpu::geometryOf(const Mesh& mesh) {
@@ -103,6 +104,8 @@ gles::Program& Renderer::Gpu::apply(const Material& material, const float* viewP
     const bool lighted = material.shader == ShaderKind::lit;
     gles::Program& program = gpuTexture ? (lighted ? lit : unlit) : (lighted ? plainLit : plainUnlit);
     program.use();
+    if (&program != usedProgram) device.countChange();
+    usedProgram = &program;
     gles::Program::setMatrix(program.uniform("uViewProjection"), viewProjection);
     setVector(program, "_Color", propertyOr(material, "_Color", Vector4{1, 1, 1, 1}));
     setVector(program, "_MainTex_ST", propertyOr(material, "_MainTex_ST", Vector4{1, 1, 0, 0}));
@@ -121,6 +124,8 @@ gles::Program& Renderer::Gpu::apply(const Material& material, const float* viewP
     if (gpuTexture) {
         gpuTexture->bind(0);
         gles::Program::set(program.uniform("_MainTex"), 0);
+        if (gpuTexture != usedTexture) device.countChange();
+        usedTexture = gpuTexture;
     }
     static constexpr gles::Blend blends[] = {gles::Blend::opaque, gles::Blend::alpha, gles::Blend::additive};
     device.setBlend(blends[static_cast<int>(material.blend)]);

@@ -63,6 +63,9 @@ struct Renderer::Gpu {
     std::unique_ptr<gles::Framebuffer> frame;
     std::unordered_map<const Mesh*, MeshCache> meshes;
     LightRig lights;
+    // What the last draw used, to count the changes.
+    const gles::Program* usedProgram = nullptr;
+    const gles::Texture* usedTexture = nullptr;
 
     // Scratch lists, kept to spare allocations frame after frame.
     std::vector<Camera*> cameras;
@@ -73,7 +76,7 @@ struct Renderer::Gpu {
     std::vector<DrawItem> transparent;
     std::vector<gles::Instance> instanceData;
     std::vector<gles::Instance> orderedInstances;
-    std::vector<Matrix4x4> blobs;
+    std::vector<gles::Instance> blobs;
     std::vector<gles::Vertex> vertices;
     std::vector<std::uint32_t> indices;
     TriangleList triangles;

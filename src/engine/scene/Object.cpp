@@ -51,14 +51,28 @@ Object::Object()
 
 Object::~Object() {
     if (isAlive()) ObjectTable::release(slot_);
+    detail::NameTable::release(name_);
 }
 
 bool Object::isAlive() const { return ObjectTable::isLive(slot_, generation_); }
 
-void Object::setName(std::string name) {
-    if (name == name_) return;
-    std::string previous = std::exchange(name_, std::move(name));
-    nameDidChange(previous);
+const std::string& Object::noName() {
+    static const std::string empty;
+    return empty;
+}
+
+void Object::setName(std::string_view name) {
+    if (name == this->name()) return;
+    detail::NameTable::Entry* previous = std::exchange(name_, detail::NameTable::take(name));
+    nameDidChange(previous ? std::string_view(previous->text) : std::string_view());
+    detail::NameTable::release(previous);
+}
+
+void Object::shareName(const Object& other) {
+    if (name_ == other.name_) return;
+    detail::NameTable::Entry* previous = std::exchange(name_, detail::NameTable::share(other.name_));
+    nameDidChange(previous ? std::string_view(previous->text) : std::string_view());
+    detail::NameTable::release(previous);
 }
 
 }  // namespace engine

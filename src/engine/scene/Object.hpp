@@ -1,7 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
+
+#include "engine/scene/ObjectMemory.hpp"
 
 namespace engine {
 
@@ -16,8 +20,8 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    const std::string& name() const { return name_; }
-    void setName(std::string name);
+    const std::string& name() const { return name_ ? name_->text : noName(); }
+    void setName(std::string_view name);
 
     World& world() const { return *world_; }
     /// The registered description of this object's most derived class, or none for classes that
@@ -30,8 +34,23 @@ public:
     std::uint32_t slot() const { return slot_; }
     std::uint32_t generation() const { return generation_; }
 
+    // Objects take their memory from blocks kept by size (see ObjectMemory.hpp); the deleting
+    // destructor passes the size of the most derived class.
+    static void* operator new(std::size_t size) { return detail::takeObjectMemory(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        detail::giveObjectMemory(block, size);
+    }
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(block, size, alignment);
+    }
+
 protected:
     Object();
+    /// Bears the same name as `other`, as a copy does, without looking the text up.
+    void shareName(const Object& other);
     /// Called after `setName` changed the name.
     virtual void nameDidChange(std::string_view previous) { (void)previous; }
 
@@ -41,7 +60,8 @@ private:
     World* world_ = nullptr;
     std::uint32_t slot_ = 0;
     std::uint32_t generation_ = 0;
-    std::string name_;
+    detail::NameTable::Entry* name_ = nullptr;  // none for the empty name
+    static const std::string& noName();
 };
 
 /// The table of live objects behind every `Ref`: a slot per object and a generation that moves on

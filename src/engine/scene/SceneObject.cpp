@@ -11,7 +11,9 @@ namespace engine {
 
 namespace {}  // namespace
 
-SceneObject::SceneObject(std::string name) { setName(std::move(name)); }
+SceneObject::SceneObject(std::string_view name) { setName(name); }
+
+SceneObject::SceneObject(const SceneObject& original, CopyTag /*unused*/) { shareName(original); }
 
 SceneObject::~SceneObject() {
     for (Component* component : components_) delete component;

@@ -86,7 +86,9 @@ private:
     friend class Component;
     friend class Transform;
     friend class detail::ObjectRegistry;
-    explicit SceneObject(std::string name);
+    explicit SceneObject(std::string_view name);
+    struct CopyTag {};
+    SceneObject(const SceneObject& original, CopyTag);  // a copy's: the original's name, nothing else
     void nameDidChange(std::string_view previous) override;
     void attach(std::unique_ptr<Component> component, const TypeInfo& type);
     void countTriggerHandlers();
@@ -103,9 +105,9 @@ private:
     bool isTemplate_ = false;
     bool keepAcrossScenes_ = false;
     bool pendingDestroy_ = false;
-    bool dying_ = false;                  // its destruction has begun
-    bool indexed_ = false;                // in the world's indexes of names and tags
-    std::vector<Component*> components_;  // owned: freed with the object, or when destroyed alone
+    bool dying_ = false;    // its destruction has begun
+    bool indexed_ = false;  // in the world's indexes of names and tags
+    detail::ObjectList<Component*> components_;  // owned: freed with the object, or when destroyed alone
     std::string tag_ = "Untagged";
     Transform transform_{*this};
     // Positions in the world's indexes, for removal in constant time.

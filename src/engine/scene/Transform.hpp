@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/ObjectMemory.hpp"
 #include "engine/values/Matrix4x4.hpp"
 #include "engine/values/Quaternion.hpp"
 #include "engine/values/Vector3.hpp"
@@ -110,7 +111,7 @@ private:
     std::uint32_t version_ = 0;
     std::uint32_t placementSlot_ = 0;
     Placements* placements_ = nullptr;  // while a system watches where it stands
-    std::vector<Transform*> children_;
+    detail::ObjectList<Transform*> children_;
     mutable Matrix4x4 localToWorld_;
 };
 

@@ -252,6 +252,7 @@ private:
     static void copyLocalValues(Transform& to, const Transform& from);
     Component& copyComponent(const Component& original, SceneObject& onto);
     SceneObject& copyOf(const SceneObject& original, Copies& copies);
+    void nameAsCopy(SceneObject& copy, const SceneObject& original);
     void place(SceneObject& copy, const SceneObject& original, Transform* parent, bool keepWorldPose);
     void destroyNow(Object& object);
     void destroyObjectNow(SceneObject& root);

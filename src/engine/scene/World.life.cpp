@@ -125,7 +125,7 @@ void World::moveSibling(Transform& child, std::size_t index) {
         if (!object.isTemplate_) objects_->moveRoot(object, index);
         return;
     }
-    std::vector<Transform*>& siblings = child.parent_->children_;
+    auto& siblings = child.parent_->children_;
     std::erase(siblings, &child);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), &child);
     childrenChanged(*child.parent_->owner_);

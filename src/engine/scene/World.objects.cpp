@@ -80,10 +80,18 @@ void World::unindex(SceneObject& object) {
     objects_->tags().remove(object, object.tag_);
 }
 
+// "Name(Clone)", put together in a text kept for it.
+void World::nameAsCopy(SceneObject& copy, const SceneObject& original) {
+    std::string& name = state_->copyName;
+    name.assign(original.name());
+    name.append("(Clone)");
+    copy.setName(name);
+}
+
 SceneObject& World::instantiate(const SceneObject& original, Transform* parent, bool keepWorldPose) {
-    Copies copies;
-    SceneObject& copy = copyOf(original, copies);
-    copy.setName(original.name() + "(Clone)");
+    auto copies = state_->copyLists.borrow();
+    SceneObject& copy = copyOf(original, *copies);
+    nameAsCopy(copy, original);
     place(copy, original, parent, keepWorldPose);
     refreshActivation(copy);
     if (parent) childrenChanged(*parent->owner_);
@@ -91,20 +99,20 @@ SceneObject& World::instantiate(const SceneObject& original, Transform* parent, 
 }
 
 Component& World::instantiateComponent(const Component& component, Transform* parent) {
-    Copies copies;
+    auto copies = state_->copyLists.borrow();
     const SceneObject& original = component.sceneObject();
-    SceneObject& copy = copyOf(original, copies);
-    copy.setName(original.name() + "(Clone)");
+    SceneObject& copy = copyOf(original, *copies);
+    nameAsCopy(copy, original);
     place(copy, original, parent, false);
-    Component& result = *copyFound(copies, &component);
+    Component& result = *copyFound(*copies, &component);
     refreshActivation(copy);
     if (parent) childrenChanged(*parent->owner_);
     return result;
 }
 
 std::vector<SceneObject*> World::instantiateChildren(const SceneObject& holder, Transform* parent) {
-    Copies copies;
-    SceneObject& all = copyOf(holder, copies);
+    auto copies = state_->copyLists.borrow();
+    SceneObject& all = copyOf(holder, *copies);
     std::vector<SceneObject*> made;
     for (Transform* child : all.transform_.children_) made.push_back(child->owner_);
     for (SceneObject* copy : made) {
@@ -133,7 +141,7 @@ SceneObject& World::copyOf(const SceneObject& original, Copies& copies) {
 }
 
 SceneObject& World::copyTree(const SceneObject& original, Transform* parent, Copies& copies) {
-    auto made = std::unique_ptr<SceneObject>(new SceneObject(original.name()));
+    auto made = std::unique_ptr<SceneObject>(new SceneObject(original, SceneObject::CopyTag()));
     made->world_ = this;
     made->tag_ = original.tag_;
     made->layer_ = original.layer_;

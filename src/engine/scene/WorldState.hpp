@@ -26,6 +26,8 @@ struct World::State {
     std::vector<Ref<Component>> pendingStarts;
     detail::ScratchLists<SceneObject*> objectLists;
     detail::ScratchLists<Component*> componentLists;
+    detail::ScratchLists<std::pair<const Object*, Object*>> copyLists;  // a copy's originals and copies
+    std::string copyName;
     std::vector<Timer> timers;
     std::vector<Ref<Object>> deferred;  // destroyed at the end of this frame
     struct Delayed {

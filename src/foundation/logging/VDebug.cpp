@@ -76,6 +76,16 @@ void colour(std::string_view hex, std::string_view message, const VDebug::Contex
 
 }  // namespace
 
+bool VDebug::LogsInformation() {
+    const Channels* c = current();
+    return c && c->logDelegate != EmptyDelegate;
+}
+
+bool VDebug::LogsErrors() {
+    const Channels* c = current();
+    return c && c->logErrorDelegate != EmptyDelegate;
+}
+
 void VDebug::SetLogLevel(LogLevel level) {
     Channels* c = current();
     if (!c) return;

@@ -39,6 +39,11 @@ public:
     static void SetLogLevel(LogLevel level);
     static void SetLogFormat(LogFormat format);
 
+    /// Whether information lines and errors reach the log: a caller that builds its line from
+    /// pieces asks first, so that a silenced line is never put together.
+    static bool LogsInformation();
+    static bool LogsErrors();
+
     static void Log(std::string_view message, const Context& context = {});
     static void LogWarning(std::string_view message, const Context& context = {});
     static void LogError(std::string_view message, const Context& context = {});

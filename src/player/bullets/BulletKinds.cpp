@@ -408,7 +408,7 @@ void ExplodingBullet::describe(engine::Type<ExplodingBullet>& type) {
 }
 
 void ExplodingBullet::explode(engine::SceneObject& hitObject) {
-    shootEachOnce(guns);
+    shootEachOnce(guns, firedBy);
     startRoutine(again(&hitObject));
     Bullet::explode(hitObject);
 }

@@ -1,7 +1,8 @@
 #pragma once
-#include <vector>
-
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/scene/Component.hpp"
 #include "world/enemies/EnemyDeathHandler.hpp"
@@ -15,8 +16,9 @@ namespace zorbly {
 
 class AutoGun;
 
-/// Fires every gun of a list once, in order.
-void shootEachOnce(const std::vector<engine::Ref<AutoGun>>& guns);
+/// Fires every gun of a list once, in order, each shot naming `shooter` as its owner: these guns
+/// sit on a bullet or fire for a dying enemy, so they have no owner of their own.
+void shootEachOnce(const std::vector<engine::Ref<AutoGun>>& guns, std::string_view shooter);
 
 /// Makes guns fire once when the bullet it sits on explodes (cluster bullets).
 class ShootOnBulletExplodeHandler : public engine::Component {
@@ -24,7 +26,7 @@ public:
     std::vector<engine::Ref<AutoGun>> guns;
 
     static void describe(engine::Type<ShootOnBulletExplodeHandler>& type);
-    void bulletDidExplode() { shootEachOnce(guns); }
+    void bulletDidExplode();
 };
 
 /// An enemy death that bursts into shots before the default death.

@@ -55,12 +55,14 @@ void AnalyticsController::logEvent(const std::string& eventName, AnalyticsParams
         return;
     }
     for (const auto& provider : providers) {
-        const std::string type(provider->typeName());
-        VDebug::Log("[AnalyticsController] " + type + " Logging " + eventName);
+        if (VDebug::LogsInformation())
+            VDebug::Log("[AnalyticsController] " + std::string(provider->typeName()) + " Logging " +
+                        eventName);
         try {
             provider->logEvent(eventName, eventData);
         } catch (...) {
-            VDebug::LogError("[AnalyticsController] Error logging " + eventName + " " + type + ": " +
+            VDebug::LogError("[AnalyticsController] Error logging " + eventName + " " +
+                             std::string(provider->typeName()) + ": " +
                              failureText(std::current_exception()));
         }
     }

@@ -148,12 +148,13 @@ std::optional<std::string> PlatformSpecificCloudSave::stringForKey(const std::st
     return found == cloudStore.end() ? std::nullopt : std::optional(textOf(found->second));
 }
 
-void PlatformSpecificCloudSave::setString(const std::string& key, const std::string& value) {
+void PlatformSpecificCloudSave::setString(std::string_view key, std::string_view value) {
     if (!cloudHasBooted) return;
     if (isIOS()) {
-        if (ViOSPluginSupport* bridge = iosBridge()) bridge->setCloudString(key, value);
+        if (ViOSPluginSupport* bridge = iosBridge())
+            bridge->setCloudString(std::string(key), std::string(value));
     } else if (isGooglePlay() && gpgsSaver) {
-        gpgsSaver->setCloudString(key, value);
+        gpgsSaver->setCloudString(std::string(key), std::string(value));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/json/JsonValue.hpp"
@@ -42,7 +43,7 @@ public:
     std::vector<std::string> cloudKeys() const;
     std::optional<std::string> stringForKey(const std::string& key) const;
     /// Hands the value to the backend; readers see it only once the backend delivers it back.
-    void setString(const std::string& key, const std::string& value);
+    void setString(std::string_view key, std::string_view value);
     void clearCloud();
     void removeAllCloudKeys();
     void removeCloudKey(const std::string& key);

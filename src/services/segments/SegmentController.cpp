@@ -1,7 +1,10 @@
 #include "services/segments/SegmentController.hpp"
 
 #include <array>
+#include <iterator>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "config/Command.hpp"
 #include "config/EnvironmentController.hpp"
@@ -137,10 +140,13 @@ void SegmentController::loadState() {
     for (std::size_t i = 0; i < savedCounters.size(); ++i) this->*savedCounters[i] = element(i + 1);
 }
 
+// Written at every kill: the numbers go into a buffer on the stack, and the text is made once.
 void SegmentController::saveState() {
-    std::string text = std::to_string(static_cast<std::int32_t>(stateFlags));
-    for (int SegmentController::*counter : savedCounters) text += "," + std::to_string(this->*counter);
-    player().setStringForKey(stateKey, std::move(text));
+    fmt::memory_buffer text;
+    fmt::format_to(std::back_inserter(text), "{}", static_cast<std::int32_t>(stateFlags));
+    for (int SegmentController::*counter : savedCounters)
+        fmt::format_to(std::back_inserter(text), ",{}", this->*counter);
+    player().setStringForKey(stateKey, fmt::to_string(text));
 }
 
 void SegmentController::checkPastActivity() {

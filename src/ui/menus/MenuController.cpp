@@ -1,10 +1,8 @@
 #include "ui/menus/MenuController.hpp"
 
 #include "config/EnvironmentController.hpp"
-#include "engine/platform/Screen.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
-#include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
@@ -109,7 +107,6 @@ void MenuController::bootstrap() {
     if (auto* announcement =
             demoAnnounce ? demoAnnounce->getComponent<DemoAnnouncementController>() : nullptr)
         announcement->bootstrap();
-    fitReferenceWidth();
     if (flightCursor) flightCursor->sendMessage("bootstrap");
     if (navFrame) navFrame->bootstrap();
     engine::Ref<MenuController> self = this;
@@ -125,16 +122,6 @@ void MenuController::setDebugOptions() {
         options->activateDebugOptions();
     else
         options->deactivateDebugOptions();
-}
-
-// A screen narrower than the reference keeps the full 750 units across at its own aspect.
-void MenuController::fitReferenceWidth() {
-    auto* scaler = getComponent<engine::ui::CanvasScaler>();
-    auto* rect = getComponent<engine::ui::RectTransform>();
-    if (!scaler || !rect || rect->rect().width >= scaler->referenceResolution.x) return;
-    const engine::Screen& screen = engine::Screen::current();
-    scaler->referenceResolution = {
-        750, 750.f * static_cast<float>(screen.height) / static_cast<float>(screen.width)};
 }
 
 // The flight cursor stays the last child, so it draws above panels added later.

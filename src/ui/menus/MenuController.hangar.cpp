@@ -1,4 +1,7 @@
 #include "ui/menus/MenuController.hpp"
+
+#include <utility>
+
 #include "characters/CharacterSelectionController.hpp"
 #include "config/EnvironmentController.hpp"
 #include "config/LocalizationController.hpp"
@@ -140,6 +143,7 @@ void MenuController::swapTopScoreForScore() {
 void MenuController::showFreeGift() {
     post("SpecialPanelsOverlayShouldHideNotification");
     freeGiftHasBeenActivated = false;
+    freeGiftOpenedFromHangar = isShowing("FitoutBottomButtons");
     if (FreeGiftDisplay* gift = FreeGiftDisplay::instance()) gift->showWithMenuButtons();
     moveLogoOut();
     moveOutAllPanels();
@@ -175,9 +179,13 @@ void MenuController::showFreeTicketMoneyBanner(int amount) {
     showPanelWithName("FreeTicketMoney", 0.1f);
 }
 
+// The gift leads back where it was opened: the game-over screen, or the hangar, which has no run
+// behind it to end.
 void MenuController::backFromFreeGift() {
     if (FreeGiftDisplay* gift = FreeGiftDisplay::instance()) gift->hide();
-    showOffersFromFreeGift();
+    if (!std::exchange(freeGiftOpenedFromHangar, false)) return showOffersFromFreeGift();
+    moveOutAllPanels();
+    showFitoutAfterRestart();
 }
 
 void MenuController::continueFromFreeGift() {

@@ -81,6 +81,7 @@ public:
     bool dazModeShowHighScore = false;
     bool dazModeShowGoodScore = false;
     bool freeGiftHasBeenActivated = false;
+    bool freeGiftOpenedFromHangar = false;  // the gift's way back leads to the hangar, not game over
     bool visitedOptionsFromFitout = false;
     bool suppressMoveOut = false;
     bool nextNormalPilotUnlockMustBeUnique = false;
@@ -307,7 +308,6 @@ private:
     static void describePause(engine::Type<MenuController>& type);
     static void describeNotices(engine::Type<MenuController>& type);
 
-    void fitReferenceWidth();
     PanelMover* findPanel(std::string_view panelName) const;
     bool isShowing(std::string_view panelName) const;
     void observeContinueChoices(bool dailyMission);

@@ -105,11 +105,24 @@ void VideoOptions::findResolutions() {
         if (mode.height > 600 && mode.width <= w && mode.height <= h && std::abs(ratio - aspect) < 0.05f)
             resolutions.push_back(mode);
     }
-    currResIndex = 0;
-    while (currResIndex < static_cast<int>(resolutions.size()) &&
-           resolutions[currResIndex].width != display.width &&
-           resolutions[currResIndex].height != display.height)
-        ++currResIndex;
+    // The list starts on the size the player sees: a window of a size the display does not list
+    // (a tall window on a wide desktop) is offered as it stands, in its place by area.
+    const auto isWindow = [&display](const engine::DisplayMode& mode) {
+        return mode.width == display.width && mode.height == display.height;
+    };
+    const auto listed = std::find_if(resolutions.begin(), resolutions.end(), isWindow);
+    if (listed != resolutions.end()) {
+        currResIndex = static_cast<int>(listed - resolutions.begin());
+        return;
+    }
+    const auto area = [](const engine::DisplayMode& mode) { return mode.width * mode.height; };
+    const bool largestFirst = !resolutions.empty() && area(resolutions.front()) > area(resolutions.back());
+    const engine::DisplayMode window{display.width, display.height, display.currentResolution.refreshRate};
+    const auto place =
+        std::find_if(resolutions.begin(), resolutions.end(), [&](const engine::DisplayMode& mode) {
+            return largestFirst ? area(mode) < area(window) : area(mode) > area(window);
+        });
+    currResIndex = static_cast<int>(resolutions.insert(place, window) - resolutions.begin());
 }
 
 void VideoOptions::panelWillMoveIn() {
@@ -135,16 +148,8 @@ void VideoOptions::panelWillMoveIn() {
 }
 
 void VideoOptions::UpdateResDisplay() {
-    if (resolutions.empty()) {
-        // Nothing to choose from (a display no larger than the window): the line still says what
-        // the window is, rather than stand empty.
-        const engine::Screen& display = screen();
-        if (resolutionText)
-            resolutionText->setText(
-                line("VIDEO_RESOLUTION_LINE", "Resolution is <1>",
-                     std::to_string(display.width) + "*" + std::to_string(display.height)));
+    if (resolutions.empty())
         return VDebug::Log("[VIDEO OPTIONS] No resolutions found :( Can't update resolution setting");
-    }
     currResIndex = std::clamp(currResIndex, 0, static_cast<int>(resolutions.size()) - 1);
     const engine::DisplayMode& mode = resolutions[currResIndex];
     if (resolutionText)

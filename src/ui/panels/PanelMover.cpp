@@ -62,8 +62,18 @@ void PanelMover::park() {
     announce("panelWillMoveOut");
     place(offscreenPosition(moveOutTransitionType));
     panelIsIn = false;
+    onTheWayOut = false;  // a park cuts short an exit under way
     announce("panelDidMoveOut");
     if (sceneObject().isActive()) sceneObject().setActive(false);
+}
+
+// Switching a panel off ends its tween with it: one cut off on its way out has left, not stayed in
+// and leaving, or the registry would count it as showing and the keys would skip it next time.
+void PanelMover::onDisable() {
+    if (!onTheWayOut) return;
+    stopTweens();
+    panelIsIn = false;
+    onTheWayOut = false;
 }
 
 void PanelMover::forcePark() {

@@ -67,6 +67,7 @@ public:
 
     static void describe(engine::Type<PanelMover>& type);
 
+    void onDisable() override;
     void bootstrap();
     void park();
     void forcePark();

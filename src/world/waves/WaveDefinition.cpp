@@ -498,8 +498,9 @@ void WaveDefinition::checkForWaveEnd() {
 
 bool WaveDefinition::endCondition() {
     if (maxWaveTime >= 0 && totalWaveTime > maxWaveTime) {
-        Tarnwick::VDebug::Log(
-            fmt::format("[WAVE]: WAVE END! PAST MAX TIME! {} {}", maxWaveTime, totalWaveTime));
+        if (Tarnwick::VDebug::LogsInformation())
+            Tarnwick::VDebug::Log(
+                fmt::format("[WAVE]: WAVE END! PAST MAX TIME! {} {}", maxWaveTime, totalWaveTime));
         return true;
     }
     EnemyInfoController* registry = EnemyInfoController::instance();
@@ -510,14 +511,16 @@ bool WaveDefinition::endCondition() {
                 static_cast<float>(minimumUnits) -
                 minimumUnitsDifficultyFactor * difficulty(minimumUnitsDifficultyCountType);
             if (threshold < static_cast<float>(active)) return false;
-            Tarnwick::VDebug::Log(fmt::format("[WAVE]: WAVE END! LESS THAN UNITS! {}", threshold));
+            if (Tarnwick::VDebug::LogsInformation())
+                Tarnwick::VDebug::Log(fmt::format("[WAVE]: WAVE END! LESS THAN UNITS! {}", threshold));
             return true;
         }
         case WaveEndTriggerType::lessThanHealth: {
             const float threshold =
                 minimumHealth - minimumHealthDifficultyFactor * difficulty(minimumHealthDifficultyCountType);
             if (threshold < (registry ? registry->activeHealthOnScreen() : 0.0f)) return false;
-            Tarnwick::VDebug::Log(fmt::format("[WAVE]: WAVE END! LESS THAN HEALTH! {}", threshold));
+            if (Tarnwick::VDebug::LogsInformation())
+                Tarnwick::VDebug::Log(fmt::format("[WAVE]: WAVE END! LESS THAN HEALTH! {}", threshold));
             return true;
         }
         case WaveEndTriggerType::timedWave:

@@ -205,6 +205,28 @@ TEST_F(PixelTest, EqualMeshesAreDrawnTogetherAndHiddenOnesAreCulled) {
     EXPECT_EQ(renderer().statistics().culled, 1);
 }
 
+TEST_F(PixelTest, StateChangesCountWhatTheNextDrawUsesAnew) {
+    looking(Color::black());
+    for (int i = 0; i < 4; ++i)
+        cube({static_cast<float>(i) - 2, 0, 0}, Color::red(), 0.5f).setMaterial(&flat_);
+    drawFrame();  // the first frame also sets what the context starts without
+    drawFrame();
+    const int oneBatch = renderer().statistics().stateChanges;
+    EXPECT_GT(oneBatch, 0) << "the frame binds its target and sets its program";
+    drawFrame();
+    EXPECT_EQ(renderer().statistics().stateChanges, oneBatch) << "the same frame again";
+    Material glass;
+    glass.shader = ShaderKind::unlit;
+    glass.blend = BlendMode::transparent;
+    for (int i = 0; i < 3; ++i)
+        cube({static_cast<float>(i) - 1, 1, 0}, Color::blue(), 0.5f).setMaterial(&glass);
+    drawFrame();
+    drawFrame();
+    // Blending on and depth writes off, once for the three: not a change a draw.
+    EXPECT_GE(renderer().statistics().stateChanges, oneBatch + 2);
+    EXPECT_LE(renderer().statistics().stateChanges, oneBatch + 4);
+}
+
 TEST_F(PixelTest, CapturesAreTakenAtAMultipleOfTheScreen) {
     looking(Color::blue());
     const Image double_ = drawFrame(2);
@@ -281,4 +303,30 @@ TEST_F(PixelTest, AMeshThatCanBeBuiltAgainLetsGoOfItsListsOnceUploaded) {
     model.setColors(std::vector<Color>(vertices.size(), Color::red()));  // changed: kept from now on
     EXPECT_PIXEL(drawFrame(), 80, 45, Color::red());
     EXPECT_TRUE(model.holdsLists());
+}
+
+// A drop shadow is a dark blob on the ground under its object; it pales as the object rises, so a
+// thing held high casts no spot of dark far from itself.
+TEST_F(PixelTest, ADropShadowPalesAsItsObjectRisesAndIsGoneHighUp) {
+    Camera& above = looking(Color::white());
+    above.transform().setPosition({0, 12, 0});
+    above.transform().setEulerAngles({90, 0, 0});  // straight down on the ground
+    // Drawn but unseen, so that nothing of the blob is hidden under it.
+    MeshRenderer& thing = cube({0, 1, 0}, Color(1, 0, 0, 0), 2);
+    thing.material().blend = BlendMode::transparent;
+    thing.castShadows = true;
+    // How much dark the blob lays on the white ground.
+    const auto shade = [&](float height) {
+        thing.transform().setPosition({0, height, 0});
+        const Image frame = drawFrame();
+        int dark = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) dark += 255 - at(frame, x, y).g;
+        return dark;
+    };
+    const int low = shade(1), middle = shade(3), high = shade(6);
+    EXPECT_GT(low, 2000);
+    EXPECT_LT(middle, low * 3 / 4);
+    EXPECT_GT(middle, 0);
+    EXPECT_EQ(high, 0) << "a cube 6 above the ground still darkens it";
 }

@@ -55,9 +55,33 @@ TEST_F(EventRoutingTest, SwitchingPointerInputOffSendsUpAndExitFirst) {
     input_->pointerUp(0, {50, 50});
     input_->pointerDown(1, {50, 50});
     EXPECT_EQ(log_, (Events{"A:enter", "A:down", "A:up", "A:exit"}));
+    step(3);  // what came while it was off is long gone
     input_->setAllowMouseInput(true);
+    EXPECT_EQ(log_.size(), 4u);
     input_->pointerDown(1, {50, 50});
     EXPECT_EQ(log_.back(), "A:down");
+}
+
+// The keys had the screen and the mouse clicks: the click that takes the screen back is heard
+// when pointer input is switched on in its frame or the next, and not later.
+TEST_F(EventRoutingTest, AClickThatSwitchesPointerInputBackOnIsHeard) {
+    recorded("A", Rect(0, 0, 100, 100));
+    for (const int framesLater : {0, 1, 2}) {
+        SCOPED_TRACE(framesLater);
+        log_.clear();
+        input_->setAllowMouseInput(false);
+        input_->pointerMove(-1, {50, 50});
+        input_->pointerDown(-1, {50, 50});
+        input_->pointerUp(-1, {50, 50});
+        EXPECT_TRUE(log_.empty());
+        step(framesLater);
+        input_->setAllowMouseInput(true);
+        if (framesLater < 2)
+            EXPECT_EQ(log_, (Events{"A:enter", "A:down", "A:up", "A:click"}));
+        else
+            EXPECT_TRUE(log_.empty());
+        input_->pointerMove(-1, {500, 500});
+    }
 }
 
 TEST_F(EventRoutingTest, NothingIsHitThroughASwitchedOffRaycasterAGroupThatBlocksNoneOrAMask) {

@@ -46,11 +46,24 @@ TEST_F(RectTransformTest, TheScalerKeepsTheHeightSoWiderWindowsHaveMoreUnitsAcro
     }
 }
 
-TEST_F(RectTransformTest, ANarrowerReferenceKeepsTheWidthInstead) {
-    setScreen(540, 1200);
+// Shrinking keeps the whole reference on the screen, the height where the window is wider than
+// the reference and the width where it is narrower, and follows the window as it is resized.
+TEST_F(RectTransformTest, AShrinkingCanvasKeepsTheReferenceWholeAtEveryShapeAndAfterAResize) {
+    struct Case {
+        int width, height;
+        float unitsAcross, unitsHigh;
+    };
+    const Case cases[] = {{375, 812, 750, 750 * 812 / 375.0f},   {540, 960, 540 / (960 / 1334.0f), 1334},
+                          {540, 1200, 750, 750 * 1200 / 540.0f}, {1920, 1080, 1920 / (1080 / 1334.0f), 1334},
+                          {375, 812, 750, 750 * 812 / 375.0f},   {1536, 2048, 1536 / (2048 / 1334.0f), 1334}};
     Canvas& canvas = screenCanvas();
-    canvas.getComponent<CanvasScaler>()->referenceResolution = {750, 750 * 1200 / 540.0f};
-    EXPECT_NEAR(canvas.getComponent<RectTransform>()->rect().width, 750, 1e-2f);
+    canvas.getComponent<CanvasScaler>()->screenMatchMode = ScreenMatchMode::shrink;
+    for (const Case& c : cases) {
+        setScreen(c.width, c.height);
+        const Rect units = canvas.getComponent<RectTransform>()->rect();
+        EXPECT_NEAR(units.width, c.unitsAcross, 1e-2f) << c.width << "x" << c.height;
+        EXPECT_NEAR(units.height, c.unitsHigh, 1e-1f) << c.width << "x" << c.height;
+    }
 }
 
 TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveTheRectangleAndItsCorners) {

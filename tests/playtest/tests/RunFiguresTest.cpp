@@ -56,8 +56,7 @@ std::vector<RobotRun> robotRuns(DifficultyLevel level, double minutes, unsigned 
     return runs;
 }
 
-// A new player's first run lasts a minute or two, over a few seeds; the figures of each level are
-// printed for tuning.
+// A new player's first run lasts a minute or two, over a few seeds.
 TEST(RunFigures, ANewPlayersFirstRunLastsAMinuteOrTwo) {
     std::vector<double> firstRuns;
     for (unsigned long long seed : {1, 2, 3}) {
@@ -74,22 +73,32 @@ TEST(RunFigures, ANewPlayersFirstRunLastsAMinuteOrTwo) {
                 firstRuns[2]);
     EXPECT_GE(firstRuns[1], 45) << "the first run ends too soon";
     EXPECT_LE(firstRuns[1], 180) << "the first run drags on";
-    const char* names[] = {"easy", "medium", "hard", "extreme"};
-    for (int level = 0; level < 4; ++level) {
-        const std::vector<RobotRun> runs = robotRuns(static_cast<DifficultyLevel>(level), 12, 3);
-        ASSERT_FALSE(runs.empty()) << names[level];
-        double seconds = 0;
-        int score = 0, coins = 0;
-        for (const RobotRun& run : runs) {
-            seconds += run.seconds;
-            score += run.score;
-            coins += run.coins;
-        }
-        const double n = static_cast<double>(runs.size());
-        std::printf("[ RUNS ] %-7s %zu runs: first %.0f s; mean %.0f s, score %.0f, coins %.1f\n",
-                    names[level], runs.size(), runs.front().seconds, seconds / n, score / n, coins / n);
-    }
 }
+
+// On every level the robot's runs end within twelve game minutes; their figures are printed for
+// tuning. One test a level, so that the levels run side by side.
+class RunFiguresOfLevel : public ::testing::TestWithParam<DifficultyLevel> {};
+
+TEST_P(RunFiguresOfLevel, RunsEnd) {
+    const char* names[] = {"easy", "medium", "hard", "extreme"};
+    const char* name = names[static_cast<int>(GetParam())];
+    const std::vector<RobotRun> runs = robotRuns(GetParam(), 12, 3);
+    ASSERT_FALSE(runs.empty()) << name;
+    double seconds = 0;
+    int score = 0, coins = 0;
+    for (const RobotRun& run : runs) {
+        seconds += run.seconds;
+        score += run.score;
+        coins += run.coins;
+    }
+    const double n = static_cast<double>(runs.size());
+    std::printf("[ RUNS ] %-7s %zu runs: first %.0f s; mean %.0f s, score %.0f, coins %.1f\n", name,
+                runs.size(), runs.front().seconds, seconds / n, score / n, coins / n);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, RunFiguresOfLevel,
+                         ::testing::Values(DifficultyLevel::Easy, DifficultyLevel::Medium,
+                                           DifficultyLevel::Hard, DifficultyLevel::Extreme));
 
 }  // namespace
 }  // namespace playtest

@@ -38,35 +38,41 @@ TEST_F(VideoOptionsTest, OnlyResolutionsOfTheDisplaysShapeAreOffered) {
     EXPECT_FALSE(apply.interactable);
 }
 
-// A window of a shape the list does not hold keeps its size when only vertical sync changes.
-TEST_F(VideoOptionsTest, ApplyingAnotherChoiceKeepsAWindowSizeThatIsNotListed) {
+// A window of a size the display does not list (a tall one on a wide desktop) is what the panel
+// shows and offers among the display's sizes; applying another choice keeps it.
+TEST_F(VideoOptionsTest, AWindowOfAnUnlistedSizeIsShownAndKeptUntilAnotherIsChosen) {
     engine::Screen& screen = engine::Screen::current();
+    auto& label = world.createObject("Resolution").addComponent<engine::ui::Text>();
+    video.resolutionText = &label;
+    const struct {
+        int width, height;
+        std::size_t offered;
+    } windows[] = {{540, 960, 4}, {1280, 1024, 4}, {1600, 900, 3}, {900, 600, 1}};
+    for (const auto& window : windows) {
+        SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+        if (window.height == 600) screen.currentResolution = {900, 600, 60};  // a display no taller than 600
+        screen.width = window.width;
+        screen.height = window.height;
+        video.panelWillMoveIn();
+        EXPECT_EQ(label.text,
+                  "Resolution is " + std::to_string(window.width) + "*" + std::to_string(window.height));
+        EXPECT_EQ(video.resolutions.size(), window.offered);
+        EXPECT_FALSE(apply.interactable);
+        video.SetVsync(!VideoOptions::savedVSyncSetting());
+        EXPECT_TRUE(apply.interactable);
+        video.Apply();
+        EXPECT_EQ(screen.width, window.width);
+        EXPECT_EQ(screen.height, window.height);
+        EXPECT_FALSE(apply.interactable);
+    }
+    screen.currentResolution = {1920, 1080, 60};
     screen.width = 540;
     screen.height = 960;
     video.panelWillMoveIn();
-    video.SetVsync(!VideoOptions::savedVSyncSetting());
-    EXPECT_TRUE(apply.interactable);
-    video.Apply();
-    EXPECT_EQ(screen.width, 540);
-    EXPECT_EQ(screen.height, 960);
-    EXPECT_FALSE(apply.interactable);
     video.SetResolution(0);
+    EXPECT_EQ(label.text, "Resolution is 1920*1080");
     video.Apply();
     EXPECT_EQ(screen.width, 1920);
-}
-
-// A display no taller than 600 offers nothing; the line names the window instead of standing empty.
-TEST_F(VideoOptionsTest, WithNothingToOfferTheLineNamesTheWindow) {
-    engine::Screen& screen = engine::Screen::current();
-    screen.currentResolution = {900, 600, 60};
-    screen.resolutions = {{900, 600, 60}};
-    screen.width = 900;
-    screen.height = 600;
-    auto& label = world.createObject("Resolution").addComponent<engine::ui::Text>();
-    video.resolutionText = &label;
-    video.panelWillMoveIn();
-    EXPECT_TRUE(video.resolutions.empty());
-    EXPECT_EQ(label.text, "Resolution is 900*600");
 }
 
 TEST_F(VideoOptionsTest, SmoothingAndVerticalSyncAreStored) {

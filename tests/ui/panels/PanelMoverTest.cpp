@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/scene/World.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -158,6 +162,40 @@ TEST_F(PanelMoverTest, AnExitOfAnInactivePanelDoesNotUseUpTheSuppression) {
     panel.movePanelIn();
     panel.movePanelOut();
     EXPECT_FALSE(panel.onTheWayOut);
+}
+
+// A panel whose exit is cut short, parked or switched off with every panel around it, has left:
+// it is neither in nor leaving, and the next entry brings it in whole.
+TEST_F(PanelMoverTest, AnExitCutShortLeavesThePanelOutAndItComesInAgain) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cuts = {
+        {"parked", [this] { panel.forcePark(); }},
+        {"switched off", [this] { panel.sceneObject().setActive(false); }},
+        {"its parent switched off",
+         [this] {
+             panel.transform().parent()->sceneObject().setActive(false);
+             panel.transform().parent()->sceneObject().setActive(true);
+         }},
+    };
+    for (const auto& [how, cut] : cuts) {
+        SCOPED_TRACE(how);
+        panel.easeIn = 0;
+        panel.movePanelIn();
+        ASSERT_TRUE(panel.panelIsIn);
+        panel.movePanelOut();
+        stepSeconds(0.1);
+        ASSERT_TRUE(panel.onTheWayOut);
+        cut();
+        EXPECT_FALSE(panel.onTheWayOut);
+        EXPECT_FALSE(panel.panelIsIn);
+        panel.easeIn = 0.35f;
+        panel.movePanelIn();
+        stepSeconds(0.5);
+        EXPECT_TRUE(panel.panelIsIn);
+        EXPECT_FALSE(panel.onTheWayOut);
+        EXPECT_FLOAT_EQ(y(), 100);
+        panel.forcePark();
+        takeMessages();
+    }
 }
 
 TEST_F(PanelMoverTest, ParkingAnOutPanelSendsNothingButAForcedParkDoes) {

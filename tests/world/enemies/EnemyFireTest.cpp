@@ -22,6 +22,7 @@
 #include "player/bullets/BulletController.hpp"
 #include "world/enemies/EnemyAddOns.hpp"
 #include "world/enemies/EnemyBossController.hpp"
+#include "world/enemies/EnemyCollider.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/enemies/EnemyInfoController.hpp"
 #include "world/enemies/EnemySpawnPoint.hpp"
@@ -264,6 +265,71 @@ TEST_F(EnemyFireTest, EveryThemeHasSixKindsAndNoThemePickDrawsABoss) {
     }
     const std::vector<std::string> bosses{"boss"};
     EXPECT_EQ(registry->allEnemyIDsThatMatchTags(bosses).size(), 4u);
+}
+
+// Every shot an enemy puts out names it as its shooter, so that a death by it names the killer:
+// its guns' shots, a boss's banded attacks, the ring it bursts into as it dies and the rings its
+// heavy shots burst into.
+TEST_F(EnemyFireTest, EveryShotOfEveryKindNamesItsShooter) {
+    player->godMode = true;
+    for (const std::string& id : registry->allEnemyIDs) {
+        SCOPED_TRACE(id);
+        engine::Ref<EnemyController> enemy(&place(id, {0, 1, 7}));
+        enemy->turnOnGuns(4);
+        enemy->sendMessage("enteredMovementZone");
+        std::set<std::string> shooters;
+        int seen = 0;
+        auto watch = [&](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                step();
+                for (const auto& item : bullets->objectPool().activeItems()) {
+                    if (!item || !item->isActiveInHierarchy()) continue;
+                    const auto* bullet = item->getComponent<Bullet>();
+                    if (!bullet || bullet->firedBy == "player") continue;
+                    shooters.insert(bullet->firedBy);
+                    ++seen;
+                }
+            }
+        };
+        for (float band : {0.0f, 0.6f, 0.35f}) {  // a boss's full, half and last bands
+            if (band > 0 && enemy && !enemy->killed) enemy->takeDamage(enemy->maxhealth * band);
+            watch(60 * 6);
+        }
+        if (enemy && !enemy->killed) enemy->takeDamage(enemy->health + 1);
+        watch(60 * 3);
+        EXPECT_TRUE(shooters.empty() || shooters == std::set<std::string>{id})
+            << "shots named: " << testing::PrintToString(shooters) << " over " << seen << " shot-frames";
+        if (enemy && !enemy->killed) enemy->cull();
+        for (const auto& item : std::vector(bullets->objectPool().activeItems()))
+            if (item && item->isActiveInHierarchy())
+                if (auto* bullet = item->getComponent<Bullet>()) bullet->cull();
+        step();
+    }
+}
+
+// Flying into any part of an enemy that hurts the plane names the kind, also where the ram costs
+// the enemy nothing (a boss, a carrier) and where the part is one of a carrier's drones, which
+// count as the carrier as their shots do.
+TEST_F(EnemyFireTest, EveryBodyThatRamsThePlaneNamesItsKind) {
+    player->godMode = true;
+    int rammed = 0;
+    for (const std::string& id : registry->allEnemyIDs) {
+        SCOPED_TRACE(id);
+        engine::Ref<EnemyController> enemy(&place(id, {0, 1, 7}));
+        std::vector<EnemyCollider*> bodies;
+        enemy->sceneObject().getComponentsInChildren(bodies);
+        for (EnemyCollider* body : bodies) {
+            if (body->damage <= 0) continue;
+            player->killedByEnemyID.clear();
+            body->hasExploded = false;
+            player->hitEnemyPlane(*body);
+            EXPECT_EQ(player->killedByEnemyID, id) << body->sceneObject().name();
+            ++rammed;
+        }
+        if (enemy && !enemy->killed) enemy->cull();
+        step();
+    }
+    EXPECT_GE(rammed, 30);
 }
 
 // Every kind the configuration defines has a template of its name in the factory's list, and a copy

@@ -4,6 +4,24 @@
 
 namespace engine::gles {
 
+namespace {
+// Long enough for any frame; a driver that never signals must not hang the game.
+constexpr GLuint64 frameWaitNanoseconds = 2'000'000'000;
+}  // namespace
+
+Device::~Device() {
+    if (inFlight_) glDeleteSync(inFlight_);
+}
+
+void Device::frameHandedOver() {
+    GLsync finished = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (inFlight_) {
+        glClientWaitSync(inFlight_, GL_SYNC_FLUSH_COMMANDS_BIT, frameWaitNanoseconds);
+        glDeleteSync(inFlight_);
+    }
+    inFlight_ = finished;
+}
+
 void Device::ensureKnown() {
     if (known_) return;
     known_ = true;
@@ -11,6 +29,7 @@ void Device::ensureKnown() {
     blend_ = Blend::opaque;
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
     depthTest_ = depthWrite_ = false;
     glDisable(GL_CULL_FACE);
     cull_ = Cull::none;
@@ -24,16 +43,26 @@ void Device::ensureKnown() {
 void Device::bindScreen(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
+    changes_ += 2;
 }
 
-void Device::setViewport(PixelRect rect) { glViewport(rect.x, rect.y, rect.width, rect.height); }
+void Device::setViewport(PixelRect rect) {
+    glViewport(rect.x, rect.y, rect.width, rect.height);
+    ++changes_;
+}
 
 void Device::setScissor(PixelRect rect) {
     ensureKnown();
     const bool on = rect.width > 0 || rect.height > 0;
-    if (on != scissor_) on ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+    if (on != scissor_) {
+        on ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+        ++changes_;
+    }
     scissor_ = on;
-    if (on) glScissor(rect.x, rect.y, rect.width, rect.height);
+    if (on) {
+        glScissor(rect.x, rect.y, rect.width, rect.height);
+        ++changes_;
+    }
 }
 
 void Device::clear(bool colour, bool depth, const float rgba[4]) {
@@ -56,6 +85,7 @@ void Device::setBlend(Blend blend) {
     ensureKnown();
     if (blend == blend_) return;
     blend_ = blend;
+    ++changes_;
     if (blend == Blend::opaque) return glDisable(GL_BLEND);
     glEnable(GL_BLEND);
     // Colour blends by alpha; the alpha channel adds coverage, so a render target over a clear
@@ -70,14 +100,15 @@ void Device::setDepth(bool test, bool write) {
     ensureKnown();
     if (test != depthTest_) test ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
     if (write != depthWrite_) glDepthMask(write ? GL_TRUE : GL_FALSE);
+    changes_ += (test != depthTest_) + (write != depthWrite_);
     depthTest_ = test;
     depthWrite_ = write;
-    glDepthFunc(GL_LEQUAL);
 }
 
 void Device::setCull(Cull cull) {
     ensureKnown();
     if (cull == cull_) return;
+    ++changes_;
     if (cull == Cull::none) {
         glDisable(GL_CULL_FACE);
     } else {

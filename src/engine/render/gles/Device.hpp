@@ -1,7 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+// The GL headers' own name for a fence, declared here so that this header needs none of them.
+struct __GLsync;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine::gles {
 
@@ -19,6 +23,11 @@ struct PixelRect {
 /// The fixed-function state of the context, set only when it changes.
 class Device {
 public:
+    Device() = default;
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
     void bindScreen(int width, int height);
     void setViewport(PixelRect rect);
     /// Limits drawing and clearing to `rect`; an empty rect turns the limit off.
@@ -34,6 +43,16 @@ public:
     static std::string describe();
     /// The graphics chip's name as the driver gives it ("llvmpipe (LLVM 15.0.6, 256 bits)").
     static std::string rendererName();
+    /// After a frame is handed to the window: waits until the GPU has finished the frame before
+    /// it. A driver queues whatever it is given, and each frame it holds keeps its commands and
+    /// binned triangles in memory; one frame in flight keeps the GPU busy while the next is made.
+    void frameHandedOver();
+
+    /// How many changes of the state above were sent since the last call.
+    int takeChanges() { return std::exchange(changes_, 0); }
+    /// Counts a change made elsewhere (the program, a texture).
+    void countChange() { ++changes_; }
+
     /// Forgets the cached state, after code that set it behind the device's back.
     void invalidate() { known_ = false; }
 
@@ -45,6 +64,8 @@ private:
     bool depthWrite_ = false;
     Cull cull_ = Cull::none;
     bool scissor_ = false;
+    int changes_ = 0;
+    __GLsync* inFlight_ = nullptr;  // the last frame handed over, until it is finished
 };
 
 }  // namespace engine::gles

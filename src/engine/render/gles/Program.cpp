@@ -53,6 +53,8 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
 
 Program::~Program() { glDeleteProgram(id_); }
 
+void Program::releaseCompiler() { glReleaseShaderCompiler(); }
+
 void Program::use() const { glUseProgram(id_); }
 
 int Program::uniform(const std::string& name) {

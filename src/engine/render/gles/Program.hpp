@@ -22,6 +22,10 @@ public:
     static void set(int location, int value);
     static void set(int location, float x, float y, float z, float w);
     static void setMatrix(int location, const float* columnMajor16);
+    /// Once every program is linked: the driver may free what its compiler keeps between
+    /// compiles (a software driver's built-in function library is several MiB). A later
+    /// program still compiles; the driver builds what it needs again.
+    static void releaseCompiler();
 
 private:
     unsigned id_ = 0;

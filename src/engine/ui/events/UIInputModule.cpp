@@ -77,8 +77,16 @@ void UIInputModule::hover(PointerEvent& event, SceneObject* over) {
     execute(target, &PointerEnterHandler::onPointerEnter, event);
 }
 
+bool UIInputModule::holdBack(HeldPointer::Kind kind, int pointerId, Vector2 screenPoint) {
+    if (allowMouseInput_) return false;
+    const std::int64_t frame = World::current().frameIndex();
+    std::erase_if(heldBack_, [frame](const HeldPointer& held) { return held.frame != frame; });
+    heldBack_.push_back({kind, pointerId, screenPoint, frame});
+    return true;
+}
+
 void UIInputModule::pointerDown(int pointerId, Vector2 screenPoint) {
-    if (!allowMouseInput_) return;
+    if (holdBack(HeldPointer::Kind::down, pointerId, screenPoint)) return;
     PointerEvent event = state(pointerId);
     event.delta = screenPoint - event.position;
     event.position = event.pressPosition = screenPoint;
@@ -103,7 +111,7 @@ void UIInputModule::press(PointerEvent& event, SceneObject* over) {
 }
 
 void UIInputModule::pointerMove(int pointerId, Vector2 screenPoint) {
-    if (!allowMouseInput_) return;
+    if (holdBack(HeldPointer::Kind::move, pointerId, screenPoint)) return;
     if (pointerId >= 0 && !pointer(pointerId)) return;  // a finger that is not down
     PointerEvent event = state(pointerId);
     event.delta = screenPoint - event.position;
@@ -132,7 +140,7 @@ void UIInputModule::dragTo(PointerEvent& event) {
 }
 
 void UIInputModule::pointerUp(int pointerId, Vector2 screenPoint) {
-    if (!allowMouseInput_ || !pointer(pointerId)) return;
+    if (holdBack(HeldPointer::Kind::up, pointerId, screenPoint) || !pointer(pointerId)) return;
     PointerEvent event = *pointer(pointerId);
     event.delta = screenPoint - event.position;
     event.position = screenPoint;
@@ -182,7 +190,18 @@ void UIInputModule::clearPointerSelection() {
 
 void UIInputModule::setAllowMouseInput(bool allow) {
     if (!allow && allowMouseInput_) clearPointerSelection();
+    const bool switchedOn = allow && !allowMouseInput_;
     allowMouseInput_ = allow;
+    if (!switchedOn) return;
+    const std::int64_t frame = World::current().frameIndex();
+    std::vector<HeldPointer> held = std::move(heldBack_);
+    heldBack_.clear();
+    for (const HeldPointer& input : held) {
+        if (input.frame + 1 < frame) continue;
+        if (input.kind == HeldPointer::Kind::down) pointerDown(input.pointerId, input.screenPoint);
+        if (input.kind == HeldPointer::Kind::move) pointerMove(input.pointerId, input.screenPoint);
+        if (input.kind == HeldPointer::Kind::up) pointerUp(input.pointerId, input.screenPoint);
+    }
 }
 
 void UIInputModule::navigate(MoveDirection direction) {

@@ -45,7 +45,9 @@ public:
 
     bool allowMouseInput() const { return allowMouseInput_; }
     /// Switched off, every pointer first gets its up (with no click) and its exit, and pointer
-    /// input is ignored until it is switched on again.
+    /// input is ignored until it is switched on again. Switched on in the frame the pointer came,
+    /// or the next, it hears that frame's pointer input then: the press that hands the screen back
+    /// to the pointer is the press the player meant.
     void setAllowMouseInput(bool allow);
     /// Ends every pointer's press, drag and hover, as a switch-off does.
     void clearPointerSelection();
@@ -69,7 +71,18 @@ private:
     void release(PointerEvent& event, SceneObject* over);
     void end(PointerEvent& event);
 
+    /// Pointer input that came while it was switched off, with the frame it came in.
+    struct HeldPointer {
+        enum class Kind : std::uint8_t { down, move, up } kind;
+        int pointerId;
+        Vector2 screenPoint;
+        std::int64_t frame;
+    };
+    /// Keeps input that is turned away, the latest frame's only; true when it was turned away.
+    bool holdBack(HeldPointer::Kind kind, int pointerId, Vector2 screenPoint);
+
     bool allowMouseInput_ = true;
+    std::vector<HeldPointer> heldBack_;
     std::vector<PointerEvent> pointers_;
     int clears_ = 0;
     std::int64_t unclaimedSubmitFrame_ = -2;

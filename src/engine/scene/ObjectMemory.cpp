@@ -1,0 +1,185 @@
+#include "engine/scene/ObjectMemory.hpp"
+
+#include <algorithm>
+#include <new>
+#include <unordered_map>
+
+#include "engine/scene/TextHash.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_OBJECT_MEMORY_POISONED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_OBJECT_MEMORY_POISONED 1
+#endif
+#endif
+#ifdef ENGINE_OBJECT_MEMORY_POISONED
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace engine::detail {
+
+namespace {
+
+constexpr std::size_t granule = 16;  // the heap's own alignment
+constexpr std::size_t sizeClasses = 64;
+constexpr std::size_t chunkBytes = 8 * 1024;
+
+#ifdef ENGINE_OBJECT_MEMORY_POISONED
+// A spare block reads as freed memory, and every block is followed by a guard that reads as a
+// heap overflow, so that the address sanitizer sees through the lists.
+constexpr std::size_t guard = granule;
+void poison(void* at, std::size_t bytes) { ASAN_POISON_MEMORY_REGION(at, bytes); }
+void unpoison(void* at, std::size_t bytes) { ASAN_UNPOISON_MEMORY_REGION(at, bytes); }
+#else
+constexpr std::size_t guard = 0;
+void poison(void*, std::size_t) {}
+void unpoison(void*, std::size_t) {}
+#endif
+
+struct Free {
+    Free* next;
+};
+// Each chunk starts with the address of the one made before it, so that all of them stay
+// reachable from here (no leak checker calls them lost) and none is ever freed.
+struct alignas(granule) Chunk {
+    Chunk* previous;
+};
+
+struct SizeClass {
+    Free* head;
+    std::size_t lent;
+    std::size_t spare;
+};
+
+// Plain static storage with no destructor: objects freed while the program ends still find it.
+constinit SizeClass classes[sizeClasses] = {};
+constinit Chunk* chunks = nullptr;
+
+std::size_t classOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / granule; }
+std::size_t blockBytes(std::size_t group) { return (group + 1) * granule; }
+
+void refill(SizeClass& list, std::size_t group) {
+    const std::size_t stride = blockBytes(group) + guard;
+    const std::size_t count = std::max<std::size_t>(4, (chunkBytes - sizeof(Chunk)) / stride);
+    auto* memory = static_cast<std::byte*>(::operator new(sizeof(Chunk) + count * stride));
+    chunks = ::new (static_cast<void*>(memory)) Chunk{chunks};
+    // Pushed last to first, so that the chunk is lent out in the order of its addresses.
+    for (std::size_t i = count; i-- > 0;) {
+        std::byte* block = memory + sizeof(Chunk) + i * stride;
+        list.head = ::new (static_cast<void*>(block)) Free{list.head};
+        poison(block, stride);
+    }
+    list.spare += count;
+}
+
+}  // namespace
+
+void* takeObjectMemory(std::size_t size) {
+    const std::size_t group = classOf(size);
+    if (group >= sizeClasses) return ::operator new(size);
+    SizeClass& list = classes[group];
+    if (!list.head) refill(list, group);
+    Free* block = list.head;
+    unpoison(block, blockBytes(group));
+    list.head = block->next;
+    --list.spare;
+    ++list.lent;
+    return block;
+}
+
+void giveObjectMemory(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    const std::size_t group = classOf(size);
+    if (group >= sizeClasses) return ::operator delete(block);
+    SizeClass& list = classes[group];
+    list.head = ::new (block) Free{list.head};
+    poison(block, blockBytes(group));
+    --list.lent;
+    ++list.spare;
+}
+
+ObjectMemoryFigures objectMemoryFigures(std::size_t size) {
+    const std::size_t group = classOf(size);
+    if (group >= sizeClasses) return {};
+    return {classes[group].lent, classes[group].spare};
+}
+
+}  // namespace engine::detail
+
+// ---- Names --------------------------------------------------------------------------------------
+
+namespace engine::detail {
+
+namespace {
+
+// Unborne texts are let go once there are more of them than this, and more than borne ones.
+constexpr std::size_t unborneKept = 4096;
+
+// The entries and the table's nodes are object memory too: they come and go with objects.
+struct Names {
+    using Item = std::pair<const std::string_view, NameTable::Entry*>;
+    std::unordered_map<std::string_view, NameTable::Entry*, TextHash, std::equal_to<>,
+                       ObjectMemoryAllocator<Item>>
+        entries;
+    std::size_t unborne = 0;
+};
+
+NameTable::Entry* makeEntry(std::string_view text) {
+    return ::new (takeObjectMemory(sizeof(NameTable::Entry))) NameTable::Entry{std::string(text), 1};
+}
+
+void freeEntry(NameTable::Entry* entry) noexcept {
+    entry->~Entry();
+    giveObjectMemory(entry, sizeof(NameTable::Entry));
+}
+
+// Made once and never destroyed: objects freed as the program ends still release their names.
+Names& names() {
+    static Names* table = new Names;
+    return *table;
+}
+
+void sweep(Names& table) {
+    for (auto at = table.entries.begin(); at != table.entries.end();) {
+        NameTable::Entry* entry = at->second;
+        if (entry->bearers != 0) {
+            ++at;
+            continue;
+        }
+        at = table.entries.erase(at);
+        freeEntry(entry);
+    }
+    table.unborne = 0;
+}
+
+}  // namespace
+
+NameTable::Entry* NameTable::take(std::string_view text) {
+    if (text.empty()) return nullptr;
+    Names& table = names();
+    const auto found = table.entries.find(text);
+    if (found != table.entries.end()) {
+        if (found->second->bearers++ == 0) --table.unborne;
+        return found->second;
+    }
+    Entry* entry = makeEntry(text);
+    try {
+        table.entries.emplace(std::string_view(entry->text), entry);
+    } catch (...) {
+        freeEntry(entry);
+        throw;
+    }
+    return entry;
+}
+
+void NameTable::release(Entry* entry) noexcept {
+    if (!entry || --entry->bearers != 0) return;
+    Names& table = names();
+    if (++table.unborne > unborneKept && table.unborne * 2 > table.entries.size()) sweep(table);
+}
+
+std::size_t NameTable::size() { return names().entries.size(); }
+std::size_t NameTable::unborne() { return names().unborne; }
+
+}  // namespace engine::detail
