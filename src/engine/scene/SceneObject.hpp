@@ -105,8 +105,8 @@ private:
     bool isTemplate_ = false;
     bool keepAcrossScenes_ = false;
     bool pendingDestroy_ = false;
-    bool dying_ = false;    // its destruction has begun
-    bool indexed_ = false;  // in the world's indexes of names and tags
+    bool dying_ = false;                         // its destruction has begun
+    bool indexed_ = false;                       // in the world's indexes of names and tags
     detail::ObjectList<Component*> components_;  // owned: freed with the object, or when destroyed alone
     std::string tag_ = "Untagged";
     Transform transform_{*this};
