@@ -52,6 +52,10 @@ const std::vector<WalkedScreen>& walkedScreens() {
         {"game over", {"press /Menus/Screens/ContinueBannerThermometer/Banner/NoThanks", "wait 300"}, true},
         // Back from a run worth a best score, the hangar shows it.
         {"hangar after a run", {"best 380", "/GameController:GameController.showFitOutScreen"}},
+        // A pilot won from the prize machine: the new one on its pedestal, greeted over its head.
+        {"a pilot won",
+         {"/Menus:DebugSettings.addCoins 500", bottom + "Prizes",
+          "press /Menus/Screens/PrizeButtons/Bar/Unique", "wait 720"}},
     };
     return screens;
 }
