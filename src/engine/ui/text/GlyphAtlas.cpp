@@ -47,8 +47,9 @@ public:
             gpu_ = std::make_unique<gles::Texture>(a.width_, a.height_, a.coverage_, true, false,
                                                    gles::Texels::coverage);
         } else if (a.staleFrom_ < a.staleTo_) {
-            const std::span<const std::uint8_t> rows(&a.coverage_[static_cast<std::size_t>(a.staleFrom_) * a.width_],
-                                                     static_cast<std::size_t>(a.staleTo_ - a.staleFrom_) * a.width_);
+            const std::span<const std::uint8_t> rows(
+                &a.coverage_[static_cast<std::size_t>(a.staleFrom_) * a.width_],
+                static_cast<std::size_t>(a.staleTo_ - a.staleFrom_) * a.width_);
             gpu_->update(0, a.staleFrom_, a.width_, a.staleTo_ - a.staleFrom_, rows);
         }
         a.staleFrom_ = a.staleTo_ = 0;
