@@ -100,7 +100,7 @@ void ContactTracker::prefetch(const Step& step, int stage) const {
 namespace {
 // A few contacts are sorted as they are; more by their keys' digits, a pass of counts each.
 constexpr std::size_t fewContacts = 64;
-constexpr int digitBits = 11;
+constexpr int mostDigitBits = 11;
 int bitsOf(std::uint32_t range) { return range == 0 ? 0 : 32 - std::countl_zero(range); }
 }  // namespace
 
@@ -123,16 +123,20 @@ void ContactTracker::sortFound() {
     const auto dense = [=](std::uint64_t key) {
         return std::uint64_t{idOf(key, 0) - lowMin} << highBits | (idOf(key, 1) - highMin);
     };
-    constexpr std::uint32_t digits = 1u << digitBits;
-    counts_.resize(digits);
+    // As few passes as digits of at most 11 bits need, the bits shared evenly among them, so that
+    // the counts to clear and sum are no more than the keys need.
+    const int passes = (bits + mostDigitBits - 1) / mostDigitBits;
+    const int digitBits = passes > 0 ? (bits + passes - 1) / passes : 1;
+    const std::uint32_t digits = 1u << digitBits;
+    counts_.resize(std::size_t{1} << mostDigitBits);
     sorted_.resize(n);
     for (int shift = 0; shift < bits; shift += digitBits) {
-        std::fill(counts_.begin(), counts_.end(), 0u);
+        std::fill(counts_.begin(), counts_.begin() + digits, 0u);
         for (const Order& o : order_) ++counts_[(dense(o.key) >> shift) & (digits - 1)];
         std::uint32_t sum = 0;
-        for (std::uint32_t& count : counts_) {
-            const std::uint32_t here = count;
-            count = sum;
+        for (std::uint32_t d = 0; d < digits; ++d) {
+            const std::uint32_t here = counts_[d];
+            counts_[d] = sum;
             sum += here;
         }
         for (const Order& o : order_) sorted_[counts_[(dense(o.key) >> shift) & (digits - 1)]++] = o;
