@@ -60,10 +60,10 @@ Collider* ContactTracker::Contact::collider(int side) const {
 }
 
 namespace {
-// The objects and components that the events of a pass reach lie all over memory, where a prefetch
-// that misses the tables of addresses is dropped. So the pass reads them ahead in batches, each
-// kind in a loop of its own, so that the misses of a batch overlap: the objects, then their lists
-// of components, then the components that hear the event.
+// The objects and components that the events of a pass reach lie all over memory, where prefetches
+// made no difference. So the pass reads them ahead in batches, each kind in a loop of its own, so
+// that the misses of a batch overlap: the objects, then their lists of components, then the
+// components that hear the event.
 constexpr std::size_t warmBatch = 32;
 }  // namespace
 
