@@ -105,6 +105,7 @@ private:
     detail::ObjectList<Component*> components_;  // owned: freed with the object, or when destroyed alone
     // Positions in the world's indexes, for removal in constant time.
     std::uint32_t registryIndex_ = 0;
+    std::uint32_t rootIndex_ = 0;
     std::uint32_t nameIndex_ = 0;
     std::uint32_t tagIndex_ = 0;
 };
