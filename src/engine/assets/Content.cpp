@@ -28,7 +28,11 @@ const detail::ContentIndex& Content::State::index() {
 }
 
 std::string Content::State::fileName(const std::string& relative) const {
-    return content.folder().empty() ? relative : content.folder() + "/" + relative;
+    if (content.folder().empty()) return relative;
+    std::string name;  // put together in one text of its size
+    name.reserve(content.folder().size() + 1 + relative.size());
+    name.append(content.folder()).append("/").append(relative);
+    return name;
 }
 
 const Node* Content::State::parsed(std::string_view path) {

@@ -15,7 +15,10 @@ namespace engine {
 namespace {
 std::shared_ptr<const std::string> fileName(const Content& content, const std::string& path,
                                             std::string_view ending) {
-    return std::make_shared<const std::string>(content.folder() + "/" + path + std::string(ending));
+    std::string name;  // put together in one text of its size
+    name.reserve(content.folder().size() + 1 + path.size() + ending.size());
+    name.append(content.folder()).append("/").append(path).append(ending);
+    return std::make_shared<const std::string>(std::move(name));
 }
 
 float number(const Node& node) {
