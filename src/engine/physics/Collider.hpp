@@ -35,6 +35,8 @@ public:
     /// Tells the contacts that the collider's own values changed. The setters call it, and so
     /// does whatever writes a described field.
     void valuesChanged();
+    /// Asks the memory early for what a pass of contacts reads of the collider.
+    void prefetchForContacts() const { __builtin_prefetch(&contactId_); }
 
 private:
     friend class Physics;

@@ -59,12 +59,8 @@ void ContactTracker::prefetch(const Step& step, int stage) const {
         // Only what still exists is touched: a collider destroyed has taken its object's memory along.
         if (!ObjectTable::isLive(side.slot, side.generation)) continue;
         if (stage == 0) {
-            // A collider's own fields lie past its component's; an object's flags just before its
-            // transform and its list of components just after it.
-            __builtin_prefetch(reinterpret_cast<const char*>(side.collider) + sizeof(Component));
-            const auto* transform = reinterpret_cast<const char*>(&side.object->transform());
-            __builtin_prefetch(transform - 8);
-            __builtin_prefetch(transform + sizeof(Transform));
+            side.collider->prefetchForContacts();
+            side.object->prefetchForEvents();
             continue;
         }
         if (!(side.object->triggerHandlers() & (1u << static_cast<int>(step.event)))) continue;
