@@ -35,15 +35,14 @@ public:
     /// Tells the contacts that the collider's own values changed. The setters call it, and so
     /// does whatever writes a described field.
     void valuesChanged();
-    /// Asks the memory early for what a pass of contacts reads of the collider.
-    void prefetchForContacts() const { __builtin_prefetch(&contactId_); }
 
 private:
     friend class Physics;
     friend class ContactTracker;
     bool isTrigger_ = true;
-    std::uint32_t contactId_ = 0;  // while enabled: its registration, which names it in contacts
-    std::uint32_t entry_ = 0;      // while enabled: its place in the world's table
+    std::uint32_t contactId_ = 0;     // while enabled: its registration, which names it in contacts
+    std::uint32_t entry_ = 0;         // while enabled: its place in the world's table
+    std::uint32_t registration_ = 0;  // while enabled: its place in the contacts' table
 };
 
 /// A box of `size` around `center`, in the object's local space.
