@@ -142,15 +142,18 @@ void UpgradeController::powerupPlayerWeapon() {
     PowerupController* pickups = findPowerups();
     int count = pickups ? pickups->powerupsPickedUp : 0;
     std::string table(EnvironmentController::stringForKey("powerup weapons loot table").value_or(""));
-    std::string item = LootDropTableController::instance().dropChunkedLoot(table, count);
-    Tarnwick::VDebug::LogBlue("[UPGRADES] Powerup collected. Total: " + std::to_string(count));
+    const std::string_view item = LootDropTableController::instance().dropChunkedLoot(table, count);
+    if (Tarnwick::VDebug::LogsInformation())
+        Tarnwick::VDebug::LogBlue("[UPGRADES] Powerup collected. Total: " + std::to_string(count));
     powerUpWithID(item);
 }
 
 void UpgradeController::powerupPlayerWeaponFromModifierTable() {
     findPowerups();
-    std::string item = LootDropTableController::instance().dropLoot("boostsStartWithAny", "PowerupChoice");
-    Tarnwick::VDebug::Log("Powerup from modifier boost table: " + item);
+    const std::string_view item =
+        LootDropTableController::instance().dropLoot("boostsStartWithAny", "PowerupChoice");
+    if (Tarnwick::VDebug::LogsInformation())
+        Tarnwick::VDebug::Log(std::string("Powerup from modifier boost table: ").append(item));
     powerUpWithID(item);
 }
 

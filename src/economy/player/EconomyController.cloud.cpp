@@ -161,23 +161,27 @@ void EconomyController::saveToCloudStore() {
 }
 
 void EconomyController::setCloudBool(std::string_view key) {
-    if (cloudIsLoaded()) cloud().setString(cloudKey("b", key), playerStringForKey(key));
+    if (cloudIsLoaded() && cloud().takesWrites())
+        cloud().setString(cloudKey("b", key), playerStringForKey(key));
 }
 
 void EconomyController::setCloudInt(std::string_view key) {
-    if (cloudIsLoaded()) cloud().setString(cloudKey("i", key), playerStringForKey(key));
+    if (cloudIsLoaded() && cloud().takesWrites())
+        cloud().setString(cloudKey("i", key), playerStringForKey(key));
 }
 
 void EconomyController::setCloudString(std::string_view key) {
-    if (cloudIsLoaded()) cloud().setString(cloudKey("s_", key), playerStringForKey(key));
+    if (cloudIsLoaded() && cloud().takesWrites())
+        cloud().setString(cloudKey("s_", key), playerStringForKey(key));
 }
 
 void EconomyController::setCloudTickets(std::string_view key) {
-    if (playerFlagForKey("TicketWalletHasChangedForFirstTime"))
+    if (cloud().takesWrites() && playerFlagForKey("TicketWalletHasChangedForFirstTime"))
         cloud().setString(cloudKey("t", key), playerStringForKey(key));
 }
 
 void EconomyController::pushTicketRecords() {
+    if (!cloud().takesWrites()) return;
     for (std::string_view key : {std::string_view("playergoldentickets"), ledgerKey})
         cloud().setString(cloudKey("t", key), playerStringForKey(key));
 }
