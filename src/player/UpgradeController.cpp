@@ -117,9 +117,8 @@ void UpgradeController::applyModifier(std::string_view name, Health* health, boo
 }
 
 const ItemPowerupAction* UpgradeController::actionWithKey(std::string_view itemKey) const {
-    std::string key = lowered(itemKey);
     for (const auto& action : itemActions)
-        if (lowered(action.itemKey) == key) return &action;
+        if (Tarnwick::AsciiCase::equalsIgnoringCase(action.itemKey, itemKey)) return &action;
     return nullptr;
 }
 
@@ -141,7 +140,8 @@ void UpgradeController::powerUpWithID(std::string_view itemKey) {
 void UpgradeController::powerupPlayerWeapon() {
     PowerupController* pickups = findPowerups();
     int count = pickups ? pickups->powerupsPickedUp : 0;
-    std::string table(EnvironmentController::stringForKey("powerup weapons loot table").value_or(""));
+    const std::string_view table =
+        EnvironmentController::stringForKey("powerup weapons loot table").value_or("");
     const std::string_view item = LootDropTableController::instance().dropChunkedLoot(table, count);
     if (Tarnwick::VDebug::LogsInformation())
         Tarnwick::VDebug::LogBlue("[UPGRADES] Powerup collected. Total: " + std::to_string(count));

@@ -194,6 +194,8 @@ void EconomyController::saveBoostsToCloud() {
 }
 
 void EconomyController::workOutCloudGroupedKeyValuesToStore() {
+    // A store that keeps nothing is handed the groups' names alone, in the same frames.
+    const bool kept = cloud().takesWrites();
     std::vector<KeyValueGroup> groups;
     static const PersistentStorage::Entries none;
     for (const auto& [key, value] : stateHolder_ ? stateHolder_->entries() : none) {
@@ -203,7 +205,7 @@ void EconomyController::workOutCloudGroupedKeyValuesToStore() {
             return candidate.groupKey == name;
         });
         if (group == groups.end()) group = groups.insert(groups.end(), KeyValueGroup{name, {}});
-        group->storeKeyAndValue(key);
+        if (kept) group->storeKeyAndValue(key);
     }
     const auto& achievements = EconomyNeighbours::current().achievementGroupIds;
     startRoutine(
@@ -211,7 +213,7 @@ void EconomyController::workOutCloudGroupedKeyValuesToStore() {
 }
 
 void EconomyController::setCloudGroupedKeys(const KeyValueGroup& groupedKeys) {
-    cloud().setString("g_" + groupedKeys.groupKey, groupedKeys.json());
+    if (cloud().takesWrites()) cloud().setString("g_" + groupedKeys.groupKey, groupedKeys.json());
 }
 
 engine::Routine EconomyController::storeCloudKeys(std::vector<KeyValueGroup> cloudKeyValueGroup,

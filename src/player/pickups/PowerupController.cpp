@@ -142,7 +142,8 @@ void PowerupController::spawnCoinAtPosition(engine::Vector3 position, std::strin
 }
 
 void PowerupController::spawnPowerupAtPosition(engine::Vector3 position, int) {
-    std::string table(EnvironmentController::stringForKey("powerup drop loot table").value_or(""));
+    const std::string_view table =
+        EnvironmentController::stringForKey("powerup drop loot table").value_or("");
     std::string_view key = loot().dropLoot(table, POWERUP_CHOICE_RANDOM_KEY);  // drawn in every case
     if ((PlayerHooks::modifier("GunNone") || PlayerHooks::modifier("BoostSidekicksOnly")) &&
         key == "powerup_weapons")
@@ -156,7 +157,7 @@ void PowerupController::trySpawnPowerup(const engine::Value& enemyValue) {
     theDeadEnemy = enemy;
     if (!enemy) return;
     if (enemy->shouldDropPowerup) return spawnPowerup();
-    std::string table(EnvironmentController::stringForKey("coin drop loot table").value_or(""));
+    const std::string_view table = EnvironmentController::stringForKey("coin drop loot table").value_or("");
     const std::string_view key = loot().dropLoot(table, POWERUP_ENEMY_DROP_RANDOM_KEY);
     if (key == "none") return;
     spawnCoinAtPosition(enemy->transform().position(), key);

@@ -163,7 +163,8 @@ void WingmanController::start() {
 void WingmanController::powerupWingman() {
     if (!powerups) powerups = PowerupController::instance();
     int count = powerups ? powerups->powerupsPickedUp : 0;
-    std::string table(EnvironmentController::stringForKey("powerup wingcats loot table").value_or(""));
+    const std::string_view table =
+        EnvironmentController::stringForKey("powerup wingcats loot table").value_or("");
     const std::string id(LootDropTableController::instance().dropChunkedLoot(table, count));
     if (Tarnwick::VDebug::LogsInformation())
         Tarnwick::VDebug::LogBlue("[WINGCATS] Powerup collected. Total: " + std::to_string(count));
