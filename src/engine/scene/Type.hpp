@@ -162,6 +162,9 @@ public:
 
     template <auto Member>
     Type& field(std::string_view name, FieldFlag flags = FieldFlag::none);
+    /// A field of a member record, described flat among the class's own: `Part` of `Member`.
+    template <auto Member, auto Part>
+    Type& field(std::string_view name, FieldFlag flags = FieldFlag::none);
     template <auto Function>
     Type& operation(std::string_view name);
     Type& updateOrder(int order) {

@@ -40,6 +40,11 @@ void* memberAddress(void* owner) {
     return &(described<T>(owner).*Member);
 }
 
+template <class T, auto Member, auto Part>
+void* partAddress(void* owner) {
+    return &((described<T>(owner).*Member).*Part);
+}
+
 template <class P>
 struct MemberPointer;
 template <class Owner, class M>
@@ -197,6 +202,21 @@ Type<T>& Type<T>::field(std::string_view name, FieldFlag flags) {
                   "a field must belong to the described class or a base");
     info_->addField(detail::makeMemberField<typename Pointer::ValueType>(
         name, flags, &detail::memberAddress<T, Member>, detail::writtenHook<T>()));
+    return *this;
+}
+
+template <class T>
+template <auto Member, auto Part>
+Type<T>& Type<T>::field(std::string_view name, FieldFlag flags) {
+    using Pointer = detail::MemberPointer<decltype(Member)>;
+    using PartPointer = detail::MemberPointer<decltype(Part)>;
+    using Owner = typename Pointer::OwnerType;
+    static_assert(std::is_base_of_v<Owner, T> || std::is_same_v<Owner, T>,
+                  "a field must belong to the described class or a base");
+    static_assert(std::is_same_v<typename PartPointer::OwnerType, typename Pointer::ValueType>,
+                  "a part must belong to the member's record");
+    info_->addField(detail::makeMemberField<typename PartPointer::ValueType>(
+        name, flags, &detail::partAddress<T, Member, Part>, detail::writtenHook<T>()));
     return *this;
 }
 

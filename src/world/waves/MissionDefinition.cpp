@@ -143,13 +143,13 @@ std::string WaveList::dumpToString() const {
     text += std::string(nameOf(waveEndTriggerType)) + "\t";
     switch (waveEndTriggerType) {
         case WaveEndTriggerType::lessThanHealth:
-            text += fmt::format("{:.2f}\t", minimumHealth);
+            text += fmt::format("{:.2f}\t", minimumHealth.value);
             break;
         case WaveEndTriggerType::lessThanUnits:
-            text += fmt::format("{}\t", minimumUnits);
+            text += fmt::format("{}\t", minimumUnits.value);
             break;
         case WaveEndTriggerType::timedWave:
-            text += fmt::format("{:.2f}\t", waveTime);
+            text += fmt::format("{:.2f}\t", waveTime.value);
             break;
     }
     text += std::string(forceExit ? "F" : "-") + (shortcutWaveTimeForZeroEnemies ? "S" : "-") +

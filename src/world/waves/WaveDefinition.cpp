@@ -88,7 +88,7 @@ const std::string& WaveDefinition::defaultEnemyKey() const {
 }
 
 void WaveDefinition::scheduleTimedEnd() {
-    waveEndTimeCountdown = waveTime - waveTimeDifficultyFactor * difficulty(waveTimeDifficultyCountType);
+    waveEndTimeCountdown = lowered(waveTime);
     if (!myController) return;
     if (waveEndCheckInterval <= waveEndTimeCountdown) {
         scheduleEndPoll();
@@ -137,17 +137,14 @@ bool WaveDefinition::endCondition() {
     const int active = registry ? registry->activeEnemyCount() : 0;
     switch (waveEndTriggerType) {
         case WaveEndTriggerType::lessThanUnits: {
-            const float threshold =
-                static_cast<float>(minimumUnits) -
-                minimumUnitsDifficultyFactor * difficulty(minimumUnitsDifficultyCountType);
+            const float threshold = lowered(minimumUnits);
             if (threshold < static_cast<float>(active)) return false;
             if (Tarnwick::VDebug::LogsInformation())
                 Tarnwick::VDebug::Log(fmt::format("[WAVE]: WAVE END! LESS THAN UNITS! {}", threshold));
             return true;
         }
         case WaveEndTriggerType::lessThanHealth: {
-            const float threshold =
-                minimumHealth - minimumHealthDifficultyFactor * difficulty(minimumHealthDifficultyCountType);
+            const float threshold = lowered(minimumHealth);
             if (threshold < (registry ? registry->activeHealthOnScreen() : 0.0f)) return false;
             if (Tarnwick::VDebug::LogsInformation())
                 Tarnwick::VDebug::Log(fmt::format("[WAVE]: WAVE END! LESS THAN HEALTH! {}", threshold));

@@ -35,18 +35,14 @@ void WaveDefinition::describe(engine::Type<WaveDefinition>& type) {
         .field<&WaveDefinition::shootsWhileMovingToggleCountType>("shootsWhileMovingToggleCountType")
         .field<&WaveDefinition::shootsWhileMovingTrueAfterCount>("shootsWhileMovingTrueAfterCount")
         .field<&WaveDefinition::shootsWhileInZoneTrueAfterCount>("shootsWhileInZoneTrueAfterCount")
-        .field<&WaveDefinition::movementSpeed>("movementSpeed")
-        .field<&WaveDefinition::exitSpeedFactor>("exitSpeedFactor")
-        .field<&WaveDefinition::speedDifficultyFactor>("speedDifficultyFactor")
-        .field<&WaveDefinition::speedDifficultyCountType>("speedDifficultyCountType")
-        .field<&WaveDefinition::movementSpeedMin>("movementSpeedMin")
+        .field<&WaveDefinition::exitSpeedFactor>("exitSpeedFactor");
+    describeDifficultyScaled<&WaveDefinition::movementSpeed>(type, "movementSpeed", "speed");
+    type.field<&WaveDefinition::movementSpeedMin>("movementSpeedMin")
         .field<&WaveDefinition::movementSpeedMax>("movementSpeedMax")
         .field<&WaveDefinition::showMovementAdjust>("showMovementAdjust")
-        .field<&WaveDefinition::gunsActive>("gunsActive")
-        .field<&WaveDefinition::bulletSpeed>("bulletSpeed")
-        .field<&WaveDefinition::bulletSpeedDifficultyFactor>("bulletSpeedDifficultyFactor")
-        .field<&WaveDefinition::bulletSpeedDifficultyCountType>("bulletSpeedDifficultyCountType")
-        .field<&WaveDefinition::bulletSpeedMin>("bulletSpeedMin")
+        .field<&WaveDefinition::gunsActive>("gunsActive");
+    describeDifficultyScaled<&WaveDefinition::bulletSpeed>(type, "bulletSpeed");
+    type.field<&WaveDefinition::bulletSpeedMin>("bulletSpeedMin")
         .field<&WaveDefinition::bulletSpeedMax>("bulletSpeedMax")
         .field<&WaveDefinition::showBulletAdjust>("showBulletAdjust")
         .field<&WaveDefinition::adjustShotDelay>("adjustShotDelay")
@@ -59,15 +55,10 @@ void WaveDefinition::describe(engine::Type<WaveDefinition>& type) {
         .field<&WaveDefinition::enemies>("enemies")
         .field<&WaveDefinition::pickType>("pickType")
         .field<&WaveDefinition::onlyPickFromStartOfList>("onlyPickFromStartOfList")
-        .field<&WaveDefinition::countType>("countType")
-        .field<&WaveDefinition::spawnCountMaxHealth>("spawnCountMaxHealth")
-        .field<&WaveDefinition::spawnCountMaxHealthDifficultyFactor>("spawnCountMaxHealthDifficultyFactor")
-        .field<&WaveDefinition::spawnCountMaxHealthDifficultyCountType>(
-            "spawnCountMaxHealthDifficultyCountType")
-        .field<&WaveDefinition::spawnCount>("spawnCount")
-        .field<&WaveDefinition::spawnCountDifficultyFactor>("spawnCountDifficultyFactor")
-        .field<&WaveDefinition::spawnCountDifficultyCountType>("spawnCountDifficultyCountType")
-        .field<&WaveDefinition::spawnCountMax>("spawnCountMax")
+        .field<&WaveDefinition::countType>("countType");
+    describeDifficultyScaled<&WaveDefinition::spawnCountMaxHealth>(type, "spawnCountMaxHealth");
+    describeDifficultyScaled<&WaveDefinition::spawnCount>(type, "spawnCount");
+    type.field<&WaveDefinition::spawnCountMax>("spawnCountMax")
         .field<&WaveDefinition::initialSpawnDelay>("initialSpawnDelay")
         .field<&WaveDefinition::spawnInterval>("spawnInterval")
         .field<&WaveDefinition::redirectDuration>("redirectDuration")

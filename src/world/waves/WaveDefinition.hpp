@@ -14,6 +14,7 @@
 #include "foundation/containers/ShuffleBag.hpp"
 #include "fx/AudioSourceController.hpp"
 #include "game/playlist/DifficultyCountType.hpp"
+#include "game/playlist/DifficultyScaled.hpp"
 #include "game/playlist/MultiListType.hpp"
 #include "world/waves/WaveEnd.hpp"
 #include "world/waves/WaveTypes.hpp"
@@ -77,17 +78,13 @@ public:
     DifficultyCountType shootsWhileMovingToggleCountType = DifficultyCountType::missionCount;
     int shootsWhileMovingTrueAfterCount = -1;
     int shootsWhileInZoneTrueAfterCount = -1;
-    float movementSpeed = 4;
+    DifficultyScaled<float> movementSpeed{4};
     float exitSpeedFactor = 1;
-    float speedDifficultyFactor = 0;
-    DifficultyCountType speedDifficultyCountType = DifficultyCountType::missionCount;
     float movementSpeedMin = 1;
     float movementSpeedMax = 10;
     bool showMovementAdjust = false;
     bool gunsActive = false;
-    float bulletSpeed = 1.5f;
-    float bulletSpeedDifficultyFactor = 0;
-    DifficultyCountType bulletSpeedDifficultyCountType = DifficultyCountType::missionCount;
+    DifficultyScaled<float> bulletSpeed{1.5f};
     float bulletSpeedMin = 0.5f;
     float bulletSpeedMax = 15;
     bool showBulletAdjust = false;
@@ -101,12 +98,8 @@ public:
     WaveEnemyPickType pickType = WaveEnemyPickType::sequential;
     bool onlyPickFromStartOfList = false;
     WaveCountType countType = WaveCountType::count;
-    int spawnCountMaxHealth = 50;
-    float spawnCountMaxHealthDifficultyFactor = 0;
-    DifficultyCountType spawnCountMaxHealthDifficultyCountType = DifficultyCountType::missionCount;
-    int spawnCount = 10;
-    float spawnCountDifficultyFactor = 0;
-    DifficultyCountType spawnCountDifficultyCountType = DifficultyCountType::missionCount;
+    DifficultyScaled<int> spawnCountMaxHealth{50};
+    DifficultyScaled<int> spawnCount{10};
     int spawnCountMax = 20;
     float initialSpawnDelay = 0;  // seconds
     float spawnInterval = 0.5f;   // seconds of movement delay added per enemy
@@ -171,8 +164,6 @@ public:
     WaveFormationMovementType movementType() const;
     std::string fleetKey() const;
     static std::string formationToKey(WaveFormationType formation);
-    float compoundDifficultyFactor(float initial, float factor, DifficultyCountType countType, float min,
-                                   float max) const;
     bool doesShootWhileInZone() const;
     bool doesShootWhileMoving() const;
     void adjustShootsWhile(Movement& mover) const;
@@ -183,6 +174,14 @@ public:
 
 private:
     float difficulty(DifficultyCountType countType) const;
+    template <class T>
+    float raised(const DifficultyScaled<T>& scaled) const {
+        return scaled.raisedBy(difficulty(scaled.difficultyCountType));
+    }
+    template <class T>
+    float lowered(const DifficultyScaled<T>& scaled) const {
+        return scaled.loweredBy(difficulty(scaled.difficultyCountType));
+    }
     const std::string& defaultEnemyKey() const;
     void afterInitialDelay(std::function<void()> step);
     void scheduleTimedEnd();

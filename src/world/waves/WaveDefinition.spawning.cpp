@@ -134,11 +134,8 @@ void WaveDefinition::configureMover(engine::SceneObject& enemy) const {
 }
 
 void WaveDefinition::sendSpawnMessages(engine::SceneObject& enemy) const {
-    const float speed = compoundDifficultyFactor(
-        movementSpeed, speedDifficultyFactor, speedDifficultyCountType, movementSpeedMin, movementSpeedMax);
-    const float bullet =
-        compoundDifficultyFactor(bulletSpeed, bulletSpeedDifficultyFactor, bulletSpeedDifficultyCountType,
-                                 bulletSpeedMin, bulletSpeedMax);
+    const float speed = std::clamp(raised(movementSpeed), movementSpeedMin, movementSpeedMax);
+    const float bullet = std::clamp(raised(bulletSpeed), bulletSpeedMin, bulletSpeedMax);
     enemy.broadcastMessage("alignEnemy", static_cast<int>(activeOrientation));
     enemy.sendMessage("setSpeed", speed);
     enemy.sendMessage("setExitSpeed", exitSpeedFactor);
@@ -160,22 +157,12 @@ void WaveDefinition::countSpawned(const std::string& enemyID) {
 
 bool WaveDefinition::canSpawnAnotherEnemy() {
     if (countType == WaveCountType::count) {
-        const float wanted =
-            std::min(static_cast<float>(spawnCount) +
-                         spawnCountDifficultyFactor * difficulty(spawnCountDifficultyCountType),
-                     static_cast<float>(spawnCountMax));
+        const float wanted = std::min(raised(spawnCount), static_cast<float>(spawnCountMax));
         return static_cast<float>(currentCount) < std::floor(wanted);
     }
     // Ids without health, or a full fleet, never reach the limit: give up after a run of them.
     if (attemptsWithoutHealth_ >= fruitlessAttemptLimit) return false;
-    return totalHealth <
-           static_cast<float>(spawnCountMaxHealth) +
-               spawnCountMaxHealthDifficultyFactor * difficulty(spawnCountMaxHealthDifficultyCountType);
-}
-
-float WaveDefinition::compoundDifficultyFactor(float initial, float factor, DifficultyCountType countType,
-                                               float min, float max) const {
-    return std::clamp(initial + factor * difficulty(countType), min, max);
+    return totalHealth < raised(spawnCountMaxHealth);
 }
 
 bool WaveDefinition::doesShootWhileInZone() const {

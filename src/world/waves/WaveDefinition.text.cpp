@@ -37,11 +37,11 @@ std::string WaveDefinition::description() const {
     text += ":endTrigger=" + std::string(nameOf(waveEndTriggerType));
     switch (waveEndTriggerType) {
         case WaveEndTriggerType::timedWave:
-            return text + fmt::format(":waveTime={}", waveTime);
+            return text + fmt::format(":waveTime={}", waveTime.value);
         case WaveEndTriggerType::lessThanUnits:
-            return text + fmt::format(":lessThanUnits={}", minimumUnits);
+            return text + fmt::format(":lessThanUnits={}", minimumUnits.value);
         case WaveEndTriggerType::lessThanHealth:
-            return text + fmt::format(":lessThanHealth={}", minimumHealth);
+            return text + fmt::format(":lessThanHealth={}", minimumHealth.value);
     }
     return text;
 }

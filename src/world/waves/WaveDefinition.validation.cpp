@@ -47,8 +47,8 @@ void WaveDefinition::validationPass(PlaylistController& playlist, QuestDefinitio
                 report(std::string("Using non spline spawn for spline shape: ").append(point));
         }
     }
-    if ((countType == WaveCountType::count && spawnCount <= 0) ||
-        (countType == WaveCountType::maxHealth && spawnCountMaxHealth <= 0))
+    if ((countType == WaveCountType::count && spawnCount.value <= 0) ||
+        (countType == WaveCountType::maxHealth && spawnCountMaxHealth.value <= 0))
         report("Wave has zero spawn count: " + description());
 }
 

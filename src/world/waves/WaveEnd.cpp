@@ -8,18 +8,12 @@ namespace zorbly {
 
 template <class T>
 void WaveEnd::describeFields(engine::Type<T>& type) {
-    type.template field<&WaveEnd::waveEndTriggerType>("waveEndTriggerType")
-        .template field<&WaveEnd::waveTime>("waveTime")
-        .template field<&WaveEnd::waveTimeDifficultyFactor>("waveTimeDifficultyFactor")
-        .template field<&WaveEnd::waveTimeDifficultyCountType>("waveTimeDifficultyCountType")
-        .template field<&WaveEnd::shortcutWaveTimeForZeroEnemies>("shortcutWaveTimeForZeroEnemies")
-        .template field<&WaveEnd::minimumUnits>("minimumUnits")
-        .template field<&WaveEnd::minimumUnitsDifficultyFactor>("minimumUnitsDifficultyFactor")
-        .template field<&WaveEnd::minimumUnitsDifficultyCountType>("minimumUnitsDifficultyCountType")
-        .template field<&WaveEnd::minimumHealth>("minimumHealth")
-        .template field<&WaveEnd::minimumHealthDifficultyFactor>("minimumHealthDifficultyFactor")
-        .template field<&WaveEnd::minimumHealthDifficultyCountType>("minimumHealthDifficultyCountType")
-        .template field<&WaveEnd::forceExit>("forceExit")
+    type.template field<&WaveEnd::waveEndTriggerType>("waveEndTriggerType");
+    describeDifficultyScaled<&WaveEnd::waveTime>(type, "waveTime");
+    type.template field<&WaveEnd::shortcutWaveTimeForZeroEnemies>("shortcutWaveTimeForZeroEnemies");
+    describeDifficultyScaled<&WaveEnd::minimumUnits>(type, "minimumUnits");
+    describeDifficultyScaled<&WaveEnd::minimumHealth>(type, "minimumHealth");
+    type.template field<&WaveEnd::forceExit>("forceExit")
         .template field<&WaveEnd::maxWaveTime>("maxWaveTime");
 }
 

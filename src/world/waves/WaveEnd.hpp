@@ -1,5 +1,5 @@
 #pragma once
-#include "game/playlist/DifficultyCountType.hpp"
+#include "game/playlist/DifficultyScaled.hpp"
 #include "world/waves/WaveTypes.hpp"
 
 namespace engine {
@@ -13,18 +13,12 @@ namespace zorbly {
 /// wave is authored with one, and the wave slot of a mission that plays it stamps its own over it.
 struct WaveEnd {
     WaveEndTriggerType waveEndTriggerType = WaveEndTriggerType::timedWave;
-    float waveTime = 5;  // seconds
-    float waveTimeDifficultyFactor = 0;
-    DifficultyCountType waveTimeDifficultyCountType = DifficultyCountType::missionCount;
+    DifficultyScaled<float> waveTime{5};  // seconds, shortened by the counter
     bool shortcutWaveTimeForZeroEnemies = true;
-    int minimumUnits = 0;
-    float minimumUnitsDifficultyFactor = 0;
-    DifficultyCountType minimumUnitsDifficultyCountType = DifficultyCountType::missionCount;
-    float minimumHealth = 0;
-    float minimumHealthDifficultyFactor = 0;
-    DifficultyCountType minimumHealthDifficultyCountType = DifficultyCountType::missionCount;
-    bool forceExit = false;  // the enemies still about are sent away at the end
-    float maxWaveTime = -1;  // seconds; negative: no limit
+    DifficultyScaled<int> minimumUnits;     // lowered by the counter
+    DifficultyScaled<float> minimumHealth;  // lowered by the counter
+    bool forceExit = false;                 // the enemies still about are sent away at the end
+    float maxWaveTime = -1;                 // seconds; negative: no limit
 
     /// Adds these fields, in this order, to the description of a class that holds them.
     template <class T>

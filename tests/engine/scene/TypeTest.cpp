@@ -43,11 +43,17 @@ public:
 };
 class Heard final : public Tally, public engine::Component {
 public:
+    struct Range {
+        float low = 0;
+        int steps = 1;
+    };
     float pitch = 1;
     std::string tune = "hum";
+    Range range;  // described flat, as "rangeLow" and "rangeSteps"
     int changes = 0;
     static void describe(engine::Type<Heard>& type) {
         type.field<&Heard::pitch>("pitch").field<&Heard::tune>("tune").field<&Heard::tallied>("tallied");
+        type.field<&Heard::range, &Range::low>("rangeLow").field<&Heard::range, &Range::steps>("rangeSteps");
     }
     void valuesChanged() { ++changes; }
 };
@@ -113,21 +119,29 @@ TEST_F(Types, FieldsFindTheirMembersWhereverTheObjectLiesAndTheOwnerHearsOfEvery
     EXPECT_TRUE(type.findField("pitch")->set(owner, 3.5f));
     EXPECT_TRUE(type.findField("tune")->set(owner, "drone"));
     EXPECT_TRUE(type.findField("tallied")->set(owner, 7));
-    EXPECT_EQ(heard.changes, 3);
+    EXPECT_TRUE(type.findField("rangeLow")->set(owner, 0.25f));
+    EXPECT_TRUE(type.findField("rangeSteps")->set(owner, 6));
+    EXPECT_EQ(heard.changes, 5);
     EXPECT_EQ(heard.pitch, 3.5f);
     EXPECT_EQ(heard.tune, "drone");
     EXPECT_EQ(heard.tallied, 7);
+    EXPECT_EQ(heard.range.low, 0.25f);
+    EXPECT_EQ(heard.range.steps, 6);
     EXPECT_EQ(type.findField("tune")->get(owner).asText(), "drone");
     EXPECT_EQ(type.findField("tallied")->as<int>(owner), &heard.tallied);
+    EXPECT_EQ(type.findField("rangeSteps")->as<int>(owner), &heard.range.steps);
+    EXPECT_EQ(type.findField("rangeLow")->get(owner).asFloat(), 0.25f);
     type.findField("pitch")->wrote(owner);
-    EXPECT_EQ(heard.changes, 4);
+    EXPECT_EQ(heard.changes, 6);
 
     // A copy carries every field, and each write is heard by the copy.
     const Heard& copy = *world().instantiate(object).getComponent<Heard>();
     EXPECT_EQ(copy.pitch, 3.5f);
     EXPECT_EQ(copy.tune, "drone");
     EXPECT_EQ(copy.tallied, 7);
-    EXPECT_EQ(copy.changes, 3);
+    EXPECT_EQ(copy.range.low, 0.25f);
+    EXPECT_EQ(copy.range.steps, 6);
+    EXPECT_EQ(copy.changes, 5);
 
     // A class without the hook is written all the same.
     TypedLeaf& leaf = world().createObject("leaf").addComponent<TypedLeaf>();

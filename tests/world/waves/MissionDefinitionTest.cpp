@@ -43,7 +43,7 @@ protected:
     static WaveList waveSlot(const std::string& name, float seconds) {
         WaveList slot;
         slot.waves = {name};
-        slot.waveTime = seconds;
+        slot.waveTime.value = seconds;
         slot.shortcutWaveTimeForZeroEnemies = false;
         return slot;
     }

@@ -55,12 +55,12 @@ protected:
 };
 
 TEST_F(WaveDefinitionTest, AShortTimedWaveEndsWithoutPolling) {
-    wave.waveTime = 0;
+    wave.waveTime.value = 0;
     play();
     EXPECT_EQ(ends, 0);
     step();
     EXPECT_EQ(ends, 1);
-    wave.waveTime = 0.2f;  // under the poll interval: ends after its own time
+    wave.waveTime.value = 0.2f;  // under the poll interval: ends after its own time
     play();
     stepSeconds(0.15f);
     EXPECT_EQ(ends, 1);
@@ -69,7 +69,7 @@ TEST_F(WaveDefinitionTest, AShortTimedWaveEndsWithoutPolling) {
 }
 
 TEST_F(WaveDefinitionTest, TheZeroEnemyShortcutAndTheHardTimeLimit) {
-    wave.waveTime = 10;
+    wave.waveTime.value = 10;
     play();
     stepSeconds(0.3f);
     EXPECT_EQ(ends, 1);  // nobody alive: the first poll ends it
@@ -86,7 +86,7 @@ TEST_F(WaveDefinitionTest, UnitsAndHealthTriggersEndACommandWaveOnceFewEnoughAre
     EnemyController& a = alive(5);
     alive(5);
     wave.waveEndTriggerType = WaveEndTriggerType::lessThanUnits;
-    wave.minimumUnits = 1;
+    wave.minimumUnits.value = 1;
     play();
     stepSeconds(1);
     EXPECT_EQ(ends, 0);
@@ -95,17 +95,17 @@ TEST_F(WaveDefinitionTest, UnitsAndHealthTriggersEndACommandWaveOnceFewEnoughAre
     EXPECT_EQ(ends, 1);
 
     wave.waveEndTriggerType = WaveEndTriggerType::lessThanHealth;
-    wave.minimumHealth = 4;
+    wave.minimumHealth.value = 4;
     play();
     stepSeconds(1);
     EXPECT_EQ(ends, 1);  // 5 health left
-    wave.minimumHealth = 5;
+    wave.minimumHealth.value = 5;
     stepSeconds(0.3f);
     EXPECT_EQ(ends, 2);
 }
 
 TEST_F(WaveDefinitionTest, NoPollRunsWhileTheGameIsPausedOrNoRunIsActive) {
-    wave.waveTime = 0.5f;
+    wave.waveTime.value = 0.5f;
     play();
     game->gameIsPaused = true;
     stepSeconds(2);
@@ -128,7 +128,7 @@ TEST_F(WaveDefinitionTest, HealthCountingGivesUpOnSpawnsThatAddNoHealth) {
 
 TEST_F(WaveDefinitionTest, CountsAndPicksFollowTheirSettings) {
     wave.shape = WaveShape::single;
-    wave.spawnCount = 12;
+    wave.spawnCount.value = 12;
     wave.enemies = {"a", "b", "c"};
     wave.initialSpawnDelay = 1;
     play();
@@ -161,9 +161,9 @@ protected:
         for (int i = 0; i < 5; ++i) world().createObject("Slot", &formation.transform());
         wave.shape = WaveShape::fleet;
         wave.enemies = {"grunt"};
-        wave.spawnCount = 12;
+        wave.spawnCount.value = 12;
         wave.waveEndTriggerType = WaveEndTriggerType::lessThanUnits;
-        wave.minimumUnits = 100;
+        wave.minimumUnits.value = 100;
     }
     void fly() {
         play();

@@ -88,7 +88,7 @@ protected:
         made.name = name;
         made.shape = shape;
         made.enemies = {"grunt"};
-        made.spawnCount = count;
+        made.spawnCount.value = count;
         made.formationType = WaveFormationType::row;
         made.waveSpawnType = WaveSpawnType::randomList;
         made.spawns = {shape == WaveShape::boss ? "BossSpawn" : "Top"};
@@ -139,7 +139,7 @@ TEST_F(WaveFlowTest, EveryShapeSpawnsFliesOutAndReturnsToItsPool) {
 TEST_F(WaveFlowTest, EnemiesShotDownEndAHealthWaveAndGoBackToThePool) {
     WaveDefinition& singles = wave("singles", WaveShape::single, 3);
     singles.formationMovement = WaveFormationMovementType::straight;
-    singles.movementSpeed = 1;
+    singles.movementSpeed.value = 1;
     MissionDefinition mission;
     mission.waveGroups = {slot("singles", WaveEndTriggerType::lessThanHealth)};
     mission.waveCount = 1;
