@@ -1,5 +1,7 @@
 #include "fx/AudioSourceController.hpp"
 
+#include "engine/audio/Audio.hpp"
+
 namespace zorbly {
 
 bool AudioSourceController::isPlaying() const { return *this && engine::Audio::current().isPlaying(voice_); }

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/audio/Audio.hpp"
+#include "engine/audio/Voice.hpp"
 
 namespace zorbly {
 

@@ -5,6 +5,7 @@
 #include "config/EnvironmentController.hpp"
 #include "config/SceneSingleton.hpp"
 #include "config/TextHelpers.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/PerWorld.hpp"

@@ -1,4 +1,6 @@
 #include "game/GameController.hpp"
+
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 
 namespace zorbly {
