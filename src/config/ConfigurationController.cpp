@@ -7,6 +7,8 @@
 #include "config/SceneSingleton.hpp"
 #include "config/SharedCommands.hpp"
 #include "config/TextHelpers.hpp"
+#include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Log.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"

@@ -8,7 +8,9 @@
 #include "config/EnvironmentController.hpp"
 #include "config/SceneSingleton.hpp"
 #include "config/TextHelpers.hpp"
+#include "engine/platform/Log.hpp"
 #include "engine/platform/Screen.hpp"
+#include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 

@@ -1,6 +1,8 @@
 #include "game/GameController.hpp"
+
 #include "config/EnvironmentController.hpp"
 #include "economy/PlayerStore.hpp"
+#include "engine/platform/Clock.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"

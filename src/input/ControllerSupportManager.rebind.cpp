@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/input/Binding.hpp"
+#include "engine/platform/Log.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"

@@ -6,6 +6,7 @@
 #include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/platform/Screen.hpp"
+#include "engine/platform/StoredSettings.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"

@@ -11,6 +11,7 @@
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/audio/AudioLoaders.hpp"
+#include "engine/platform/Clock.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/render/RenderLoaders.hpp"
 #include "engine/scene/SceneObject.hpp"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/Binding.hpp"
+#include "engine/platform/StoredSettings.hpp"
 #include "input/InputWorld.hpp"
 
 namespace zorbly {

@@ -8,6 +8,7 @@
 #include "config/LocalizationController.hpp"
 #include "economy/loot/LootDropTableController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/platform/Clock.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "game/GameController.hpp"

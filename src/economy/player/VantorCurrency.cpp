@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Clock.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/values/Mathf.hpp"
 #include "foundation/logging/VDebug.hpp"

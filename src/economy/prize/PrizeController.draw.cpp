@@ -9,6 +9,7 @@
 #include "economy/shop/NotEnoughCurrencyPanel.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"

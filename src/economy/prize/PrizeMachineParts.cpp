@@ -7,6 +7,7 @@
 #include "characters/SpecialCharacterController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/Type.hpp"

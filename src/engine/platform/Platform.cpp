@@ -8,6 +8,14 @@
 #include <random>
 #include <thread>
 
+#include "engine/platform/Background.hpp"
+#include "engine/platform/Clipboard.hpp"
+#include "engine/platform/Clock.hpp"
+#include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/platform/StoredSettings.hpp"
+#include "engine/platform/Web.hpp"
+
 namespace engine {
 
 namespace {

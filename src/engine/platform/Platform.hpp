@@ -1,19 +1,25 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/platform/Background.hpp"
-#include "engine/platform/Clipboard.hpp"
-#include "engine/platform/Clock.hpp"
 #include "engine/platform/Deployment.hpp"
 #include "engine/platform/Device.hpp"
-#include "engine/platform/FileSystem.hpp"
-#include "engine/platform/Log.hpp"
-#include "engine/platform/StoredSettings.hpp"
-#include "engine/platform/Web.hpp"
 
 namespace engine {
+
+// Each service has a header of its own, for the sources that use it.
+class Clipboard;
+class Executor;
+class FileSystem;
+class LinkOpener;
+class Log;
+class ManualClock;
+class StoredSettings;
+class SystemClock;
+class TemporaryFolder;
+class WebClient;
 
 /// Everything a world reaches outside itself. The program fills it with the real machine; tests
 /// with fakes. Nothing in the engine or the game reaches for these any other way.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/platform/Log.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/World.hpp"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Log.hpp"
 #include "engine/scene/Scheduler.hpp"
 #include "engine/scene/WorldState.hpp"
 

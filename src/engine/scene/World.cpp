@@ -7,6 +7,8 @@
 
 #include "engine/assets/Content.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/platform/Clock.hpp"
+#include "engine/platform/Log.hpp"
 #include "engine/scene/Scheduler.hpp"
 #include "engine/scene/WorldState.hpp"
 

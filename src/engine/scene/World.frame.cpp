@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "engine/physics/Physics.hpp"
+#include "engine/platform/Web.hpp"
 #include "engine/scene/Scheduler.hpp"
 #include "engine/scene/WorldState.hpp"
 

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "engine/assets/Content.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/WorldState.hpp"
 
 namespace engine {

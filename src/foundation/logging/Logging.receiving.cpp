@@ -2,6 +2,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/platform/Clock.hpp"
+#include "engine/platform/FileSystem.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/EngineConsole.hpp"
 #include "foundation/logging/Logging.hpp"

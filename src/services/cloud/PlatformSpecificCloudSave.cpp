@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "config/EnvironmentController.hpp"
+#include "engine/platform/FileSystem.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/values/NumberText.hpp"

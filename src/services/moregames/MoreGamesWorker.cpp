@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/assets/Content.hpp"
+#include "engine/platform/Clock.hpp"
 #include "engine/platform/FileSystem.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/platform/Web.hpp"

@@ -8,6 +8,7 @@
 #include "config/LocalizationController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Log.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"

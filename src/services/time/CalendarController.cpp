@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "economy/PlayerStore.hpp"
+#include "engine/platform/Clock.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "services/time/CloudTime.hpp"

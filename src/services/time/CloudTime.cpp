@@ -9,6 +9,9 @@
 
 #include "config/EnvironmentController.hpp"
 #include "engine/assets/Content.hpp"
+#include "engine/platform/Clock.hpp"
+#include "engine/platform/Log.hpp"
+#include "engine/platform/StoredSettings.hpp"
 #include "engine/platform/Web.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/input/Input.hpp"
+#include "engine/platform/Clock.hpp"
 #include "engine/platform/FileSystem.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/render/Camera.hpp"

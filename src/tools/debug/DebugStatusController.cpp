@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "config/SceneSingleton.hpp"
+#include "engine/platform/Log.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"

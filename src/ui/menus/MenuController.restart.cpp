@@ -1,7 +1,9 @@
 #include "ui/menus/MenuController.hpp"
+
 #include "config/ConfigurationController.hpp"
 #include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/platform/Background.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"

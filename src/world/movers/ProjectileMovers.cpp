@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/platform/Log.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"

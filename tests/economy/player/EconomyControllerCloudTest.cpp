@@ -6,6 +6,7 @@
 #include "economy/player/EconomyNeighbours.hpp"
 #include "economy/player/FakeCloud.hpp"
 #include "economy/player/VantorCurrency.hpp"
+#include "engine/platform/Clock.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "support/LoggedWorld.hpp"

@@ -3,6 +3,7 @@
 #include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "economy/player/EconomyLaunch.hpp"
+#include "engine/platform/StoredSettings.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 

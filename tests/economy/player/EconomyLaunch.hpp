@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "economy/player/EconomyController.hpp"
+#include "engine/platform/Clock.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "support/LoggedWorld.hpp"

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Content.hpp"
 #include "engine/audio/AudioLoaders.hpp"
+#include "engine/platform/Log.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/FileSystem.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/Logging.hpp"
 #include "foundation/logging/VVDebug.hpp"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Clock.hpp"
 #include "engine/platform/FileSystem.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/Web.hpp"

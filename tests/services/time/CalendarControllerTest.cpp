@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "economy/PlayerStore.hpp"
+#include "engine/platform/Clock.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/values/DateTime.hpp"
 #include "support/LoggedWorld.hpp"
 
 namespace zorbly {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "config/EnvironmentController.hpp"
+#include "engine/platform/Clock.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/platform/StoredSettings.hpp"
 #include "engine/platform/Web.hpp"
 #include "services/time/TimeServers.hpp"
 #include "support/LoggedWorld.hpp"
