@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/platform/FileSystem.hpp"
+#include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/ObjectRegistry.hpp"
 #include "engine/scene/Probe.hpp"
 #include "support/WorldFixture.hpp"
