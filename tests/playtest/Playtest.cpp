@@ -22,6 +22,7 @@
 #include "Progress.hpp"
 #include "TerrainSheet.hpp"
 #include "Timing.hpp"
+#include "TrapWatch.hpp"
 #include "app/ContentLocator.hpp"
 #include "app/Program.hpp"
 #include "engine/audio/AudioDevice.hpp"
@@ -131,6 +132,7 @@ struct Playtest::Session {
     std::optional<Monkey> monkey;
     std::optional<Pilot> pilot;
     RunLog runLog;
+    std::optional<TrapWatch> trapWatch;  // for the pilots: whether the hits that end runs were fair
     bool levelSet = false;
     std::unique_ptr<Captures> captures;
     engine::Window* window = nullptr;
@@ -418,7 +420,8 @@ struct Playtest::Session {
     /// The checks after a frame: none when it went well, else why the playtest stops.
     std::optional<std::string> check(engine::World& world) {
         progress.observe(world, frame);
-        runLog.observe(world, frame);
+        if (trapWatch) trapWatch->observe(world);
+        runLog.observe(world, frame, trapWatch ? &*trapWatch : nullptr);
         if (options.level && !levelSet) setLevel(world);
         digest.fold(world);
         captures->afterFrame(world, frame, progress.panelsShowing());
@@ -443,7 +446,10 @@ Playtest::Playtest(PlaytestOptions options) : session_(std::make_unique<Session>
             session_->options.seed,
             Monkey::Hands{.resize = [this](int w, int h) { session_->resize(w, h, false); },
                           .quit = [this] { relaunch(); }});
-    if (session_->options.pilot) session_->pilot.emplace(*session_->options.pilot, session_->options.seed);
+    if (session_->options.pilot) {
+        session_->pilot.emplace(*session_->options.pilot, session_->options.seed);
+        session_->trapWatch.emplace();
+    }
 }
 
 Playtest::~Playtest() { session_->end(); }

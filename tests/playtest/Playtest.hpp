@@ -64,6 +64,8 @@ struct PlaytestReport {
     std::vector<int> runScores() const;
     std::vector<std::string> runDeaths() const;      // what ended each run
     std::vector<std::int64_t> runEndFrames() const;  // the frame each run ended on
+    std::vector<std::int64_t> runHitFrames() const;  // the frame of the hit that ended it, or 0
+    std::vector<bool> runTrapped() const;            // whether that hit left no way out
     /// The JSON of the fields above the line.
     std::string json() const;
 };
