@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/physics/Collider.hpp"
+#include "engine/scene/Placements.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
@@ -16,6 +17,7 @@ std::uint64_t keyOf(std::uint32_t low, std::uint32_t high) { return std::uint64_
 std::uint32_t idOf(std::uint64_t key, int side) {
     return static_cast<std::uint32_t>(side == 0 ? key >> 32 : key);
 }
+std::uint32_t bitOf(std::uint8_t event) { return 1u << event; }
 
 // Events are sent only to classes that declare a handler for them: a swarm of contacts calls
 // nobody in vain. A component without a registered class hears everything.
@@ -26,13 +28,29 @@ bool hearsStays(const Component& component) {
 }
 }  // namespace
 
-void ContactTracker::found(Party a, Party b) {
-    if (a.id > b.id) std::swap(a, b);
-    const std::uint64_t key = keyOf(a.id, b.id);
-    order_.push_back({key, static_cast<std::uint32_t>(found_.size())});
-    found_.push_back({key,
-                      {Side{a.collider, a.object, a.slot, a.generation},
-                       Side{b.collider, b.object, b.slot, b.generation}}});
+std::uint32_t ContactTracker::enroll(std::uint32_t id) {
+    if (freePlaces_.empty()) {
+        registered_.push_back(id);
+        return static_cast<std::uint32_t>(registered_.size() - 1);
+    }
+    const std::uint32_t place = freePlaces_.back();
+    freePlaces_.pop_back();
+    registered_[place] = id;
+    return place;
+}
+
+void ContactTracker::withdraw(std::uint32_t registration) {
+    registered_[registration] = 0;
+    freePlaces_.push_back(registration);
+}
+
+ContactTracker::Side ContactTracker::sideOf(const Party& p) {
+    return {p.collider, p.object, p.slot, p.generation, p.registration, p.placement};
+}
+
+void ContactTracker::found(std::uint32_t a, std::uint32_t idA, std::uint32_t b, std::uint32_t idB) {
+    if (idA > idB) std::swap(idA, idB), std::swap(a, b);
+    order_.push_back({keyOf(idA, idB), a, b});
 }
 
 Collider* ContactTracker::Contact::collider(int side) const {
@@ -41,10 +59,10 @@ Collider* ContactTracker::Contact::collider(int side) const {
 }
 
 namespace {
-// The colliders, objects and components of a contact lie all over memory: the events ask for them
-// early, in three steps, each reading what the one before brought in: the colliders and the objects
-// some events on, then the lists of components of the objects that handle the event, then the
-// components themselves.
+// The objects and components of a contact lie all over memory: the events ask early for those of
+// the objects that handle the event, in three steps, each reading what the one before brought in:
+// the objects some events on, then their lists of components, then the components themselves.
+// Whether a collider is still enabled and what its object handles are read from dense tables.
 constexpr std::size_t partiesAhead = 8, listsAhead = 4, componentsAhead = 2;
 constexpr std::size_t componentsAsked = 4;  // of an object, at the most
 void prefetchLines(const void* at) {
@@ -57,24 +75,25 @@ void ContactTracker::prefetch(const Step& step, int stage) const {
     const Contact& contact = step.event == Event::enter ? found_[step.index] : standing_[step.index];
     for (const Side& side : contact.sides) {
         // Only what still exists is touched: a collider destroyed has taken its object's memory along.
-        if (!ObjectTable::isLive(side.slot, side.generation)) continue;
+        if (!ObjectTable::isLive(side.slot, side.generation) || !handles(side, step.event)) continue;
         if (stage == 0) {
-            // A collider's own fields lie past its component's; an object's flags just before its
-            // transform and its list of components just after it.
-            __builtin_prefetch(reinterpret_cast<const char*>(side.collider) + sizeof(Component));
-            const auto* transform = reinterpret_cast<const char*>(&side.object->transform());
-            __builtin_prefetch(transform - 8);
-            __builtin_prefetch(transform + sizeof(Transform));
+            side.object->prefetchForEvents();
             continue;
         }
-        if (!(side.object->triggerHandlers() & (1u << static_cast<int>(step.event)))) continue;
         const std::span<Component* const> components = side.object->components();
         if (stage == 1) {
             __builtin_prefetch(static_cast<const void*>(components.data()));
             continue;
         }
-        for (std::size_t c = 0; c < std::min(components.size(), componentsAsked); ++c)
-            prefetchLines(components[c]);
+        const Placements::Handlers& handlers = placements_->handlers(side.placement);
+        if (handlers.many) {
+            for (std::size_t c = 0; c < std::min(components.size(), componentsAsked); ++c)
+                prefetchLines(components[c]);
+            continue;
+        }
+        std::uint32_t hearing = handlers.components[static_cast<int>(step.event)];
+        for (std::size_t asked = 0; hearing != 0 && asked < componentsAsked; hearing &= hearing - 1, ++asked)
+            prefetchLines(components[static_cast<std::size_t>(std::countr_zero(hearing))]);
     }
 }
 
@@ -130,7 +149,9 @@ void ContactTracker::merge() {
         if (fresh == order_.size() || (old < standing_.size() && standing_[old].key < order_[fresh].key)) {
             steps_.push_back({Event::exit, static_cast<std::uint32_t>(old++)});
         } else if (old == standing_.size() || order_[fresh].key < standing_[old].key) {
-            steps_.push_back({Event::enter, order_[fresh++].index});
+            const Order& o = order_[fresh++];
+            steps_.push_back({Event::enter, static_cast<std::uint32_t>(found_.size())});
+            found_.push_back({o.key, {sideOf(parties_[o.first]), sideOf(parties_[o.second])}});
         } else {
             steps_.push_back({Event::stay, static_cast<std::uint32_t>(old++)});
             ++fresh;
@@ -139,24 +160,30 @@ void ContactTracker::merge() {
 }
 
 // Each event is sent as it comes in the merge; only the contacts that send one are read.
-void ContactTracker::endPass(World& world) {
+void ContactTracker::endPass(World& world, const Placements& placements) {
     world_ = &world;
+    placements_ = &placements;
     const bool staysHeard = !world.componentsMatching(typeid(StayListeners), &hearsStays).empty();
     sortFound();
     merge();
+    // The steps whose event some side's object handles, as the pass begins: the memory is asked
+    // for some of those ahead, so that steps that reach no component do not shorten the lead.
     sending_.clear();
     for (std::uint32_t i = 0; i < steps_.size(); ++i)
-        if (steps_[i].event != Event::stay || staysHeard) sending_.push_back(i);
+        if ((steps_[i].event != Event::stay || staysHeard) && reachesAnyone(steps_[i])) sending_.push_back(i);
     next_.clear();
     std::size_t sent = 0;
-    for (const Step& step : steps_) {
+    for (std::uint32_t i = 0; i < steps_.size(); ++i) {
+        const Step& step = steps_[i];
         Contact& contact = step.event == Event::enter ? found_[step.index] : standing_[step.index];
         if (step.event != Event::stay || staysHeard) {
-            if (sent + partiesAhead < sending_.size()) prefetch(steps_[sending_[sent + partiesAhead]], 0);
-            if (sent + listsAhead < sending_.size()) prefetch(steps_[sending_[sent + listsAhead]], 1);
-            if (sent + componentsAhead < sending_.size())
-                prefetch(steps_[sending_[sent + componentsAhead]], 2);
-            ++sent;
+            if (sent < sending_.size() && sending_[sent] == i) {
+                if (sent + partiesAhead < sending_.size()) prefetch(steps_[sending_[sent + partiesAhead]], 0);
+                if (sent + listsAhead < sending_.size()) prefetch(steps_[sending_[sent + listsAhead]], 1);
+                if (sent + componentsAhead < sending_.size())
+                    prefetch(steps_[sending_[sent + componentsAhead]], 2);
+                ++sent;
+            }
             send(step.event, contact);
         }
         if (step.event == Event::stay || (step.event == Event::enter && contact.heard))
@@ -165,6 +192,12 @@ void ContactTracker::endPass(World& world) {
     std::swap(standing_, next_);
     found_.clear();
     order_.clear();
+    parties_ = {};
+}
+
+bool ContactTracker::reachesAnyone(const Step& step) const {
+    const Contact& contact = step.event == Event::enter ? found_[step.index] : standing_[step.index];
+    return handles(contact.sides[0], step.event) || handles(contact.sides[1], step.event);
 }
 
 bool ContactTracker::hears(Event event, const Component& component) {
@@ -187,14 +220,19 @@ bool ContactTracker::sendToSide(Event event, Contact& contact, int side) {
     if (!live(contact, side) || (event != Event::exit && !live(contact, 1 - side))) return false;
     Collider* other = contact.collider(1 - side);
     if (!other) return false;
-    if (contact.sides[side].object->triggerHandlers() & (1u << static_cast<int>(event)))
-        deliver(event, contact, side, *other);
+    if (handles(contact.sides[side], event)) deliver(event, contact, side, *other);
     return true;
 }
 
+// Enabled: it exists and its place holds its registration still.
 bool ContactTracker::live(const Contact& contact, int side) const {
-    const Collider* collider = contact.collider(side);
-    return collider && collider->contactId_ == idOf(contact.key, side);
+    const Side& party = contact.sides[side];
+    return ObjectTable::isLive(party.slot, party.generation) &&
+           registered_[party.registration] == idOf(contact.key, side);
+}
+
+bool ContactTracker::handles(const Side& side, Event event) const {
+    return (placements_->handlers(side.placement).events & bitOf(static_cast<std::uint8_t>(event))) != 0;
 }
 
 // Every component of the object that handles the event hears it, enabled or not, so that a
@@ -204,8 +242,17 @@ bool ContactTracker::live(const Contact& contact, int side) const {
 void ContactTracker::deliver(Event event, const Contact& contact, int side, Collider& other) {
     SceneObject& object = *contact.sides[side].object;
     receivers_.clear();
-    for (Component* component : object.components())
-        if (hears(event, *component)) receivers_.emplace_back(component);
+    const std::span<Component* const> components = object.components();
+    const Placements::Handlers& handlers = placements_->handlers(contact.sides[side].placement);
+    if (handlers.many) {
+        for (Component* component : components)
+            if (hears(event, *component)) receivers_.emplace_back(component);
+    } else {
+        // Only the components that hear it are read.
+        for (std::uint32_t hearing = handlers.components[static_cast<int>(event)]; hearing != 0;
+             hearing &= hearing - 1)
+            receivers_.emplace_back(components[static_cast<std::size_t>(std::countr_zero(hearing))]);
+    }
     for (const Ref<Component>& receiver : receivers_) {
         Component* component = receiver.get();
         if (!component) continue;
