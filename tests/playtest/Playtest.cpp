@@ -16,6 +16,7 @@
 #include "Digest.hpp"
 #include "EnemyLineup.hpp"
 #include "ErrorWatch.hpp"
+#include "HeadWatch.hpp"
 #include "ModelSheet.hpp"
 #include "Monkey.hpp"
 #include "Pilot.hpp"
@@ -133,6 +134,7 @@ struct Playtest::Session {
     std::optional<Pilot> pilot;
     RunLog runLog;
     std::optional<TrapWatch> trapWatch;  // for the pilots: whether the hits that end runs were fair
+    std::optional<HeadWatch> headWatch;  // and how the head's flight at a death shows
     bool levelSet = false;
     std::unique_ptr<Captures> captures;
     engine::Window* window = nullptr;
@@ -421,6 +423,7 @@ struct Playtest::Session {
     std::optional<std::string> check(engine::World& world) {
         progress.observe(world, frame);
         if (trapWatch) trapWatch->observe(world);
+        if (headWatch) headWatch->observe(world);
         runLog.observe(world, frame, trapWatch ? &*trapWatch : nullptr);
         if (options.level && !levelSet) setLevel(world);
         digest.fold(world);
@@ -449,6 +452,7 @@ Playtest::Playtest(PlaytestOptions options) : session_(std::make_unique<Session>
     if (session_->options.pilot) {
         session_->pilot.emplace(*session_->options.pilot, session_->options.seed);
         session_->trapWatch.emplace();
+        session_->headWatch.emplace();
     }
 }
 
@@ -539,6 +543,7 @@ PlaytestReport Playtest::run() {
     s.progress.fill(report);
     report.runList = s.runLog.runs(s.frame);
     report.tutorialDeaths = s.runLog.tutorialDeaths();
+    if (s.headWatch) report.mostHeadOfScreen = s.headWatch->mostOfScreen();
     if (report.passed()) s.catalogue();
     s.catalogueModels();
     s.catalogueTerrains(s.options.terrainsFolder, false);

@@ -24,7 +24,8 @@ struct PlaytestReport {
     int bossKills = 0;
     int bestScore = 0;
     int tutorialDeaths = 0;
-    std::vector<RunRecord> runList;        // each run after the tutorial, in order, the one under way last
+    float mostHeadOfScreen = 0;      // of the screen's height, by the pilot's head flying off at a death
+    std::vector<RunRecord> runList;  // each run after the tutorial, in order, the one under way last
     std::vector<std::string> panelsShown;  // in the order they first showed
     std::vector<std::string> errors;
     std::string digest;

@@ -70,6 +70,7 @@ std::string PlaytestReport::json() const {
         {"runEndFrames", runEndFrames()},
         {"runHitFrames", runHitFrames()},
         {"runTrapped", runTrapped()},
+        {"mostHeadOfScreen", mostHeadOfScreen},
         {"panelsShown", panelsShown},
         {"errors", errors},
         {"digest", digest},

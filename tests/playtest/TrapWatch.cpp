@@ -1,6 +1,7 @@
 #include "TrapWatch.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <numbers>
 
@@ -80,6 +81,34 @@ bool hasWayOut(const std::vector<FieldFrame>& frames, float speed, float planeRa
     return false;
 }
 
+// What closed in on the plane, as the look back began: each shot near it, who fired it, where it was
+// against the plane and how it flew, and which ways the edges of its part of the screen barred.
+void TrapWatch::describeTrap(const std::function<bool(engine::Vector2)>& inZone) const {
+    const FieldFrame& first = recent_.front();
+    const FieldFrame& next = recent_[1];
+    std::map<const void*, engine::Vector2> then;
+    for (std::size_t i = 0; i < next.shots.size() && i < who_[1].size(); ++i)
+        then[who_[1][i]] = next.shots[i].at;
+    const engine::Vector2 plane = first.plane;
+    std::string barred;
+    for (const auto& [name, step] :
+         {std::pair{"left", engine::Vector2{-1, 0}}, std::pair{"right", engine::Vector2{1, 0}},
+          std::pair{"back", engine::Vector2{0, -1}}, std::pair{"ahead", engine::Vector2{0, 1}}})
+        if (!inZone(plane + step)) barred += std::string(barred.empty() ? "" : ", ") + name;
+    std::fprintf(stderr, "trap: the plane at (%.1f, %.1f), edges within a unit: %s\n", plane.x, plane.y,
+                 barred.empty() ? "none" : barred.c_str());
+    for (std::size_t i = 0; i < first.shots.size() && i < who_.front().size(); ++i) {
+        const engine::Vector2 at = first.shots[i].at - plane;
+        if (std::hypot(at.x, at.y) > 6) continue;
+        const auto* shot = static_cast<const zorbly::Bullet*>(who_.front()[i]);
+        const auto later = then.find(who_.front()[i]);
+        const engine::Vector2 velocity =
+            later == then.end() ? engine::Vector2{} : (later->second - first.shots[i].at) * 60.0f;
+        std::fprintf(stderr, "trap:   %s at (%.1f, %.1f) flying (%.1f, %.1f), radius %.2f\n",
+                     shot->firedBy.c_str(), at.x, at.y, velocity.x, velocity.y, first.shots[i].radius);
+    }
+}
+
 void TrapWatch::observe(engine::World& world) {
     auto* game = world.findObjectOfType<zorbly::GameController>();
     const zorbly::PlayerController* player = game && game->hasBooted ? game->player.get() : nullptr;
@@ -107,6 +136,7 @@ void TrapWatch::observe(engine::World& world) {
                     planeRadius = box->bounds().extents.x;
             trapped_ = !hasWayOut(withMomentAfter(recent_, who_.back(), who_[who_.size() - 2]), keySpeed,
                                   planeRadius, inZone);
+            if (trapped_) describeTrap(inZone);
         }
         recent_.clear();
         who_.clear();

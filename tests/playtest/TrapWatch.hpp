@@ -45,6 +45,8 @@ public:
     bool lastHitWasTrap() const { return trapped_; }
 
 private:
+    void describeTrap(const std::function<bool(engine::Vector2)>& inZone) const;
+
     std::deque<FieldFrame> recent_;
     std::deque<std::vector<const void*>> who_;  // the shots of each frame of `recent_`, in order
     std::vector<zorbly::Bullet*> shots_;
