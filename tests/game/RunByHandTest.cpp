@@ -7,6 +7,7 @@
 #include "engine/scene/World.hpp"
 #include "game/GameController.hpp"
 #include "game/ShippedGame.hpp"
+#include "ui/panels/PanelMover.hpp"
 
 namespace zorbly {
 namespace {
@@ -93,6 +94,59 @@ TEST_F(RunByHandTest, FirstTouchPauseCountdownBackgroundDeathContinueGameOverAnd
         steps(60);
 
         // The way back, through the hangar.
+        ASSERT_TRUE(press(hands, find("/Menus/Screens/GameOverMenu/Card/Buttons/Restart"))) << walked;
+        ASSERT_TRUE(stepUntil([this] { return inHangar(); }, 400)) << showingText();
+        steps(120);
+    }
+    EXPECT_EQ(world->caughtFailures(), 0) << errors();
+}
+
+// Fire hammered through a crash, as a player does in the rush of it, neither pays for the continue
+// nor throws it away: the offer takes no choice until it has been in sight for a moment, and the
+// keys start on the way out that costs nothing. Paying is a deliberate step up to PAY.
+TEST_F(RunByHandTest, FireHammeredThroughACrashNeitherPaysNorDeclinesTheOffer) {
+    for (Hands hands : {Hands::keyboard, Hands::gamepad}) {
+        SCOPED_TRACE(nameOf(hands));
+        steps(60);
+        firstTouch(hands);
+        ASSERT_TRUE(stepUntil([this] { return running() && !inHangar(); }, 240)) << showingText();
+        steps(120);
+        EconomyController::incrementWallet(1000);
+        EconomyController::setCurrentScore(200);
+        const int coins = EconomyController::playerWallet();
+        // Space is the keys' fire; any face button or shoulder of the pad fires, and B, X and Y
+        // also speak to the offer's countdown.
+        const engine::PadButton faces[] = {engine::PadButton::face1, engine::PadButton::face2,
+                                           engine::PadButton::face3, engine::PadButton::face4};
+        int presses = 0;
+        auto hammer = [&] {
+            if (hands == Hands::keyboard)
+                key(engine::Key::Space);
+            else
+                pad(faces[presses % 4]);
+            ++presses;
+            steps(4);
+        };
+        for (int i = 0; i < 5; ++i) hammer();
+        crash();
+        auto coinBannerIn = [this] {
+            engine::SceneObject* banner = world->find("/Menus/Screens/ContinueBannerCoins");
+            PanelMover* mover = banner ? banner->getComponent<PanelMover>() : nullptr;
+            return mover && mover->panelIsIn;
+        };
+        for (int frame = 0; frame < 600 && !coinBannerIn(); frame += 6) hammer();
+        ASSERT_TRUE(coinBannerIn()) << showingText();
+        for (int i = 0; i < 4; ++i) hammer();  // a quarter of a second more, the offer in sight
+        EXPECT_EQ(EconomyController::playerWallet(), coins) << "no coins spent by fire";
+        EXPECT_TRUE(showing("ContinueBannerCoins") && showing("ContinueBannerThermometer"))
+            << "the offer still stands: " << showingText();
+        engine::SceneObject& decline = find("/Menus/Screens/ContinueBannerThermometer/Banner/NoThanks");
+        EXPECT_EQ(selected(), &decline) << "the keys start on NO THANKS";
+
+        ASSERT_TRUE(press(hands, find("/Menus/Screens/ContinueBannerCoins/Banner/Pay"))) << walked;
+        EXPECT_TRUE(stepUntil([this] { return running() && !paused(); }, 400)) << showingText();
+        EXPECT_GT(coins - EconomyController::playerWallet(), 0) << "a deliberate press pays";
+        ASSERT_TRUE(crashToGameOver()) << showingText();
         ASSERT_TRUE(press(hands, find("/Menus/Screens/GameOverMenu/Card/Buttons/Restart"))) << walked;
         ASSERT_TRUE(stepUntil([this] { return inHangar(); }, 400)) << showingText();
         steps(120);

@@ -40,8 +40,9 @@ private:
     friend class Physics;
     friend class ContactTracker;
     bool isTrigger_ = true;
-    std::uint32_t contactId_ = 0;  // while enabled: its registration, which names it in contacts
-    std::uint32_t entry_ = 0;      // while enabled: its place in the world's table
+    std::uint32_t contactId_ = 0;     // while enabled: its registration, which names it in contacts
+    std::uint32_t entry_ = 0;         // while enabled: its place in the world's table
+    std::uint32_t registration_ = 0;  // while enabled: its place in the contacts' table
 };
 
 /// A box of `size` around `center`, in the object's local space.

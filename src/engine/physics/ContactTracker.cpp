@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/physics/Collider.hpp"
+#include "engine/scene/Placements.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
@@ -16,6 +17,7 @@ std::uint64_t keyOf(std::uint32_t low, std::uint32_t high) { return std::uint64_
 std::uint32_t idOf(std::uint64_t key, int side) {
     return static_cast<std::uint32_t>(side == 0 ? key >> 32 : key);
 }
+std::uint32_t bitOf(std::uint8_t event) { return 1u << event; }
 
 // Events are sent only to classes that declare a handler for them: a swarm of contacts calls
 // nobody in vain. A component without a registered class hears everything.
@@ -26,13 +28,30 @@ bool hearsStays(const Component& component) {
 }
 }  // namespace
 
-void ContactTracker::found(Party a, Party b) {
-    if (a.id > b.id) std::swap(a, b);
-    const std::uint64_t key = keyOf(a.id, b.id);
-    order_.push_back({key, static_cast<std::uint32_t>(found_.size())});
-    found_.push_back({key,
-                      {Side{a.collider, a.object, a.slot, a.generation},
-                       Side{b.collider, b.object, b.slot, b.generation}}});
+std::uint32_t ContactTracker::enroll(std::uint32_t id) {
+    if (freePlaces_.empty()) {
+        registered_.push_back(id);
+        return static_cast<std::uint32_t>(registered_.size() - 1);
+    }
+    const std::uint32_t place = freePlaces_.back();
+    freePlaces_.pop_back();
+    registered_[place] = id;
+    return place;
+}
+
+void ContactTracker::withdraw(std::uint32_t registration) {
+    registered_[registration] = 0;
+    freePlaces_.push_back(registration);
+}
+
+ContactTracker::Side ContactTracker::sideOf(const Party& p) {
+    return {p.collider, p.object, p.slot, p.generation, p.registration, p.placement};
+}
+
+void ContactTracker::found(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t low = parties_[a].id, high = parties_[b].id;
+    if (low > high) std::swap(low, high), std::swap(a, b);
+    order_.push_back({keyOf(low, high), a, b});
 }
 
 Collider* ContactTracker::Contact::collider(int side) const {
@@ -41,10 +60,10 @@ Collider* ContactTracker::Contact::collider(int side) const {
 }
 
 namespace {
-// The colliders, objects and components of a contact lie all over memory: the events ask for them
-// early, in three steps, each reading what the one before brought in: the colliders and the objects
-// some events on, then the lists of components of the objects that handle the event, then the
-// components themselves.
+// The objects and components of a contact lie all over memory: the events ask early for those of
+// the objects that handle the event, in three steps, each reading what the one before brought in:
+// the objects some events on, then their lists of components, then the components themselves.
+// Whether a collider is still enabled and what its object handles are read from dense tables.
 constexpr std::size_t partiesAhead = 8, listsAhead = 4, componentsAhead = 2;
 constexpr std::size_t componentsAsked = 4;  // of an object, at the most
 void prefetchLines(const void* at) {
@@ -57,17 +76,11 @@ void ContactTracker::prefetch(const Step& step, int stage) const {
     const Contact& contact = step.event == Event::enter ? found_[step.index] : standing_[step.index];
     for (const Side& side : contact.sides) {
         // Only what still exists is touched: a collider destroyed has taken its object's memory along.
-        if (!ObjectTable::isLive(side.slot, side.generation)) continue;
+        if (!ObjectTable::isLive(side.slot, side.generation) || !handles(side, step.event)) continue;
         if (stage == 0) {
-            // A collider's own fields lie past its component's; an object's flags just before its
-            // transform and its list of components just after it.
-            __builtin_prefetch(reinterpret_cast<const char*>(side.collider) + sizeof(Component));
-            const auto* transform = reinterpret_cast<const char*>(&side.object->transform());
-            __builtin_prefetch(transform - 8);
-            __builtin_prefetch(transform + sizeof(Transform));
+            side.object->prefetchForEvents();
             continue;
         }
-        if (!(side.object->triggerHandlers() & (1u << static_cast<int>(step.event)))) continue;
         const std::span<Component* const> components = side.object->components();
         if (stage == 1) {
             __builtin_prefetch(static_cast<const void*>(components.data()));
@@ -130,7 +143,9 @@ void ContactTracker::merge() {
         if (fresh == order_.size() || (old < standing_.size() && standing_[old].key < order_[fresh].key)) {
             steps_.push_back({Event::exit, static_cast<std::uint32_t>(old++)});
         } else if (old == standing_.size() || order_[fresh].key < standing_[old].key) {
-            steps_.push_back({Event::enter, order_[fresh++].index});
+            const Order& o = order_[fresh++];
+            steps_.push_back({Event::enter, static_cast<std::uint32_t>(found_.size())});
+            found_.push_back({o.key, {sideOf(parties_[o.first]), sideOf(parties_[o.second])}});
         } else {
             steps_.push_back({Event::stay, static_cast<std::uint32_t>(old++)});
             ++fresh;
@@ -139,8 +154,9 @@ void ContactTracker::merge() {
 }
 
 // Each event is sent as it comes in the merge; only the contacts that send one are read.
-void ContactTracker::endPass(World& world) {
+void ContactTracker::endPass(World& world, const Placements& placements) {
     world_ = &world;
+    placements_ = &placements;
     const bool staysHeard = !world.componentsMatching(typeid(StayListeners), &hearsStays).empty();
     sortFound();
     merge();
@@ -165,6 +181,7 @@ void ContactTracker::endPass(World& world) {
     std::swap(standing_, next_);
     found_.clear();
     order_.clear();
+    parties_ = {};
 }
 
 bool ContactTracker::hears(Event event, const Component& component) {
@@ -187,14 +204,19 @@ bool ContactTracker::sendToSide(Event event, Contact& contact, int side) {
     if (!live(contact, side) || (event != Event::exit && !live(contact, 1 - side))) return false;
     Collider* other = contact.collider(1 - side);
     if (!other) return false;
-    if (contact.sides[side].object->triggerHandlers() & (1u << static_cast<int>(event)))
-        deliver(event, contact, side, *other);
+    if (handles(contact.sides[side], event)) deliver(event, contact, side, *other);
     return true;
 }
 
+// Enabled: it exists and its place holds its registration still.
 bool ContactTracker::live(const Contact& contact, int side) const {
-    const Collider* collider = contact.collider(side);
-    return collider && collider->contactId_ == idOf(contact.key, side);
+    const Side& party = contact.sides[side];
+    return ObjectTable::isLive(party.slot, party.generation) &&
+           registered_[party.registration] == idOf(contact.key, side);
+}
+
+bool ContactTracker::handles(const Side& side, Event event) const {
+    return (placements_->handlers(side.placement) & bitOf(static_cast<std::uint8_t>(event))) != 0;
 }
 
 // Every component of the object that handles the event hears it, enabled or not, so that a

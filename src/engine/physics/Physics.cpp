@@ -64,26 +64,40 @@ BroadPhase::Box planeBox(Vector3 min, Vector3 max, bool& finite) {
     return {min.x, min.z, max.x, max.z, 0};
 }
 
+// A sphere keeps only its centre and radius, from which its bounds are made as `Shape::sphere`
+// makes them.
+void finishSphere(Entry& entry, BroadPhase::Box& box, const Side& side) {
+    const Vector3 r{side.radius, side.radius, side.radius};
+    box = planeBox(side.center - r, side.center + r, entry.usable);
+}
+
+// A sphere at the origin of a root object, the crowd's common case: its centre is the object's.
+bool isPlainSphere(const Entry& entry, const Placements::Placement& at) {
+    return entry.kind == Shape::Kind::sphere && at.root && entry.center == Vector3::zero();
+}
+void makePlainSphere(Entry& entry, const Placements::Placement& at, BroadPhase::Box& box, Side& side) {
+    const Vector3 scale = at.scale;
+    side.center = at.position;
+    side.radius =
+        std::abs(entry.size.x) * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    finishSphere(entry, box, side);
+}
+
 // The same volume as the collider's own `shape()`, made from the placement when the object is a
-// root, so that neither the collider nor its transform is read. A sphere keeps only its centre and
-// radius, from which its bounds are made as `Shape::sphere` makes them.
-void makeVolume(Entry& entry, const Placements::Placement& at, const Collider& collider, BroadPhase::Box& box,
-                Side& side, Shape& shape) {
+// root, so that neither the collider nor its transform is read.
+[[gnu::noinline]] void makeVolume(Entry& entry, const Placements::Placement& at, const Collider& collider,
+                                  BroadPhase::Box& box, Side& side, Shape& shape) {
     if (entry.kind == Shape::Kind::sphere) {
         if (at.root) {
             const Vector3 scale = at.scale;
             const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-            side.center =
-                entry.center == Vector3::zero()
-                    ? at.position
-                    : Matrix4x4::trs(at.position, at.rotation, at.scale).multiplyPoint3x4(entry.center);
+            side.center = Matrix4x4::trs(at.position, at.rotation, at.scale).multiplyPoint3x4(entry.center);
             side.radius = std::abs(entry.size.x) * largest;
         } else {
             const Shape sphere = collider.shape();
             side.center = sphere.center, side.radius = sphere.radius;
         }
-        const Vector3 r{side.radius, side.radius, side.radius};
-        box = planeBox(side.center - r, side.center + r, entry.usable);
+        finishSphere(entry, box, side);
         return;
     }
     shape = at.root ? Shape::box(Matrix4x4::trs(at.position, at.rotation, at.scale), entry.center, entry.size)
@@ -167,8 +181,9 @@ void Physics::add(Collider& collider) {
     Entry& entry = s.entries.emplace_back();
     entry.placement = s.placements.watch(collider.transform());
     entry.kind = kindOf(collider);
-    s.parties.push_back(
-        {&collider, collider.contactId_, &collider.sceneObject(), collider.slot(), collider.generation()});
+    collider.registration_ = s.contacts.enroll(collider.contactId_);
+    s.parties.push_back({&collider, collider.contactId_, &collider.sceneObject(), collider.slot(),
+                         collider.generation(), collider.registration_, entry.placement});
     s.shapes.emplace_back();
     s.boxes.push_back({0, 0, 0, 0, -1});
     Side& side = s.sides.emplace_back();
@@ -189,6 +204,7 @@ void Physics::remove(Collider& collider) {
     State& s = *state_;
     if (collider.contactId_ == 0) return;
     s.placements.unwatch(collider.transform());
+    s.contacts.withdraw(collider.registration_);
     const std::uint32_t index = collider.entry_;
     s.parties.back().collider->entry_ = index;
     takeLast(s.entries, index);
@@ -208,28 +224,31 @@ void Physics::afterFixedStep() {
     State& s = *state_;
     s.bodies.step(s.world.deltaTime());
     s.findContacts();
-    s.contacts.endPass(s.world);
-}
-
-void Physics::State::findContacts() {
-    contacts.beginPass();
-    for (std::uint32_t i = 0; i < entries.size(); ++i) refreshBox(i);
-    broadPhase.findPairs(boxes, table().meetMasks(), pairs);
-    for (const BroadPhase::Pair& pair : pairs) testPair(pair.first, pair.second);
+    s.contacts.endPass(s.world, s.placements);
 }
 
 // Makes the entry's box and side again when its collider moved or changed, and gives the box its
 // object's layer, or none when it cannot make contacts. Mesh colliders are for rays only.
-void Physics::State::refreshBox(std::uint32_t index) {
+inline void Physics::State::refreshBox(std::uint32_t index) {
     Entry& entry = entries[index];
     if (entry.kind == Shape::Kind::mesh) return;
     const Placements::Placement& at = placements[entry.placement];
     if (!entry.known || entry.version != at.version) {
-        makeVolume(entry, at, *parties[index].collider, boxes[index], sides[index], shapes[index]);
+        if (isPlainSphere(entry, at))
+            makePlainSphere(entry, at, boxes[index], sides[index]);
+        else
+            makeVolume(entry, at, *parties[index].collider, boxes[index], sides[index], shapes[index]);
         entry.known = true;
         entry.version = at.version;
     }
     boxes[index].layer = entry.usable && inRange(at.layer) ? at.layer : -1;
+}
+
+void Physics::State::findContacts() {
+    contacts.beginPass(parties);
+    for (std::uint32_t i = 0; i < entries.size(); ++i) refreshBox(i);
+    broadPhase.findPairs(boxes, table().meetMasks(), pairs);
+    for (const BroadPhase::Pair& pair : pairs) testPair(pair.first, pair.second);
 }
 
 // Colliders of one object never meet each other, and two solid ones make no trigger contact.
@@ -240,7 +259,7 @@ void Physics::State::testPair(std::uint32_t first, std::uint32_t second) {
                                             : overlap(a.center, a.radius, shapes[second]))
                      : b.sphere ? overlap(b.center, b.radius, shapes[first])
                                 : overlap(shapes[first], shapes[second]);
-    if (hit) contacts.found(parties[first], parties[second]);
+    if (hit) contacts.found(first, second);
 }
 
 namespace {

@@ -40,12 +40,21 @@ bool boxesOverlap(const Shape& a, const Shape& b) {
     return true;
 }
 
+// The nearest point of a box to `point`, inline in the tests of pairs.
+[[gnu::always_inline]] inline V closestOnBox(const Shape& box, V point) {
+    const V o = point - box.center;
+    V result = box.center;
+    for (int i = 0; i < 3; ++i)
+        result += box.axes[i] * std::clamp(V::dot(o, box.axes[i]), -box.half[i], box.half[i]);
+    return result;
+}
+
 bool sphereOverlaps(Vector3 center, float radius, const Shape& other) {
     if (other.kind == Shape::Kind::sphere) {
         const float reach = radius + other.radius;
         return (other.center - center).sqrMagnitude() < reach * reach;
     }
-    return (closestPoint(other, center) - center).sqrMagnitude() < radius * radius;
+    return (closestOnBox(other, center) - center).sqrMagnitude() < radius * radius;
 }
 
 bool boundsApart(V aMin, V aMax, const Shape& b) {
@@ -169,11 +178,7 @@ Vector3 closestPoint(const Shape& shape, Vector3 point) {
         if (offset.sqrMagnitude() <= shape.radius * shape.radius) return point;
         return shape.center + offset.normalized() * shape.radius;
     }
-    const V o = point - shape.center;
-    V result = shape.center;
-    for (int i = 0; i < 3; ++i)
-        result += shape.axes[i] * std::clamp(V::dot(o, shape.axes[i]), -shape.half[i], shape.half[i]);
-    return result;
+    return closestOnBox(shape, point);
 }
 
 std::optional<ShapeHit> raycast(const Shape& shape, const Ray& ray, float maxDistance) {

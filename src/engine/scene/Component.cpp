@@ -9,8 +9,6 @@ namespace engine {
 
 Ref<SceneObject> Component::objectRef() const { return Ref<SceneObject>(object_); }
 
-Transform& Component::transform() const { return object_->transform(); }
-
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

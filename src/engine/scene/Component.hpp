@@ -114,6 +114,8 @@ private:
 
 #include "engine/scene/SceneObject.hpp"
 
+inline engine::Transform& engine::Component::transform() const { return object_->transform(); }
+
 template <class T>
 T* engine::Component::getComponent() const {
     return object_->getComponent<T>();

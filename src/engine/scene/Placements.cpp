@@ -22,6 +22,7 @@ std::uint32_t Placements::watch(Transform& transform) {
     } else {
         slot = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
+        handlers_.push_back(0);
         watched_.push_back(nullptr);
     }
     transform.placements_ = this;
@@ -30,6 +31,7 @@ std::uint32_t Placements::watch(Transform& transform) {
     Placement& placement = slots_[slot];
     placement.watchers = 1;
     placement.layer = transform.sceneObject().layer();
+    handlers_[slot] = transform.sceneObject().triggerHandlers();
     copy(slot, transform);
     return slot;
 }
@@ -41,16 +43,6 @@ void Placements::unwatch(Transform& transform) {
     transform.placements_ = nullptr;
     watched_[slot] = nullptr;
     free_.push_back(slot);
-}
-
-void Placements::copy(std::uint32_t slot, const Transform& transform) {
-    Placement& placement = slots_[slot];
-    ++placement.version;
-    placement.root = transform.parent_ == nullptr;
-    if (!placement.root) return;
-    placement.position = transform.localPosition_;
-    placement.rotation = transform.localRotation_;
-    placement.scale = transform.localScale_;
 }
 
 }  // namespace engine

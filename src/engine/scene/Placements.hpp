@@ -2,12 +2,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/scene/Transform.hpp"
 #include "engine/values/Quaternion.hpp"
 #include "engine/values/Vector3.hpp"
 
 namespace engine {
-
-class Transform;
 
 /// Where the objects that a system watches stand, copied out of their transforms each time one
 /// changes, so that a system reading many objects a step (the contacts) reads one table instead
@@ -37,16 +36,32 @@ public:
     void unwatch(Transform& transform);
 
     const Placement& operator[](std::uint32_t slot) const { return slots_[slot]; }
+    /// Which trigger events some component of the object handles (bit 0 the entering, 1 the stay,
+    /// 2 the leaving), kept apart from the poses so that the contacts read a few bytes a side.
+    std::uint8_t handlers(std::uint32_t slot) const { return handlers_[slot]; }
 
 private:
     friend class Transform;
     friend class SceneObject;
     void copy(std::uint32_t slot, const Transform& transform);
     void setLayer(std::uint32_t slot, int layer) { slots_[slot].layer = layer; }
+    void setHandlers(std::uint32_t slot, std::uint8_t handlers) { handlers_[slot] = handlers; }
 
     std::vector<Placement> slots_;
-    std::vector<Transform*> watched_;  // by slot; null when free
+    std::vector<std::uint8_t> handlers_;  // by slot
+    std::vector<Transform*> watched_;     // by slot; null when free
     std::vector<std::uint32_t> free_;
 };
+
+// Inline: every move of a watched transform writes its placement.
+inline void Placements::copy(std::uint32_t slot, const Transform& transform) {
+    Placement& placement = slots_[slot];
+    ++placement.version;
+    placement.root = transform.parent_ == nullptr;
+    if (!placement.root) return;
+    placement.position = transform.localPosition_;
+    placement.rotation = transform.localRotation_;
+    placement.scale = transform.localScale_;
+}
 
 }  // namespace engine

@@ -35,6 +35,7 @@ void SceneObject::countTriggerHandlers() {
                                               type->hearsTriggerExit() << 2);
     }
     triggerHandlers_ = handlers;
+    if (transform_.placements_) transform_.placements_->setHandlers(transform_.placementSlot_, handlers);
 }
 
 void SceneObject::setTag(std::string tag) {

@@ -48,6 +48,12 @@ public:
     /// Which trigger events some component of it handles: bit 0 the entering, 1 the stay, 2 the
     /// leaving, so that the contacts pass by an object that handles none.
     std::uint8_t triggerHandlers() const { return triggerHandlers_; }
+    /// Asks the memory early for what an event to the object reads first: its flags and its list
+    /// of components (for a pass that sends many).
+    void prefetchForEvents() const {
+        __builtin_prefetch(&triggerHandlers_);
+        __builtin_prefetch(&components_ + 1);
+    }
     template <class T>
     T& addComponent();
     Component& addComponent(const TypeInfo& type);
@@ -91,7 +97,7 @@ private:
         return includeInactive || activeInHierarchy_ || (isTemplate_ && activeSelf_);
     }
 
-    std::string tag_ = "Untagged";
+    // What an event to the object reads first, side by side: its flags and its components.
     int layer_ = 0;
     std::uint8_t triggerHandlers_ = 0;
     bool activeSelf_ = true;
@@ -99,10 +105,11 @@ private:
     bool isTemplate_ = false;
     bool keepAcrossScenes_ = false;
     bool pendingDestroy_ = false;
-    bool dying_ = false;    // its destruction has begun
-    bool indexed_ = false;  // in the world's indexes of names and tags
-    Transform transform_{*this};
+    bool dying_ = false;                         // its destruction has begun
+    bool indexed_ = false;                       // in the world's indexes of names and tags
     detail::ObjectList<Component*> components_;  // owned: freed with the object, or when destroyed alone
+    std::string tag_ = "Untagged";
+    Transform transform_{*this};
     // Positions in the world's indexes, for removal in constant time.
     std::uint32_t registryIndex_ = 0;
     std::uint32_t nameIndex_ = 0;

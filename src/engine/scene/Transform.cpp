@@ -14,11 +14,6 @@ float safeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
 
 Vector3 Transform::localEulerAngles() const { return localRotation_.eulerAngles(); }
 
-void Transform::setLocalPosition(Vector3 p) {
-    localPosition_ = p;
-    markDirty();
-}
-
 void Transform::setLocalRotation(Quaternion r) {
     localRotation_ = r;
     markDirty();
@@ -31,7 +26,7 @@ void Transform::setLocalScale(Vector3 s) {
 
 void Transform::setLocalEulerAngles(Vector3 degrees) { setLocalRotation(Quaternion::euler(degrees)); }
 
-Vector3 Transform::position() const { return parent_ ? localToWorld().translation() : localPosition_; }
+Vector3 Transform::worldPosition() const { return localToWorld().translation(); }
 
 Quaternion Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
@@ -43,7 +38,7 @@ Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-void Transform::setPosition(Vector3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
+void Transform::setPositionUnder(Vector3 p) { setLocalPosition(parent_->inverseTransformPoint(p)); }
 
 void Transform::setRotation(Quaternion r) {
     setLocalRotation(parent_ ? Quaternion::inverse(parent_->rotation()) * r : r);
@@ -146,10 +141,9 @@ void Transform::takeWorldPose(Vector3 position, Quaternion rotation, Vector3 sca
     localScale_ = {safeDivide(scale.x, above.x), safeDivide(scale.y, above.y), safeDivide(scale.z, above.z)};
 }
 
-void Transform::markDirty() {
-    dirty_ = true;
-    ++version_;
-    if (placements_) placements_->copy(placementSlot_, *this);
+void Transform::copyPlacement() const { placements_->copy(placementSlot_, *this); }
+
+void Transform::markChildrenDirty() {
     for (Transform* child : children_) child->markDirty();
 }
 

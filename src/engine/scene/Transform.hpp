@@ -28,16 +28,25 @@ public:
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
     Vector3 localEulerAngles() const;
-    void setLocalPosition(Vector3 p);
+    void setLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        markDirty();
+    }
     void setLocalRotation(Quaternion r);
     void setLocalScale(Vector3 s);
     void setLocalEulerAngles(Vector3 degrees);
 
-    Vector3 position() const;
+    // A root's world values are its local ones, read and written without a call.
+    Vector3 position() const { return parent_ ? worldPosition() : localPosition_; }
     Quaternion rotation() const;
     Vector3 eulerAngles() const;
     Vector3 lossyScale() const;
-    void setPosition(Vector3 p);
+    void setPosition(Vector3 p) {
+        if (parent_)
+            setPositionUnder(p);
+        else
+            setLocalPosition(p);
+    }
     void setRotation(Quaternion r);
     void setEulerAngles(Vector3 degrees);
     void setPositionAndRotation(Vector3 p, Quaternion r);
@@ -80,20 +89,30 @@ private:
     friend class SceneObject;
     friend class World;
     friend class Placements;
-    void markDirty();
+    void markDirty() {
+        dirty_ = true;
+        ++version_;
+        if (placements_) copyPlacement();
+        if (!children_.empty()) markChildrenDirty();
+    }
+    void copyPlacement() const;
+    void markChildrenDirty();
+    Vector3 worldPosition() const;
+    void setPositionUnder(Vector3 p);
     /// Sets the local values that give this world pose under `parent` (none: the world itself).
     void takeWorldPose(Vector3 position, Quaternion rotation, Vector3 scale, const Transform* parent);
+    // What a move reads and writes comes first, side by side; the cached matrix last.
     SceneObject* owner_;
     Transform* parent_ = nullptr;
-    detail::ObjectList<Transform*> children_;
     Vector3 localPosition_{};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
-    mutable Matrix4x4 localToWorld_;
     mutable bool dirty_ = true;
     std::uint32_t version_ = 0;
     std::uint32_t placementSlot_ = 0;
     Placements* placements_ = nullptr;  // while a system watches where it stands
+    detail::ObjectList<Transform*> children_;
+    mutable Matrix4x4 localToWorld_;
 };
 
 }  // namespace engine

@@ -32,8 +32,6 @@ void UpdateLists::compact() {
     }
 }
 
-bool UpdateLists::isCurrent(const Entry& entry) { return entry.component->updateEntry_ == entry.stamp; }
-
 UpdateLists::Bucket& UpdateLists::bucket(UpdatePhase phase, int order) {
     Buckets& buckets = phases_[static_cast<int>(phase)];
     auto place = std::lower_bound(buckets.begin(), buckets.end(), order,

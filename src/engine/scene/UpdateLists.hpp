@@ -3,9 +3,7 @@
 #include <memory>
 #include <vector>
 
-namespace engine {
-class Component;
-}
+#include "engine/scene/Component.hpp"
 
 namespace engine::detail {
 
@@ -40,7 +38,7 @@ private:
 
     Bucket& bucket(UpdatePhase phase, int order);
     Bucket* nextBucket(UpdatePhase phase, const Bucket* previous) const;
-    static bool isCurrent(const Entry& entry);
+    static bool isCurrent(const Entry& entry) { return entry.component->updateEntry_ == entry.stamp; }
 
     Buckets phases_[3];
     std::uint32_t lastStamp_ = 0;

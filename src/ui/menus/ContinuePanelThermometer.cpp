@@ -75,7 +75,7 @@ void ContinuePanelThermometer::showDigit(int digit) {
 }
 
 void ContinuePanelThermometer::tapToGoAwayWasTapped() {
-    if (!arrived_ || leaving_) return;
+    if (!arrived_ || leaving_ || !choicesOpen()) return;
     if (shrink_) stopRoutine(shrink_);
     showDigit(currentDigit - 2);
 }
@@ -92,8 +92,14 @@ void ContinuePanelThermometer::exit() {
     forDailyMissions ? menus->doNotContinuePressedDailyMission() : menus->doNotContinuePressed();
 }
 
+// The countdown's own keys wait as the offer's buttons do: B, X and Y fire in play as well.
+bool ContinuePanelThermometer::choicesOpen() const {
+    const MenuController* menus = MenuController::instance();
+    return !menus || menus->continueChoicesOpen();
+}
+
 void ContinuePanelThermometer::update() {
-    if (leaving_) return;
+    if (leaving_ || !choicesOpen()) return;
     if (arrived_ && (actionPressed([](Actions& a) -> engine::Action& { return a.UISpecial; }) ||
                      actionPressed([](Actions& a) -> engine::Action& { return a.ShowInfo; })))
         tapToGoAwayWasTapped();

@@ -35,6 +35,7 @@ public:
     void update() override;
 
 private:
+    bool choicesOpen() const;
     bool arrived_ = false;  // the banner is fully in
     bool leaving_ = false;  // from the start of its exit, or a decline, to its next entry
     engine::RoutineHandle shrink_;

@@ -17,6 +17,7 @@
 #include "services/segments/SegmentController.hpp"
 #include "tools/debug/DebugStatusController.hpp"
 #include "ui/labels/TextFormat.hpp"
+#include "ui/menus/ContinuePanelThermometer.hpp"
 #include "ui/menus/MenuController.hpp"
 #include "ui/navigation/PanelUINavigation.hpp"
 #include "ui/panels/BannerSlot.hpp"
@@ -52,6 +53,10 @@ constexpr Choices normalChoices{"ContinueWithAdPressedNotification", "ContinueWi
 constexpr Choices dailyChoices{"DailyMissionContinueWithAdPressedNotification",
                                "DailyMissionContinueWithCoinsPressedNotification",
                                "DailyMissionDoNotContinuePressedNotification"};
+
+// Seconds from the opening of a paid offer until it takes a choice: its banners are in by about
+// 0.7 s, and the player has had a moment to read them.
+constexpr double continueChoiceDelay = 1.2;
 
 bool autoplayIsActive() { return EnvironmentController::boolForKey("autoplay is active"); }
 
@@ -111,17 +116,28 @@ int MenuController::calculateDailyMissionContinueCoins() const {
 void MenuController::observeContinueChoices(bool dailyMission) {
     forgetContinueChoices(dailyMission);
     const Choices& names = dailyMission ? dailyChoices : normalChoices;
+    continueChoicesFrom_ = world().unscaledTime() + continueChoiceDelay;
     engine::Ref<MenuController> self = this;
+    auto open = [self] {
+        if (!self) return false;
+        if (self->continueChoicesOpen()) return true;
+        VDebug::Log("[MENUS] A choice came as the continue offer opened; it is not taken");
+        return false;
+    };
     auto& hub = NotificationServer::instance();
-    hub.addObserver(objectRef(), names.withAd, [self, dailyMission] {
-        if (self) dailyMission ? self->continueWithAdDailyMission() : self->continueWithAd();
+    hub.addObserver(objectRef(), names.withAd, [self, open, dailyMission] {
+        if (open()) dailyMission ? self->continueWithAdDailyMission() : self->continueWithAd();
     });
-    hub.addObserver(objectRef(), names.withCoins, [self, dailyMission] {
-        if (self) dailyMission ? self->continueWithCoinsDailyMission() : self->continueWithCoins();
+    hub.addObserver(objectRef(), names.withCoins, [self, open, dailyMission] {
+        if (open()) dailyMission ? self->continueWithCoinsDailyMission() : self->continueWithCoins();
     });
-    hub.addObserver(objectRef(), names.decline, [self, dailyMission] {
-        if (self) dailyMission ? self->doNotContinuePressedDailyMission() : self->doNotContinuePressed();
+    hub.addObserver(objectRef(), names.decline, [self, open, dailyMission] {
+        if (open()) dailyMission ? self->doNotContinuePressedDailyMission() : self->doNotContinuePressed();
     });
+}
+
+bool MenuController::continueChoicesOpen() const {
+    return continueIsFree_ || world().unscaledTime() >= continueChoicesFrom_;
 }
 
 void MenuController::forgetContinueChoices(bool dailyMission) {
@@ -149,6 +165,7 @@ void MenuController::setCoinBanner(engine::ui::Text* caption, engine::ui::Text* 
 
 void MenuController::showContinue(bool stillInTutorial) {
     if (worldUI) worldUI->park();
+    continueIsFree_ = stillInTutorial;
     observeContinueChoices(false);
     if (stillInTutorial) hidePanelWithName("GameTouchControlPanel");
     const int price = stillInTutorial ? 0 : calculateContinueCoins();
@@ -165,13 +182,13 @@ void MenuController::showContinue(bool stillInTutorial) {
             banners.push_back("ContinueBannerCoins");
         banners.push_back("ContinueBannerThermometer");
     }
-    continueIsFree_ = stillInTutorial;
     SetContinueBannerNavigation(banners, 0.2f);
     showBannersInSlots(banners);
 }
 
 void MenuController::showDailyMissionContinue() {
     if (worldUI) worldUI->park();
+    continueIsFree_ = false;
     observeContinueChoices(true);
     const int price = calculateDailyMissionContinueCoins();
     const bool video = AdNetworkController::instance().isVideoAvailable();
@@ -227,6 +244,12 @@ engine::Routine MenuController::continueNavigationAfter(std::vector<std::string>
         VDebug::Log("[MENUS] Selectable found for continue banner '" + panelNames[i] + ": " +
                     (button ? button->sceneObject().name() : "none"));
         if (button) buttons.emplace_back(button);
+        // A paid offer's keys start on the way out, the countdown's button: a confirm pressed in
+        // the rush of the crash must not spend coins.
+        if (button && !continueIsFree_ && panel->getComponent<ContinuePanelThermometer>()) {
+            navigation->defaultSelectable = button;
+            navigation->defaultSelectableIsBanner = true;
+        }
     }
     navigation->setBannerButtons(std::move(buttons));
 }

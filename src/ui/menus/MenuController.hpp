@@ -127,6 +127,10 @@ public:
     void continueAdDailyMissionDidComplete(int adEvent);
     void hideContinue();
     void hideDailyMissionContinue();
+    /// Whether the offer on show takes a choice yet. A paid offer takes none until it has stood
+    /// in sight for a moment, so that fire pressed in the rush of a crash neither pays nor throws
+    /// the continue away; a free one takes it at once.
+    bool continueChoicesOpen() const;
 
     // ---- Game over (MenuController.gameover.cpp) --------------------------------------------------
     void showHighScore();
@@ -341,7 +345,8 @@ private:
     std::string deathPhotoBanner() const;
     engine::Routine continueNavigationAfter(std::vector<std::string> panelNames, float delay);
 
-    bool continueIsFree_ = false;  // the offer on show is the tutorial's
+    bool continueIsFree_ = false;     // the offer on show is the tutorial's
+    double continueChoicesFrom_ = 0;  // unscaled game seconds
     std::map<const engine::ui::Text*, std::optional<std::string>> captionPatterns_;
 };
 

@@ -110,6 +110,11 @@ TEST_F(MenuControllerTest, ACoinContinueIsChargedOnceAndOnlyWhenAffordable) {
     menus.showContinue(false);
     EXPECT_TRUE(payButton.interactable);  // price equal to the balance
     NotificationServer::instance().postNotification("ContinueWithCoinsPressedNotification");
+    EXPECT_EQ(EconomyController::playerWallet(), 100) << "a press as the offer opens is not taken";
+    EXPECT_FALSE(menus.continueChoicesOpen());
+    step(72);  // 1.2 s
+    EXPECT_TRUE(menus.continueChoicesOpen());
+    NotificationServer::instance().postNotification("ContinueWithCoinsPressedNotification");
     NotificationServer::instance().postNotification("ContinueWithCoinsPressedNotification");
     EXPECT_EQ(EconomyController::playerWallet(), 0);
 
