@@ -30,7 +30,7 @@ std::vector<std::string> SpecialCharacterController::goldMachineList() const {
 
 std::string SpecialCharacterController::choosePrizeMachineCharacter(int chunkCount, bool unique) {
     if (unique) return chooseNewPrizeCharacter(chunkCount);
-    std::string drawn = LootDropTableController::instance().dropChunkedLoot(prizeTable, chunkCount);
+    std::string drawn(LootDropTableController::instance().dropChunkedLoot(prizeTable, chunkCount));
     if (!unlocked(drawn)) {
         EconomyController::setPlayerIntForKey(repeatCounter, 0);
         return drawn;

@@ -32,14 +32,44 @@ constexpr int defaultGlyphSize = 32;
 
 std::string_view nameOf(Language language) { return factsOf(language).name; }
 
-std::optional<std::string> nonEmpty(std::optional<std::string> text) {
-    return text && !text->empty() ? text : std::nullopt;
+const std::string* lookUp(const LocalizationController::Table& table, std::string_view lowerKey) {
+    auto found = table.find(lowerKey);
+    return found == table.end() || !found->second ? nullptr : &*found->second;
 }
 
-std::optional<std::string> lookUp(const LocalizationController::Table& table, std::string_view lowerKey) {
-    auto found = table.find(std::string(lowerKey));
-    return found == table.end() ? std::nullopt : found->second;
+std::optional<std::string> copyOf(const std::string* text) {
+    return text ? std::optional<std::string>(*text) : std::nullopt;
 }
+
+bool nonEmpty(const std::string* text) { return text && !text->empty(); }
+
+/// A key put together on the stack: a search runs inside another one when the language's observers
+/// look texts up as they hear of a look-up, so each needs its own. Only a key longer than any of
+/// the tables' takes the heap.
+class KeyText {
+public:
+    explicit KeyText(std::string_view text, std::string_view suffix = {}, bool lowered = false) {
+        const std::size_t size = text.size() + suffix.size();
+        char* out = inline_;
+        if (size > sizeof inline_) {
+            heap_.resize(size);
+            out = heap_.data();
+        }
+        std::copy(text.begin(), text.end(), out);
+        std::copy(suffix.begin(), suffix.end(), out + text.size());
+        if (lowered)
+            for (std::size_t i = 0; i < size; ++i) out[i] = Tarnwick::AsciiCase::lower(out[i]);
+        view_ = std::string_view(out, size);
+    }
+    KeyText(const KeyText&) = delete;
+    KeyText& operator=(const KeyText&) = delete;
+    std::string_view view() const { return view_; }
+
+private:
+    char inline_[112];
+    std::string heap_;
+    std::string_view view_;
+};
 }  // namespace
 
 void JSONForLanguage::describe(engine::Type<JSONForLanguage>& type) {
@@ -107,9 +137,14 @@ const engine::ui::Font& LocalizationController::fontForLanguage(Language languag
 engine::Routine LocalizationController::precacheFontGlyphs() {
     const engine::ui::Font& font = currentFont();
     for (std::size_t i = 0; i < allKeys.size(); ++i) {
-        std::string key = allKeys[i];
-        for (char32_t character : engine::toUtf32(stringForLowercaseKey(key).value_or(""))) {
-            engine::ui::Font::Choice choice = font.faceFor(character);
+        // The text is read in place, before the frame ends.
+        const KeyText key(allKeys[i]);
+        const std::string* text = lowercaseText(key.view());
+        const std::string_view characters = text ? std::string_view(*text) : std::string_view();
+        for (std::size_t at = 0; at < characters.size();) {
+            const engine::Decoded decoded = engine::decodeUtf8(characters, at);
+            at += decoded.length;
+            engine::ui::Font::Choice choice = font.faceFor(decoded.character);
             if (choice.face)
                 engine::ui::GlyphAtlas::current().glyph(
                     *choice.face, choice.face->glyphIndex(choice.character), defaultGlyphSize);
@@ -215,7 +250,8 @@ const LocalizationController::Table& LocalizationController::tableIn(Language la
 }
 
 std::string LocalizationController::stringForKey(std::string_view key) {
-    auto found = stringForLowercaseKey(text::lowered(key));
+    const KeyText lowerKey(key, {}, true);
+    const std::string* found = lowercaseText(lowerKey.view());
     if (!found) return {};
     LocalizationController* self = instance();
     if (self && self->currentLanguage == Language::Arabic) {
@@ -226,27 +262,37 @@ std::string LocalizationController::stringForKey(std::string_view key) {
 }
 
 std::optional<std::string> LocalizationController::stringForLowercaseKey(std::string_view lowerKey) {
-    LocalizationController* self = instance();
-    if (!self) return std::nullopt;
-    if (EnvironmentController::isPCversion() && !lowerKey.ends_with(desktopSuffix))
-        if (auto desktop =
-                nonEmpty(stringForLowercaseKey(std::string(lowerKey) + std::string(desktopSuffix))))
-            return desktop;
-    auto found = self->currentLanguageDictionary.find(std::string(lowerKey));
-    if (found != self->currentLanguageDictionary.end()) return found->second;
-    if (EnvironmentController::boolForKey("developmentBuild")) return std::nullopt;
-    return stringForKeyInLanguage(lowerKey, Language::English);
+    return copyOf(lowercaseText(lowerKey));
 }
 
 std::optional<std::string> LocalizationController::stringForKeyInLanguage(std::string_view key,
                                                                           Language language) {
+    return copyOf(textInLanguage(key, language));
+}
+
+const std::string* LocalizationController::lowercaseText(std::string_view lowerKey) {
     LocalizationController* self = instance();
-    if (!self) return std::nullopt;
-    std::string lowerKey = text::lowered(key);
-    if (EnvironmentController::isPCversion() && !lowerKey.ends_with(desktopSuffix))
-        if (auto desktop = nonEmpty(stringForKeyInLanguage(lowerKey + std::string(desktopSuffix), language)))
+    if (!self) return nullptr;
+    if (EnvironmentController::isPCversion() && !lowerKey.ends_with(desktopSuffix)) {
+        const KeyText desktopKey(lowerKey, desktopSuffix);
+        if (const std::string* desktop = lowercaseText(desktopKey.view()); nonEmpty(desktop)) return desktop;
+    }
+    auto found = self->currentLanguageDictionary.find(lowerKey);
+    if (found != self->currentLanguageDictionary.end()) return found->second ? &*found->second : nullptr;
+    if (EnvironmentController::boolForKey("developmentBuild")) return nullptr;
+    return textInLanguage(lowerKey, Language::English);
+}
+
+const std::string* LocalizationController::textInLanguage(std::string_view key, Language language) {
+    LocalizationController* self = instance();
+    if (!self) return nullptr;
+    const KeyText lowerKey(key, {}, true);
+    if (EnvironmentController::isPCversion() && !lowerKey.view().ends_with(desktopSuffix)) {
+        const KeyText desktopKey(lowerKey.view(), desktopSuffix);
+        if (const std::string* desktop = textInLanguage(desktopKey.view(), language); nonEmpty(desktop))
             return desktop;
-    return lookUp(self->tableIn(language), lowerKey);
+    }
+    return lookUp(self->tableIn(language), lowerKey.view());
 }
 
 LocalizedLanguageDirection LocalizationController::layoutDirection() {

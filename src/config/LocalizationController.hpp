@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/Language.hpp"
+#include "config/TextHelpers.hpp"
 #include "engine/assets/Asset.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Routine.hpp"
@@ -49,7 +50,9 @@ struct FontForLanguage {
 class LocalizationController : public engine::Component {
 public:
     /// Keys lower-cased; none for a value that is not a text.
-    using Table = std::unordered_map<std::string, std::optional<std::string>>;
+    // Found by a view of the key.
+    using Table =
+        std::unordered_map<std::string, std::optional<std::string>, text::ExactHash, std::equal_to<>>;
 
     engine::Ref<engine::TextAsset> englishJSON;
     std::vector<JSONForLanguage> jsonFiles;
@@ -85,6 +88,10 @@ public:
     static const engine::ui::Font& fontForLanguage(Language language);
     /// The key's text in the given language, without falling back to English.
     static std::optional<std::string> stringForKeyInLanguage(std::string_view key, Language language);
+    /// The same two searches, giving the table's own text, or none: good until the language's
+    /// tables are loaded again.
+    static const std::string* lowercaseText(std::string_view lowerKey);
+    static const std::string* textInLanguage(std::string_view key, Language language);
 
     /// Stops a running glyph pre-cache, then loads the language's table.
     void setLanguage(Language language);

@@ -1,5 +1,6 @@
 // Saving and loading the rotation files, the older single file and the support import.
 #include <algorithm>
+#include <charconv>
 
 #include "config/Base64.hpp"
 #include "config/EnvironmentController.hpp"
@@ -27,7 +28,9 @@ void warnPlayer(const std::string& line) {
 namespace {
 /// A rotation file's path, written over `out`'s storage.
 void rotationPathInto(std::string& out, const std::string& base, int index) {
-    out.assign(base).append(".2.").append(std::to_string(index));
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, index);
+    out.assign(base).append(".2.").append(digits, written.ptr);
 }
 }  // namespace
 
@@ -54,9 +57,11 @@ bool PersistentStorage::save() { return !saveIsDisabled() && saveToDiskVersion2(
 
 bool PersistentStorage::saveToDiskVersion2() {
     fileIndex_ = fileIndex_ + 1 > rollingFileCount ? 0 : fileIndex_ + 1;
-    std::string path = rotationPath(fileIndex_);
-    if (!write(path, obfuscate(storeAsString(true), version2Sig_))) return false;
-    keepNewest(path);
+    rotationPathInto(savePath_, persistentPath_, fileIndex_);
+    storeAsStringInto(savedText_, true);
+    obfuscateInto(scrambledText_, savedText_, version2Sig_);
+    if (!write(savePath_, scrambledText_)) return false;
+    keepNewest(savePath_);
     return true;
 }
 

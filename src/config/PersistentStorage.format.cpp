@@ -1,5 +1,6 @@
 // The text of a save file: entries, checksum, escapes and scrambling.
 #include <cctype>
+#include <charconv>
 
 #include "config/Base64.hpp"
 #include "config/PersistentStorage.hpp"
@@ -16,11 +17,21 @@ constexpr std::size_t scrambleStart = 37;
 constexpr char escapeMarker = '\x01';
 constexpr std::string_view hexDigits = "0123456789ABCDEF";
 
-std::u16string shifted(std::u16string units, std::u16string_view key, int direction) {
-    if (key.empty()) return units;
+void shiftInPlace(std::u16string& units, std::u16string_view key, int direction) {
+    if (key.empty()) return;
     for (std::size_t i = 0; i < units.size(); ++i)
         units[i] = static_cast<char16_t>(units[i] + direction * key[(scrambleStart + i) % key.size()]);
+}
+
+std::u16string shifted(std::u16string units, std::u16string_view key, int direction) {
+    shiftInPlace(units, key, direction);
     return units;
+}
+
+/// `text`'s UTF-16 units written over `units`.
+void unitsInto(std::u16string& units, std::string_view text) {
+    units.clear();
+    Tarnwick::Utf16::forEachUnit(text, [&units](char16_t unit) { units.push_back(unit); });
 }
 
 /// The length of the checksum that starts a version-2 text: an optional "-" and digits before the
@@ -35,8 +46,8 @@ std::size_t checksumLength(std::string_view plain) {
 
 /// Each code unit in one to three bytes, the UTF-8 way, lone surrogates included: scrambled text
 /// can hold any unit, which plain UTF-8 cannot carry.
-std::string encodeUnits(std::u16string_view units) {
-    std::string bytes;
+void encodeUnitsInto(std::string& bytes, std::u16string_view units) {
+    bytes.clear();
     bytes.reserve(units.size() * 2);
     for (char16_t unit : units) {
         if (unit < 0x80) {
@@ -50,7 +61,6 @@ std::string encodeUnits(std::u16string_view units) {
             bytes += static_cast<char>(0x80 | (unit & 0x3F));
         }
     }
-    return bytes;
 }
 
 /// The length of the sequence that starts at `at`, or 0 when there is no whole one.
@@ -106,7 +116,18 @@ std::int32_t PersistentStorage::checksum() const {
 }
 
 std::string PersistentStorage::storeAsString(bool includeChecksum) const {
-    std::string plain = includeChecksum ? std::to_string(checksum()).append(lineBreak) : std::string();
+    std::string plain;
+    storeAsStringInto(plain, includeChecksum);
+    return plain;
+}
+
+void PersistentStorage::storeAsStringInto(std::string& plain, bool includeChecksum) const {
+    plain.clear();
+    if (includeChecksum) {
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, checksum());
+        plain.append(digits, written.ptr).append(lineBreak);
+    }
     const auto append = [&plain](std::string_view text) {
         if (needsEscape(text))
             plain.append(escape(text));
@@ -119,7 +140,6 @@ std::string PersistentStorage::storeAsString(bool includeChecksum) const {
         append(value ? *value : std::string_view());
         plain.append(lineBreak);
     }
-    return plain;
 }
 
 std::optional<PersistentStorage::Entries> PersistentStorage::verifiedEntries(std::string_view plain) const {
@@ -148,7 +168,17 @@ std::uint32_t PersistentStorage::readEntries(std::string_view plain, std::size_t
 }
 
 std::string PersistentStorage::obfuscate(std::string_view source, std::string_view sig) {
-    return encodeUnits(shifted(Tarnwick::Utf16::fromUtf8(source), Tarnwick::Utf16::fromUtf8(sig), 1));
+    std::string out;
+    obfuscateInto(out, source, sig);
+    return out;
+}
+
+void PersistentStorage::obfuscateInto(std::string& out, std::string_view source, std::string_view sig) {
+    thread_local std::u16string units, key;  // kept from save to save
+    unitsInto(units, source);
+    unitsInto(key, sig);
+    shiftInPlace(units, key, 1);
+    encodeUnitsInto(out, units);
 }
 
 std::string PersistentStorage::unobfuscate(std::string_view source, std::string_view sig) {

@@ -76,8 +76,12 @@ public:
 
     static std::int32_t checksumForString(std::string_view source);
     std::string storeAsString(bool includeChecksum) const;
+    /// The same written over `plain`, whose storage serves again.
+    void storeAsStringInto(std::string& plain, bool includeChecksum) const;
     /// Scrambles a text into the units a file holds, and back.
     static std::string obfuscate(std::string_view source, std::string_view sig);
+    /// The same written over `out`, whose storage serves again.
+    static void obfuscateInto(std::string& out, std::string_view source, std::string_view sig);
     static std::string unobfuscate(std::string_view source, std::string_view sig);
 
     /// The readable support dump: checksum, then a line of key TAB value per entry.
@@ -111,6 +115,10 @@ private:
     std::string version2Sig_;
     int fileIndex_ = 0;
     std::vector<std::string> damagedKept_;
+    // A save's texts, kept from save to save: the store grows slowly, so a save allocates nothing.
+    std::string savedText_;
+    std::string scrambledText_;
+    std::string savePath_;
 };
 
 }  // namespace zorbly

@@ -89,10 +89,10 @@ void ControllerSupportManager::checkPluggedIn() {
     const double now = engine::World::current().realtimeSinceStartup();
     if (now - lastControllerCheckTime < 5) return;
     lastControllerCheckTime = now;
-    const auto devices = engine::Input::current().devices();
-    ControllerIsPluggedIn = std::ranges::any_of(devices, [](const engine::InputDevice& device) {
-        const std::string name = Tarnwick::AsciiCase::lowered(device.name);
-        return name.find("keyboard") == std::string::npos && name.find("mouse") == std::string::npos;
+    // The devices' own list names the keyboard and the mouse first; the pads are read in place.
+    ControllerIsPluggedIn = std::ranges::any_of(engine::Input::current().pads(), [](const engine::Pad& pad) {
+        return pad.connected && !Tarnwick::AsciiCase::containsIgnoringCase(pad.name, "keyboard") &&
+               !Tarnwick::AsciiCase::containsIgnoringCase(pad.name, "mouse");
     });
 }
 

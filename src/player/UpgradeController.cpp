@@ -117,9 +117,8 @@ void UpgradeController::applyModifier(std::string_view name, Health* health, boo
 }
 
 const ItemPowerupAction* UpgradeController::actionWithKey(std::string_view itemKey) const {
-    std::string key = lowered(itemKey);
     for (const auto& action : itemActions)
-        if (lowered(action.itemKey) == key) return &action;
+        if (Tarnwick::AsciiCase::equalsIgnoringCase(action.itemKey, itemKey)) return &action;
     return nullptr;
 }
 
@@ -141,16 +140,20 @@ void UpgradeController::powerUpWithID(std::string_view itemKey) {
 void UpgradeController::powerupPlayerWeapon() {
     PowerupController* pickups = findPowerups();
     int count = pickups ? pickups->powerupsPickedUp : 0;
-    std::string table(EnvironmentController::stringForKey("powerup weapons loot table").value_or(""));
-    std::string item = LootDropTableController::instance().dropChunkedLoot(table, count);
-    Tarnwick::VDebug::LogBlue("[UPGRADES] Powerup collected. Total: " + std::to_string(count));
+    const std::string_view table =
+        EnvironmentController::stringForKey("powerup weapons loot table").value_or("");
+    const std::string_view item = LootDropTableController::instance().dropChunkedLoot(table, count);
+    if (Tarnwick::VDebug::LogsInformation())
+        Tarnwick::VDebug::LogBlue("[UPGRADES] Powerup collected. Total: " + std::to_string(count));
     powerUpWithID(item);
 }
 
 void UpgradeController::powerupPlayerWeaponFromModifierTable() {
     findPowerups();
-    std::string item = LootDropTableController::instance().dropLoot("boostsStartWithAny", "PowerupChoice");
-    Tarnwick::VDebug::Log("Powerup from modifier boost table: " + item);
+    const std::string_view item =
+        LootDropTableController::instance().dropLoot("boostsStartWithAny", "PowerupChoice");
+    if (Tarnwick::VDebug::LogsInformation())
+        Tarnwick::VDebug::Log(std::string("Powerup from modifier boost table: ").append(item));
     powerUpWithID(item);
 }
 

@@ -44,9 +44,8 @@ constexpr int bootFramesAtMost = 60 * stepsPerSecond;
 constexpr std::int64_t framesPerHour = 3600LL * stepsPerSecond;
 constexpr std::int64_t framesPerMinute = 60LL * stepsPerSecond;
 constexpr const char* deviceIdentifier = "0123456789abcdef0123456789abcdef";
-// Allocation sources: one stack in so many is kept; so many sources, so deep, are listed.
-constexpr std::size_t sampleInterval = 8;
-constexpr std::size_t sourcesListed = 40;
+// Allocation sources: so many, so deep, are listed.
+constexpr std::size_t sourcesListed = 400;
 constexpr std::size_t sourceDepth = 10;
 // The stretches whose sources are listed apart, in this order.
 enum class Stretch { play, menus, launch };
@@ -487,7 +486,8 @@ PlaytestReport Playtest::run() {
     Session& s = *session_;
     PlaytestReport report;
     const engine::Stopwatch wall;
-    if (!s.options.allocationSourcesFile.empty()) testing_support::AllocationSources::start(sampleInterval);
+    if (!s.options.allocationSourcesFile.empty())
+        testing_support::AllocationSources::start(s.options.allocationSampling);
     s.start();
     for (; s.frame < s.options.frames && !stopRequested_; ++s.frame) {
         engine::World& world = *s.launch.world;

@@ -104,6 +104,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     parser.add_option(
         "--allocation-sources", options.allocationSourcesFile,
         "sample where the allocations of warm play, the menus and the launch come from, into this file");
+    parser
+        .add_option("--allocation-sampling", options.allocationSampling,
+                    "with --allocation-sources, keep the stack of one allocation in so many (1: all)")
+        ->check(CLI::PositiveNumber);
     parser.add_option("--most-allocations-in-play", options.mostAllocationsInPlay,
                       "fail when warm play allocates more than this a step, on average");
     try {

@@ -39,6 +39,7 @@ struct PlaytestOptions {
     std::string lineupFolder;                                 // the same with every enemy over it
     std::string reportFile;                                   // JSON
     std::string allocationSourcesFile;                        // sampled stacks of play, menus and launch
+    std::size_t allocationSampling = 8;                       // one stack in so many is kept
     /// Warm play that allocates more than this a step, on average, fails the run.
     std::optional<double> mostAllocationsInPlay;
     /// Game seconds in which the robot must reach a new wave, death or hangar.

@@ -24,7 +24,7 @@ thread_local bool counting = false;
 
 // Stack samples: a fixed open-addressed table, filled only by the thread that started sampling.
 constexpr std::size_t maxFrames = 32;
-constexpr std::size_t tableSize = 8192;
+constexpr std::size_t tableSize = 32768;
 
 // No member initialisers: static storage starts zeroed as it is, and with them the compiler zeroes
 // the table again at start-up, which makes all of its 2 MiB resident in every test program.

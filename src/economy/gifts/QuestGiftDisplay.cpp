@@ -26,7 +26,7 @@ using Tarnwick::VDebug;
 
 namespace {
 std::string drawn(const std::string& table, int collected) {
-    return LootDropTableController::instance().dropChunkedLoot(table, collected);
+    return std::string(LootDropTableController::instance().dropChunkedLoot(table, collected));
 }
 }  // namespace
 

@@ -14,10 +14,12 @@ void LootDropTable::addEntry(std::string itemKey, int points) {
 void LootDropTable::recalculatePercentages() {
     totalPoints_ = 0;
     for (const LootEntry& entry : entries_) totalPoints_ += entry.weight();
-    lootList.clear();
-    for (LootEntry& entry : entries_) {
-        entry.calculateChanceWithTotal(totalPoints_);
-        lootList.push_back(entry.lootKey);
+    // The keys are written over the list's own: a bag draw marks the chances dirty, and the plain
+    // draw after it recalculates them without making the keys anew.
+    lootList.resize(entries_.size());
+    for (std::size_t row = 0; row < entries_.size(); ++row) {
+        entries_[row].calculateChanceWithTotal(totalPoints_);
+        lootList[row] = entries_[row].lootKey;
     }
     tableIsDirty = false;
 }
@@ -36,13 +38,14 @@ bool LootDropTable::checkEntryIsInBag(std::string_view itemKey) {
     return entryWithKey(itemKey) != nullptr;
 }
 
-std::string LootDropTable::dropLoot(PRNG& random) {
+std::string_view LootDropTable::dropLoot(PRNG& random) {
     if (entries_.empty()) return {};
     recalculateIfDirty();
     const std::string& first = pick(random).lootKey;
     const std::string& second = pick(random).lootKey;
-    lastPick = first == lastPick ? second : first;
-    return *lastPick;
+    const std::string& drawn = first == lastPick ? second : first;
+    lastPick = drawn;
+    return drawn;
 }
 
 // With a total of 0 every chance is NaN, no sum reaches r, and the last row answers.
@@ -56,7 +59,7 @@ const LootEntry& LootDropTable::pick(PRNG& random) {
     return entries_.back();
 }
 
-std::string LootDropTable::dropLootFromBag(PRNG& random) {
+std::string_view LootDropTable::dropLootFromBag(PRNG& random) {
     if (entries_.empty()) return {};
     if (bagEntries.empty())
         for (std::size_t row = 0; row < entries_.size(); ++row) bagEntries.push_back(row);

@@ -37,9 +37,10 @@ public:
     bool checkEntryIsInBag(std::string_view itemKey);
     bool isEmpty() const { return entries_.empty(); }
 
+    // Draws give a view of the row's key, good until the table's rows next change.
     /// A key drawn twice in a row needs both of the draw's two picks to hit it.
-    std::string dropLoot(PRNG& random);
-    std::string dropLootFromBag(PRNG& random);
+    std::string_view dropLoot(PRNG& random);
+    std::string_view dropLootFromBag(PRNG& random);
     void resetBag() { bagEntries.clear(); }
     void forgetLastPick() { lastPick.reset(); }
 

@@ -75,7 +75,8 @@ void LootDropTableController::addChunkedLootEntry(Command& command) {
 
 void LootDropTableController::lootDrop(Command& command) {
     if (command.argCount() < 3) return command.setError("syntax error. lootDrop <tableName> <variableName>");
-    EnvironmentController::addEnvironmentValueForKey(instance().dropLoot(*command[1]), *command[2]);
+    EnvironmentController::addEnvironmentValueForKey(std::string(instance().dropLoot(*command[1])),
+                                                     *command[2]);
 }
 
 // The boost of new content for this release: the first sighting stores it, later ones keep

@@ -63,33 +63,33 @@ PRNG& LootDropTableController::stream() {
     return streams->defaultRandom();
 }
 
-std::string LootDropTableController::draw(LootDropTable* table, Draw how, std::string_view missing,
-                                          std::string_view tableName) {
-    if (!table) VDebug::Log(std::string(missing) + std::string(tableName));
+std::string_view LootDropTableController::draw(LootDropTable* table, Draw how, std::string_view missing,
+                                               std::string_view tableName) {
+    if (!table && VDebug::LogsInformation()) VDebug::Log(std::string(missing).append(tableName));
     return table ? (table->*how)(stream()) : none;
 }
 
-std::string LootDropTableController::dropLoot(std::string_view tableName, RandomKey randomKey) {
+std::string_view LootDropTableController::dropLoot(std::string_view tableName, RandomKey randomKey) {
     SetPRNG(randomKey);
     return draw(table(tableName), &LootDropTable::dropLoot,
                 "syntax error. no table entries for table: ", tableName);
 }
 
-std::string LootDropTableController::dropLootFromBag(std::string_view tableName, RandomKey randomKey) {
+std::string_view LootDropTableController::dropLootFromBag(std::string_view tableName, RandomKey randomKey) {
     SetPRNG(randomKey);
     return draw(table(tableName), &LootDropTable::dropLootFromBag,
                 "syntax error. no table entries for loot bag: ", tableName);
 }
 
-std::string LootDropTableController::dropChunkedLoot(std::string_view tableName, int chunkValue,
-                                                     RandomKey randomKey) {
+std::string_view LootDropTableController::dropChunkedLoot(std::string_view tableName, int chunkValue,
+                                                          RandomKey randomKey) {
     SetPRNG(randomKey);
     return draw(chunkedTableWithNameAndValue(tableName, chunkValue), &LootDropTable::dropLoot,
                 "There is no chunked table for ", tableName);
 }
 
-std::string LootDropTableController::dropChunkedLootFromBag(std::string_view tableName, int chunkValue,
-                                                            RandomKey randomKey) {
+std::string_view LootDropTableController::dropChunkedLootFromBag(std::string_view tableName, int chunkValue,
+                                                                 RandomKey randomKey) {
     SetPRNG(randomKey);
     return draw(chunkedTableWithNameAndValue(tableName, chunkValue), &LootDropTable::dropLootFromBag,
                 "There is no chunked table for ", tableName);

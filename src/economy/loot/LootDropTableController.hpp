@@ -28,13 +28,14 @@ public:
     static void registerCommands(CommandDispatch& dispatch);
     static void setCharacterBlockLookup(CharacterBlock lookup);
 
-    // Draws: each first points the controller at the key's stream, the default one for none.
-    std::string dropLoot(std::string_view tableName, RandomKey randomKey = std::nullopt);
-    std::string dropLootFromBag(std::string_view tableName, RandomKey randomKey = std::nullopt);
-    std::string dropChunkedLoot(std::string_view tableName, int chunkValue,
-                                RandomKey randomKey = std::nullopt);
-    std::string dropChunkedLootFromBag(std::string_view tableName, int chunkValue,
-                                       RandomKey randomKey = std::nullopt);
+    // Draws: each first points the controller at the key's stream, the default one for none. The
+    // key drawn is a view of the table's row (or of "none"), good until that table next changes.
+    std::string_view dropLoot(std::string_view tableName, RandomKey randomKey = std::nullopt);
+    std::string_view dropLootFromBag(std::string_view tableName, RandomKey randomKey = std::nullopt);
+    std::string_view dropChunkedLoot(std::string_view tableName, int chunkValue,
+                                     RandomKey randomKey = std::nullopt);
+    std::string_view dropChunkedLootFromBag(std::string_view tableName, int chunkValue,
+                                            RandomKey randomKey = std::nullopt);
     LootDropTable* chunkedTableWithNameAndValue(std::string_view tableName, int chunkValue);
 
     // Key lists: none for a missing table.
@@ -74,8 +75,9 @@ public:
     static void adjustPilotPrizeMachineWeighting(Command& command);
 
 private:
-    using Draw = std::string (LootDropTable::*)(PRNG&);
-    std::string draw(LootDropTable* table, Draw how, std::string_view missing, std::string_view tableName);
+    using Draw = std::string_view (LootDropTable::*)(PRNG&);
+    std::string_view draw(LootDropTable* table, Draw how, std::string_view missing,
+                          std::string_view tableName);
     LootDropTable* table(std::string_view tableName);
     LootDropTableChunkHolder* chunked(std::string_view tableName);
     PRNG& stream();

@@ -161,23 +161,27 @@ void EconomyController::saveToCloudStore() {
 }
 
 void EconomyController::setCloudBool(std::string_view key) {
-    if (cloudIsLoaded()) cloud().setString(cloudKey("b", key), playerStringForKey(key));
+    if (cloudIsLoaded() && cloud().takesWrites())
+        cloud().setString(cloudKey("b", key), playerStringForKey(key));
 }
 
 void EconomyController::setCloudInt(std::string_view key) {
-    if (cloudIsLoaded()) cloud().setString(cloudKey("i", key), playerStringForKey(key));
+    if (cloudIsLoaded() && cloud().takesWrites())
+        cloud().setString(cloudKey("i", key), playerStringForKey(key));
 }
 
 void EconomyController::setCloudString(std::string_view key) {
-    if (cloudIsLoaded()) cloud().setString(cloudKey("s_", key), playerStringForKey(key));
+    if (cloudIsLoaded() && cloud().takesWrites())
+        cloud().setString(cloudKey("s_", key), playerStringForKey(key));
 }
 
 void EconomyController::setCloudTickets(std::string_view key) {
-    if (playerFlagForKey("TicketWalletHasChangedForFirstTime"))
+    if (cloud().takesWrites() && playerFlagForKey("TicketWalletHasChangedForFirstTime"))
         cloud().setString(cloudKey("t", key), playerStringForKey(key));
 }
 
 void EconomyController::pushTicketRecords() {
+    if (!cloud().takesWrites()) return;
     for (std::string_view key : {std::string_view("playergoldentickets"), ledgerKey})
         cloud().setString(cloudKey("t", key), playerStringForKey(key));
 }
@@ -190,6 +194,8 @@ void EconomyController::saveBoostsToCloud() {
 }
 
 void EconomyController::workOutCloudGroupedKeyValuesToStore() {
+    // A store that keeps nothing is handed the groups' names alone, in the same frames.
+    const bool kept = cloud().takesWrites();
     std::vector<KeyValueGroup> groups;
     static const PersistentStorage::Entries none;
     for (const auto& [key, value] : stateHolder_ ? stateHolder_->entries() : none) {
@@ -199,7 +205,7 @@ void EconomyController::workOutCloudGroupedKeyValuesToStore() {
             return candidate.groupKey == name;
         });
         if (group == groups.end()) group = groups.insert(groups.end(), KeyValueGroup{name, {}});
-        group->storeKeyAndValue(key);
+        if (kept) group->storeKeyAndValue(key);
     }
     const auto& achievements = EconomyNeighbours::current().achievementGroupIds;
     startRoutine(
@@ -207,7 +213,7 @@ void EconomyController::workOutCloudGroupedKeyValuesToStore() {
 }
 
 void EconomyController::setCloudGroupedKeys(const KeyValueGroup& groupedKeys) {
-    cloud().setString("g_" + groupedKeys.groupKey, groupedKeys.json());
+    if (cloud().takesWrites()) cloud().setString("g_" + groupedKeys.groupKey, groupedKeys.json());
 }
 
 engine::Routine EconomyController::storeCloudKeys(std::vector<KeyValueGroup> cloudKeyValueGroup,

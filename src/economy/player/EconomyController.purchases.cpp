@@ -115,7 +115,7 @@ int EconomyController::dailyRewardCoins(int dayIndex, engine::DateTime date) con
     streams->InitializeRandomForKeyWithFixedSeed(drawKey);
     // The table's memory of its last pick would make a look at the calendar change the claim.
     table->forgetLastPick();
-    const std::string drawn = loot.dropChunkedLoot(dailyRewardCoinsTable, dayIndex, drawKey);
+    const std::string drawn(loot.dropChunkedLoot(dailyRewardCoinsTable, dayIndex, drawKey));
     // Afterwards the reward's streams run from seeds nobody can know, until the next draw fixes them.
     streams->InitializeRandomForKeyWithUnknownSeed(drawKey);
     streams->InitializeRandomForKeyWithUnknownSeed("daily_rewars_loot_drop" + seedText);

@@ -115,8 +115,8 @@ void EconomyController::freeGiftDidActivate() {
 TimeSpan EconomyController::timeToNextFreeGift() {
     const std::optional<std::string> last = playerStringForKey("last free gift time");
     if (!last) return TimeSpan::zero();
-    const std::string interval = LootDropTableController::instance().dropChunkedLoot(
-        "free_gift_interval_seconds", playerTotalFreeGifts());
+    const std::string interval(LootDropTableController::instance().dropChunkedLoot(
+        "free_gift_interval_seconds", playerTotalFreeGifts()));
     return timeToTimeString(*last, Tarnwick::MathfExtensions::parseInt(interval));
 }
 

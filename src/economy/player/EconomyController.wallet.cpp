@@ -251,7 +251,9 @@ int EconomyController::playerDeaths() {
 }
 
 void EconomyController::incrementPlayerCharacterDeaths(std::string_view characterID, int amount) {
-    incrementPlayerIntForKey(std::string(characterID) + "_deathcount", amount);
+    thread_local std::string key;  // put together anew at every death
+    key.assign(characterID).append("_deathcount");
+    incrementPlayerIntForKey(key, amount);
 }
 
 int EconomyController::getPlayerCharacterDeaths(std::string_view characterID) {

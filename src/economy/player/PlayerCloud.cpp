@@ -22,6 +22,7 @@ public:
     void setString(std::string_view key, std::optional<std::string> value) override {
         store().setString(key, value ? std::string_view(*value) : std::string_view());
     }
+    bool takesWrites() const override { return store().takesWrites(); }
     void removeAllCloudKeys() override { store().removeAllCloudKeys(); }
     void forceRefresh() override { store().forceRefresh(); }
 

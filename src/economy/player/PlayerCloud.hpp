@@ -23,6 +23,8 @@ public:
     virtual std::vector<std::string> cloudKeys() const = 0;
     virtual std::optional<std::string> stringForKey(std::string_view key) const = 0;
     virtual void setString(std::string_view key, std::optional<std::string> value) = 0;
+    /// Whether `setString` keeps anything: a store that takes none is spared the writes' texts.
+    virtual bool takesWrites() const { return true; }
     virtual void removeAllCloudKeys() = 0;
     /// Asks the platform to deliver its contents again.
     virtual void forceRefresh() = 0;

@@ -76,11 +76,16 @@ void VantorCurrency::AddTransaction(std::int64_t time, int amount) {
 }
 
 std::string VantorCurrency::SaveToString() const {
-    VTransactionSaveStructure cachedDataClass;
-    cachedDataClass.SetToDictionary(transactionList_);
-    std::string text = cachedDataClass.GetCommaDelimited();
-    VDebug::Log(fmt::format("[VantorCurrency] data.Count: {}", cachedDataClass.data.size()));
-    VDebug::Log("[VantorCurrency] builder: " + text);
+    // The text the save structure writes, put together from the list in place, in one piece.
+    std::string text;
+    text.reserve(transactionList_.size() * 24);
+    for (const auto& [time, amount] : transactionList_)
+        fmt::format_to(std::back_inserter(text), "{},{},", time, amount);
+    if (!text.empty()) text.pop_back();
+    if (VDebug::LogsInformation()) {
+        VDebug::Log(fmt::format("[VantorCurrency] data.Count: {}", transactionList_.size()));
+        VDebug::Log("[VantorCurrency] builder: " + text);
+    }
     return text;
 }
 

@@ -51,19 +51,35 @@ BroadPhase::Pair* BroadPhase::room(std::size_t more) {
 // layers looked into get slots in the grid.
 void BroadPhase::mapLayers(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets) {
     std::uint32_t present = 0;
-    for (Layer& layer : layers_) layer = {0, 0, INFINITY, INFINITY, -INFINITY, -INFINITY};
+    const Layer none{0, 0, INFINITY, INFINITY, -INFINITY, -INFINITY};
+    layers_.fill(none);
     kind_.resize(boxes.size());
+    // Boxes of a layer mostly come in runs: a run is summed in locals and added to its layer at its
+    // end, in the same order of additions as box by box.
+    Kind* const kinds = kind_.data();
+    int current = -1;
+    Layer run = none;
+    const auto endRun = [&] {
+        if (current < 0) return;
+        layers_[current] = run;
+    };
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Box& b = boxes[i];
-        kind_[i] = usable(b) ? Kind::looking : Kind::skipped;
-        if (kind_[i] == Kind::skipped) continue;
+        const bool use = usable(b);
+        kinds[i] = use ? Kind::looking : Kind::skipped;
+        if (!use) continue;
+        if (b.layer != current) {
+            endRun();
+            current = b.layer;
+            run = layers_[current];
+        }
         present |= 1u << b.layer;
-        Layer& layer = layers_[b.layer];
-        ++layer.count;
-        layer.sizes += std::max(b.maxX - b.minX, b.maxZ - b.minZ);
-        layer.minX = std::min(layer.minX, b.minX), layer.minZ = std::min(layer.minZ, b.minZ);
-        layer.maxX = std::max(layer.maxX, b.maxX), layer.maxZ = std::max(layer.maxZ, b.maxZ);
+        ++run.count;
+        run.sizes += std::max(b.maxX - b.minX, b.maxZ - b.minZ);
+        run.minX = std::min(run.minX, b.minX), run.minZ = std::min(run.minZ, b.minZ);
+        run.maxX = std::max(run.maxX, b.maxX), run.maxZ = std::max(run.maxZ, b.maxZ);
     }
+    endRun();
     looks_.fill(0);
     for (int a = 0; a < 32; ++a) {
         if (!((present >> a) & 1u)) continue;
@@ -124,31 +140,53 @@ void BroadPhase::fillGrid(const std::vector<Box>& boxes) {
     starts_.assign(buckets + 1, 0);
     bucketOf_.resize(boxes.size());
     const float largest = largeSpan * cell_;
+    // The loop reads the grid's measures from locals, which its stores cannot change; the widest
+    // and deepest box of a slot are kept in locals over a run of boxes of one slot.
+    const float originX = originX_, originZ = originZ_, inverse = inverseCell_;
+    const int columns = columns_, rows = rows_;
+    const std::uint32_t wanted = wanted_;
+    Kind* const kinds = kind_.data();
+    std::uint32_t* const bucketOf = bucketOf_.data();
+    std::uint32_t* const counts = starts_.data();
+    int slot = -1;
+    float widest = 0, deepest = 0;
+    const auto endRun = [&] {
+        if (slot < 0) return;
+        widest_[slot] = widest, deepest_[slot] = deepest;
+    };
     for (std::uint32_t i = 0; i < boxes.size(); ++i) {
         const Box& b = boxes[i];
-        if (kind_[i] == Kind::skipped || !((wanted_ >> b.layer) & 1u)) continue;
+        if (kinds[i] == Kind::skipped || !((wanted >> b.layer) & 1u)) continue;
         const float width = b.maxX - b.minX, depth = b.maxZ - b.minZ;
         if (width > largest || depth > largest) {
-            kind_[i] = Kind::large;
+            kinds[i] = Kind::large;
             large_.push_back(i);
             continue;
         }
-        kind_[i] = Kind::gridded;
-        const int slot = slotOfLayer_[b.layer];
-        widest_[slot] = std::max(widest_[slot], width);
-        deepest_[slot] = std::max(deepest_[slot], depth);
-        const auto at = static_cast<std::uint32_t>(bucket(slot, cellX(b.minX), cellZ(b.minZ)));
-        bucketOf_[i] = at;
-        ++starts_[at];
+        kinds[i] = Kind::gridded;
+        if (const int own = slotOfLayer_[b.layer]; own != slot) {
+            endRun();
+            slot = own;
+            widest = widest_[slot], deepest = deepest_[slot];
+        }
+        widest = std::max(widest, width);
+        deepest = std::max(deepest, depth);
+        const int x = clampedIndex((b.minX - originX) * inverse, columns);
+        const int z = clampedIndex((b.minZ - originZ) * inverse, rows);
+        const auto at = static_cast<std::uint32_t>((static_cast<std::size_t>(slot) * rows + z) * columns + x);
+        bucketOf[i] = at;
+        ++counts[at];
     }
+    endRun();
     // Each bucket's count becomes its end; filling then moves it back to its start.
     for (std::size_t b = 1; b < buckets; ++b) starts_[b] += starts_[b - 1];
     starts_[buckets] = buckets > 0 ? starts_[buckets - 1] : 0;
     members_.resize(starts_[buckets]);
+    Member* const members = members_.data();
     for (std::uint32_t i = 0; i < boxes.size(); ++i)
-        if (kind_[i] == Kind::gridded) {
+        if (kinds[i] == Kind::gridded) {
             const Box& b = boxes[i];
-            members_[--starts_[bucketOf_[i]]] = {b.minX, b.minZ, b.maxX, b.maxZ, i};
+            members[--counts[bucketOf[i]]] = {b.minX, b.minZ, b.maxX, b.maxZ, i};
         }
 }
 

@@ -48,10 +48,9 @@ ContactTracker::Side ContactTracker::sideOf(const Party& p) {
     return {p.collider, p.object, p.slot, p.generation, p.registration, p.placement};
 }
 
-void ContactTracker::found(std::uint32_t a, std::uint32_t b) {
-    std::uint32_t low = parties_[a].id, high = parties_[b].id;
-    if (low > high) std::swap(low, high), std::swap(a, b);
-    order_.push_back({keyOf(low, high), a, b});
+void ContactTracker::found(std::uint32_t a, std::uint32_t idA, std::uint32_t b, std::uint32_t idB) {
+    if (idA > idB) std::swap(idA, idB), std::swap(a, b);
+    order_.push_back({keyOf(idA, idB), a, b});
 }
 
 Collider* ContactTracker::Contact::collider(int side) const {
@@ -86,8 +85,15 @@ void ContactTracker::prefetch(const Step& step, int stage) const {
             __builtin_prefetch(static_cast<const void*>(components.data()));
             continue;
         }
-        for (std::size_t c = 0; c < std::min(components.size(), componentsAsked); ++c)
-            prefetchLines(components[c]);
+        const Placements::Handlers& handlers = placements_->handlers(side.placement);
+        if (handlers.many) {
+            for (std::size_t c = 0; c < std::min(components.size(), componentsAsked); ++c)
+                prefetchLines(components[c]);
+            continue;
+        }
+        std::uint32_t hearing = handlers.components[static_cast<int>(step.event)];
+        for (std::size_t asked = 0; hearing != 0 && asked < componentsAsked; hearing &= hearing - 1, ++asked)
+            prefetchLines(components[static_cast<std::size_t>(std::countr_zero(hearing))]);
     }
 }
 
@@ -160,19 +166,24 @@ void ContactTracker::endPass(World& world, const Placements& placements) {
     const bool staysHeard = !world.componentsMatching(typeid(StayListeners), &hearsStays).empty();
     sortFound();
     merge();
+    // The steps whose event some side's object handles, as the pass begins: the memory is asked
+    // for some of those ahead, so that steps that reach no component do not shorten the lead.
     sending_.clear();
     for (std::uint32_t i = 0; i < steps_.size(); ++i)
-        if (steps_[i].event != Event::stay || staysHeard) sending_.push_back(i);
+        if ((steps_[i].event != Event::stay || staysHeard) && reachesAnyone(steps_[i])) sending_.push_back(i);
     next_.clear();
     std::size_t sent = 0;
-    for (const Step& step : steps_) {
+    for (std::uint32_t i = 0; i < steps_.size(); ++i) {
+        const Step& step = steps_[i];
         Contact& contact = step.event == Event::enter ? found_[step.index] : standing_[step.index];
         if (step.event != Event::stay || staysHeard) {
-            if (sent + partiesAhead < sending_.size()) prefetch(steps_[sending_[sent + partiesAhead]], 0);
-            if (sent + listsAhead < sending_.size()) prefetch(steps_[sending_[sent + listsAhead]], 1);
-            if (sent + componentsAhead < sending_.size())
-                prefetch(steps_[sending_[sent + componentsAhead]], 2);
-            ++sent;
+            if (sent < sending_.size() && sending_[sent] == i) {
+                if (sent + partiesAhead < sending_.size()) prefetch(steps_[sending_[sent + partiesAhead]], 0);
+                if (sent + listsAhead < sending_.size()) prefetch(steps_[sending_[sent + listsAhead]], 1);
+                if (sent + componentsAhead < sending_.size())
+                    prefetch(steps_[sending_[sent + componentsAhead]], 2);
+                ++sent;
+            }
             send(step.event, contact);
         }
         if (step.event == Event::stay || (step.event == Event::enter && contact.heard))
@@ -182,6 +193,11 @@ void ContactTracker::endPass(World& world, const Placements& placements) {
     found_.clear();
     order_.clear();
     parties_ = {};
+}
+
+bool ContactTracker::reachesAnyone(const Step& step) const {
+    const Contact& contact = step.event == Event::enter ? found_[step.index] : standing_[step.index];
+    return handles(contact.sides[0], step.event) || handles(contact.sides[1], step.event);
 }
 
 bool ContactTracker::hears(Event event, const Component& component) {
@@ -216,7 +232,7 @@ bool ContactTracker::live(const Contact& contact, int side) const {
 }
 
 bool ContactTracker::handles(const Side& side, Event event) const {
-    return (placements_->handlers(side.placement) & bitOf(static_cast<std::uint8_t>(event))) != 0;
+    return (placements_->handlers(side.placement).events & bitOf(static_cast<std::uint8_t>(event))) != 0;
 }
 
 // Every component of the object that handles the event hears it, enabled or not, so that a
@@ -226,8 +242,17 @@ bool ContactTracker::handles(const Side& side, Event event) const {
 void ContactTracker::deliver(Event event, const Contact& contact, int side, Collider& other) {
     SceneObject& object = *contact.sides[side].object;
     receivers_.clear();
-    for (Component* component : object.components())
-        if (hears(event, *component)) receivers_.emplace_back(component);
+    const std::span<Component* const> components = object.components();
+    const Placements::Handlers& handlers = placements_->handlers(contact.sides[side].placement);
+    if (handlers.many) {
+        for (Component* component : components)
+            if (hears(event, *component)) receivers_.emplace_back(component);
+    } else {
+        // Only the components that hear it are read.
+        for (std::uint32_t hearing = handlers.components[static_cast<int>(event)]; hearing != 0;
+             hearing &= hearing - 1)
+            receivers_.emplace_back(components[static_cast<std::size_t>(std::countr_zero(hearing))]);
+    }
     for (const Ref<Component>& receiver : receivers_) {
         Component* component = receiver.get();
         if (!component) continue;

@@ -46,7 +46,8 @@ public:
         found_.clear();
         order_.clear();
     }
-    void found(std::uint32_t a, std::uint32_t b);
+    /// A contact of the parties `a` and `b`, given with their registration numbers.
+    void found(std::uint32_t a, std::uint32_t idA, std::uint32_t b, std::uint32_t idB);
     /// Sends every event of the pass to the components of both colliders' objects; the placements
     /// tell which trigger events each object handles.
     void endPass(World& world, const Placements& placements);
@@ -83,6 +84,9 @@ private:
     void sortFound();
     /// Asks early for what sending the step will read: stage 0, 1 or 2 (see the source).
     void prefetch(const Step& step, int stage) const;
+    /// Whether the object of either side handles the step's event (for the prefetch only: the
+    /// sides are checked again as it is sent).
+    bool reachesAnyone(const Step& step) const;
     void merge();
     void send(Event event, Contact& contact);
     bool sendToSide(Event event, Contact& contact, int side);

@@ -37,6 +37,7 @@ struct Side {
     bool sphere;
     Vector3 center;  // of a sphere, and its radius
     float radius;
+    std::uint32_t id;  // the collider's registration, which orders its contacts
 };
 
 Shape::Kind kindOf(const Collider& collider) {
@@ -188,6 +189,7 @@ void Physics::add(Collider& collider) {
     s.boxes.push_back({0, 0, 0, 0, -1});
     Side& side = s.sides.emplace_back();
     side.object = &collider.sceneObject();
+    side.id = collider.contactId_;
     side.sphere = entry.kind == Shape::Kind::sphere;
     copyValues(entry, side, collider);
 }
@@ -259,7 +261,7 @@ void Physics::State::testPair(std::uint32_t first, std::uint32_t second) {
                                             : overlap(a.center, a.radius, shapes[second]))
                      : b.sphere ? overlap(b.center, b.radius, shapes[first])
                                 : overlap(shapes[first], shapes[second]);
-    if (hit) contacts.found(first, second);
+    if (hit) contacts.found(first, a.id, second, b.id);
 }
 
 namespace {

@@ -189,7 +189,16 @@ std::string FileSystem::nameOf(const std::string& path) {
 }
 
 FileError FileSystem::replace(const std::string& path, const std::string& bytes) {
-    const std::string temporary = fmt::format("{}/.{}.tmp", folderOf(path), nameOf(path));
+    // The two paths are put together in texts the thread keeps: a save repeated allocates nothing.
+    thread_local std::string folder, temporary;
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        folder.assign(".");
+    else
+        folder.assign(path, 0, slash == 0 ? 1 : slash);
+    const std::string_view name =
+        slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+    temporary.assign(folder).append("/.").append(name).append(".tmp");
     FileError error = writeNew(temporary, bytes);
     if (error == FileError::none) error = flushToDisk(temporary);
     if (error == FileError::none) error = rename(temporary, path);
@@ -197,7 +206,7 @@ FileError FileSystem::replace(const std::string& path, const std::string& bytes)
         remove(temporary);
         return error;
     }
-    return flushToDisk(folderOf(path));
+    return flushToDisk(folder);
 }
 
 std::shared_ptr<FileSystem> makeLocalFileSystem() { return std::make_shared<LocalFileSystem>(); }

@@ -132,6 +132,10 @@ public:
         auto mesh = std::make_unique<Mesh>();
         build(*mesh);
         mesh->setRebuild(std::move(build));
+        // Baked here for its bounds and size, and to report a fault in its parts at load; its
+        // lists come back when they are read or uploaded, and most models are never drawn in a
+        // session.
+        mesh->letGo();
         return mesh;
     }
 };
@@ -194,9 +198,13 @@ public:
         std::optional<Image> image = decodeImage(bytes);
         if (!image)
             throw ContentError({fileName(world.content(), path, ""), 0, 0}, "not a PNG or JPEG picture");
-        // The file is small beside its pixels, which go once they are on the GPU.
-        return std::make_unique<Texture>(
+        // Decoded here for its size and to report a broken file at load. The file is small beside
+        // its pixels, which come back when they are read or uploaded: most pictures are never
+        // shown in a session.
+        auto texture = std::make_unique<Texture>(
             std::move(*image), [encoded = bytes] { return decodeImage(encoded).value_or(Image()); });
+        texture->letGo();
+        return texture;
     }
 };
 }  // namespace

@@ -76,6 +76,10 @@ const Image& Texture::image() const {
     return image_;
 }
 
+void Texture::letGo() const {
+    if (decode_) image_ = Image();
+}
+
 Color Texture::getPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return Color(0, 0, 0, 0);
     const std::uint8_t* p = image().pixel(x, y);
@@ -102,7 +106,7 @@ const gles::Texture* Texture::gpuTexture() const {
         gpu_ = std::make_unique<gles::Texture>(width, height, upright.rgba, smooth, repeat);
     gpu_->setFilter(smooth, repeat);
     stale_ = false;
-    if (decode_) image_ = Image();
+    letGo();
     return gpu_.get();
 }
 

@@ -27,8 +27,8 @@ public:
 };
 
 /// A picture: loaded from a PNG or JPEG of the content, or made at run time. A picture that can
-/// be decoded again lets go of its pixels once the GPU holds them, and decodes them again when
-/// they are read or must be uploaded anew.
+/// be decoded again lets go of its pixels once the GPU holds them (a picture of the content, as
+/// soon as it is loaded), and decodes them again when they are read or must be uploaded anew.
 class Texture : public TextureSource {
 public:
     using Decode = std::function<Image()>;
@@ -49,6 +49,8 @@ public:
     const Image& image() const;
     /// Whether the pixels are in memory now.
     bool holdsPixels() const { return !decode_ || image_.width > 0; }
+    /// Frees the pixels if they can be decoded again.
+    void letGo() const;
     /// Replaces the picture, which is then kept; the GPU copy follows on its next use.
     void setImage(Image image);
     /// The pixels to change in place, kept from now on; `changed` then brings the GPU copy up to date.

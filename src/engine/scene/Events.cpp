@@ -1,5 +1,7 @@
 #include "engine/scene/Events.hpp"
 
+#include <deque>
+
 #include "engine/scene/SceneObject.hpp"
 
 namespace engine {
@@ -43,8 +45,21 @@ void EventList::removeAllListeners() {
 }
 
 void EventList::raise(const Value& argument) const {
-    // A copy: a call may replace the list while it is raised.
-    const std::vector<EventCall> calls = calls_;
+    // A copy: a call may replace the list while it is raised. It is written over one the thread
+    // keeps for each depth of raises within raises, so that a list raised again allocates nothing.
+    thread_local std::deque<std::vector<EventCall>> copies;
+    thread_local std::size_t depth = 0;
+    struct Deeper {
+        std::size_t& depth;
+        explicit Deeper(std::size_t& d) : depth(d) { ++depth; }
+        Deeper(const Deeper&) = delete;
+        Deeper& operator=(const Deeper&) = delete;
+        ~Deeper() { --depth; }
+    };
+    if (copies.size() <= depth) copies.emplace_back();
+    std::vector<EventCall>& calls = copies[depth];
+    calls = calls_;
+    const Deeper deeper(depth);
     for (const EventCall& wired : calls) call(wired, argument);
     struct Raising {
         const EventList& event;

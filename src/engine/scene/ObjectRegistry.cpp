@@ -10,7 +10,7 @@ namespace engine::detail {
 void ObjectIndex::add(SceneObject& object, std::string_view key) {
     auto bucket = buckets_.find(key);
     if (bucket == buckets_.end())
-        bucket = buckets_.emplace(std::string(key), std::vector<SceneObject*>()).first;
+        bucket = buckets_.emplace(std::string(key), ObjectList<SceneObject*>()).first;
     object.*place_ = static_cast<std::uint32_t>(bucket->second.size());
     bucket->second.push_back(&object);
 }
@@ -18,7 +18,7 @@ void ObjectIndex::add(SceneObject& object, std::string_view key) {
 void ObjectIndex::remove(SceneObject& object, std::string_view key) {
     const auto bucket = buckets_.find(key);
     if (bucket == buckets_.end()) return;
-    std::vector<SceneObject*>& objects = bucket->second;
+    ObjectList<SceneObject*>& objects = bucket->second;
     const std::uint32_t place = object.*place_;
     if (place >= objects.size() || objects[place] != &object) return;
     objects[place] = objects.back();

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/ObjectMemory.hpp"
 #include "engine/scene/TextHash.hpp"
 
 namespace engine {
@@ -28,7 +29,9 @@ public:
     std::span<SceneObject* const> find(std::string_view key) const;
 
 private:
-    std::unordered_map<std::string, std::vector<SceneObject*>, TextHash, std::equal_to<>> buckets_;
+    // The buckets' lists are object memory: a bucket that grows as a pool makes more copies takes
+    // the room another gave back.
+    std::unordered_map<std::string, ObjectList<SceneObject*>, TextHash, std::equal_to<>> buckets_;
     std::uint32_t SceneObject::*place_;
 };
 

@@ -1,9 +1,29 @@
 #include "engine/scene/Placements.hpp"
 
+#include "engine/scene/Component.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/Type.hpp"
 
 namespace engine {
+
+Placements::Handlers Placements::handlersOf(const SceneObject& object) {
+    Handlers handlers;
+    const std::span<Component* const> components = object.components();
+    handlers.many = components.size() > Handlers::counted;
+    for (std::size_t k = 0; k < components.size(); ++k) {
+        const TypeInfo* type = components[k]->type();
+        const auto heard =
+            !type ? std::uint8_t{7}
+                  : static_cast<std::uint8_t>(type->hearsTriggerEnter() | type->hearsTriggerStay() << 1 |
+                                              type->hearsTriggerExit() << 2);
+        handlers.events |= heard;
+        if (k >= Handlers::counted) continue;
+        for (std::size_t event = 0; event < handlers.components.size(); ++event)
+            if ((heard >> event) & 1u) handlers.components[event] |= static_cast<std::uint8_t>(1u << k);
+    }
+    return handlers;
+}
 
 Placements::~Placements() {
     for (Transform* transform : watched_)
@@ -22,7 +42,7 @@ std::uint32_t Placements::watch(Transform& transform) {
     } else {
         slot = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
-        handlers_.push_back(0);
+        handlers_.emplace_back();
         watched_.push_back(nullptr);
     }
     transform.placements_ = this;
@@ -31,7 +51,7 @@ std::uint32_t Placements::watch(Transform& transform) {
     Placement& placement = slots_[slot];
     placement.watchers = 1;
     placement.layer = transform.sceneObject().layer();
-    handlers_[slot] = transform.sceneObject().triggerHandlers();
+    handlers_[slot] = handlersOf(transform.sceneObject());
     copy(slot, transform);
     return slot;
 }

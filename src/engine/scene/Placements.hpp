@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/values/Vector3.hpp"
 
 namespace engine {
+
+class SceneObject;
 
 /// Where the objects that a system watches stand, copied out of their transforms each time one
 /// changes, so that a system reading many objects a step (the contacts) reads one table instead
@@ -24,6 +27,19 @@ public:
         std::uint32_t watchers = 0;
     };
 
+    /// What an object's components handle of the trigger events: which events some component
+    /// handles (bit 0 the entering, 1 the stay, 2 the leaving), and by event which of its first
+    /// `counted` components do (bit k for the k-th), unless it has more.
+    struct Handlers {
+        static constexpr std::size_t counted = 8;
+        std::uint8_t events = 0;
+        bool many = false;  // more components than counted: each is asked
+        std::array<std::uint8_t, 3> components{};
+    };
+    /// Counts them from the object's components. A component without a registered class hears
+    /// every event.
+    static Handlers handlersOf(const SceneObject& object);
+
     Placements() = default;
     Placements(const Placements&) = delete;
     Placements& operator=(const Placements&) = delete;
@@ -36,20 +52,20 @@ public:
     void unwatch(Transform& transform);
 
     const Placement& operator[](std::uint32_t slot) const { return slots_[slot]; }
-    /// Which trigger events some component of the object handles (bit 0 the entering, 1 the stay,
-    /// 2 the leaving), kept apart from the poses so that the contacts read a few bytes a side.
-    std::uint8_t handlers(std::uint32_t slot) const { return handlers_[slot]; }
+    /// What the object's components handle, kept apart from the poses so that the contacts read a
+    /// few bytes a side and only the components that hear an event.
+    const Handlers& handlers(std::uint32_t slot) const { return handlers_[slot]; }
 
 private:
     friend class Transform;
     friend class SceneObject;
     void copy(std::uint32_t slot, const Transform& transform);
     void setLayer(std::uint32_t slot, int layer) { slots_[slot].layer = layer; }
-    void setHandlers(std::uint32_t slot, std::uint8_t handlers) { handlers_[slot] = handlers; }
+    void setHandlers(std::uint32_t slot, const Handlers& handlers) { handlers_[slot] = handlers; }
 
     std::vector<Placement> slots_;
-    std::vector<std::uint8_t> handlers_;  // by slot
-    std::vector<Transform*> watched_;     // by slot; null when free
+    std::vector<Handlers> handlers_;   // by slot
+    std::vector<Transform*> watched_;  // by slot; null when free
     std::vector<std::uint32_t> free_;
 };
 

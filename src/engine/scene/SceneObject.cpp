@@ -24,17 +24,9 @@ void SceneObject::setLayer(int layer) {
     if (transform_.placements_) transform_.placements_->setLayer(transform_.placementSlot_, layer);
 }
 
-// A component without a registered class hears every event.
 void SceneObject::countTriggerHandlers() {
-    std::uint8_t handlers = 0;
-    for (const Component* component : components_) {
-        const TypeInfo* type = component->type();
-        handlers |=
-            !type ? 7
-                  : static_cast<std::uint8_t>(type->hearsTriggerEnter() | type->hearsTriggerStay() << 1 |
-                                              type->hearsTriggerExit() << 2);
-    }
-    triggerHandlers_ = handlers;
+    const Placements::Handlers handlers = Placements::handlersOf(*this);
+    triggerHandlers_ = handlers.events;
     if (transform_.placements_) transform_.placements_->setHandlers(transform_.placementSlot_, handlers);
 }
 

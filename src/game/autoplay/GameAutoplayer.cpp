@@ -188,7 +188,7 @@ void GameAutoplayer::pressButton(engine::ui::Button& button, float time) {
 }
 
 void GameAutoplayer::pressButtonFromLootTable(std::string_view table) {
-    const std::string name = LootDropTableController::instance().dropLoot(table);
+    const std::string name(LootDropTableController::instance().dropLoot(table));
     VDebug::Log("[AUTOPLAYER] choose button from loot table " + std::string(table));
     pressButtonWithName(name);
 }

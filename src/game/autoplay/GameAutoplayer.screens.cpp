@@ -105,7 +105,7 @@ bool GameAutoplayer::handleFitoutScreen() {
     if (!panelIsShowing("FitoutMiddleButtons")) return false;
     VDebug::Log("[AUTOPLAYER] Found fitout... wait; then start game");
     Tarnwick::AnimationHelper::playAfterDelay(*this, 2, [this] {
-        const std::string name = LootDropTableController::instance().dropLoot("autoplay_fitout_button_table");
+        const std::string name(LootDropTableController::instance().dropLoot("autoplay_fitout_button_table"));
         if (name == "startgame")
             startGameplay();
         else

@@ -38,12 +38,12 @@ std::vector<MissionDefinition*> carryingAll(const std::vector<MissionDefinition*
     return matching;
 }
 
-std::vector<std::string> splitAtCommas(const std::string& text) {
+std::vector<std::string> splitAtCommas(std::string_view text) {
     std::vector<std::string> parts;
     std::size_t start = 0;
-    for (std::size_t cut; (cut = text.find(',', start)) != std::string::npos; start = cut + 1)
-        parts.push_back(text.substr(start, cut - start));
-    parts.push_back(text.substr(start));
+    for (std::size_t cut; (cut = text.find(',', start)) != std::string_view::npos; start = cut + 1)
+        parts.emplace_back(text.substr(start, cut - start));
+    parts.emplace_back(text.substr(start));
     return parts;
 }
 
@@ -162,15 +162,14 @@ MissionDefinition* MissionList::chooseFromTags(PlaylistController& playlist) {
 }
 
 // Chunk entries are split at commas only: a blank after a comma stays part of the next tag.
-MissionDefinition* MissionList::drawFromChunk(PlaylistController& playlist, const std::string& chunk) {
+MissionDefinition* MissionList::drawFromChunk(PlaylistController& playlist, std::string_view chunk) {
     return drawOne(carryingAll(playlist.missionsForCurrentQuest(), splitAtCommas(chunk)));
 }
 
 MissionDefinition* MissionList::chooseFromChunkedLootTable(PlaylistController& playlist) {
     const int value = playlist.valueForCountType(chunkedCounter);
-    hook("<chunked table>; loot table: " + lootTable + "; count type: " + nameOf(chunkedCounter) +
-         "; count value: " + std::to_string(value));
-    const std::string chunk =
+    hook("<chunked table>");
+    const std::string_view chunk =
         LootDropTableController::instance().dropChunkedLoot(lootTable, value, selectionKey);
     auto matching = carryingAll(playlist.missionsForCurrentQuest(), splitAtCommas(chunk));
     if (matching.empty()) return nullptr;

@@ -23,7 +23,7 @@ namespace {
 void post(std::string_view name) { Tarnwick::NotificationServer::instance().postNotification(name); }
 
 // Lines of the playlist's own story are green, and go to the developers' console in a development build.
-void story(const std::string& line, std::string_view consoleLine = {}) {
+void story(std::string_view line, std::string_view consoleLine = {}) {
     VDebug::LogGreen(line);
     if (!consoleLine.empty()) playlist::consoleLine(consoleLine);
 }
@@ -84,24 +84,29 @@ void PlaylistController::bonusRoundEnd() {
 }
 
 QuestDefinitionHolder* PlaylistController::pickMainQuest() {
-    std::string name;
-    if (nextQuestName) {
+    // The name asked for is kept in `nextQuestName` until it is looked up, so that it needs no copy.
+    std::string_view name;
+    if (nextQuestName)
         name = *nextQuestName;
-        nextQuestName.reset();
-    } else {
+    else
         name = LootDropTableController::instance().dropLoot("main_quest_table");
-    }
+    QuestDefinitionHolder* found = nullptr;
     if (thePlaybook)
         for (const auto& holder : thePlaybook->questHolders) {
             if (!holder) {
                 VDebug::LogRed("NULL QUEST IN THE PLAYBOOK");
                 continue;
             }
-            VDebug::Log("Checking quest: " + holder->name());
-            if (lowered(holder->name()) == lowered(name)) return holder.get();
+            if (VDebug::LogsInformation()) VDebug::Log("Checking quest: " + holder->name());
+            if (Tarnwick::AsciiCase::equalsIgnoringCase(holder->name(), name)) {
+                found = holder.get();
+                break;
+            }
         }
-    VDebug::LogRed("The Quest of name " + name + " CANNOT BE FOUND");
-    return mainQuest.get();
+    if (!found && VDebug::LogsInformation())
+        VDebug::LogRed(std::string("The Quest of name ").append(name).append(" CANNOT BE FOUND"));
+    nextQuestName.reset();
+    return found ? found : mainQuest.get();
 }
 
 void PlaylistController::startQuest(QuestDefinition& quest) {
@@ -126,9 +131,11 @@ void PlaylistController::playMission(MissionDefinition* mission) {
         story("[PLAYLIST] Starting next mission", "[PLAYLIST] START NEXT MISSION");
     }
     emptyQuestsInARow_ = 0;
-    const std::string name = playlist::missionName(*currentMission);
-    VDebug::Log("current mission: [" + std::to_string(missionCount) + "] " + name);
-    playlist::consoleLine("[MISSION] Start: [" + std::to_string(missionCount) + "] " + name);
+    const std::string& name = playlist::missionName(*currentMission);
+    if (VDebug::LogsInformation())
+        VDebug::Log("current mission: [" + std::to_string(missionCount) + "] " + name);
+    if (playlist::consoleIsShown())
+        playlist::consoleLine("[MISSION] Start: [" + std::to_string(missionCount) + "] " + name);
     playlist::logNewMissionName(name);
     playlist::playMission(*currentMission, *this);
 }
@@ -137,7 +144,7 @@ void PlaylistController::missionDidEnd() {
     if (currentMission) playlist::missionCompleted(*currentMission);
     ++missionCount;
     playlist::setStreamsForNextMission();
-    VDebug::Log("Mission did end: " + MissionName());
+    if (VDebug::LogsInformation()) VDebug::Log("Mission did end: " + MissionName());
     MissionDefinition* next = currentQuest ? currentQuest->nextMission(*this) : nullptr;
     if (next)
         playMission(next);
@@ -156,7 +163,8 @@ void PlaylistController::questDidEnd() {
         return;
     }
     ++questCount;
-    VDebug::Log("Quest did end: " + (currentQuest ? currentQuest->name : std::string()));
+    if (VDebug::LogsInformation())
+        VDebug::Log("Quest did end: " + (currentQuest ? currentQuest->name : std::string()));
     post("QuestDidEnd");
     post("QuestCompleted");
     dumpCountsToConsole();
@@ -176,7 +184,7 @@ void PlaylistController::gameOverNotification(const engine::Value&) {
     // The first run can end before its playlist has started (the tutorial's intro, a delayed daily mission).
     if (currentMission) playlist::missionFailed(*currentMission);
     stopAllDroppers();
-    story("[PLAYLIST] gameover! " + playlist::gameStateLine());
+    if (VDebug::LogsInformation()) story("[PLAYLIST] gameover! " + playlist::gameStateLine());
 }
 
 void PlaylistController::continuePlaylist() {

@@ -30,8 +30,10 @@ void logEventWithInt(std::string_view event, std::string_view parameter, int val
     analytics->logEventTebu3(event, std::move(params));
 }
 
+bool consoleIsShown() { return EnvironmentController::boolForKey("developmentBuild"); }
+
 void consoleLine(std::string_view text) {
-    if (!EnvironmentController::boolForKey("developmentBuild")) return;
+    if (!consoleIsShown()) return;
     Tarnwick::EngineConsole::info(text);
     DebugStatusController::pushConsoleLine(text);
 }

@@ -33,6 +33,9 @@ void validateMission(MissionDefinition& mission, PlaylistController& playlist, Q
 
 /// Lines for the developers' console, only in a development build.
 void consoleLine(std::string_view text);
+/// Whether `consoleLine` shows anything (a development build): a line put together from pieces asks
+/// first.
+bool consoleIsShown();
 
 }  // namespace zorbly::playlist
 

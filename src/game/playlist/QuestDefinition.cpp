@@ -1,6 +1,7 @@
 #include "game/playlist/QuestDefinition.hpp"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engine/scene/Type.hpp"
@@ -51,12 +52,13 @@ void QuestDefinition::restart() {
 
 // Quest themes are cosmetic: they draw from the engine's numbers, not a content stream.
 QuestTheme QuestDefinition::randomTheme() const {
-    std::vector<QuestTheme> allowed;
-    if (robots) allowed.push_back(QuestTheme::bots);
-    if (animals) allowed.push_back(QuestTheme::animals);
-    if (food) allowed.push_back(QuestTheme::food);
-    if (allowed.empty()) return QuestTheme::animals;
-    return allowed[static_cast<std::size_t>(engine::World::current().random().range(0, int(allowed.size())))];
+    std::array<QuestTheme, 3> allowed{};
+    int count = 0;
+    if (robots) allowed[count++] = QuestTheme::bots;
+    if (animals) allowed[count++] = QuestTheme::animals;
+    if (food) allowed[count++] = QuestTheme::food;
+    if (count == 0) return QuestTheme::animals;
+    return allowed[static_cast<std::size_t>(engine::World::current().random().range(0, count))];
 }
 
 // A quest without steps is over at once: reading a step of an empty list would be out of bounds.

@@ -80,7 +80,7 @@ public:
     std::string dumpToString() const;
 
 private:
-    MissionDefinition* drawFromChunk(PlaylistController& playlist, const std::string& chunk);
+    MissionDefinition* drawFromChunk(PlaylistController& playlist, std::string_view chunk);
 };
 
 /// A quest: an ordered list of steps, played through `repeatCount` times. Its run state lives in the

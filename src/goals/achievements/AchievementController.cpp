@@ -170,8 +170,13 @@ bool AchievementController::CountUniqueItem(std::string_view itemID) {
     const std::string& key = text::lowerInto(itemID, itemKey_);
     if (counted_.contains(key)) return false;
     counted_.insert(key);
-    PlayerStore::current().setStringForKey(countedItemsKey,
-                                           text::join({counted_.begin(), counted_.end()}, ","));
+    // Joined in a text kept from item to item.
+    countedText_.clear();
+    for (const std::string& item : counted_) {
+        if (!countedText_.empty()) countedText_ += ',';
+        countedText_ += item;
+    }
+    PlayerStore::current().setStringForKey(countedItemsKey, countedText_);
     recountUniqueItems();
     return true;
 }

@@ -67,7 +67,8 @@ private:
     int enemyKindsKilled() const;
 
     std::set<std::string> counted_;
-    std::string itemKey_;  // the lower-cased item being counted
+    std::string itemKey_;      // the lower-cased item being counted
+    std::string countedText_;  // the counted items joined, as they are stored
 };
 
 }  // namespace zorbly

@@ -22,8 +22,6 @@ public:
     std::string quest;
     engine::Ref<Objective> objective;
     std::vector<engine::Ref<GameModifier>> modifiers;
-    /// The configuration line it was made from.
-    std::string line;
 
     DailyMission() = default;
 

@@ -116,21 +116,33 @@ void DailyMissionController::AddDailyMission(Command& command) {
         return;
     }
     const engine::DateTime date = parsed->date().withKind(engine::DateTime::Kind::unspecified);
-    Objective* objective = objectiveNamed(text::lowered(*command[5]));
+    // The calendar holds some three years of missions: its names are lowered into a text kept from
+    // line to line, and each mission keeps only its own texts.
+    thread_local std::string lowered;
+    Tarnwick::AsciiCase::lowerInto(lowered, *command[5]);
+    Objective* objective = objectiveNamed(lowered);
     if (!objective) {
         VDebug::LogWarning("Could not parse daily mission objective: " + command.textForArg(5));
         return;
     }
     auto mission = std::make_unique<DailyMission>();
     mission->date = date;
-    mission->line = command.toString();
     mission->quest = *command[4];
     mission->objective = objective;
-    mission->pilotID = text::lowered(*command[2]);
+    Tarnwick::AsciiCase::lowerInto(mission->pilotID, *command[2]);
     const SpecialCharacterController* roster = world().findObjectOfType<SpecialCharacterController>();
     if (!roster || !roster->getCharacterInfo(mission->pilotID) || isRandomPilot(mission->pilotID))
         mission->pilotID = fallbackPilot(date);
-    mission->terrainID = fallbackTerrain(date, text::lowered(*command[3]));
+    Tarnwick::AsciiCase::lowerInto(lowered, *command[3]);
+    mission->terrainID = fallbackTerrain(date, lowered);
+    std::size_t modifiers = 0;
+    forEachModifierName(command, 6, [&](std::string_view name) {
+        if (modifierNamed(name))
+            ++modifiers;
+        else if (const GameModifierPack* pack = modifierPackNamed(name))
+            modifiers += pack->modifiers.size();
+    });
+    mission->modifiers.reserve(modifiers);
     forEachModifierName(command, 6, [&](std::string_view name) {
         if (GameModifier* modifier = modifierNamed(name)) {
             mission->modifiers.emplace_back(modifier);

@@ -220,7 +220,7 @@ void GunBattery::addAutoChangeUpgrade() {
     if (overflowing_) return;
     Tarnwick::VDebug::LogGreen("[GUN BATTERY] Serquence Full: Auto-change powerup to side-along");
     overflowing_ = true;
-    activateGunWithName(LootDropTableController::instance().dropLoot(sideAlongAutoUpgradeTable));
+    activateGunWithName(std::string(LootDropTableController::instance().dropLoot(sideAlongAutoUpgradeTable)));
     overflowing_ = false;
 }
 

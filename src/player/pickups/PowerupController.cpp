@@ -142,8 +142,9 @@ void PowerupController::spawnCoinAtPosition(engine::Vector3 position, std::strin
 }
 
 void PowerupController::spawnPowerupAtPosition(engine::Vector3 position, int) {
-    std::string table(EnvironmentController::stringForKey("powerup drop loot table").value_or(""));
-    std::string key = loot().dropLoot(table, POWERUP_CHOICE_RANDOM_KEY);  // drawn in every case
+    const std::string_view table =
+        EnvironmentController::stringForKey("powerup drop loot table").value_or("");
+    std::string_view key = loot().dropLoot(table, POWERUP_CHOICE_RANDOM_KEY);  // drawn in every case
     if ((PlayerHooks::modifier("GunNone") || PlayerHooks::modifier("BoostSidekicksOnly")) &&
         key == "powerup_weapons")
         key = "powerup_wingcat";
@@ -156,8 +157,8 @@ void PowerupController::trySpawnPowerup(const engine::Value& enemyValue) {
     theDeadEnemy = enemy;
     if (!enemy) return;
     if (enemy->shouldDropPowerup) return spawnPowerup();
-    std::string table(EnvironmentController::stringForKey("coin drop loot table").value_or(""));
-    std::string key = loot().dropLoot(table, POWERUP_ENEMY_DROP_RANDOM_KEY);
+    const std::string_view table = EnvironmentController::stringForKey("coin drop loot table").value_or("");
+    const std::string_view key = loot().dropLoot(table, POWERUP_ENEMY_DROP_RANDOM_KEY);
     if (key == "none") return;
     spawnCoinAtPosition(enemy->transform().position(), key);
 }
@@ -173,11 +174,12 @@ void PowerupController::spawnAtPoint(std::string_view spawnPointKey, std::string
 }
 
 void PowerupController::spawnPowerup() {
-    std::string point = loot().dropLoot(spawnPointTable, POWERUP_RANDOM_KEY);
-    std::string table = loot().dropLoot(itemTable, POWERUP_RANDOM_KEY);
-    std::string container = loot().dropLoot(table, POWERUP_RANDOM_KEY);
+    const std::string_view point = loot().dropLoot(spawnPointTable, POWERUP_RANDOM_KEY);
+    const std::string_view table = loot().dropLoot(itemTable, POWERUP_RANDOM_KEY);
+    const std::string_view container = loot().dropLoot(table, POWERUP_RANDOM_KEY);
     spawnAtPoint(point, container);
-    Tarnwick::VDebug::LogGreen("[POWERUPS] Dropped: " + container);
+    if (Tarnwick::VDebug::LogsInformation())
+        Tarnwick::VDebug::LogGreen(std::string("[POWERUPS] Dropped: ").append(container));
     ++powerupsDropped;
 }
 
@@ -208,7 +210,7 @@ void PowerupController::spawnCollectable() {
     if (!shouldDropCollectable()) return;
     const CollectableMeta* meta = collectableToSpawn();
     Tarnwick::VDebug::LogGreen("[COLLECTABLES] findCollectible: " + meta->itemID);
-    std::string point = loot().dropLoot(spawnPointTable, COLLECTABLE_RANDOM_KEY);
+    const std::string_view point = loot().dropLoot(spawnPointTable, COLLECTABLE_RANDOM_KEY);
     spawnAtPoint(point, meta->itemID);
     Tarnwick::VDebug::LogGreen("[COLLECTABLES] Dropped: " + meta->itemID);
 }

@@ -163,12 +163,15 @@ void WingmanController::start() {
 void WingmanController::powerupWingman() {
     if (!powerups) powerups = PowerupController::instance();
     int count = powerups ? powerups->powerupsPickedUp : 0;
-    std::string table(EnvironmentController::stringForKey("powerup wingcats loot table").value_or(""));
-    std::string id = LootDropTableController::instance().dropChunkedLoot(table, count);
-    Tarnwick::VDebug::LogBlue("[WINGCATS] Powerup collected. Total: " + std::to_string(count));
+    const std::string_view table =
+        EnvironmentController::stringForKey("powerup wingcats loot table").value_or("");
+    const std::string id(LootDropTableController::instance().dropChunkedLoot(table, count));
+    if (Tarnwick::VDebug::LogsInformation())
+        Tarnwick::VDebug::LogBlue("[WINGCATS] Powerup collected. Total: " + std::to_string(count));
     powerupWithID(id, false);
     if (id == "wingcat_point_doubler" || id == "wingcat_timecat") return;
-    std::string twice = LootDropTableController::instance().dropChunkedLoot("powerup_double_wingcat", count);
+    const std::string_view twice =
+        LootDropTableController::instance().dropChunkedLoot("powerup_double_wingcat", count);
     if (Tarnwick::MathfExtensions::parseBool(twice)) powerupWithID(id, false);
 }
 

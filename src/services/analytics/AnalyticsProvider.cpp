@@ -74,6 +74,7 @@ void EngineAnalyticsProvider::logEvent(const std::string& eventType, AnalyticsPa
 void Tebu3AnalyticsProvider::setUserID(const std::string& userID) { engineService().setUserId(userID); }
 
 void Tebu3AnalyticsProvider::logEvent(const std::string& eventType, AnalyticsParams& eventData) {
+    if (!OutsideServices::current().publisher->takesEvents()) return;
     TextParams texts;
     texts.reserve(eventData.size());
     for (const auto& [key, value] : eventData) texts.emplace_back(key, AnalyticsParams::textOf(value));

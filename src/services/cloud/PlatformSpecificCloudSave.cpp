@@ -148,6 +148,10 @@ std::optional<std::string> PlatformSpecificCloudSave::stringForKey(const std::st
     return found == cloudStore.end() ? std::nullopt : std::optional(textOf(found->second));
 }
 
+bool PlatformSpecificCloudSave::takesWrites() const {
+    return cloudHasBooted && ((isIOS() && iosBridge()) || (isGooglePlay() && gpgsSaver));
+}
+
 void PlatformSpecificCloudSave::setString(std::string_view key, std::string_view value) {
     if (!cloudHasBooted) return;
     if (isIOS()) {

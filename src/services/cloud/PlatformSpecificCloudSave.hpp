@@ -44,6 +44,8 @@ public:
     std::optional<std::string> stringForKey(const std::string& key) const;
     /// Hands the value to the backend; readers see it only once the backend delivers it back.
     void setString(std::string_view key, std::string_view value);
+    /// Whether `setString` hands anything on: a booted store with a backend that takes writes.
+    bool takesWrites() const;
     void clearCloud();
     void removeAllCloudKeys();
     void removeCloudKey(const std::string& key);

@@ -79,6 +79,8 @@ public:
     virtual bool getBool(const std::string& key, bool defaultValue) = 0;
     virtual std::string getString(const std::string& key, const std::string& defaultValue) = 0;
     virtual void customEvent(const std::string& name, const TextParams& params) = 0;
+    /// Whether `customEvent` sends anything: the events' texts are put together only for one that does.
+    virtual bool takesEvents() const { return true; }
     virtual void share(const PublisherShare& content) = 0;
 
     virtual void setCallbacks(PublisherCallbacks callbacks) = 0;
@@ -111,6 +113,7 @@ public:
     bool getBool(const std::string& key, bool defaultValue) override;
     std::string getString(const std::string& key, const std::string& defaultValue) override;
     void customEvent(const std::string&, const TextParams&) override {}
+    bool takesEvents() const override { return false; }
     void share(const PublisherShare& content) override;
 
     void setCallbacks(PublisherCallbacks) override {}

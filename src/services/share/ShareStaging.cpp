@@ -228,7 +228,7 @@ void ShareThumbnailAnimator::panelWillMoveIn() {
 
 void ShareThumbnailAnimator::panelDidMoveIn() {
     if (!movementTarget) return;
-    const std::string drawn = LootDropTableController::instance().dropLoot(showmeLootTable);
+    const std::string drawn(LootDropTableController::instance().dropLoot(showmeLootTable));
     if (!Tarnwick::MathfExtensions::parseBool(drawn)) return;
     engine::Transform& moved = movementTarget->transform();
     const float angle = world().random().range(-angleExtent, angleExtent);

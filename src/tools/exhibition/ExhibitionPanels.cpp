@@ -159,7 +159,8 @@ void MerchAdPanel::AddAdInfo(Command& command) {
 
 void MerchAdPanel::panelWillMoveIn() {
     if (ads->empty()) return;
-    auto found = ads->find(LootDropTableController::instance().dropLootFromBag("merch_ad_table"));
+    auto found =
+        ads->find(std::string(LootDropTableController::instance().dropLootFromBag("merch_ad_table")));
     if (found == ads->end()) return;  // "none", or a key with no advert
     const MerchAdInfo& ad = found->second;
     if (titleLabel) titleLabel->setText(ad.title);

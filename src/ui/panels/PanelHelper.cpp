@@ -142,7 +142,8 @@ void PanelHelper::moveOutPanelWithName(const std::string& name) {
 
 // Indices, not references: a panel message handler may queue more while this pass runs.
 void PanelHelper::update() {
-    std::vector<std::size_t> done;
+    std::vector<std::size_t>& done = finishedActions_;
+    done.clear();
     const float step = world().deltaTime();
     for (std::size_t i = 0; i < panelMovementQueue.size(); ++i) {
         panelMovementQueue[i].countdown -= step;

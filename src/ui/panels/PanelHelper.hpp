@@ -83,6 +83,7 @@ private:
     std::unordered_map<std::string, engine::Ref<PanelMover>, text::CaseInsensitiveHash,
                        text::CaseInsensitiveEqual>
         panelMap_;
+    std::vector<std::size_t> finishedActions_;  // a frame's, kept from frame to frame
 };
 
 }  // namespace zorbly

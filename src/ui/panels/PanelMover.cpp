@@ -288,8 +288,8 @@ void PanelMover::stopTweens() {
     tween_ = {};
 }
 
-void PanelMover::startTween(float duration, AnimationCurveType curve, std::function<void(float)> step,
-                            Completion completion) {
+void PanelMover::startTween(float duration, AnimationCurveType curve, AnimationHelper::LerpAction step,
+                            AnimationHelper::Completion completion) {
     tween_ = AnimationHelper::lerpMe(this, duration, std::move(step), std::move(completion),
                                      AnimationHelper::Instance()->curveWithType(curve));
 }

@@ -104,8 +104,9 @@ private:
     void slideOut(Completion completion);
     void fadeOut(Completion completion);
     void finishEntry(Completion completion, engine::Vector3 end);
-    void startTween(float duration, AnimationCurveType curve, std::function<void(float)> step,
-                    Completion completion);
+    // The steps are held in place, like the tween's own: a slide allocates nothing for them.
+    void startTween(float duration, AnimationCurveType curve, Tarnwick::AnimationHelper::LerpAction step,
+                    Tarnwick::AnimationHelper::Completion completion);
 
     engine::RoutineHandle tween_;
 };

@@ -1,5 +1,9 @@
 #include "world/pools/PooledComponent.hpp"
 
+#include <unordered_set>
+
+#include "config/TextHelpers.hpp"
+#include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/text/AsciiCase.hpp"
@@ -9,13 +13,25 @@ namespace zorbly {
 
 ENGINE_REGISTER(PooledComponent);
 
+namespace {
+// The keys of the world's pooled objects, each kept once: a new copy finds its key here.
+using PoolKeys = std::unordered_set<std::string, text::ExactHash, std::equal_to<>>;
+const engine::PerWorld<PoolKeys> poolKeys;
+}  // namespace
+
 void PooledComponent::describe(engine::Type<PooledComponent>& type) {
     type.field<&PooledComponent::reuseIndex>("reuseIndex")
         .operation<&PooledComponent::returnSelfToPool>("returnSelfToPool");
 }
 
 std::string_view PooledComponent::poolKey() {
-    if (cachedKey.empty()) cachedKey = Tarnwick::AsciiCase::lowered(sceneObject().name());
+    if (cachedKey.empty()) {
+        thread_local std::string lowered;
+        Tarnwick::AsciiCase::lowerInto(lowered, sceneObject().name());
+        auto found = poolKeys->find(lowered);
+        if (found == poolKeys->end()) found = poolKeys->insert(lowered).first;
+        cachedKey = *found;
+    }
     return cachedKey;
 }
 

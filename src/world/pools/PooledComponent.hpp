@@ -38,7 +38,7 @@ public:
     bool isQueued() const { return queued_; }
 
 protected:
-    std::string cachedKey;
+    std::string_view cachedKey;  // kept by the world for all the objects of that key
 
 private:
     friend class ComponentObjectPool;

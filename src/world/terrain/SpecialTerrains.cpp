@@ -92,7 +92,7 @@ RowPatternTerrain::RowKeys SpecialTerrainCny::nextRow(bool wide) {
     if (world().random().value() >= 0.45f) return RowKeys(width, "terrain_building_set_cny_4");
     RowKeys keys;
     for (std::size_t i = 0; i < width; ++i)
-        keys.push_back(LootDropTableController::instance().dropLoot("cny_terrain_table"));
+        keys.emplace_back(LootDropTableController::instance().dropLoot("cny_terrain_table"));
     return keys;
 }
 

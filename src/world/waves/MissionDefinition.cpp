@@ -87,10 +87,10 @@ void WaveList::describe(engine::Type<WaveList>& type) {
 WaveDefinition* WaveList::chooseWave(PlaylistController& playlist) const {
     LootDropTableController& loot = LootDropTableController::instance();
     const std::string table = text::lowered(lootTable);
-    auto byName = [&](const std::string& drawn) -> WaveDefinition* {
+    auto byName = [&](std::string_view drawn) -> WaveDefinition* {
         return text::equalsIgnoringCase(drawn, "none") ? nullptr : playlist.waveWithName(drawn);
     };
-    auto chunkTags = [&](const std::string& drawn) {
+    auto chunkTags = [&](std::string_view drawn) {
         return chooseWaveFromTags(playlist, text::split(drawn, ","));
     };
     const int counter = playlist.valueForCountType(chunkedCounter);

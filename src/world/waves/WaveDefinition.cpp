@@ -65,7 +65,6 @@ float WaveDefinition::difficulty(DifficultyCountType countType) const {
 }
 
 void WaveDefinition::play(PlaylistController& playlist, Completion completion) {
-    DebugStatusController::pushConsoleLine("[WAVE] Start: " + name);
     startLoopSounds();
     if (onlyPickFromStartOfList) enemyIndex = 0;
     totalWaveTime = 0;
@@ -384,18 +383,18 @@ void WaveDefinition::combinedEnemyTagsInto(std::vector<std::string>& combined) c
     }
     if (addRandomTags) {
         const int chunk = static_cast<int>(difficulty(randomTagChunkType));
-        const std::string drawn =
-            loot().dropChunkedLoot(text::lowered(randomTagChunkedTable), chunk, spawnsKey);
+        const std::string_view drawn = loot().dropChunkedLoot(randomTagChunkedTable, chunk, spawnsKey);
         for (const std::string& part : text::split(drawn, ","))
             if (!text::equalsIgnoringCase(text::trim(part), "none")) combined.emplace_back(text::trim(part));
     }
     if (useTerrainTags) combined.push_back(terrainTag);
 }
 
-std::string WaveDefinition::chooseSpawnPoint() const {
-    const std::string table = text::lowered(randomSpawnTable);
+// A view of the drawn row (of the loot table or of `spawns`), or of "none".
+std::string_view WaveDefinition::chooseSpawnPoint() const {
+    const std::string& table = randomSpawnTable;  // the loot tables are found in any case
     const int counter = myController ? myController->valueForCountType(spawnChunkCountType) : 0;
-    std::string drawn;
+    std::string_view drawn;
     switch (waveSpawnType) {
         case WaveSpawnType::lootTable:
             drawn = loot().dropLoot(table, spawnsKey);
@@ -415,7 +414,7 @@ std::string WaveDefinition::chooseSpawnPoint() const {
                     spawns[static_cast<std::size_t>(drawIndex(spawnsKey, static_cast<int>(spawns.size())))];
             break;
     }
-    return isNone(drawn) ? "none" : drawn;
+    return isNone(drawn) ? std::string_view("none") : drawn;
 }
 
 void WaveDefinition::chooseOrientation() {
@@ -675,7 +674,7 @@ void WaveDefinition::validationPass(PlaylistController& playlist, QuestDefinitio
             if (!playlist.templateNameIsValid(id)) report("No object template exists for enemy: " + id);
         }
     }
-    const std::string point = chooseSpawnPoint();
+    const std::string_view point = chooseSpawnPoint();
     if (point == "none") {
         report("Cannot find a spawn point (bad spawn table?): " + description());
     } else {
@@ -684,13 +683,13 @@ void WaveDefinition::validationPass(PlaylistController& playlist, QuestDefinitio
         const auto* spawns = engine::World::current().findObjectOfType<SpawnController>();
         engine::SceneObject* found = spawns ? spawns->spawnPointWithName(point) : nullptr;
         if (!found) {
-            report("Spawn point does not exist: " + point);
+            report(std::string("Spawn point does not exist: ").append(point));
         } else {
             const bool isSpline = found->getComponent<SplineSpawnPoint>() != nullptr;
             if (isSpline && shape != WaveShape::spline)
-                report("Using a spline spawn for a non spline shape: " + point);
+                report(std::string("Using a spline spawn for a non spline shape: ").append(point));
             if (!isSpline && shape == WaveShape::spline)
-                report("Using non spline spawn for spline shape: " + point);
+                report(std::string("Using non spline spawn for spline shape: ").append(point));
         }
     }
     if ((countType == WaveCountType::count && spawnCount <= 0) ||

@@ -174,7 +174,7 @@ public:
     std::vector<std::string> combinedEnemyTags() const;
     void combinedEnemyTagsInto(std::vector<std::string>& tags) const;
     static std::string_view themeToTag(std::string_view theme);
-    std::string chooseSpawnPoint() const;
+    std::string_view chooseSpawnPoint() const;
     void chooseOrientation();
     WaveFormationMovementType movementType() const;
     std::string fleetKey() const;

@@ -13,6 +13,7 @@
 #include "economy/PlayerStore.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "game/deterministic/DeterministicController.hpp"
+#include "support/AllocationCounter.hpp"
 #include "support/LoggedWorld.hpp"
 
 namespace zorbly {
@@ -58,7 +59,7 @@ TEST_F(LootDropTableControllerTest, APlainDrawRepeatsAKeyOnlyWhenBothItsPicksHit
         const std::string first = replay.value() <= 0.75f ? "a" : "b";
         const std::string second = replay.value() <= 0.75f ? "a" : "b";
         const std::string expected = first == last ? second : first;
-        const std::string drawn = loot.dropLoot("COINS", "Test");
+        const std::string drawn(loot.dropLoot("COINS", "Test"));
         ASSERT_EQ(drawn, expected) << "draw " << i;
         if (last == "a") {
             ++afterA;
@@ -73,15 +74,44 @@ TEST_F(LootDropTableControllerTest, ABagAnswersEveryRowOncePerPass) {
     script({"lootEntry\tbag\ta\t3", "lootEntry\tbag\tb\t1", "lootEntry\tbag\tc\t1"});
     for (int pass = 0; pass < 30; ++pass) {
         std::vector<std::string> drawn;
-        for (int i = 0; i < 3; ++i) drawn.push_back(loot.dropLootFromBag("bag"));
+        for (int i = 0; i < 3; ++i) drawn.emplace_back(loot.dropLootFromBag("bag"));
         std::ranges::sort(drawn);
         EXPECT_EQ(drawn, (std::vector<std::string>{"a", "b", "c"}));
     }
     loot.dropLootFromBag("bag");
     loot.resetBag("bag");
     std::map<std::string, int> seen;
-    for (int i = 0; i < 3; ++i) ++seen[loot.dropLootFromBag("bag")];
+    for (int i = 0; i < 3; ++i) ++seen[std::string(loot.dropLootFromBag("bag"))];
     EXPECT_EQ(seen.size(), 3u);
+}
+
+// A wave draws its spawn point and enemies this way many times a run: the key is a view of the row.
+TEST_F(LootDropTableControllerTest, DrawsOfLongKeysAllocateNothingOnceWarm) {
+    script({"lootEntry\tSpawn_Table\tspawn_point_far_west_side\t1",
+            "lootEntry\tSpawn_Table\tspawn_point_far_east_side\t1",
+            "chunkedLootEntry\tspawn_chunks\t10\tspawn_point_in_the_middle\t1"});
+    const auto drawAll = [this] {
+        std::size_t length = 0;
+        for (int i = 0; i < 20; ++i) {
+            length += loot.dropLoot("spawn_table", "SpawnKey").size();
+            length += loot.dropLootFromBag("SPAWN_TABLE").size();
+            length += loot.dropChunkedLoot("Spawn_Chunks", 3, "SpawnKey").size();
+            length += loot.dropChunkedLootFromBag("spawn_chunks", 3).size();
+        }
+        return length;
+    };
+    const std::size_t warm = drawAll();
+    std::size_t allocations = 0, again = 0;  // every key drawn is as long
+    {
+        const testing_support::AllocationCounter counter;
+        again = drawAll();
+        allocations = counter.count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(again, warm);
+    EXPECT_EQ(loot.dropChunkedLoot("spawn_chunks", 3), "spawn_point_in_the_middle");
+    const std::string_view drawn = loot.dropLoot("spawn_table");
+    EXPECT_TRUE(drawn == "spawn_point_far_west_side" || drawn == "spawn_point_far_east_side") << drawn;
 }
 
 TEST_F(LootDropTableControllerTest, ChunkedTablesUseTheSmallestThresholdAtOrAboveTheValue) {
@@ -134,7 +164,7 @@ TEST_F(LootDropTableControllerTest, LootDropStoresItsDrawAndNamedStreamsRepeatAf
         streams.InitializeRandomForKeyWithDate("WaveSelection", day, true);
         loot.ResetAllLastPicks();
         std::vector<std::string> drawn;
-        for (int i = 0; i < 12; ++i) drawn.push_back(loot.dropLoot("waves", "WaveSelection"));
+        for (int i = 0; i < 12; ++i) drawn.emplace_back(loot.dropLoot("waves", "WaveSelection"));
         return drawn;
     };
     const std::vector<std::string> first = run();

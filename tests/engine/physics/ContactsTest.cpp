@@ -305,6 +305,26 @@ TEST_F(WarmContacts, AClassThatHandlesOnlyTheLeavingHearsIt) {
     EXPECT_THAT(log, ElementsAre("exit B"));
 }
 
+// What an object handles is followed as its components come and go, contacts standing: a listener
+// added during a contact hears its leaving, and one destroyed hears nothing more.
+TEST_F(WarmContacts, ListenersAddedOrRemovedDuringAContactAreHeardOrNot) {
+    std::vector<std::string> log;
+    SceneObject& a = world().createObject("A");
+    a.addComponent<SphereCollider>();
+    SceneObject& b = world().createObject("B");
+    b.transform().setPosition({0.5f, 0, 0});
+    b.addComponent<SphereCollider>();
+    step();
+    a.addComponent<ExitOnly>().log = &log;
+    ExitOnly& leaving = b.addComponent<ExitOnly>();
+    leaving.log = &log;
+    step();
+    world().destroyImmediate(leaving);
+    b.transform().setPosition({5, 0, 0});
+    step();
+    EXPECT_THAT(log, ElementsAre("exit B"));
+}
+
 // The game's own table: bullets never meet bullets of their side, so nothing checks who fired.
 TEST_F(GameLayers, AreReadFromContent) {
     Physics& physics = world().physics();

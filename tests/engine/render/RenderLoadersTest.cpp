@@ -38,5 +38,30 @@ TEST_F(RenderLoadersTest, AModelCanLayAPictureFlatAndAMaterialCanTileIt) {
     EXPECT_TRUE(dynamic_cast<Texture&>(*content().asset<Material>("tiles").mainTexture).repeat);
 }
 
+// Models and pictures are made at load for their size (and their faults), then hold no lists or
+// pixels until they are read or drawn: most of them are never shown in a session.
+TEST_F(RenderLoadersTest, ModelsAndPicturesHoldTheirDataOnlyWhenRead) {
+    write("crate.model.jsonc", R"({ "parts": [{ "shape": "box", "size": [2, 1, 1] }] })");
+    Image dots(3, 2);
+    dots.pixel(2, 1)[0] = dots.pixel(2, 1)[3] = 255;
+    write("dots.png", encodePng(dots));
+    write("broken.png", "not a picture");
+    const Mesh& crate = content().asset<Mesh>("crate");
+    EXPECT_FALSE(crate.holdsLists());
+    EXPECT_EQ(crate.bounds().size().x, 2);
+    EXPECT_EQ(crate.indexCount(), 36u);
+    EXPECT_EQ(crate.triangles().size(), 36u);
+    EXPECT_EQ(crate.vertices().size(), 24u);
+    EXPECT_TRUE(crate.holdsLists());
+
+    const auto& picture = content().asset<Texture>("dots");
+    EXPECT_FALSE(picture.holdsPixels());
+    EXPECT_EQ(picture.width(), 3);
+    EXPECT_EQ(picture.height(), 2);
+    EXPECT_EQ(Color32(picture.getPixel(2, 1)), Color32(Color::red()));
+    EXPECT_TRUE(picture.holdsPixels());
+    EXPECT_THROW(content().asset<Texture>("broken"), ContentError) << "still reported at load";
+}
+
 }  // namespace
 }  // namespace engine::contenttest

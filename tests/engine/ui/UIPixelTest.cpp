@@ -7,6 +7,8 @@
 #include "engine/ui/MeshEffects.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/text/FontFace.hpp"
+#include "engine/ui/text/GlyphAtlas.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/values/Utf8.hpp"
 
@@ -157,4 +159,28 @@ TEST_F(UIPixelTest, GlyphsNewInAFrameDoNotMoveTheTextsDrawnBeforeThem) {
     for (char32_t c = 0x4e00; c < 0x4e00 + 120; ++c) appendUtf8(many, c);
     text(many, Rect(0, 400, 2000, 2000), 90).color = Color::white();
     EXPECT_EQ(lit(drawFrame()), alone);
+}
+
+// The atlas keeps one byte a pixel: each glyph's coverage where its entry says, through growing.
+TEST_F(UIPixelTest, TheGlyphAtlasKeepsEachGlyphsCoverageWhereItsEntrySays) {
+    GlyphAtlas& atlas = GlyphAtlas::current();
+    const FontFace& face = *FontFace::byName("Droid Sans Fallback");
+    const auto matches = [&](std::uint32_t glyph, int size) {
+        const GlyphAtlas::Entry entry = atlas.glyph(face, glyph, size);
+        const GlyphBitmap bitmap = face.render(glyph, size);
+        int wrong = 0;
+        for (int y = 0; y < bitmap.height; ++y)
+            for (int x = 0; x < bitmap.width; ++x)
+                wrong += atlas.coverage(entry.x + x, entry.y + y) != bitmap.coverage[y * bitmap.width + x];
+        return bitmap.width > 0 && wrong == 0;
+    };
+    const std::uint32_t first = face.glyphIndex(U'A');
+    ASSERT_TRUE(matches(first, 40));
+    const int height = atlas.height();
+    for (char32_t c = 0x4e00; atlas.height() == height && c < 0x4e00 + 400; ++c)
+        atlas.glyph(face, face.glyphIndex(c), 90);
+    ASSERT_GT(atlas.height(), height);
+    EXPECT_TRUE(matches(first, 40)) << "kept where it was";
+    EXPECT_TRUE(matches(face.glyphIndex(0x4e00 + 3), 90));
+    EXPECT_EQ(atlas.coverage(-1, 0), 0);
 }

@@ -133,7 +133,7 @@ protected:
 // The first quest of a run names the next, and so on, to one that goes on for ever; each pass of
 // each has at least two missions, or the progress bar would stand still.
 TEST_F(PlaybookContent, TheRunsQuestsChainToOneThatGoesOnForEver) {
-    std::string name = LootDropTableController::instance().dropLoot("main_quest_table");
+    std::string name(LootDropTableController::instance().dropLoot("main_quest_table"));
     std::vector<std::string> chain;
     while (std::ranges::find(chain, name) == chain.end()) {
         chain.push_back(name);
@@ -158,7 +158,7 @@ TEST_F(PlaybookContent, TheRunsQuestsChainToOneThatGoesOnForEver) {
 // A run's quest counter starts at its level's start quest, and the first quest opens by it: a
 // level that starts further on does not open with the warm-ups of a level that starts at the first.
 TEST_F(PlaybookContent, EachLevelOpensWithTheMissionsOfItsStartQuest) {
-    const std::string first = LootDropTableController::instance().dropLoot("main_quest_table");
+    const std::string first(LootDropTableController::instance().dropLoot("main_quest_table"));
     QuestDefinition* opening = quest(first);
     ASSERT_NE(opening, nullptr) << first;
     auto openingTags = [&](const char* level) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/render/Texture.hpp"
+#include "engine/render/gles/Texture.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/ui/UIMesh.hpp"
 #include "engine/ui/text/FontFace.hpp"
@@ -32,7 +34,34 @@ std::uint64_t keyOf(const FontFace& face, std::uint32_t glyph, int pixelSize) {
 }
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : texture_(std::make_unique<Texture>()) { reset(firstSize, firstSize); }
+/// The atlas as the GPU holds it, its stale rows sent when it is drawn.
+class GlyphAtlas::Picture final : public TextureSource {
+public:
+    explicit Picture(GlyphAtlas& atlas) : atlas_(&atlas) {}
+    int width() const override { return atlas_->width_; }
+    int height() const override { return atlas_->height_; }
+
+    const gles::Texture* gpuTexture() const override {
+        GlyphAtlas& a = *atlas_;
+        if (!gpu_ || gpu_->width() != a.width_ || gpu_->height() != a.height_) {
+            gpu_ = std::make_unique<gles::Texture>(a.width_, a.height_, a.coverage_, true, false,
+                                                   gles::Texels::coverage);
+        } else if (a.staleFrom_ < a.staleTo_) {
+            const std::span<const std::uint8_t> rows(
+                &a.coverage_[static_cast<std::size_t>(a.staleFrom_) * a.width_],
+                static_cast<std::size_t>(a.staleTo_ - a.staleFrom_) * a.width_);
+            gpu_->update(0, a.staleFrom_, a.width_, a.staleTo_ - a.staleFrom_, rows);
+        }
+        a.staleFrom_ = a.staleTo_ = 0;
+        return gpu_.get();
+    }
+
+private:
+    GlyphAtlas* atlas_;
+    mutable std::unique_ptr<gles::Texture> gpu_;
+};
+
+GlyphAtlas::GlyphAtlas() : picture_(std::make_unique<Picture>(*this)) { reset(firstSize, firstSize); }
 GlyphAtlas::~GlyphAtlas() = default;
 
 GlyphAtlas& GlyphAtlas::current() {
@@ -41,25 +70,37 @@ GlyphAtlas& GlyphAtlas::current() {
     return *holder.atlas;
 }
 
-Image& GlyphAtlas::pixels() { return texture_->pixels(); }
-const Image& GlyphAtlas::pixels() const { return texture_->image(); }
+void GlyphAtlas::touch(int from, int to) {
+    if (staleFrom_ >= staleTo_) {
+        staleFrom_ = from;
+        staleTo_ = to;
+    } else {
+        staleFrom_ = std::min(staleFrom_, from);
+        staleTo_ = std::max(staleTo_, to);
+    }
+}
+
+std::uint8_t GlyphAtlas::coverage(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return coverage_[static_cast<std::size_t>(height_ - 1 - y) * width_ + x];
+}
 
 void GlyphAtlas::reset(int width, int height) {
-    Image& image = pixels() = Image(width, height);
-    for (std::size_t i = 0; i < image.rgba.size(); i += 4)
-        image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
+    coverage_.assign(static_cast<std::size_t>(width) * height, 0);
+    width_ = width;
+    height_ = height;
+    touch(0, height);
     entries_.clear();
     shelfX_ = shelfY_ = shelfHeight_ = 0;
-    dirty_ = true;
 }
 
 /// Room on the current shelf, or on a new one below it.
 bool GlyphAtlas::reserve(int width, int height, Entry& entry) {
-    if (shelfX_ + width + padding > pixels().width) {
+    if (shelfX_ + width + padding > width_) {
         shelfY_ += shelfHeight_ + padding;
         shelfX_ = shelfHeight_ = 0;
     }
-    if (shelfY_ + height + padding > pixels().height || width + padding > pixels().width) return false;
+    if (shelfY_ + height + padding > height_ || width + padding > width_) return false;
     entry.x = shelfX_ + padding;
     entry.y = shelfY_ + padding;
     shelfX_ += width + padding;
@@ -67,19 +108,17 @@ bool GlyphAtlas::reserve(int width, int height, Entry& entry) {
     return true;
 }
 
-// Twice as high, the glyphs kept where they are; past the largest size, empty again.
+// Twice as high, the glyphs kept where they are from the top; past the largest size, empty again.
 void GlyphAtlas::grow() {
-    if (pixels().height >= largestSize) {
-        reset(pixels().width, pixels().height);
+    if (height_ >= largestSize) {
+        reset(width_, height_);
         ++resets_;
         return;
     }
-    Image taller(pixels().width, pixels().height * 2);
-    for (std::size_t i = 0; i < taller.rgba.size(); i += 4)
-        taller.rgba[i] = taller.rgba[i + 1] = taller.rgba[i + 2] = 255;
-    std::copy(pixels().rgba.begin(), pixels().rgba.end(), taller.rgba.begin());
-    pixels() = std::move(taller);
-    dirty_ = true;
+    // Kept bottom first, the rows held move up by the height added below them.
+    coverage_.insert(coverage_.begin(), coverage_.size(), 0);
+    height_ *= 2;
+    touch(0, height_);
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::glyph(const FontFace& face, std::uint32_t glyph, int pixelSize) {
@@ -87,20 +126,18 @@ const GlyphAtlas::Entry& GlyphAtlas::glyph(const FontFace& face, std::uint32_t g
     if (auto known = entries_.find(key); known != entries_.end()) return known->second;
     const GlyphBitmap bitmap = face.render(glyph, pixelSize);
     Entry entry{0, 0, bitmap.width, bitmap.height, bitmap.left, bitmap.top};
-    if (bitmap.width + 2 * padding > pixels().width || bitmap.height + 2 * padding > largestSize)
+    if (bitmap.width + 2 * padding > width_ || bitmap.height + 2 * padding > largestSize)
         return entries_.emplace(key, Entry{}).first->second;  // never fits: drawn as nothing
     while (!reserve(bitmap.width, bitmap.height, entry)) grow();
-    Image& image = pixels();
     for (int y = 0; y < bitmap.height; ++y)
-        for (int x = 0; x < bitmap.width; ++x)
-            image.pixel(entry.x + x, entry.y + y)[3] =
-                bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width + x];
-    dirty_ = true;
+        std::copy_n(&bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width], bitmap.width,
+                    row(entry.y + y) + entry.x);
+    touch(height_ - entry.y - bitmap.height, height_ - entry.y);
     return entries_.emplace(key, entry).first->second;
 }
 
 Rect GlyphAtlas::uv(const Entry& entry) const {
-    const auto w = static_cast<float>(pixels().width), h = static_cast<float>(pixels().height);
+    const auto w = static_cast<float>(width_), h = static_cast<float>(height_);
     return Rect::minMaxRect(
         static_cast<float>(entry.x) / w, 1 - static_cast<float>(entry.y + entry.height) / h,
         static_cast<float>(entry.x + entry.width) / w, 1 - static_cast<float>(entry.y) / h);
@@ -131,12 +168,6 @@ void GlyphAtlas::addGlyphs(UIMesh& mesh, const TextLayout& layout, Vector2 corne
     mesh.texture = &texture();
 }
 
-const Texture& GlyphAtlas::texture() {
-    if (dirty_) {
-        texture_->changed();
-        dirty_ = false;
-    }
-    return *texture_;
-}
+const TextureSource& GlyphAtlas::texture() const { return *picture_; }
 
 }  // namespace engine::ui

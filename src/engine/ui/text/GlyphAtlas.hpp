@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
-#include "engine/render/Image.hpp"
 #include "engine/values/Color.hpp"
 #include "engine/values/Rect.hpp"
 
 namespace engine {
-class Texture;
+class TextureSource;
 }
 
 namespace engine::ui {
@@ -20,7 +20,8 @@ struct UIMesh;
 
 /// One picture holding every glyph the world's texts show, each drawn at the pixel size it is
 /// seen at, so text stays sharp at any scale. Glyphs are added as texts need them; the picture
-/// grows, and when it is full it starts again empty.
+/// grows, and when it is full it starts again empty. It holds one byte of coverage a pixel, and
+/// the GPU reads it as white of that opacity.
 class GlyphAtlas {
 public:
     /// A glyph in the atlas: its place in pixels (top row first) and its offsets from the pen.
@@ -45,25 +46,34 @@ public:
     /// at `pixelsPerUnit`; markup colours are multiplied by `markupTint`. Sets the mesh's texture.
     void addGlyphs(UIMesh& mesh, const TextLayout& layout, Vector2 corner, float pixelsPerUnit,
                    Color32 colour, Color markupTint);
-    /// The atlas's texture, brought up to date with the glyphs added since.
-    const Texture& texture();
+    /// The atlas's texture; it takes the glyphs added since when it is next drawn.
+    const TextureSource& texture() const;
+    /// Its size in pixels.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// The coverage of a pixel (y from the top), 0 to 255.
+    std::uint8_t coverage(int x, int y) const;
     /// How many glyphs it holds now.
     std::size_t glyphCount() const { return entries_.size(); }
     /// How many times it has started again empty.
     int resets() const { return resets_; }
 
 private:
+    class Picture;
     void reset(int width, int height);
     bool reserve(int width, int height, Entry& entry);
     void grow();
-    // The pixels are the texture's own, drawn into in place.
-    Image& pixels();
-    const Image& pixels() const;
+    /// The first byte of a row counted from the top; rows are kept bottom first, as GL takes them.
+    std::uint8_t* row(int y) { return &coverage_[static_cast<std::size_t>(height_ - 1 - y) * width_]; }
+    /// Rows (bottom first) the GPU copy lacks.
+    void touch(int from, int to);
 
-    std::unique_ptr<Texture> texture_;
+    std::vector<std::uint8_t> coverage_;
+    int width_ = 0, height_ = 0;
+    int staleFrom_ = 0, staleTo_ = 0;
+    std::unique_ptr<Picture> picture_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
-    bool dirty_ = true;
     int resets_ = 0;
 };
 
