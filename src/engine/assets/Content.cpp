@@ -35,7 +35,7 @@ std::string Content::State::fileName(const std::string& relative) const {
     return name;
 }
 
-const std::string* Content::State::sourceFileName(std::string_view relative) const {
+const char* Content::State::sourceFileName(std::string_view relative) const {
     if (content.folder().empty()) return sourceFile(relative);
     thread_local std::string name;
     name.assign(content.folder()).append("/").append(relative);
@@ -52,12 +52,12 @@ const Node* Content::State::parsed(std::string_view path) {
 }
 
 Content::State::Parsed Content::State::parse(const detail::ContentIndex::Entry& entry) const {
-    const std::string* name = sourceFileName(entry.file);
+    const char* name = sourceFileName(entry.file);
     Parsed result;
     try {
-        const std::optional<std::string> bytes = world.platform().files->read(*name);
+        const std::optional<std::string> bytes = world.platform().files->read(name);
         if (!bytes) throw ContentError({name}, "cannot be read");
-        result.node = parseContent(*bytes, *name);
+        result.node = parseContent(*bytes, name);
     } catch (const ContentError& error) {
         result.failure.push_back(error);
     }
@@ -123,16 +123,17 @@ std::vector<SceneObject*> Content::State::buildScene(std::string_view path, Tran
     detail::ObjectBuilder objects = builder(errors);
     std::set<std::string_view> listed;  // texts of the file, which outlives the building
     for (const Node& entry : file->find("scene")->items()) {
-        detail::ObjectSpec spec;
-        if (entry.isText()) {
+        const detail::ObjectSpec spec = [&] {
+            if (!entry.isText()) {
+                detail::ObjectSpec object = expander.expandObject(entry);
+                object.rootOf.push_back(file->place().file);
+                return object;
+            }
             // A template listed twice makes two objects of one path, and only one of them answers by it.
             if (!listed.insert(entry.asText()).second)
                 fileErrors.emplace_back(entry.place(), fmt::format("\"{}\" is listed twice", entry.asText()));
-            spec = expander.expandTemplate(entry.asText(), nullptr, entry);
-        } else {
-            spec = expander.expandObject(entry);
-            spec.rootOf.push_back(file->place().file);
-        }
+            return expander.expandTemplate(entry.asText(), nullptr, entry);
+        }();
         if (fileErrors.empty()) objects.build(spec, parent);
     }
     if (fileErrors.empty()) objects.resolveReferences();
@@ -231,7 +232,10 @@ std::vector<std::string> Content::list(std::string_view folder) const {
 }
 
 SceneObject& Content::templateAt(std::string_view path) {
-    State::Built& entry = state_->templates[std::string(path)];
+    auto found = state_->templates.find(path);
+    if (found == state_->templates.end())
+        found = state_->templates.emplace(std::string(path), State::Built()).first;
+    State::Built& entry = found->second;
     if (entry.root) return *entry.root;
     if (!entry.failure.empty()) throw ContentErrors(entry.failure);
     try {

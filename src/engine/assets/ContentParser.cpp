@@ -17,7 +17,7 @@ namespace {
 /// Reads one content file: JSON, plus comments and trailing commas, keeping every value's place.
 class ContentParser {
 public:
-    ContentParser(std::string_view text, const std::string* file, int maxDepth)
+    ContentParser(std::string_view text, const char* file, int maxDepth)
         : text_(text), file_(file), maxDepth_(maxDepth), memory_(firstBlock(text)) {}
 
     Document parseDocument() {
@@ -30,10 +30,10 @@ public:
     }
 
 private:
-    // The nodes, their lists and texts take about as many bytes as the file: most files fit in one
-    // block.
+    // The nodes, their lists and texts take two or three times the bytes of the file, which is mostly
+    // keys and short values: most files fit in one block.
     static std::size_t firstBlock(std::string_view text) {
-        return std::max<std::size_t>(1024, text.size() + text.size() / 4);
+        return std::max<std::size_t>(1024, 3 * text.size());
     }
 
     SourcePlace here() const { return {file_, line_, column_}; }
@@ -314,7 +314,7 @@ private:
     }
 
     std::string_view text_;
-    const std::string* file_;
+    const char* file_;
     int maxDepth_;
     NodeArena memory_;
     std::size_t pos_ = 0;

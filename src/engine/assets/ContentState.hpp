@@ -44,7 +44,7 @@ struct Content::State {
     const detail::ContentIndex& index();
     std::string fileName(const std::string& relative) const;
     /// The kept name of a file (see sourceFile), put together without a text of its own.
-    const std::string* sourceFileName(std::string_view relative) const;
+    const char* sourceFileName(std::string_view relative) const;
     /// The parsed .jsonc file of a path, or null when there is none. Throws its parse error.
     const Node* parsed(std::string_view path);
     Parsed parse(const detail::ContentIndex::Entry& entry) const;

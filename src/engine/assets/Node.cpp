@@ -6,25 +6,34 @@
 #include <memory>
 #include <mutex>
 #include <new>
-#include <set>
 
 #include <fmt/format.h>
 
 namespace engine {
 
-const std::string* sourceFile(std::string_view name) {
-    static std::mutex lock;
-    // Never destroyed: an error thrown while the program ends may still name its file.
-    static auto* const names = new std::set<std::string, std::less<>>();
-    const std::scoped_lock hold(lock);
-    auto found = names->find(name);
-    if (found == names->end()) found = names->emplace(name).first;
-    return &*found;
+const char* sourceFile(std::string_view name) {
+    // Never destroyed: an error thrown while the program ends may still name its file. The names
+    // sit in blocks of their own, the look-up in one sorted list: a new name takes no allocation of
+    // its own.
+    struct Names {
+        std::mutex lock;
+        NodeArena texts{16384};
+        std::vector<std::string_view> sorted;
+    };
+    static auto* const names = new Names();
+    const std::scoped_lock hold(names->lock);
+    const auto found = std::ranges::lower_bound(names->sorted, name);
+    if (found != names->sorted.end() && *found == name) return found->data();
+    char* kept = names->texts.allocateArray<char>(name.size() + 1);
+    std::memcpy(kept, name.data(), name.size());
+    kept[name.size()] = '\0';
+    names->sorted.insert(found, std::string_view(kept, name.size()));
+    return kept;
 }
 
 std::string SourcePlace::text() const {
     if (!file) return "";
-    if (line <= 0) return *file;
+    if (line <= 0) return file;
     return fmt::format("{}:{}:{}", *file, line, column);
 }
 

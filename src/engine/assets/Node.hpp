@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -11,13 +12,14 @@
 
 namespace engine {
 
-/// The one copy of a content file's name that places point to. It is kept for the program's life,
-/// so that a place stays good in an error long after the file's text and nodes are gone.
-const std::string* sourceFile(std::string_view name);
+/// The one copy of a content file's name that places point to, ended by a zero. It is kept for the
+/// program's life, so that a place stays good in an error long after the file's text and nodes are
+/// gone, and one name is always the same address.
+const char* sourceFile(std::string_view name);
 
 /// Where a piece of content came from, for messages: "content/ui/pause.jsonc:12:7".
 struct SourcePlace {
-    const std::string* file = nullptr;  // from sourceFile; null for content made in code
+    const char* file = nullptr;  // from sourceFile; null for content made in code
     int line = 0;
     int column = 0;
     /// The file, and the line and column when known; empty for content made in code.
@@ -113,15 +115,16 @@ private:
 };
 
 /// Memory for nodes and their texts: taken from the system a block at a time, handed out in order
-/// and given back all at once when the arena goes. Nothing in it is destroyed one by one.
-class NodeArena {
+/// and given back all at once when the arena goes. Nothing in it is destroyed one by one. As a
+/// memory resource it lends the same to the lists of an expansion, and takes nothing back.
+class NodeArena final : public std::pmr::memory_resource {
 public:
     explicit NodeArena(std::size_t firstBlock = 4096) : nextBlock_(firstBlock) {}
     NodeArena(NodeArena&& other) noexcept;
     NodeArena& operator=(NodeArena&& other) noexcept;
     NodeArena(const NodeArena&) = delete;
     NodeArena& operator=(const NodeArena&) = delete;
-    ~NodeArena();
+    ~NodeArena() override;
 
     void* allocate(std::size_t bytes, std::size_t alignment);
     template <class T>
@@ -143,6 +146,13 @@ private:
         Block* previous;
     };
     void release();
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        return allocate(bytes, alignment);
+    }
+    void do_deallocate(void*, std::size_t, std::size_t) override {}
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
 
     Block* last_ = nullptr;
     char* at_ = nullptr;

@@ -42,7 +42,7 @@ SceneObject& ObjectBuilder::buildObject(const ObjectSpec& spec, Transform* paren
     SceneObject& object = world_.createTemplate(std::string(spec.name()), parent);
     // Only the roots of files are filed: an object that is none reads as absent.
     if (!spec.rootOf.empty()) {
-        const std::string** files = memory_.allocateArray<const std::string*>(spec.rootOf.size());
+        const char** files = memory_.allocateArray<const char*>(spec.rootOf.size());
         std::ranges::copy(spec.rootOf, files);
         fileRoots_[&object] = {files, spec.rootOf.size()};
     } else {

@@ -77,7 +77,7 @@ private:
     std::vector<ContentError>& errors_;
     std::vector<Pending> pending_;
     std::vector<SceneObject*> roots_;
-    std::unordered_map<const SceneObject*, std::span<const std::string* const>> fileRoots_;
+    std::unordered_map<const SceneObject*, std::span<const char* const>> fileRoots_;
     NodeArena memory_;               // the texts of pending references and the lists of file roots
     SceneObject* holder_ = nullptr;  // whose fields are being read
 };

@@ -45,7 +45,7 @@ void TemplateExpander::error(const Node& node, std::string message) {
 class TemplateExpander::Outermost {
 public:
     explicit Outermost(TemplateExpander& expander) : expander_(expander), outermost_(!expander.memory_) {
-        if (outermost_) expander_.memory_ = &memory_;
+        if (outermost_) expander_.memory_ = memory_.get();
     }
     ~Outermost() {
         if (outermost_) expander_.memory_ = nullptr;
@@ -60,7 +60,7 @@ public:
 private:
     TemplateExpander& expander_;
     bool outermost_;
-    NodeArena memory_{16384};
+    std::unique_ptr<NodeArena> memory_ = outermost_ ? std::make_unique<NodeArena>(16384) : nullptr;
 };
 
 ObjectSpec TemplateExpander::expandTemplate(std::string_view path, const Node* with, const Node& request) {
@@ -76,7 +76,7 @@ ObjectSpec TemplateExpander::expandObject(const Node& node) {
 ObjectSpec TemplateExpander::expandTemplateHere(std::string_view path, const Node* with,
                                                 const Node& request) {
     const Node* root = readTemplate(path, request);
-    if (!root) return {};
+    if (!root) return ObjectSpec(memory_);
     chain_.push_back(path);
     const Node substituted = substituteWithoutParameters(*root, parameters(*root, with));
     ObjectSpec spec = expandNode(substituted);
@@ -214,7 +214,7 @@ std::optional<Node> TemplateExpander::substituteText(const Node& node, Parameter
 }
 
 ObjectSpec TemplateExpander::expandNode(const Node& node) {
-    ObjectSpec spec;
+    ObjectSpec spec(memory_);
     if (!node.isObject()) {
         error(node, "expected an object");
         return spec;

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,16 +21,19 @@ struct ComponentSpec {
 
 /// One object with everything its template chain says about it, ready to be built.
 ///
-/// Its nodes are those of the files it was expanded from, shared, and those the expansion made,
-/// held in the outermost spec's `memory`: a spec is good while the files it read are (the content
-/// store keeps them until a scene is built).
+/// Its nodes are those of the files it was expanded from, shared, and those the expansion made;
+/// those and its lists are held in the outermost spec's `memory`. A spec is good while the files it
+/// read are (the content store keeps them until a scene is built).
 struct ObjectSpec {
-    Node settings = Node::object({});  // name, active, tag, layer, position, rotation, scale
-    std::vector<ComponentSpec> components;
-    std::vector<ObjectSpec> children;
+    explicit ObjectSpec(std::pmr::memory_resource* lists = std::pmr::get_default_resource())
+        : components(lists), children(lists), rootOf(lists) {}
+
+    std::unique_ptr<NodeArena> memory;  // an outermost spec's; first, so that it goes last
+    Node settings = Node::object({});   // name, active, tag, layer, position, rotation, scale
+    std::pmr::vector<ComponentSpec> components;
+    std::pmr::vector<ObjectSpec> children;
     /// The files whose root this object is: relative references written in them start here.
-    std::vector<const std::string*> rootOf;
-    NodeArena memory{0};  // only an outermost spec's holds anything
+    std::pmr::vector<const char*> rootOf;
 
     const Node* setting(std::string_view key) const { return settings.find(key); }
     std::string_view name() const;

@@ -16,7 +16,7 @@ namespace engine {
 
 namespace {
 /// The kept name of a file (see sourceFile), put together in a text the thread keeps.
-const std::string* fileName(const Content& content, const std::string& path, std::string_view ending) {
+const char* fileName(const Content& content, const std::string& path, std::string_view ending) {
     thread_local std::string name;
     name.assign(content.folder()).append("/").append(path).append(ending);
     return sourceFile(name);
@@ -111,7 +111,7 @@ class ModelLoader final : public AssetLoader {
 public:
     std::vector<std::string> extensions() const override { return {".model.jsonc"}; }
     std::unique_ptr<Asset> load(World& world, const std::string& path, const std::string& bytes) override {
-        const Document root = parseContent(bytes, *fileName(world.content(), path, ".model.jsonc"));
+        const Document root = parseContent(bytes, fileName(world.content(), path, ".model.jsonc"));
         const Node* parts = root.find("parts");
         if (!parts || !parts->isArray()) throw ContentError(root.place(), "a model lists its \"parts\"");
         std::vector<ModelPart> read;
@@ -154,7 +154,7 @@ class MaterialLoader final : public AssetLoader {
 public:
     std::vector<std::string> extensions() const override { return {".material.jsonc"}; }
     std::unique_ptr<Asset> load(World& world, const std::string& path, const std::string& bytes) override {
-        const Document root = parseContent(bytes, *fileName(world.content(), path, ".material.jsonc"));
+        const Document root = parseContent(bytes, fileName(world.content(), path, ".material.jsonc"));
         auto material = std::make_unique<Material>();
         bool repeat = false;
         for (const auto& [key, value] : root.members()) {
