@@ -80,6 +80,29 @@ TEST_F(LocalizationControllerTest, MissingTextsFallBackToEnglishOutsideDevelopme
     EXPECT_EQ(LocalizationController::stringForKey("lines"), "");
 }
 
+// A look-up that falls back to English tells the language's observers, who may look texts up
+// themselves before it reads its own table: it still answers its own key.
+TEST_F(LocalizationControllerTest, ALookUpInsideAnotherLeavesTheOuterOneItsKey) {
+    localization.setLanguage(L::French);
+    Env::addEnvironmentValueForKey("steam", "marketplaceForLinking");  // desktop keys are tried first
+    std::vector<std::string> heard;
+    bool inside = false;
+    Tarnwick::NotificationServer::instance().addObserver(&localization, "LanguageDidChange", [&] {
+        if (std::exchange(inside, true)) return;
+        heard.push_back(LocalizationController::stringForKey("Play"));
+        heard.push_back(LocalizationController::stringForKeyInLanguage("Shop", L::English).value_or("none"));
+        inside = false;
+    });
+    EXPECT_EQ(LocalizationController::stringForKey("Only English"), "Hello");
+    EXPECT_EQ(LocalizationController::stringForKeyInLanguage("LINES", L::English), "one<br>two");
+    EXPECT_EQ(LocalizationController::stringForLowercaseKey("title"), "ZORBLI");
+    ASSERT_FALSE(heard.empty());
+    for (std::size_t i = 0; i + 1 < heard.size(); i += 2) {
+        EXPECT_EQ(heard[i], "JOUER");
+        EXPECT_EQ(heard[i + 1], "STORE");
+    }
+}
+
 TEST_F(LocalizationControllerTest, DesktopEditionsPreferTheirOwnNonEmptyVariant) {
     localization.setLanguage(L::English);
     EXPECT_EQ(LocalizationController::stringForKey("shop"), "SHOP");

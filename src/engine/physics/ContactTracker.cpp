@@ -1,6 +1,7 @@
 #include "engine/physics/ContactTracker.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <span>
 
@@ -59,48 +60,43 @@ Collider* ContactTracker::Contact::collider(int side) const {
 }
 
 namespace {
-// The objects and components of a contact lie all over memory: the events ask early for those of
-// the objects that handle the event, in three steps, each reading what the one before brought in:
-// the objects some events on, then their lists of components, then the components themselves.
-// Whether a collider is still enabled and what its object handles are read from dense tables.
-constexpr std::size_t partiesAhead = 8, listsAhead = 4, componentsAhead = 2;
-constexpr std::size_t componentsAsked = 4;  // of an object, at the most
-void prefetchLines(const void* at) {
-    __builtin_prefetch(at);
-    __builtin_prefetch(static_cast<const char*>(at) + 64);
-}
+// The objects and components that the events of a pass reach lie all over memory, where prefetches
+// made no difference. So the pass reads them ahead in batches, each kind in a loop of its own, so
+// that the misses of a batch overlap: the objects, then their lists of components, then the
+// components that hear the event.
+constexpr std::size_t warmBatch = 32;
 }  // namespace
 
-void ContactTracker::prefetch(const Step& step, int stage) const {
-    const Contact& contact = step.event == Event::enter ? found_[step.index] : standing_[step.index];
-    for (const Side& side : contact.sides) {
-        // Only what still exists is touched: a collider destroyed has taken its object's memory along.
-        if (!ObjectTable::isLive(side.slot, side.generation) || !handles(side, step.event)) continue;
-        if (stage == 0) {
-            side.object->prefetchForEvents();
-            continue;
+void ContactTracker::warm(std::size_t first, std::size_t last) {
+    // The sides reached and the components that hear, gathered as their memory is read.
+    std::array<std::span<Component* const>, 2 * warmBatch> lists;
+    std::array<std::uint32_t, 2 * warmBatch> hearing{};
+    std::array<const Component*, 2 * warmBatch * Placements::Handlers::counted> hearers;
+    std::size_t sides = 0, found = 0;
+    std::uintptr_t seen = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        const Step& step = steps_[sending_[i]];
+        const Contact& contact = step.event == Event::enter ? found_[step.index] : standing_[step.index];
+        for (const Side& side : contact.sides) {
+            // Only what still exists is read: a collider destroyed has taken its object along.
+            if (!ObjectTable::isLive(side.slot, side.generation) || !handles(side, step.event)) continue;
+            const Placements::Handlers& handlers = placements_->handlers(side.placement);
+            if (handlers.many) continue;
+            lists[sides] = side.object->components();
+            hearing[sides++] = handlers.components[static_cast<int>(step.event)];
         }
-        const std::span<Component* const> components = side.object->components();
-        if (stage == 1) {
-            __builtin_prefetch(static_cast<const void*>(components.data()));
-            continue;
-        }
-        const Placements::Handlers& handlers = placements_->handlers(side.placement);
-        if (handlers.many) {
-            for (std::size_t c = 0; c < std::min(components.size(), componentsAsked); ++c)
-                prefetchLines(components[c]);
-            continue;
-        }
-        std::uint32_t hearing = handlers.components[static_cast<int>(step.event)];
-        for (std::size_t asked = 0; hearing != 0 && asked < componentsAsked; hearing &= hearing - 1, ++asked)
-            prefetchLines(components[static_cast<std::size_t>(std::countr_zero(hearing))]);
     }
+    for (std::size_t k = 0; k < sides; ++k)
+        for (std::uint32_t bits = hearing[k]; bits != 0; bits &= bits - 1)
+            hearers[found++] = lists[k][static_cast<std::size_t>(std::countr_zero(bits))];
+    for (std::size_t k = 0; k < found; ++k) seen += hearers[k]->slot();
+    warmth_ = seen;
 }
 
 namespace {
 // A few contacts are sorted as they are; more by their keys' digits, a pass of counts each.
 constexpr std::size_t fewContacts = 64;
-constexpr int digitBits = 11;
+constexpr int mostDigitBits = 11;
 int bitsOf(std::uint32_t range) { return range == 0 ? 0 : 32 - std::countl_zero(range); }
 }  // namespace
 
@@ -123,16 +119,20 @@ void ContactTracker::sortFound() {
     const auto dense = [=](std::uint64_t key) {
         return std::uint64_t{idOf(key, 0) - lowMin} << highBits | (idOf(key, 1) - highMin);
     };
-    constexpr std::uint32_t digits = 1u << digitBits;
-    counts_.resize(digits);
+    // As few passes as digits of at most 11 bits need, the bits shared evenly among them, so that
+    // the counts to clear and sum are no more than the keys need.
+    const int passes = (bits + mostDigitBits - 1) / mostDigitBits;
+    const int digitBits = passes > 0 ? (bits + passes - 1) / passes : 1;
+    const std::uint32_t digits = 1u << digitBits;
+    counts_.resize(std::size_t{1} << mostDigitBits);
     sorted_.resize(n);
     for (int shift = 0; shift < bits; shift += digitBits) {
-        std::fill(counts_.begin(), counts_.end(), 0u);
+        std::fill(counts_.begin(), counts_.begin() + digits, 0u);
         for (const Order& o : order_) ++counts_[(dense(o.key) >> shift) & (digits - 1)];
         std::uint32_t sum = 0;
-        for (std::uint32_t& count : counts_) {
-            const std::uint32_t here = count;
-            count = sum;
+        for (std::uint32_t d = 0; d < digits; ++d) {
+            const std::uint32_t here = counts_[d];
+            counts_[d] = sum;
             sum += here;
         }
         for (const Order& o : order_) sorted_[counts_[(dense(o.key) >> shift) & (digits - 1)]++] = o;
@@ -166,22 +166,22 @@ void ContactTracker::endPass(World& world, const Placements& placements) {
     const bool staysHeard = !world.componentsMatching(typeid(StayListeners), &hearsStays).empty();
     sortFound();
     merge();
-    // The steps whose event some side's object handles, as the pass begins: the memory is asked
-    // for some of those ahead, so that steps that reach no component do not shorten the lead.
+    // The steps whose event some side's object handles, as the pass begins: what they reach is
+    // read ahead in batches of those.
     sending_.clear();
     for (std::uint32_t i = 0; i < steps_.size(); ++i)
         if ((steps_[i].event != Event::stay || staysHeard) && reachesAnyone(steps_[i])) sending_.push_back(i);
     next_.clear();
-    std::size_t sent = 0;
+    std::size_t sent = 0, warmed = 0;
     for (std::uint32_t i = 0; i < steps_.size(); ++i) {
         const Step& step = steps_[i];
         Contact& contact = step.event == Event::enter ? found_[step.index] : standing_[step.index];
         if (step.event != Event::stay || staysHeard) {
             if (sent < sending_.size() && sending_[sent] == i) {
-                if (sent + partiesAhead < sending_.size()) prefetch(steps_[sending_[sent + partiesAhead]], 0);
-                if (sent + listsAhead < sending_.size()) prefetch(steps_[sending_[sent + listsAhead]], 1);
-                if (sent + componentsAhead < sending_.size())
-                    prefetch(steps_[sending_[sent + componentsAhead]], 2);
+                if (sent == warmed) {
+                    warmed = std::min(sent + warmBatch, sending_.size());
+                    warm(sent, warmed);
+                }
                 ++sent;
             }
             send(step.event, contact);

@@ -82,10 +82,10 @@ private:
     static Side sideOf(const Party& party);
     static bool hears(Event event, const Component& component);
     void sortFound();
-    /// Asks early for what sending the step will read: stage 0, 1 or 2 (see the source).
-    void prefetch(const Step& step, int stage) const;
-    /// Whether the object of either side handles the step's event (for the prefetch only: the
-    /// sides are checked again as it is sent).
+    /// Reads ahead what sending the steps `sending_[first, last)` will read (see the source).
+    void warm(std::size_t first, std::size_t last);
+    /// Whether the object of either side handles the step's event (for the reading ahead only:
+    /// the sides are checked again as it is sent).
     bool reachesAnyone(const Step& step) const;
     void merge();
     void send(Event event, Contact& contact);
@@ -109,6 +109,7 @@ private:
     std::vector<std::uint32_t> freePlaces_;
     World* world_ = nullptr;
     const Placements* placements_ = nullptr;
+    std::uintptr_t warmth_ = 0;  // what the reading ahead read, kept so that it is not left out
 };
 
 }  // namespace engine

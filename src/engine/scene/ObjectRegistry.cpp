@@ -60,11 +60,61 @@ void ObjectRegistry::bury(std::unique_ptr<Object> object) { graveyard_.push_back
 
 void ObjectRegistry::freeDestroyed() { graveyard_.clear(); }
 
-void ObjectRegistry::removeRoot(SceneObject& object) { std::erase(roots_, &object); }
+void ObjectRegistry::placeRoot(std::size_t at, SceneObject* object) {
+    roots_[at] = object;
+    object->rootIndex_ = static_cast<std::uint32_t>(at);
+}
+
+bool ObjectRegistry::holdsRoot(const SceneObject& object) const {
+    const std::size_t at = object.rootIndex_;
+    return at >= firstRoot_ && at < roots_.size() && roots_[at] == &object;
+}
+
+void ObjectRegistry::packRoots() {
+    if (firstRoot_ == 0) return;
+    const std::size_t count = roots_.size() - firstRoot_;
+    for (std::size_t i = 0; i < count; ++i) placeRoot(i, roots_[firstRoot_ + i]);
+    roots_.resize(count);
+    rootMoves_ += count;
+    firstRoot_ = 0;
+}
+
+void ObjectRegistry::addRoot(SceneObject& object) {
+    // The gap at the front is packed once it is as long as the roots, which keeps it cheap.
+    if (firstRoot_ > 0 && firstRoot_ >= roots_.size() - firstRoot_) packRoots();
+    roots_.push_back(nullptr);
+    placeRoot(roots_.size() - 1, &object);
+}
+
+void ObjectRegistry::removeRoot(SceneObject& object) {
+    if (!holdsRoot(object)) return;
+    const std::size_t at = object.rootIndex_, before = at - firstRoot_, after = roots_.size() - 1 - at;
+    if (before < after) {
+        for (std::size_t i = at; i > firstRoot_; --i) placeRoot(i, roots_[i - 1]);
+        roots_[firstRoot_++] = nullptr;
+        rootMoves_ += before;
+    } else {
+        for (std::size_t i = at; i + 1 < roots_.size(); ++i) placeRoot(i, roots_[i + 1]);
+        roots_.pop_back();
+        rootMoves_ += after;
+    }
+    if (firstRoot_ == roots_.size()) {
+        roots_.clear();
+        firstRoot_ = 0;
+    }
+}
 
 void ObjectRegistry::moveRoot(SceneObject& object, std::size_t index) {
     removeRoot(object);
-    roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(std::min(index, roots_.size())), &object);
+    packRoots();
+    const std::size_t at = std::min(index, roots_.size());
+    roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(at), &object);
+    for (std::size_t i = at; i < roots_.size(); ++i) placeRoot(i, roots_[i]);
+    rootMoves_ += roots_.size() - at;
+}
+
+std::size_t ObjectRegistry::rootIndex(const SceneObject& object) const {
+    return holdsRoot(object) ? object.rootIndex_ - firstRoot_ : roots_.size() - firstRoot_;
 }
 
 void ObjectRegistry::componentAdded(Component& component) {

@@ -53,10 +53,15 @@ public:
     /// Every scene object and template, in no particular order.
     std::span<const std::unique_ptr<SceneObject>> all() const { return objects_; }
 
-    std::span<SceneObject* const> roots() const { return roots_; }
-    void addRoot(SceneObject& object) { roots_.push_back(&object); }
+    /// The objects without a parent, templates left out, in their order.
+    std::span<SceneObject* const> roots() const { return std::span(roots_).subspan(firstRoot_); }
+    void addRoot(SceneObject& object);
     void removeRoot(SceneObject& object);
     void moveRoot(SceneObject& object, std::size_t index);
+    /// The place of a root among the roots; their number for an object that is none.
+    std::size_t rootIndex(const SceneObject& object) const;
+    /// Roots moved so far to close or open a gap in their list: what keeping it in order costs.
+    std::size_t rootMoves() const { return rootMoves_; }
 
     ObjectIndex& names() { return names_; }
     ObjectIndex& tags() { return tags_; }
@@ -79,7 +84,15 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<Object>> graveyard_;
+    void packRoots();
+    void placeRoot(std::size_t at, SceneObject* object);
+    bool holdsRoot(const SceneObject& object) const;
+
+    // The roots are roots_[firstRoot_...]: a gap is closed from its nearer end, so roots that go
+    // first to last (a scene unloaded, a quit) or last to first move no others.
     std::vector<SceneObject*> roots_;
+    std::size_t firstRoot_ = 0;
+    std::size_t rootMoves_ = 0;
     ObjectIndex names_;
     ObjectIndex tags_;
     std::vector<Component*> components_;

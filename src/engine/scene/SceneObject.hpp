@@ -112,6 +112,7 @@ private:
     Transform transform_{*this};
     // Positions in the world's indexes, for removal in constant time.
     std::uint32_t registryIndex_ = 0;
+    std::uint32_t rootIndex_ = 0;
     std::uint32_t nameIndex_ = 0;
     std::uint32_t tagIndex_ = 0;
 };

@@ -131,9 +131,6 @@ void World::moveSibling(Transform& child, std::size_t index) {
     childrenChanged(*child.parent_->owner_);
 }
 
-std::size_t World::rootIndex(const SceneObject& object) const {
-    const auto roots = objects_->roots();
-    return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), &object) - roots.begin());
-}
+std::size_t World::rootIndex(const SceneObject& object) const { return objects_->rootIndex(object); }
 
 }  // namespace engine

@@ -404,7 +404,8 @@ void PanelUINavigation::collectToggleSets() {
 }
 
 void PanelUINavigation::collectOwnControls() {
-    std::vector<Selectable*> own;
+    std::vector<Control*>& own = controlsFound_;
+    own.clear();
     sceneObject().getComponentsInChildren(own, true);
     for (Selectable* control : own) {
         if (control->getComponent<IgnoreInNavigation>()) continue;
@@ -415,7 +416,8 @@ void PanelUINavigation::collectOwnControls() {
     }
     for (const auto& linked : linkedPanels) {
         if (!linked) continue;
-        std::vector<Selectable*> theirs;
+        std::vector<Control*>& theirs = controlsFound_;
+        theirs.clear();
         linked->getComponentsInChildren(theirs, true);
         for (Selectable* control : theirs) addSelectable(control);
     }

@@ -164,6 +164,7 @@ private:
     engine::Ref<engine::SceneObject> lastSelected;
     float lastScrollVelocity = 0;
     engine::RoutineHandle autoScrollRoutine;
+    std::vector<Control*> controlsFound_;  // a refresh's, kept from refresh to refresh
 };
 
 }  // namespace zorbly

@@ -68,20 +68,8 @@ void WaveList::describe(engine::Type<WaveList>& type) {
         .field<&WaveList::tags>("tags")
         .field<&WaveList::command>("command")
         .field<&WaveList::commandWaitTime>("commandWaitTime")
-        .field<&WaveList::chunkedCounter>("chunkedCounter")
-        .field<&WaveList::waveEndTriggerType>("waveEndTriggerType")
-        .field<&WaveList::waveTime>("waveTime")
-        .field<&WaveList::waveTimeDifficultyFactor>("waveTimeDifficultyFactor")
-        .field<&WaveList::waveTimeDifficultyCountType>("waveTimeDifficultyCountType")
-        .field<&WaveList::shortcutWaveTimeForZeroEnemies>("shortcutWaveTimeForZeroEnemies")
-        .field<&WaveList::minimumUnits>("minimumUnits")
-        .field<&WaveList::minimumUnitsDifficultyFactor>("minimumUnitsDifficultyFactor")
-        .field<&WaveList::minimumUnitsDifficultyCountType>("minimumUnitsDifficultyCountType")
-        .field<&WaveList::minimumHealth>("minimumHealth")
-        .field<&WaveList::minimumHealthDifficultyFactor>("minimumHealthDifficultyFactor")
-        .field<&WaveList::minimumHealthDifficultyCountType>("minimumHealthDifficultyCountType")
-        .field<&WaveList::forceExit>("forceExit")
-        .field<&WaveList::maxWaveTime>("maxWaveTime");
+        .field<&WaveList::chunkedCounter>("chunkedCounter");
+    WaveEnd::describeFields(type);
 }
 
 WaveDefinition* WaveList::chooseWave(PlaylistController& playlist) const {
@@ -123,21 +111,7 @@ WaveDefinition* WaveList::chooseWaveFromTags(PlaylistController& playlist,
     return matches[static_cast<std::size_t>(drawIndex(selectionKey, static_cast<int>(matches.size())))];
 }
 
-void WaveList::setWaveExitTrigger(WaveDefinition& wave) const {
-    wave.waveEndTriggerType = waveEndTriggerType;
-    wave.waveTimeDifficultyFactor = waveTimeDifficultyFactor;
-    wave.waveTime = waveTime;
-    wave.waveTimeDifficultyCountType = waveTimeDifficultyCountType;
-    wave.shortcutWaveTimeForZeroEnemies = shortcutWaveTimeForZeroEnemies;
-    wave.minimumUnits = minimumUnits;
-    wave.minimumUnitsDifficultyFactor = minimumUnitsDifficultyFactor;
-    wave.minimumUnitsDifficultyCountType = minimumUnitsDifficultyCountType;
-    wave.minimumHealth = minimumHealth;
-    wave.minimumHealthDifficultyFactor = minimumHealthDifficultyFactor;
-    wave.minimumHealthDifficultyCountType = minimumHealthDifficultyCountType;
-    wave.forceExit = forceExit;
-    wave.maxWaveTime = maxWaveTime;
-}
+void WaveList::setWaveExitTrigger(WaveDefinition& wave) const { static_cast<WaveEnd&>(wave) = *this; }
 
 std::string WaveList::description(PlaylistController&) const {
     std::string text = " type:" + std::string(nameOf(listType)) + " ";

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Asset.hpp"
 #include "game/playlist/DifficultyCountType.hpp"
+#include "world/waves/WaveEnd.hpp"
 #include "world/waves/WaveTypes.hpp"
 
 namespace engine {
@@ -22,7 +23,7 @@ class WaveDefinition;
 
 /// One wave slot of a mission: it runs command lines and waits, or chooses a wave, stamps its own
 /// end trigger onto it and plays it.
-class WaveList {
+class WaveList : public WaveEnd {
 public:
     static constexpr std::string_view WAVE_SELECTION_RANDOM_KEY = "WaveSelection";
 
@@ -33,19 +34,6 @@ public:
     std::string command;
     float commandWaitTime = 0;  // seconds
     DifficultyCountType chunkedCounter = DifficultyCountType::enemyCount;
-    WaveEndTriggerType waveEndTriggerType = WaveEndTriggerType::timedWave;
-    float waveTime = 5;
-    float waveTimeDifficultyFactor = 0;
-    DifficultyCountType waveTimeDifficultyCountType = DifficultyCountType::missionCount;
-    bool shortcutWaveTimeForZeroEnemies = true;
-    int minimumUnits = 0;
-    float minimumUnitsDifficultyFactor = 0;
-    DifficultyCountType minimumUnitsDifficultyCountType = DifficultyCountType::missionCount;
-    float minimumHealth = 0;
-    float minimumHealthDifficultyFactor = 0;
-    DifficultyCountType minimumHealthDifficultyCountType = DifficultyCountType::missionCount;
-    bool forceExit = false;
-    float maxWaveTime = -1;
 
     static void describe(engine::Type<WaveList>& type);
 

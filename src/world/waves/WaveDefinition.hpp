@@ -15,6 +15,7 @@
 #include "fx/AudioSourceController.hpp"
 #include "game/playlist/DifficultyCountType.hpp"
 #include "game/playlist/MultiListType.hpp"
+#include "world/waves/WaveEnd.hpp"
 #include "world/waves/WaveTypes.hpp"
 #include "world/zones/GameZoneType.hpp"
 
@@ -35,12 +36,16 @@ class QuestDefinition;
 /// One wave of enemies: which come, from where, in what shape, how fast they fly and shoot, and
 /// when the wave is over. A shared record: the same instance plays every time it is chosen, and its
 /// run-time fields carry over between plays.
-class WaveDefinition {
+class WaveDefinition : public WaveEnd {
 public:
     static constexpr std::string_view ENEMIES_RANDOM_KEY = "EnemySpawns";
     using Completion = std::function<void()>;
 
-    // Authored.
+    // A wave sends the enemies still about away at its end unless its content says otherwise; the
+    // end of a mission's wave slot does not.
+    WaveDefinition() { forceExit = true; }
+
+    // Authored (and its end, in WaveEnd).
     std::string name = "untitled wave";
     std::vector<std::string> tags;
     std::string commandScript;
@@ -89,19 +94,6 @@ public:
     bool adjustShotDelay = false;
     engine::AnimationCurve countVsDelay;
     DifficultyCountType shotDelayDifficultyCountType = DifficultyCountType::missionCount;
-    WaveEndTriggerType waveEndTriggerType = WaveEndTriggerType::timedWave;
-    float waveTime = 5;  // seconds
-    float waveTimeDifficultyFactor = 0;
-    DifficultyCountType waveTimeDifficultyCountType = DifficultyCountType::missionCount;
-    bool shortcutWaveTimeForZeroEnemies = true;
-    int minimumUnits = 0;
-    float minimumUnitsDifficultyFactor = 0;
-    DifficultyCountType minimumUnitsDifficultyCountType = DifficultyCountType::missionCount;
-    float minimumHealth = 0;
-    float minimumHealthDifficultyFactor = 0;
-    DifficultyCountType minimumHealthDifficultyCountType = DifficultyCountType::missionCount;
-    bool forceExit = true;
-    float maxWaveTime = -1;  // seconds; negative: no limit
     MultiListType enemyFilter = MultiListType::list;
     std::string enemyLootTable;
     std::vector<std::string> enemyTags;
@@ -196,6 +188,8 @@ private:
     void scheduleTimedEnd();
     void scheduleEndPoll();
     void startEndPollForSpawning();
+    /// Draws the spawn point, the playlist's own where the draw is none.
+    void chooseActiveSpawnPoint();
     void configureMover(engine::SceneObject& enemy) const;
     void sendSpawnMessages(engine::SceneObject& enemy) const;
     void countSpawned(const std::string& enemyID);

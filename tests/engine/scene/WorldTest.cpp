@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/scene/ObjectRegistry.hpp"
 #include "engine/scene/Probe.hpp"
 #include "support/WorldFixture.hpp"
 
@@ -129,6 +130,54 @@ TEST_F(Scenes, ALoadedSceneWakesInOrderAndTheNextReplacesItButForKeptObjects) {
                             "dropped:onDisable", "dropped:onDestroy", "next:awake", "next:onEnable"));
     EXPECT_EQ(world->find("/Kept"), kept);
     EXPECT_EQ(world->roots().size(), 2u);
+    EXPECT_EQ(world->caughtFailures(), 0);
+}
+
+// Thousands of roots go in their order, first root first, at a cost linear in their number, when
+// the next scene replaces them and when the game quits.
+TEST_F(Scenes, AllRootsGoInTheirOrderAtACostLinearInTheirNumber) {
+    constexpr int count = 3000;
+    const auto ending = [](const std::vector<std::string>& labels, std::vector<std::string> lines) {
+        for (const std::string& label : labels) {
+            lines.push_back(label + ":onDisable");
+            lines.push_back(label + ":onDestroy");
+        }
+        return lines;
+    };
+    std::vector<std::string> labels;
+    for (int i = 0; i < count; ++i) labels.push_back(std::to_string(i));
+    probeOn(*world, "kept").sceneObject().keepAcrossScenes();
+    for (const std::string& label : labels) probeOn(*world, label);
+    probeOn(*world, "first").transform().setAsFirstSibling();
+    world->step();
+    const engine::detail::ObjectRegistry& registry = world->objects();
+
+    journal().lines.clear();
+    std::size_t moves = registry.rootMoves();
+    world->loadScene("scenes/second");
+    EXPECT_LE(registry.rootMoves() - moves, 2u * count);
+    labels.insert(labels.begin(), "first");
+    std::vector<std::string> expected = ending(labels, {});
+    expected.insert(expected.end(), {"next:awake", "next:onEnable"});
+    EXPECT_EQ(journal().lines, expected);
+    ASSERT_EQ(world->roots().size(), 2u);
+    EXPECT_EQ(world->roots()[0]->name(), "kept");
+    engine::Transform& next = world->roots()[1]->transform();
+    EXPECT_EQ(next.siblingIndex(), 1u);
+    next.setAsFirstSibling();
+    EXPECT_EQ(next.siblingIndex(), 0u);
+
+    labels.erase(labels.begin());
+    for (const std::string& label : labels) probeOn(*world, label);
+    journal().lines.clear();
+    moves = registry.rootMoves();
+    world->quit();
+    EXPECT_LE(registry.rootMoves() - moves, 2u * count);
+    std::vector<std::string> quits{"kept:quit", "next:quit"};  // in the order the components came
+    for (const std::string& label : labels) quits.push_back(label + ":quit");
+    labels.insert(labels.begin(), {"next", "kept"});
+    EXPECT_EQ(journal().lines, ending(labels, quits));
+    EXPECT_TRUE(world->roots().empty());
     EXPECT_EQ(world->caughtFailures(), 0);
 }
 
