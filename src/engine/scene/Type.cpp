@@ -108,6 +108,12 @@ void registerType(const TypeInfo& info, std::string_view qualifiedName) {
 
 }  // namespace detail
 
+void TypeInfo::addField(std::unique_ptr<FieldInfo> field) { ownFields_.push_back(std::move(field)); }
+
+void TypeInfo::addOperation(std::string_view name, OperationInfo::Invoker invoker, bool takesArgument) {
+    ownOperations_.emplace_back(std::string(name), invoker, takesArgument);
+}
+
 void TypeInfo::finalize() const {
     if (finalized_) return;
     finalized_ = true;

@@ -122,6 +122,9 @@ private:
     template <class T>
     friend class Type;
     TypeInfo() = default;
+    // Out of line, so that the descriptions of every class share them.
+    void addField(std::unique_ptr<FieldInfo> field);
+    void addOperation(std::string_view name, OperationInfo::Invoker invoker, bool takesArgument);
     void finalize() const;
 
     std::string name_;

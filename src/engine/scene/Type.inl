@@ -24,38 +24,78 @@ const T& described(const void* owner) {
 // every write through its description by declaring `valuesChanged()`.
 template <class T>
 void written(void* owner) {
-    if constexpr (requires(T & t) { t.valuesChanged(); }) described<T>(owner).valuesChanged();
+    described<T>(owner).valuesChanged();
+}
+template <class T>
+constexpr void (*writtenHook())(void*) {
+    if constexpr (requires(T & t) { t.valuesChanged(); })
+        return &written<T>;
+    else
+        return nullptr;
 }
 
-template <class T, class Owner, class M>
+// Where one described member lies in its owner: one small function for each field.
+template <class T, auto Member>
+void* memberAddress(void* owner) {
+    return &(described<T>(owner).*Member);
+}
+
+template <class P>
+struct MemberPointer;
+template <class Owner, class M>
+struct MemberPointer<M Owner::*> {
+    using OwnerType = Owner;
+    using ValueType = M;
+};
+
+// A field's work is the same for every member of one value type, so it is made once for each type
+// (not for each class and type): the member is found through its address function.
+template <class M>
 class MemberField final : public FieldInfo {
 public:
-    MemberField(std::string name, FieldFlag flags, M Owner::*member)
-        : FieldInfo(std::move(name), flags), member_(member) {}
+    using Address = void* (*)(void*);
+    using Written = void (*)(void*);
+    MemberField(std::string_view name, FieldFlag flags, Address address, Written written)
+        : FieldInfo(std::string(name), flags), address_(address), written_(written) {}
     void read(void* owner, const Node& node, LoadContext& context) const override {
-        FieldCodec<M>::read(described<T>(owner).*member_, node, context);
-        written<T>(owner);
+        FieldCodec<M>::read(member(owner), node, context);
+        wrote(owner);
     }
     void copy(void* target, const void* source, const CopyContext& context) const override {
-        M& value = described<T>(target).*member_;
-        value = described<T>(source).*member_;
-        FieldCodec<M>::remap(value, context);
-        written<T>(target);
+        M& into = member(target);
+        into = member(const_cast<void*>(source));
+        FieldCodec<M>::remap(into, context);
+        wrote(target);
     }
-    Value get(const void* owner) const override { return FieldCodec<M>::get(described<T>(owner).*member_); }
+    Value get(const void* owner) const override {
+        return FieldCodec<M>::get(member(const_cast<void*>(owner)));
+    }
     bool set(void* owner, const Value& value) const override {
-        const bool done = FieldCodec<M>::set(described<T>(owner).*member_, value);
-        written<T>(owner);
+        const bool done = FieldCodec<M>::set(member(owner), value);
+        wrote(owner);
         return done;
     }
     std::string_view kind() const override { return FieldCodec<M>::kind(); }
     const std::type_info& valueType() const override { return typeid(M); }
-    void* address(void* owner) const override { return &(described<T>(owner).*member_); }
-    void wrote(void* owner) const override { written<T>(owner); }
+    void* address(void* owner) const override { return address_(owner); }
+    void wrote(void* owner) const override {
+        if (written_) written_(owner);
+    }
 
 private:
-    M Owner::*member_;
+    M& member(void* owner) const { return *static_cast<M*>(address_(owner)); }
+
+    Address address_;
+    Written written_;
 };
+
+// Made apart from the descriptions that call it, once for each value type.
+template <class M>
+[[gnu::noinline]] std::unique_ptr<FieldInfo> makeMemberField(std::string_view name, FieldFlag flags,
+                                                             void* (*address)(void*),
+                                                             void (*written)(void*)) {
+    return std::make_unique<MemberField<M>>(name, flags, address, written);
+}
 
 /// The argument of an operation as the receiver wants it: the wrong kind reads as its none.
 template <class A>
@@ -151,13 +191,12 @@ const TypeInfo& Type<T>::info() {
 template <class T>
 template <auto Member>
 Type<T>& Type<T>::field(std::string_view name, FieldFlag flags) {
-    auto add = [&]<class Owner, class M>(M Owner::*member) {
-        static_assert(std::is_base_of_v<Owner, T> || std::is_same_v<Owner, T>,
-                      "a field must belong to the described class or a base");
-        info_->ownFields_.push_back(
-            std::make_unique<detail::MemberField<T, Owner, M>>(std::string(name), flags, member));
-    };
-    add(Member);
+    using Pointer = detail::MemberPointer<decltype(Member)>;
+    using Owner = typename Pointer::OwnerType;
+    static_assert(std::is_base_of_v<Owner, T> || std::is_same_v<Owner, T>,
+                  "a field must belong to the described class or a base");
+    info_->addField(detail::makeMemberField<typename Pointer::ValueType>(
+        name, flags, &detail::memberAddress<T, Member>, detail::writtenHook<T>()));
     return *this;
 }
 
@@ -165,7 +204,7 @@ template <class T>
 template <auto Function>
 Type<T>& Type<T>::operation(std::string_view name) {
     using Binding = detail::Invoker<T, Function>;
-    info_->ownOperations_.emplace_back(std::string(name), &Binding::call, Binding::takesArgument);
+    info_->addOperation(name, &Binding::call, Binding::takesArgument);
     return *this;
 }
 

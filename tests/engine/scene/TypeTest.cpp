@@ -35,7 +35,25 @@ public:
     void update() override { journal().lines.push_back(sceneObject().name()); }
 };
 
+// Its Object part does not start the class, and it hears of every write through its description.
+class Tally {
+public:
+    virtual ~Tally() = default;
+    int tallied = 0;
+};
+class Heard final : public Tally, public engine::Component {
+public:
+    float pitch = 1;
+    std::string tune = "hum";
+    int changes = 0;
+    static void describe(engine::Type<Heard>& type) {
+        type.field<&Heard::pitch>("pitch").field<&Heard::tune>("tune").field<&Heard::tallied>("tallied");
+    }
+    void valuesChanged() { ++changes; }
+};
+
 ENGINE_REGISTER(TypedBase);
+ENGINE_REGISTER(Heard);
 ENGINE_REGISTER(TypedLeaf);
 ENGINE_REGISTER(LateRunner);
 
@@ -84,6 +102,37 @@ TEST_F(Types, FieldsHaveTypedAccessAndMessageValues) {
     EXPECT_EQ(leaf.speed, 9);
     type.findOperation("rise")->invoke(leaf, {});
     EXPECT_EQ(leaf.level, 5);
+}
+
+TEST_F(Types, FieldsFindTheirMembersWhereverTheObjectLiesAndTheOwnerHearsOfEveryWrite) {
+    engine::SceneObject& object = world().createObject("heard");
+    Heard& heard = object.addComponent<Heard>();
+    engine::Object* owner = &heard;
+    ASSERT_NE(static_cast<void*>(owner), static_cast<void*>(&heard));
+    const TypeInfo& type = *heard.type();
+    EXPECT_TRUE(type.findField("pitch")->set(owner, 3.5f));
+    EXPECT_TRUE(type.findField("tune")->set(owner, "drone"));
+    EXPECT_TRUE(type.findField("tallied")->set(owner, 7));
+    EXPECT_EQ(heard.changes, 3);
+    EXPECT_EQ(heard.pitch, 3.5f);
+    EXPECT_EQ(heard.tune, "drone");
+    EXPECT_EQ(heard.tallied, 7);
+    EXPECT_EQ(type.findField("tune")->get(owner).asText(), "drone");
+    EXPECT_EQ(type.findField("tallied")->as<int>(owner), &heard.tallied);
+    type.findField("pitch")->wrote(owner);
+    EXPECT_EQ(heard.changes, 4);
+
+    // A copy carries every field, and each write is heard by the copy.
+    const Heard& copy = *world().instantiate(object).getComponent<Heard>();
+    EXPECT_EQ(copy.pitch, 3.5f);
+    EXPECT_EQ(copy.tune, "drone");
+    EXPECT_EQ(copy.tallied, 7);
+    EXPECT_EQ(copy.changes, 3);
+
+    // A class without the hook is written all the same.
+    TypedLeaf& leaf = world().createObject("leaf").addComponent<TypedLeaf>();
+    EXPECT_TRUE(leaf.type()->findField("title")->set(&leaf, "leaf"));
+    EXPECT_EQ(leaf.title, "leaf");
 }
 
 TEST_F(Types, UpdateOrderOfTheClassComesBeforeTheOrderOfEnabling) {
