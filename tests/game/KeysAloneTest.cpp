@@ -148,6 +148,35 @@ TEST_F(KeysAloneTest, AHeldEscapeGoesBackWithoutQuittingTheHangar) {
     EXPECT_TRUE(world->quitRequested()) << "a press of its own in the hangar leaves the game";
 }
 
+/// The free gift opened and collected by one pair of hands, each press where the keys already are.
+class FreeGiftByHandsTest : public KeysAloneTest, public ::testing::WithParamInterface<Hands> {};
+
+// The box's button takes the keys as its screen comes in, and once the box has paid, collecting
+// is the one button left: the press that follows each takes it, and the hangar comes back.
+TEST_P(FreeGiftByHandsTest, TheFreeGiftAnswersAPressWhereTheKeysStand) {
+    ASSERT_TRUE(game && game->hasBooted) << errors();
+    const Hands hands = GetParam();
+    if (waitFor("DailyRewardButtons", 120)) claimTheDailyReward();
+    ASSERT_TRUE(stepUntil([this] { return inHangar(); }, 600)) << showingText();
+    steps(60);
+    ASSERT_TRUE(press(hands, find("/Menus/Play/FitoutBottomButtons/Row/Gift"))) << walked;
+    ASSERT_TRUE(waitFor("FreeGiftActivator")) << showingText();
+    steps(60);
+    submit(hands);
+    auto collectShown = [this] {
+        const engine::SceneObject* collect =
+            world->find("/Menus/Screens/FreeGiftButtons/Card/Buttons/Continue");
+        return collect && collect->isActiveInHierarchy();
+    };
+    ASSERT_TRUE(stepUntil(collectShown, 600)) << "the box opens; " << showingText();
+    steps(120);
+    submit(hands);
+    EXPECT_TRUE(stepUntil([this] { return inHangar(); }, 300)) << "collected; " << showingText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, FreeGiftByHandsTest, ::testing::Values(Hands::keyboard, Hands::gamepad),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
+
 /// A first launch, before the first flight, answered by one key.
 class FirstLaunchTest : public ShippedGame, public ::testing::WithParamInterface<engine::Key> {
 protected:

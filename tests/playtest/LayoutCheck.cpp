@@ -16,11 +16,14 @@
 #include "config/LocalizationController.hpp"
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "economy/vending/VendingItemController.hpp"
 #include "engine/assets/Content.hpp"
+#include "engine/render/Image.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/Value.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "goals/achievements/AchievementController.hpp"
 #include "goals/achievements/AchievementGroup.hpp"
@@ -249,9 +252,12 @@ private:
         settle(visit, [&] { return allPanelsHaveLeft(*visit.world); });
     }
 
-    /// Back to the hangar, the way a run's end goes there.
+    /// Back to the hangar, the way a run's end goes there: no stage of pilots or boosts is up.
     void home(Playtest::Visit& visit, const ScreenShape& shape) {
         clear(visit, shape);
+        std::vector<zorbly::VendingItemController*> stages;
+        visit.world->findObjectsOfType(stages);
+        for (zorbly::VendingItemController* stage : stages) stage->hideWithoutFitout();
         perform(*visit.world, "/GameController:GameController.showFitOutScreen");
         visit.step(settleFrames);
     }
@@ -276,8 +282,14 @@ private:
             if (!alone.empty())
                 std::erase_if(panels,
                               [&](const engine::SceneObject* panel) { return panel->name() != alone; });
-            const LaidOutScreen screen{*visit.world, name,  options_.language, shape,
-                                       panels,       whole, visit.step,        openedAt_};
+            LaidOutScreen screen{*visit.world, name,  options_.language, shape,
+                                 panels,       whole, visit.step,        openedAt_};
+            std::optional<engine::Image> behind;
+            if (options_.readsFrames && whole)
+                screen.behindTexts = [&]() -> const engine::Image* {
+                    if (!behind) behind = drawnWithoutTexts(visit, panels);
+                    return behind->width > 0 ? &*behind : nullptr;
+                };
             for (LayoutFault& fault : checkScreen(screen))
                 if (!exceptions_.excuses(fault)) found_.faults.push_back(std::move(fault));
             ++found_.screensLaidOut;
@@ -285,6 +297,21 @@ private:
                 visit.picture(options_.panelsFolder + "/" +
                               pictureFileName(name + " " + options_.language + " " + shape.name()));
         }
+    }
+
+    /// The next frame, drawn with the panels' texts clear (their outlines and shadows with them).
+    static engine::Image drawnWithoutTexts(Playtest::Visit& visit,
+                                           const std::vector<engine::SceneObject*>& panels) {
+        std::vector<std::pair<engine::ui::Text*, float>> hidden;
+        for (const engine::SceneObject* panel : panels) {
+            std::vector<engine::ui::Text*> texts;
+            panel->getComponentsInChildren(texts);
+            for (engine::ui::Text* text : texts)
+                hidden.emplace_back(text, std::exchange(text->color.a, 0.0f));
+        }
+        engine::Image picture = visit.capture();
+        for (const auto& [text, alpha] : hidden) text->color.a = alpha;
+        return picture;
     }
 
     const PlaytestOptions& options_;
@@ -301,23 +328,31 @@ std::vector<ScreenShape> shapesOf(const PlaytestOptions& options) {
     return layoutShapes();
 }
 
-/// One walk: a language, booted at one of the shapes.
+/// The kind of fault that only a walk that draws can find: a text read against what is drawn
+/// behind it.
+constexpr std::string_view drawnKind = "contrast";
+
+/// One walk: a language, booted at one of the shapes; one that draws looks at what is behind
+/// texts too, and one that only draws keeps nothing but what drawing found.
 struct WalkedPart {
     std::string language;
     std::size_t shape = 0;
     LayoutFindings found;
+    bool draws = false;
+    bool onlyDrawn = false;
     std::string name() const { return language + " at " + layoutShapes()[shape].name(); }
 };
 
 /// Boots the game in the language at the shape and walks it.
 std::vector<std::string> walkIn(const PlaytestOptions& options, const std::string& language, std::size_t at,
                                 LayoutFindings& found, LayoutExceptions& exceptions,
-                                std::vector<std::string>* languages) {
+                                std::vector<std::string>* languages, bool draws = false) {
     const std::vector<ScreenShape> shapes = shapesOf(options);
     PlaytestOptions boot = options;
     boot.language = language;
     boot.autoplay = false;
     boot.monkey = false;
+    boot.readsFrames = draws;
     boot.game.dataFolder.clear();  // a fresh save for each walk
     boot.game.size = std::pair{shapes[at].width, shapes[at].height};
     Playtest test(boot);
@@ -402,7 +437,12 @@ std::size_t processorsAvailable() {
 void walkApart(const PlaytestOptions& options, std::vector<WalkedPart>& parts) {
     auto walkHere = [&](WalkedPart& part) {
         LayoutExceptions none;
-        part.found.errors = walkIn(options, part.language, part.shape, part.found, none, nullptr);
+        part.found.errors = walkIn(options, part.language, part.shape, part.found, none, nullptr, part.draws);
+        if (part.onlyDrawn) {
+            std::erase_if(part.found.faults,
+                          [](const LayoutFault& fault) { return fault.kind != drawnKind; });
+            part.found.screensLaidOut = 0;
+        }
     };
     std::fflush(nullptr);
     struct Child {
@@ -469,8 +509,17 @@ LayoutFindings findLayoutFaults(const PlaytestOptions& options) {
         found.errors.push_back(first + ": " + error);
     // The other walks go side by side, each in a process of its own; their faults come back
     // unexcused, and the exceptions here judge them.
+    // The first language's walks at an upright and a wide shape draw, each in its own process:
+    // this one must stay a single thread to be copied, and a renderer starts threads of its own.
+    // A walk that only draws stands in for this one at its shape.
+    auto drawn = [&](std::size_t at) {
+        const ScreenShape& shape = shapesOf(options)[at];
+        return shapes == 1 || (shape.width == 540 && shape.height == 960) ||
+               (shape.width == 1280 && shape.height == 720);
+    };
     std::vector<WalkedPart> parts;
-    for (std::size_t at = 1; at < shapes; ++at) parts.push_back({first, at, {}});
+    if (drawn(0)) parts.push_back({first, 0, {}, true, true});
+    for (std::size_t at = 1; at < shapes; ++at) parts.push_back({first, at, {}, drawn(at)});
     if (!options.languageGiven)
         for (const std::string& language : languages)
             if (language != first)

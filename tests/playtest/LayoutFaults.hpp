@@ -9,6 +9,7 @@ namespace engine {
 class SceneObject;
 class World;
 class Node;
+struct Image;
 }  // namespace engine
 
 namespace playtest {
@@ -48,6 +49,9 @@ struct LaidOutScreen {
     std::function<void(int frames)> step = [](int) {};
     /// The shape the window had when the screen was opened, when another: the faults say so.
     std::optional<ScreenShape> openedAt;
+    /// The screen drawn with its panels' texts hidden, the top row first: what each text is read
+    /// against. Drawn when first asked for; none in a walk that draws nothing.
+    std::function<const engine::Image*()> behindTexts = []() -> const engine::Image* { return nullptr; };
 };
 
 /// The faults that the checks of one screen found, each told where it lies.

@@ -40,6 +40,10 @@ const std::vector<WalkedScreen>& walkedScreens() {
         {"prize machine", {bottom + "Prizes"}},
         {"golden prize machine", {bottom + "GoldPrizes"}},
         {"free gift", {bottom + "Gift"}},
+        // The gift opened and collected: the hangar counts down to the next one.
+        {"hangar, the gift collected",
+         {bottom + "Gift", "press /Menus/Screens/FreeGiftActivator/Open", "wait 300",
+          "press /Menus/Screens/FreeGiftButtons/Card/Buttons/Continue", "wait 120"}},
         {"quit", {bottom + "Exit"}},
         {"pilots", {middle + "PilotButton"}},
         {"boosts", {middle + "BoostSlot/Empty"}},
@@ -48,6 +52,10 @@ const std::vector<WalkedScreen>& walkedScreens() {
         {"game over", {"press /Menus/Screens/ContinueBannerThermometer/Banner/NoThanks", "wait 300"}, true},
         // Back from a run worth a best score, the hangar shows it.
         {"hangar after a run", {"best 380", "/GameController:GameController.showFitOutScreen"}},
+        // A pilot won from the prize machine: the new one on its pedestal, greeted over its head.
+        {"a pilot won",
+         {"/Menus:DebugSettings.addCoins 500", bottom + "Prizes",
+          "press /Menus/Screens/PrizeButtons/Bar/Unique", "wait 720"}},
     };
     return screens;
 }

@@ -80,6 +80,7 @@ Box boxOf(const engine::SceneObject& object) {
 /// other's stretch along the step and across it.
 struct Seen {
     float edge;              // the leading edge of the control stepped from
+    float centre;            // its middle, along the step
     float nearSide, middle;  // the other's nearer edge and its middle, along the step
     float aside;             // the gap across the step; 0 when they overlap across it
 };
@@ -92,20 +93,22 @@ Seen seenFrom(const Box& from, const Box& to, Direction direction) {
     const float acrossY = gap(from.bottom, from.top, to.bottom, to.top);
     switch (direction) {
         case Direction::up:
-            return {from.top, to.bottom, (to.bottom + to.top) / 2, acrossX};
+            return {from.top, (from.bottom + from.top) / 2, to.bottom, (to.bottom + to.top) / 2, acrossX};
         case Direction::down:
-            return {-from.bottom, -to.top, -(to.bottom + to.top) / 2, acrossX};
+            return {-from.bottom, -(from.bottom + from.top) / 2, -to.top, -(to.bottom + to.top) / 2, acrossX};
         case Direction::right:
-            return {from.right, to.left, (to.left + to.right) / 2, acrossY};
+            return {from.right, (from.left + from.right) / 2, to.left, (to.left + to.right) / 2, acrossY};
         default:
-            return {-from.left, -to.right, -(to.left + to.right) / 2, acrossY};
+            return {-from.left, -(from.left + from.right) / 2, -to.right, -(to.left + to.right) / 2, acrossY};
     }
 }
 
-/// Whether the other lies that way: its middle beyond the edge, within 45 degrees of the step.
+/// Whether the other lies that way: its middle beyond the edge, within 45 degrees of the step,
+/// and none of it back past the middle of the control stepped from (a wide bar above a row lies
+/// above it, not beside it).
 bool liesThatWay(const Seen& seen) {
     const float reach = seen.middle - seen.edge;
-    return reach > 0 && seen.aside <= reach;
+    return reach > 0 && seen.aside <= reach && seen.nearSide >= seen.centre;
 }
 
 float distance(const Seen& seen) {
@@ -132,6 +135,9 @@ public:
     std::vector<NavigationFault> run() {
         for (Selectable* control : panel_.selectables)
             if (usable(control)) controls_.push_back(control);
+        for (Selectable* control : pointerControls())
+            if (std::find(controls_.begin(), controls_.end(), control) == controls_.end())
+                controls_.push_back(control);
         if (controls_.empty()) {
             checkBack();
             return faults_;
@@ -181,6 +187,42 @@ private:
             }
         }
         return reached;
+    }
+
+    /// The controls that the pointer can press on a screen of the keys' panels: a screen of two
+    /// panels side by side (a box to open under the dialog that leaves it) must not leave one to
+    /// the mouse. A control under a dialog's backdrop takes no press and is none of them.
+    static std::vector<Selectable*> pointerControls() {
+        std::vector<Selectable*> found, all;
+        const auto* events = engine::ui::EventSystem::current();
+        if (!events) return found;
+        engine::World::current().findObjectsOfType(all);
+        std::vector<engine::ui::RaycastHit> hits;
+        for (Selectable* control : all) {
+            if (!usable(control) || !inNavigablePanel(*control)) continue;
+            const Box box = boxOf(control->sceneObject());
+            hits.clear();
+            events->raycastAll({(box.left + box.right) / 2, (box.bottom + box.top) / 2}, hits);
+            if (!hits.empty() && hits.front().object && within(*hits.front().object, control->sceneObject()))
+                found.push_back(control);
+        }
+        return found;
+    }
+    /// In a panel the keys walk, shown and in: the controls that belong to a screen.
+    static bool inNavigablePanel(const Selectable& control) {
+        for (const engine::Transform* at = &control.transform(); at; at = at->parent()) {
+            const engine::SceneObject& object = at->sceneObject();
+            if (object.getComponent<PanelUINavigation>()) {
+                const auto* mover = object.getComponent<PanelMover>();
+                return !mover || mover->panelIsIn;
+            }
+        }
+        return false;
+    }
+    static bool within(const engine::SceneObject& inner, const engine::SceneObject& outer) {
+        for (const engine::Transform* at = &inner.transform(); at; at = at->parent())
+            if (&at->sceneObject() == &outer) return true;
+        return false;
     }
 
     /// Whether the controls' positions decide a step that way: no link written for it, a control

@@ -29,6 +29,7 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/Window.hpp"
+#include "engine/render/Image.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/World.hpp"
 #include "game/GameController.hpp"
@@ -452,21 +453,31 @@ std::vector<std::string> Playtest::visit(const std::function<void(Visit&)>& walk
     s.start();
     std::optional<engine::World::Scope> scope(std::in_place, *s.launch.world);
     s.stepUntilBooted();
-    Visit visit{s.launch.world.get(),
-                [&s](int frames) {
-                    for (int i = 0; i < frames; ++i, ++s.frame) {
-                        s.stepOnce(false);
-                        if (s.frame % textCheckFrames == 0) s.errors.checkTexts(*s.launch.world);
-                    }
-                },
-                [&s](int width, int height) { s.resize(width, height, false); },
-                [&s](const std::string& file) {
-                    if (!s.window) return;
-                    s.captures->takeAs(*s.launch.world, file);
-                    s.stepOnce(true);
-                    ++s.frame;
-                },
-                {}};
+    Visit visit{
+        s.launch.world.get(),
+        [&s](int frames) {
+            for (int i = 0; i < frames; ++i, ++s.frame) {
+                s.stepOnce(false);
+                if (s.frame % textCheckFrames == 0) s.errors.checkTexts(*s.launch.world);
+            }
+        },
+        [&s](int width, int height) { s.resize(width, height, false); },
+        [&s](const std::string& file) {
+            if (!s.window) return;
+            s.captures->takeAs(*s.launch.world, file);
+            s.stepOnce(true);
+            ++s.frame;
+        },
+        [&s] {
+            engine::Image picture;
+            auto* renderer = s.launch.world->system<engine::Renderer>();
+            if (!s.window || !renderer) return picture;
+            renderer->captureScreenshot([&picture](engine::Image image) { picture = std::move(image); });
+            s.stepOnce(true);
+            ++s.frame;
+            return picture;
+        },
+        {}};
     visit.relaunch = [&] {
         scope.reset();
         s.relaunch();

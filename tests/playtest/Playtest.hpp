@@ -11,7 +11,8 @@
 
 namespace engine {
 class World;
-}
+struct Image;
+}  // namespace engine
 
 namespace playtest {
 
@@ -89,6 +90,9 @@ public:
         std::function<void(int width, int height)> resize;
         /// Draws a frame into a PNG file; only when the options draw (a pictures folder).
         std::function<void(const std::string& file)> picture;
+        /// Draws a frame and hands back its picture, the top row first; an empty one when the
+        /// options draw nothing.
+        std::function<engine::Image()> capture;
         /// Quits and launches again on the same data, booted.
         std::function<void()> relaunch;
     };

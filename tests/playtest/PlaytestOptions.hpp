@@ -31,6 +31,7 @@ struct PlaytestOptions {
     bool checkContent = false;
     bool checkLayout = false;
     bool stopAtFirstError = true;  // the content check boots on past them, to list every one
+    bool readsFrames = false;      // the layout walk draws screens to judge what lies behind texts
     std::vector<std::pair<std::int64_t, std::string>> shots;  // frame, PNG file
     std::string soundFile;                                    // WAV of the mix
     std::string panelsFolder;                                 // a PNG per panel
@@ -50,8 +51,8 @@ struct PlaytestOptions {
 
     /// Whether any frame must be drawn, so that a window and a renderer are needed.
     bool draws() const {
-        return drawEveryFrame || !shots.empty() || !panelsFolder.empty() || !modelsFolder.empty() ||
-               !terrainsFolder.empty() || !lineupFolder.empty();
+        return drawEveryFrame || readsFrames || !shots.empty() || !panelsFolder.empty() ||
+               !modelsFolder.empty() || !terrainsFolder.empty() || !lineupFolder.empty();
     }
 };
 

@@ -1,17 +1,20 @@
 // The kinds of layout fault the walk looks for on every screen.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "LayoutFaults.hpp"
 #include "NavigationCheck.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Image.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/MeshEffects.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/text/Text.hpp"
@@ -35,6 +38,16 @@ constexpr float referenceHeight = 1334;
 constexpr float sparseShare = 0.45f;
 // A picture over so much of the screen is its backdrop, not what it shows.
 constexpr float backdropShare = 0.8f;
+// The contrast a text must have with most of what lies behind it: below 2 to 1, white words on a
+// light field, the eye has to hunt for them. The worst fifth of its background may do worse (a
+// cloud passing under a corner).
+constexpr float leastContrast = 2;
+constexpr float worstShare = 0.2f;
+constexpr float contrastSamples = 400;  // pixels looked at behind each text, at most about
+// How near a word or an icon must stand to a number to say what it counts, in the number's heights.
+constexpr float captionReach = 1.5f;
+// An outline or shadow this opaque rings the glyphs with a colour of its own that they read by.
+constexpr float strongRing = 0.5f;
 
 /// Shown: active, and not faded out by a group above it.
 bool shown(const engine::SceneObject& object) {
@@ -452,6 +465,8 @@ void checkOverPlane(const LaidOutScreen& screen, FaultList& faults) {
     }
 }
 
+std::optional<engine::Rect> drawnAt(const engine::MeshRenderer& model, const engine::Camera& camera);
+
 /// Where the title emblem stands on the screen while it waits at the top, in pixels from the
 /// bottom left: its model's box as its own camera draws it. None while it is elsewhere or away.
 std::optional<engine::Rect> logoAtTop(const engine::World& world) {
@@ -461,18 +476,73 @@ std::optional<engine::Rect> logoAtTop(const engine::World& world) {
         return std::nullopt;
     const auto* model = logo->geometry->getComponent<engine::MeshRenderer>();
     if (!model) return std::nullopt;
-    const engine::Bounds box = model->bounds();
+    return drawnAt(*model, *logo->myCamera);
+}
+
+/// Where a model stands on the screen as a camera draws it, in pixels from the bottom left: its
+/// box's corners seen through the camera. None when some of it lies behind the camera.
+std::optional<engine::Rect> drawnAt(const engine::MeshRenderer& model, const engine::Camera& camera) {
+    const engine::Bounds box = model.bounds();
     float xMin = 1e30f, xMax = -1e30f, yMin = 1e30f, yMax = -1e30f;
     for (int corner = 0; corner < 8; ++corner) {
         const engine::Vector3 point =
             box.center + engine::Vector3{corner & 1 ? box.extents.x : -box.extents.x,
                                          corner & 2 ? box.extents.y : -box.extents.y,
                                          corner & 4 ? box.extents.z : -box.extents.z};
-        const engine::Vector3 shown = logo->myCamera->worldToScreenPoint(point);
+        const engine::Vector3 shown = camera.worldToScreenPoint(point);
+        if (shown.z <= 0) return std::nullopt;
         xMin = std::min(xMin, shown.x), xMax = std::max(xMax, shown.x);
         yMin = std::min(yMin, shown.y), yMax = std::max(yMax, shown.y);
     }
     return engine::Rect::minMaxRect(xMin, yMin, xMax, yMax);
+}
+
+/// The models of the stages the menus show things on (the pilots on their pedestals, a prize
+/// machine, the boosts): what the cameras draw that draw the screen but not the play field, and
+/// not the title emblem (over-logo looks at that). Their backdrops are left out.
+std::vector<std::pair<const engine::MeshRenderer*, engine::Rect>> stageModels(const engine::World& world) {
+    std::vector<std::pair<const engine::MeshRenderer*, engine::Rect>> found;
+    const auto* logo = world.findObjectOfType<zorbly::LogoMover>();
+    std::vector<engine::Camera*> cameras;
+    std::vector<engine::MeshRenderer*> models;
+    world.findObjectsOfType(cameras);
+    world.findObjectsOfType(models);
+    const engine::Rect area = safeArea();
+    for (const engine::Camera* camera : cameras) {
+        if (!camera->isActiveAndEnabled() || camera->targetTexture || camera->cullingMask.contains(0) ||
+            (logo && logo->myCamera.get() == camera))
+            continue;
+        for (const engine::MeshRenderer* model : models) {
+            if (!model->isActiveAndEnabled() || !camera->cullingMask.contains(model->sceneObject().layer()))
+                continue;
+            if (const auto rect = drawnAt(*model, *camera);
+                rect && overlap(*rect, area) &&
+                rect->width * rect->height <= backdropShare * area.width * area.height)
+                found.emplace_back(model, *rect);
+        }
+    }
+    return found;
+}
+
+/// A text or a control of a whole screen that lies on a model of the stage behind it: a name
+/// plate over the pedestal its pilot stands on. Each muddles the other.
+void checkOverModel(const LaidOutScreen& screen, FaultList& faults) {
+    if (!screen.whole) return;
+    const auto models = stageModels(screen.world);
+    if (models.empty()) return;
+    std::vector<Obstacle> found = controls(screen);
+    for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen))
+        if (!blank(label->text))
+            if (const auto ink = visiblePart(label->sceneObject(), inkRect(*label)))
+                found.push_back({&label->sceneObject(), *ink, "text"});
+    for (const Obstacle& item : found)
+        for (const auto& [model, rect] : models)
+            if (overlap(item.rect, rect)) {
+                faults.add(*item.object, "over-model",
+                           std::string("the ") + item.what + " at " + describe(item.rect) +
+                               " lies on the model " + model->sceneObject().path() + " at " + describe(rect));
+                break;
+            }
 }
 
 /// A text of a whole screen drawn over the title emblem where it waits at the top of the hangar:
@@ -496,6 +566,148 @@ void checkOverLogo(const LaidOutScreen& screen, FaultList& faults) {
             faults.add(label->sceneObject(), "over-logo",
                        quoted(label->text) + " at " + describe(ink) + " is drawn over the title emblem at " +
                            describe(*logo));
+    }
+}
+
+/// The text without its markup (`<color=...>`, `<size=...>`).
+std::string withoutMarkup(std::string_view text) {
+    std::string plain;
+    bool inTag = false;
+    for (char c : text) {
+        if (c == '<') inTag = true;
+        if (!inTag) plain += c;
+        if (c == '>') inTag = false;
+    }
+    return plain;
+}
+
+/// Whether a text is a number and nothing else: digits (the Arabic ones too), their separators, a
+/// sign or a slash between two.
+bool onlyNumber(std::string_view text) {
+    const std::string plain = withoutMarkup(text);
+    bool digit = false;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const auto c = static_cast<unsigned char>(plain[i]);
+        const auto next = i + 1 < plain.size() ? static_cast<unsigned char>(plain[i + 1]) : 0;
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if ((c == 0xD9 && next >= 0xA0 && next <= 0xA9) ||
+                   (c == 0xDB && next >= 0xB0 && next <= 0xB9)) {
+            digit = true;
+            ++i;
+        } else if (c == 0xD9 && (next == 0xAB || next == 0xAC)) {  // Arabic decimal and thousands signs
+            ++i;
+        } else if (!std::strchr(" ,.+-/:%\n", c)) {
+            return false;
+        }
+    }
+    return digit;
+}
+
+/// A number shown with nothing beside it to say what it counts: no word and no icon next to it.
+/// A player meeting "760" on a strip cannot tell points from coins or seconds. What frames the
+/// number (its strip, its button) says nothing of it; the run's score, alone at the top of its
+/// screen, is what the exceptions are for.
+void checkBareNumbers(const LaidOutScreen& screen, FaultList& faults) {
+    if (!screen.whole) return;
+    struct Said {
+        const engine::SceneObject* object;
+        engine::Rect rect;
+    };
+    std::vector<Said> sayers;
+    for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen))
+        if (!blank(label->text) && !onlyNumber(label->text) && label->color.a > 0.1f)
+            if (const auto ink = visiblePart(label->sceneObject(), inkRect(*label)))
+                sayers.push_back({&label->sceneObject(), *ink});
+    for (const engine::ui::Image* icon : shownOf<engine::ui::Image>(screen))
+        if (icon->sprite && icon->color.a > 0.1f)
+            sayers.push_back({&icon->sceneObject(), screenRect(icon->rectTransform())});
+    auto contains = [](const engine::Rect& outer, const engine::Rect& inner) {
+        return outer.xMin() <= inner.xMin() && outer.xMax() >= inner.xMax() && outer.yMin() <= inner.yMin() &&
+               outer.yMax() >= inner.yMax();
+    };
+    auto gap = [](const engine::Rect& a, const engine::Rect& b) {
+        const float dx = std::max({0.0f, b.xMin() - a.xMax(), a.xMin() - b.xMax()});
+        const float dy = std::max({0.0f, b.yMin() - a.yMax(), a.yMin() - b.yMax()});
+        return std::hypot(dx, dy);
+    };
+    for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen)) {
+        if (!onlyNumber(label->text) || label->color.a <= 0.1f) continue;
+        const auto ink = visiblePart(label->sceneObject(), inkRect(*label));
+        if (!ink) continue;
+        const float reach = captionReach * ink->height;
+        const bool said = std::any_of(sayers.begin(), sayers.end(), [&](const Said& other) {
+            return other.object != &label->sceneObject() && !contains(other.rect, *ink) &&
+                   gap(*ink, other.rect) <= reach;
+        });
+        if (!said)
+            faults.add(label->sceneObject(), "bare-number",
+                       quoted(label->text) + " has no word or icon beside it to say what it counts");
+    }
+}
+
+/// The relative luminance of an sRGB colour, 0 for black to 1 for white.
+float luminance(float r, float g, float b) {
+    auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+}
+
+/// How far apart two luminances read, from 1 (the same) to 21 (black on white).
+float contrastRatio(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+
+/// A text's contrast against one pixel behind it: its colour laid over the pixel, and, where an
+/// outline or a shadow strong enough to read by rings its glyphs, against that ring too.
+float contrastOver(const engine::ui::Text& label, const std::uint8_t* pixel) {
+    const float bg[3] = {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
+    const engine::Color fill = label.color * label.tint();
+    auto over = [&bg](const engine::Color& c, float alpha, int i) {
+        const float channel = i == 0 ? c.r : i == 1 ? c.g : c.b;
+        return channel * alpha + bg[i] * (1 - alpha);
+    };
+    const float behind = luminance(bg[0], bg[1], bg[2]);
+    const float text = luminance(over(fill, fill.a, 0), over(fill, fill.a, 1), over(fill, fill.a, 2));
+    float best = contrastRatio(text, behind);
+    if (const auto* ring = label.sceneObject().getComponent<engine::ui::Shadow>();
+        ring && ring->enabled() && ring->effectColor.a >= strongRing) {
+        const float alpha = ring->effectColor.a * (ring->useGraphicAlpha ? fill.a : 1);
+        const engine::Color& e = ring->effectColor;
+        best = std::max(
+            best, contrastRatio(text, luminance(over(e, alpha, 0), over(e, alpha, 1), over(e, alpha, 2))));
+    }
+    return best;
+}
+
+/// A text that does not stand out from what is drawn behind it: white words over a light field.
+/// Judged over the pixels behind its lines on the screen drawn without texts: most of them must
+/// leave it readable.
+void checkContrast(const LaidOutScreen& screen, FaultList& faults) {
+    const engine::Image* picture = screen.behindTexts();
+    if (!picture) return;
+    for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen)) {
+        if (blank(label->text) ||
+            label->color.a * engine::ui::CanvasGroup::alphaAt(label->sceneObject()) < 0.5f)
+            continue;
+        const auto ink = visiblePart(label->sceneObject(), inkRect(*label));
+        if (!ink) continue;
+        const int x0 = std::max(0, static_cast<int>(ink->xMin())),
+                  x1 = std::min(picture->width, static_cast<int>(ink->xMax()));
+        const int y0 = std::max(0, static_cast<int>(ink->yMin())),
+                  y1 = std::min(picture->height, static_cast<int>(ink->yMax()));
+        if (x1 <= x0 || y1 <= y0) continue;
+        const int stride = std::max(1, static_cast<int>(std::sqrt((x1 - x0) * (y1 - y0) / contrastSamples)));
+        std::vector<float> ratios;
+        for (int y = y0; y < y1; y += stride)
+            for (int x = x0; x < x1; x += stride)
+                ratios.push_back(contrastOver(*label, picture->pixel(x, picture->height - 1 - y)));
+        const auto worst = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() * worstShare);
+        std::nth_element(ratios.begin(), worst, ratios.end());
+        if (*worst < leastContrast) {
+            char figures[128];
+            std::snprintf(figures, sizeof figures,
+                          " stands out %.1f to 1 from what lies behind a fifth of it (at least %.1f)", *worst,
+                          leastContrast);
+            faults.add(label->sceneObject(), "contrast", quoted(label->text) + figures);
+        }
     }
 }
 
@@ -524,6 +736,9 @@ const std::vector<ScreenCheck>& screenChecks() {
         {"navigation", checkNavigation},
         {"over-plane", checkOverPlane},
         {"over-logo", checkOverLogo},
+        {"contrast", checkContrast},
+        {"over-model", checkOverModel},
+        {"bare-number", checkBareNumbers},
     };
     return checks;
 }

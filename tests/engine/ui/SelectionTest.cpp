@@ -95,7 +95,7 @@ TEST_F(SelectionTest, AnArrowGoesToTheNearestControlLyingThatWay) {
     Button& prizes = button("Prizes", Rect(20, 100, 120, 100));
     Button& gold = button("Gold", Rect(160, 100, 120, 100));
     Button& gift = button("Gift", Rect(300, 100, 120, 100));
-    button("Scores", Rect(440, 100, 120, 100));
+    Button& scores = button("Scores", Rect(440, 100, 120, 100));
     Button& exit = button("Exit", Rect(580, 100, 120, 100));
     struct Step {
         Button* from;
@@ -118,6 +118,12 @@ TEST_F(SelectionTest, AnArrowGoesToTheNearestControlLyingThatWay) {
         EXPECT_EQ(events_->currentSelected(), &expected->sceneObject())
             << step.from->sceneObject().name() << " " << static_cast<int>(step.direction);
     }
+    // With a gap in the row (the gift taken, a label in its place), right still goes along the
+    // row: the wide button above, whose middle lies that way, lies above.
+    gift.sceneObject().setActive(false);
+    gold.select();
+    input_->navigate(MoveDirection::right);
+    EXPECT_EQ(events_->currentSelected(), &scores.sceneObject());
 }
 
 TEST_F(SelectionTest, NavigationSelectsTheFirstControlAndLeavesTheSelectionToExternalCode) {

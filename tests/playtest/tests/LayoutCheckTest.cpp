@@ -35,7 +35,7 @@ protected:
     /// A button of the kit's build: a target with a best-fit label inset from its edges.
     Button& button(std::string name, std::string label, Vector2 position, Vector2 size = {400, 112}) {
         RectTransform& at = rect(*panel_, std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-        at.sceneObject().addComponent<Image>();
+        at.sceneObject().addComponent<engine::ui::Image>();
         Text& text = rect(at, "Label", {0, 0}, {1, 1}, {}, {-24, 0}).sceneObject().addComponent<Text>();
         text.text = std::move(label);
         text.fontSize = 48;
@@ -86,7 +86,7 @@ TEST_F(LayoutCheckTest, TwoButtonsThatShareAreaOverlapAndOneInsideAnotherDoesNot
     Button& card = button("Card", "PICK", {0, -300}, {480, 300});
     RectTransform& tap = rect(*card.sceneObject().getComponent<RectTransform>(), "Tap", {0.5f, 0.5f},
                               {0.5f, 0.5f}, {}, {100, 60});
-    tap.sceneObject().addComponent<Image>();
+    tap.sceneObject().addComponent<engine::ui::Image>();
     tap.sceneObject().addComponent<Button>();
     const auto found = faults();
     EXPECT_THAT(found,
@@ -130,7 +130,7 @@ TEST_F(LayoutCheckTest, WordsRunningUnderAButtonTheyAreNoPartOfAreFound) {
     RectTransform& rows = rect(list, "Rows", {0, 1}, {1, 1}, {0, -2000}, {600, 200}, {0, 1});
     Text& far = words(rows, "Far");
     RectTransform& farClaim = rect(rows, "Claim", {0, 0.5f}, {0, 0.5f}, {180, 0}, {190, 100});
-    farClaim.sceneObject().addComponent<Image>();
+    farClaim.sceneObject().addComponent<engine::ui::Image>();
     farClaim.sceneObject().addComponent<Button>();
     EXPECT_THAT(onClaim(), ElementsAre(fault("text-on-control", "/Menus/Panel/List/Rows/Far",
                                              "runs under the control /Menus/Panel/List/Rows/Claim")));
@@ -142,7 +142,7 @@ TEST_F(LayoutCheckTest, BannersStackedCloserThanTheirHeightOverlap) {
     auto strip = [&](std::string name, float y) {
         RectTransform& slot = rect(panel(), std::move(name), {0, 0}, {1, 1}, {}, {0, 0});
         RectTransform& banner = rect(slot, "Banner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {480, 120});
-        banner.sceneObject().addComponent<Image>();
+        banner.sceneObject().addComponent<engine::ui::Image>();
         slot.sceneObject().addComponent<zorbly::BannerSlot>().banner = &banner.sceneObject();
     };
     strip("Offer", 110);
@@ -163,7 +163,7 @@ TEST_F(LayoutCheckTest, APanelDrawnLaterCoversATextOfOneBefore) {
     score.alignment = TextAnchor::middleCenter;
     RectTransform& over = rect(screenCanvas("Menus"), "Quest", {0, 0}, {1, 1}, {}, {0, 0});
     RectTransform& bar = rect(over, "Bar", {0.5f, 1}, {0.5f, 1}, {0, -112}, {500, 18});
-    bar.sceneObject().addComponent<Image>();
+    bar.sceneObject().addComponent<engine::ui::Image>();
     ui().layout();
     auto covered = [&](std::vector<SceneObject*> panels) {
         return playtest::checkScreen({world(), "fixture", "English", {540, 960}, std::move(panels)});
@@ -182,7 +182,7 @@ TEST_F(LayoutCheckTest, APanelDrawnLaterCoversATextOfOneBefore) {
 TEST_F(LayoutCheckTest, APriceLeftEmptyAndItsLonelyCoinAreBothFaults) {
     RectTransform& tag = rect(panel(), "Price", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {190, 72});
     RectTransform& coin = rect(tag, "Coin", {0.5f, 0.5f}, {0.5f, 0.5f});
-    coin.sceneObject().addComponent<Image>();
+    coin.sceneObject().addComponent<engine::ui::Image>();
     RectTransform& value = rect(tag, "Value", {0.5f, 0.5f}, {0.5f, 0.5f});
     value.sceneObject().addComponent<Text>().text = "";
     const auto found = faults();
@@ -226,7 +226,7 @@ TEST_F(LayoutCheckTest, ATutorialStripOverThePlanesRowsIsFound) {
     world().createObject("Input").addComponent<zorbly::TouchEventCollector>().screenPointMax = {0.95f, 0.4f};
     RectTransform& tutorial = rect(screenCanvas("Hud"), "TutorialBannerDrag", {0, 0}, {1, 1}, {}, {0, 0});
     RectTransform& strip = rect(tutorial, "Banner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -300}, {480, 100});
-    strip.sceneObject().addComponent<Image>();
+    strip.sceneObject().addComponent<engine::ui::Image>();
     tutorial.sceneObject().addComponent<zorbly::BannerSlot>().banner = &strip.sceneObject();
     auto found = [&](float y) {
         strip.setAnchoredPosition({0, y});

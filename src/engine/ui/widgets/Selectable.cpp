@@ -296,6 +296,9 @@ Selectable* Selectable::findByPosition(Vector2 localDirection,
         const float reach = theirs.along.centre() - mine.along.hi;
         const float aside = mine.across.gapTo(theirs.across);
         if (!(reach > 0 && aside <= reach)) continue;  // also when a scale of zero leaves no plane
+        // One that reaches back past this one's middle (a wide bar above a row) lies above or
+        // below it, not beside it, however far it stretches that way.
+        if (theirs.along.lo < mine.along.centre()) continue;
         const float ahead = std::max(0.0f, theirs.along.lo - mine.along.hi);
         const float distance = std::sqrt(ahead * ahead + aside * aside);
         const float offset = std::abs(theirs.across.centre() - mine.across.centre());
