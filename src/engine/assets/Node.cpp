@@ -34,7 +34,7 @@ const char* sourceFile(std::string_view name) {
 std::string SourcePlace::text() const {
     if (!file) return "";
     if (line <= 0) return file;
-    return fmt::format("{}:{}:{}", *file, line, column);
+    return fmt::format("{}:{}:{}", file, line, column);
 }
 
 // ---- Nodes -----------------------------------------------------------------------------------------

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/Node.hpp"
 #include "support/AllocationCounter.hpp"
@@ -135,6 +138,22 @@ TEST(ContentParser, ChangingANodeLeavesTheDocumentAsItWas) {
     Document copy = Document::copyOf(document);
     EXPECT_NE(copy.find("b")->find("c")->asText().data(), document.find("b")->find("c")->asText().data());
     EXPECT_EQ(placeOf(*copy.find("b")->find("c")), "content/test.jsonc:1:23");
+}
+
+TEST(ContentParser, KeepsEveryFileNameWholeAtOneAddress) {
+    // Enough names to fill several blocks of the table and move its look-up list.
+    std::vector<std::pair<std::string, const char*>> kept;
+    for (int i = 0; i < 3000; ++i) {
+        std::string name = fmt::format("content/kept/{}/{}.jsonc", i % 7, i);
+        const char* at = sourceFile(name);
+        kept.emplace_back(std::move(name), at);
+    }
+    for (const auto& [name, at] : kept) {
+        ASSERT_EQ(std::string_view(at), name);
+        EXPECT_EQ(sourceFile(name), at);
+    }
+    EXPECT_EQ((SourcePlace{kept[42].second, 3, 9}.text()), "content/kept/0/42.jsonc:3:9");
+    EXPECT_EQ((SourcePlace{kept[42].second}.text()), "content/kept/0/42.jsonc");
 }
 
 }  // namespace
