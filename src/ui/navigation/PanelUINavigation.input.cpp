@@ -4,17 +4,15 @@
 #include "config/EnvironmentController.hpp"
 #include "engine/input/Action.hpp"
 #include "engine/scene/World.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/events/EventSystem.hpp"
 #include "engine/ui/events/UIInputModule.hpp"
 #include "engine/ui/widgets/Button.hpp"
-#include "engine/ui/widgets/ScrollRect.hpp"
 #include "engine/ui/widgets/Slider.hpp"
 #include "foundation/logging/VDebug.hpp"
-#include "foundation/scheduling/AnimationHelper.hpp"
 #include "ui/navigation/BackButton.hpp"
 #include "ui/navigation/InputLink.hpp"
 #include "ui/navigation/PanelUINavigation.hpp"
+#include "ui/navigation/PanelUINavigation.shared.hpp"
 #include "ui/navigation/ScrollPanel.hpp"
 #include "ui/panels/PanelMover.hpp"
 
@@ -22,19 +20,13 @@ namespace zorbly {
 
 using engine::ui::Selectable;
 using Actions = ControllerSupportManager::InputModuleActions;
-using Tarnwick::AnimationHelper;
+using panel_navigation::events;
+using panel_navigation::selectedControl;
 
 namespace {
 
-engine::ui::EventSystem* events() { return engine::ui::EventSystem::current(); }
-
 Selectable* selectableOf(engine::SceneObject* object) {
     return object ? object->getComponent<Selectable>() : nullptr;
-}
-
-Selectable* selectedControl() {
-    auto* system = events();
-    return selectableOf(system ? system->currentSelected() : nullptr);
 }
 
 bool isUsable(const Selectable* control) {
@@ -265,21 +257,6 @@ bool PanelUINavigation::stepSelection(Control* from, Direction direction) {
     next->select();
     followWithScroll(*next);
     return true;
-}
-
-void PanelUINavigation::followWithScroll(Control& control) {
-    if (!autoScrollRect) return;
-    const float delta = VerticalScrollDeltaToCoverElement(*autoScrollRect, control.sceneObject());
-    if (delta == 0) return;
-    cancelAutoScroll();
-    engine::Ref<engine::ui::ScrollRect> scroll = autoScrollRect;
-    const float base = scroll->normalizedPosition(1);
-    autoScrollRoutine = AnimationHelper::lerpMe(
-        this, autoScrollDuration,
-        [scroll, base, delta](float v) {
-            if (scroll) scroll->setNormalizedPosition(1, base + delta * v);
-        },
-        nullptr, AnimationHelper::Instance()->easeOut);
 }
 
 void PanelUINavigation::redirectSubmit(Control* control) {
