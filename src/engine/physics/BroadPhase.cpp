@@ -39,16 +39,12 @@ void BroadPhase::findPairs(const std::vector<Box>& boxes, const std::array<std::
     out.resize(found_);
 }
 
-BroadPhase::Pair* BroadPhase::room(std::size_t more) {
-    // Within its capacity first: the list shrinks to the pairs found at the end of every pass. One
-    // that must grow takes twice what the pass needs, so that a pass that finds a few more pairs
-    // than any before does not allocate.
-    const std::size_t need = found_ + more;
-    if (out_->size() < need) {
-        if (out_->capacity() < need) out_->reserve(2 * need);
-        out_->resize(out_->capacity());
-    }
-    return out_->data() + found_;
+// Within its capacity first: the list shrinks to the pairs found at the end of every pass. One
+// that must grow takes twice what the pass needs, so that a pass that finds a few more pairs than
+// any before does not allocate.
+void BroadPhase::grow(std::size_t need) {
+    if (out_->capacity() < need) out_->reserve(2 * need);
+    out_->resize(out_->capacity());
 }
 
 // Of two layers that meet, the one with fewer boxes looks into the other's, so that each pair is

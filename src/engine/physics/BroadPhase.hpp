@@ -54,7 +54,11 @@ private:
         return (static_cast<std::size_t>(slot) * rows_ + z) * columns_ + x;
     }
     /// Room for `more` pairs past those found.
-    Pair* room(std::size_t more);
+    Pair* room(std::size_t more) {
+        if (out_->size() < found_ + more) grow(found_ + more);
+        return out_->data() + found_;
+    }
+    void grow(std::size_t need);
 
     float cell_ = 1, inverseCell_ = 1, originX_ = 0, originZ_ = 0;
     int columns_ = 0, rows_ = 0, slots_ = 0;
