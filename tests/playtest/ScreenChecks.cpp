@@ -10,6 +10,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -19,6 +20,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Selectable.hpp"
+#include "engine/values/Utf8.hpp"
 #include "game/boot/LogoMover.hpp"
 #include "input/TouchEventCollector.hpp"
 #include "ui/labels/ScoreLabels.hpp"
@@ -604,6 +606,13 @@ bool onlyNumber(std::string_view text) {
     return digit;
 }
 
+/// How far apart two rectangles lie: 0 when they touch or overlap.
+float gapBetween(const engine::Rect& a, const engine::Rect& b) {
+    const float dx = std::max({0.0f, b.xMin() - a.xMax(), a.xMin() - b.xMax()});
+    const float dy = std::max({0.0f, b.yMin() - a.yMax(), a.yMin() - b.yMax()});
+    return std::hypot(dx, dy);
+}
+
 /// A number shown with nothing beside it to say what it counts: no word and no icon next to it.
 /// A player meeting "760" on a strip cannot tell points from coins or seconds. What frames the
 /// number (its strip, its button) says nothing of it; the run's score, alone at the top of its
@@ -626,11 +635,6 @@ void checkBareNumbers(const LaidOutScreen& screen, FaultList& faults) {
         return outer.xMin() <= inner.xMin() && outer.xMax() >= inner.xMax() && outer.yMin() <= inner.yMin() &&
                outer.yMax() >= inner.yMax();
     };
-    auto gap = [](const engine::Rect& a, const engine::Rect& b) {
-        const float dx = std::max({0.0f, b.xMin() - a.xMax(), a.xMin() - b.xMax()});
-        const float dy = std::max({0.0f, b.yMin() - a.yMax(), a.yMin() - b.yMax()});
-        return std::hypot(dx, dy);
-    };
     for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen)) {
         if (!onlyNumber(label->text) || label->color.a <= 0.1f) continue;
         const auto ink = visiblePart(label->sceneObject(), inkRect(*label));
@@ -638,11 +642,54 @@ void checkBareNumbers(const LaidOutScreen& screen, FaultList& faults) {
         const float reach = captionReach * ink->height;
         const bool said = std::any_of(sayers.begin(), sayers.end(), [&](const Said& other) {
             return other.object != &label->sceneObject() && !contains(other.rect, *ink) &&
-                   gap(*ink, other.rect) <= reach;
+                   gapBetween(*ink, other.rect) <= reach;
         });
         if (!said)
             faults.add(label->sceneObject(), "bare-number",
                        quoted(label->text) + " has no word or icon beside it to say what it counts");
+    }
+}
+
+/// Whether a character is a currency's sign: the cent, the dollar, the yen and the rest of the
+/// signs of money, and the yen's character as Japanese writes it.
+bool currencySign(char32_t c) {
+    return c == U'$' || (c >= U'\u00a2' && c <= U'\u00a5') || (c >= U'\u20a0' && c <= U'\u20c0') ||
+           c == U'\u5186' || c == U'\ufe69' || c == U'\uff04' || c == U'\uffe0' || c == U'\uffe1' ||
+           c == U'\uffe5' || c == U'\uffe6';
+}
+
+bool namesCurrency(std::string_view text) {
+    const std::u32string characters = engine::toUtf32(withoutMarkup(text));
+    return std::any_of(characters.begin(), characters.end(), currencySign);
+}
+
+/// An icon that stands for a currency: a coin or a ticket.
+bool currencyIcon(const engine::ui::Image& icon) {
+    if (!icon.sprite || icon.color.a <= 0.1f) return false;
+    const std::string& path = icon.sprite->path();
+    const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+    return name.find("coin") != std::string_view::npos || name.find("ticket") != std::string_view::npos;
+}
+
+/// A price that names its currency twice: a sign in its text beside a coin or ticket icon that
+/// already says it ("100 \u00a2" by a coin). One of the two is noise, and a sign of money beside
+/// a coin reads as cents.
+void checkCurrencyTwice(const LaidOutScreen& screen, FaultList& faults) {
+    std::vector<const engine::ui::Image*> icons;
+    for (const engine::ui::Image* icon : shownOf<engine::ui::Image>(screen))
+        if (currencyIcon(*icon)) icons.push_back(icon);
+    if (icons.empty()) return;
+    for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen)) {
+        if (label->color.a <= 0.1f || !namesCurrency(label->text)) continue;
+        const auto ink = visiblePart(label->sceneObject(), inkRect(*label));
+        if (!ink) continue;
+        for (const engine::ui::Image* icon : icons)
+            if (gapBetween(*ink, screenRect(icon->rectTransform())) <= captionReach * ink->height) {
+                faults.add(label->sceneObject(), "currency-twice",
+                           quoted(label->text) + " names its currency beside the icon " +
+                               icon->sceneObject().path() + " that says it already");
+                break;
+            }
     }
 }
 
@@ -739,6 +786,7 @@ const std::vector<ScreenCheck>& screenChecks() {
         {"contrast", checkContrast},
         {"over-model", checkOverModel},
         {"bare-number", checkBareNumbers},
+        {"currency-twice", checkCurrencyTwice},
     };
     return checks;
 }

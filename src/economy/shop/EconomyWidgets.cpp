@@ -8,6 +8,7 @@
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"
+#include "engine/values/NumberText.hpp"
 #include "foundation/extensions/TransformExtensions.hpp"
 #include "fx/SoundController.hpp"
 #include "game/GameController.hpp"
@@ -19,6 +20,7 @@ ENGINE_REGISTER(zorbly::BonusCoinsText);
 ENGINE_REGISTER(zorbly::FreeTicketsTextReference);
 ENGINE_REGISTER(zorbly::CoinSpinner);
 ENGINE_REGISTER(zorbly::CoinReturnTapController);
+ENGINE_REGISTER(zorbly::PriceTag);
 
 namespace zorbly {
 
@@ -46,6 +48,19 @@ void StackedButtons::onEnable() {
     const bool plainGun = currentBoostKey == "item_single_gun";
     setActive(slot, plainGun);
     setActive(current, !plainGun);
+}
+
+void PriceTag::describe(engine::Type<PriceTag>& type) {
+    type.field<&PriceTag::coin>("coin", engine::required);
+}
+
+void PriceTag::show(engine::ui::Text& label, std::string_view itemID) {
+    const bool inCoins = EnvironmentController::boolForKey("useCoinsForIAPs");
+    label.setText(inCoins ? engine::text::formatDouble(EconomyController::priceForItem(itemID))
+                          : EconomyController::priceStringForItem(itemID));
+    const engine::Transform* strip = label.transform().parent();
+    if (const auto* tag = strip ? strip->sceneObject().getComponent<PriceTag>() : nullptr)
+        setActive(tag->coin, inCoins);
 }
 
 void CoinsToGoBanner::describe(engine::Type<CoinsToGoBanner>& type) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Ref.hpp"
@@ -64,6 +65,18 @@ public:
     static void describe(engine::Type<CoinSpinner>& type);
     void update() override;
     void resetSpin();
+};
+
+/// The strip that shows a store item's price: paid in coins, the number beside the strip's coin;
+/// paid in money, the store's own text, which names its currency itself, and the coin hidden. A
+/// price never says its currency twice.
+class PriceTag : public engine::Component {
+public:
+    engine::Ref<engine::SceneObject> coin;
+
+    static void describe(engine::Type<PriceTag>& type);
+    /// Shows the item's price on `label`, and on the tag of the strip that holds it, if it has one.
+    static void show(engine::ui::Text& label, std::string_view itemID);
 };
 
 /// The claw machine's coin-return button, with an easter egg for the persistent.

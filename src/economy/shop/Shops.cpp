@@ -1,4 +1,5 @@
 #include "economy/shop/Shops.hpp"
+#include "economy/shop/EconomyWidgets.hpp"
 
 #include <algorithm>
 
@@ -134,7 +135,7 @@ void ShopEntry::skinButton(const engine::Ref<engine::TextureSource>& up,
 }
 
 void ShopEntry::UpdatePriceDisplay() {
-    if (price && sku) price->setText(EconomyController::priceStringForItem(sku->name()));
+    if (price && sku) PriceTag::show(*price, sku->name());
     UpdatePurchasable();
 }
 

@@ -9,6 +9,7 @@
 #include "config/EnvironmentController.hpp"
 #include "config/TextHelpers.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "economy/shop/EconomyWidgets.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -338,7 +339,7 @@ void VendingItemController::activateBuyButton() {
     const EconomyController* economy = EconomyController::instance();
     const std::string id = currentSelection ? text::lowered(currentSelection->itemIdKey) : std::string();
     if (economy && economy->billerIsReady && EconomyController::platformSupportsIAPs()) {
-        if (priceLabel) priceLabel->setText(EconomyController::priceStringForItem(id));
+        if (priceLabel) PriceTag::show(*priceLabel, id);
         setButtons(false, false, true, false);
         if (buyButton)
             if (auto* control = buyButton->getComponentInChildren<engine::ui::Button>(true))

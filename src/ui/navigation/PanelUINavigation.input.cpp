@@ -4,17 +4,15 @@
 #include "config/EnvironmentController.hpp"
 #include "engine/input/Action.hpp"
 #include "engine/scene/World.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/events/EventSystem.hpp"
 #include "engine/ui/events/UIInputModule.hpp"
 #include "engine/ui/widgets/Button.hpp"
-#include "engine/ui/widgets/ScrollRect.hpp"
 #include "engine/ui/widgets/Slider.hpp"
 #include "foundation/logging/VDebug.hpp"
-#include "foundation/scheduling/AnimationHelper.hpp"
 #include "ui/navigation/BackButton.hpp"
 #include "ui/navigation/InputLink.hpp"
 #include "ui/navigation/PanelUINavigation.hpp"
+#include "ui/navigation/PanelUINavigation.shared.hpp"
 #include "ui/navigation/ScrollPanel.hpp"
 #include "ui/panels/PanelMover.hpp"
 
@@ -22,19 +20,13 @@ namespace zorbly {
 
 using engine::ui::Selectable;
 using Actions = ControllerSupportManager::InputModuleActions;
-using Tarnwick::AnimationHelper;
+using panel_navigation::events;
+using panel_navigation::selectedControl;
 
 namespace {
 
-engine::ui::EventSystem* events() { return engine::ui::EventSystem::current(); }
-
 Selectable* selectableOf(engine::SceneObject* object) {
     return object ? object->getComponent<Selectable>() : nullptr;
-}
-
-Selectable* selectedControl() {
-    auto* system = events();
-    return selectableOf(system ? system->currentSelected() : nullptr);
 }
 
 bool isUsable(const Selectable* control) {
@@ -148,10 +140,12 @@ void PanelUINavigation::handleButtons() {
     }
     if (navigatingWithKeys()) {
         control = usableControl(control ? control : selectableOf(selected));
+        if (!control && pointerFrame_ == world().frameCount() - 1) control = stepFirstPress();
         moveWithKeys(control);
         submitFirstPress();
-    } else if (system && system->currentSelected()) {
-        system->setSelected(nullptr);
+    } else {
+        pointerFrame_ = world().frameCount();
+        if (system && system->currentSelected()) system->setSelected(nullptr);
     }
     redirectSubmit(control);
     lastSelected = system ? system->currentSelected() : nullptr;
@@ -167,6 +161,22 @@ void PanelUINavigation::submitFirstPress() {
         return;
     log("first press submits " + system->currentSelected()->name());
     module->submit();
+}
+
+// The arrow press that took over from the pointer found nothing of the screen selected: the keys
+// start on the default control and the press makes its step from there at once, as the first
+// Return presses it; a first press that only showed the focus would look unheard. The keys take
+// over a frame after the press, so the press is this frame's direction or the last one's.
+PanelUINavigation::Control* PanelUINavigation::stepFirstPress() {
+    ControllerSupportManager* controls = controllerSupport();
+    Control* start = selectedControl();
+    if (!controls || !hasSelectable(start) || !isUsable(start)) return nullptr;
+    Direction direction = controls->currentNavDirection();
+    if (direction == Direction::none) direction = controls->lastNavDirection;
+    if (direction == Direction::none) return nullptr;
+    log("first press steps from " + start->sceneObject().name());
+    stepFrom(*start, direction);
+    return selectedControl();
 }
 
 PanelUINavigation::Control* PanelUINavigation::takeOverExternalSelection(engine::SceneObject* selected) {
@@ -204,17 +214,20 @@ void PanelUINavigation::moveWithKeys(Control* control) {
     const Direction direction = controls ? controls->currentNavDirection() : Direction::none;
     const bool changed = controls && controls->navDirectionChanged();
     auto* system = events();
-    if (direction != Direction::none && changed) {
-        auto* slider = dynamic_cast<engine::ui::Slider*>(control);
-        if (slider && navDirIsVertical(direction) == sliderIsVertical(*slider))
-            stepSlider(*slider, direction);
-        else if (scrollPanel && navDirIsVertical(direction))
-            stepSelectionOrList(control, direction);
-        else
-            stepSelection(control, direction);
-    } else if (system && system->currentSelected() != &control->sceneObject()) {
+    if (direction != Direction::none && changed)
+        stepFrom(*control, direction);
+    else if (system && system->currentSelected() != &control->sceneObject())
         control->select();
-    }
+}
+
+void PanelUINavigation::stepFrom(Control& control, Direction direction) {
+    auto* slider = dynamic_cast<engine::ui::Slider*>(&control);
+    if (slider && navDirIsVertical(direction) == sliderIsVertical(*slider))
+        stepSlider(*slider, direction);
+    else if (scrollPanel && navDirIsVertical(direction))
+        stepSelectionOrList(&control, direction);
+    else
+        stepSelection(&control, direction);
 }
 
 bool PanelUINavigation::isSharedButton(const Control* control) const {
@@ -265,21 +278,6 @@ bool PanelUINavigation::stepSelection(Control* from, Direction direction) {
     next->select();
     followWithScroll(*next);
     return true;
-}
-
-void PanelUINavigation::followWithScroll(Control& control) {
-    if (!autoScrollRect) return;
-    const float delta = VerticalScrollDeltaToCoverElement(*autoScrollRect, control.sceneObject());
-    if (delta == 0) return;
-    cancelAutoScroll();
-    engine::Ref<engine::ui::ScrollRect> scroll = autoScrollRect;
-    const float base = scroll->normalizedPosition(1);
-    autoScrollRoutine = AnimationHelper::lerpMe(
-        this, autoScrollDuration,
-        [scroll, base, delta](float v) {
-            if (scroll) scroll->setNormalizedPosition(1, base + delta * v);
-        },
-        nullptr, AnimationHelper::Instance()->easeOut);
 }
 
 void PanelUINavigation::redirectSubmit(Control* control) {

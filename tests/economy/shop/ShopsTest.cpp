@@ -5,6 +5,7 @@
 
 #include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyLaunch.hpp"
+#include "economy/shop/EconomyWidgets.hpp"
 #include "economy/shop/Shops.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/scene/SceneObject.hpp"
@@ -55,7 +56,9 @@ protected:
         theEntry.button = &button.addComponent<engine::ui::Button>();
         theEntry.count = &w.createObject("Count", &entry.transform()).addComponent<engine::ui::Text>();
         theEntry.count->fontSize = 40;
-        theEntry.price = &w.createObject("Price", &entry.transform()).addComponent<engine::ui::Text>();
+        auto& strip = w.createObject("Price", &entry.transform());
+        strip.addComponent<PriceTag>().coin = &w.createObject("Coin", &strip.transform());
+        theEntry.price = &w.createObject("Value", &strip.transform()).addComponent<engine::ui::Text>();
         theShop.entryTemplate = &theEntry;
         return theShop;
     }
@@ -84,9 +87,24 @@ TEST_F(ShopsTest, EntriesShowTheirProductAndCoinPrice) {
     EXPECT_EQ(first.button->sceneObject().name(), "goldenticket_small_Button");
     EXPECT_EQ(tickets->defaultSelectable(), first.button.get());
     tickets->Show();
-    EXPECT_EQ(first.price->text, "100 \u00a2");
+    EXPECT_EQ(first.price->text, "100") << "the coin beside it says what it counts";
     tickets->Show();
     EXPECT_TRUE(logged("Can't show ticket shop; already visible"));
+}
+
+// A price says its currency once: the number beside the coin when it is paid in coins, else the
+// store's own text, which names its money, with the coin put away.
+TEST_F(ShopsTest, APriceNamesItsCurrencyOnce) {
+    open();
+    engine::ui::Text& price = *tickets->entries[0]->price;
+    engine::SceneObject& coin = *price.transform().parent()->sceneObject().getComponent<PriceTag>()->coin;
+    PriceTag::show(price, "goldenticket_big");
+    EXPECT_EQ(price.text, "250");
+    EXPECT_TRUE(coin.isActive());
+    EnvironmentController::addEnvironmentValueForKey("NO", "useCoinsForIAPs");
+    PriceTag::show(price, "goldenticket_big");
+    EXPECT_EQ(price.text, E::priceStringForItem("goldenticket_big"));
+    EXPECT_FALSE(coin.isActive());
 }
 
 TEST_F(ShopsTest, APackBoughtWithCoinsPaysItsTicketsOnceTheCoinsAreTaken) {
