@@ -70,10 +70,8 @@ private:
 };
 
 class SystemClock;
-/// HTTP and HTTPS over libcurl, certificates checked, on a background thread. The library and the
-/// thread come with the first request for the network; without the library every such request
-/// fails as a connection failure. Requests still in flight when the client is destroyed finish as
-/// connection failures.
+/// HTTP and HTTPS over libcurl, certificates checked, on a background thread. Requests still in
+/// flight when the client is destroyed finish as connection failures.
 std::shared_ptr<WebClient> makeHttpClient(std::shared_ptr<const SystemClock> clock);
 /// No network: every request fails as a connection failure (but "clock:" still answers).
 std::shared_ptr<WebClient> makeOfflineWebClient(std::shared_ptr<const SystemClock> clock);
