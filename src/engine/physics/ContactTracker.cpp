@@ -197,7 +197,9 @@ void ContactTracker::endPass(World& world, const Placements& placements) {
                 }
                 ++sent;
             }
-            send(step.event, contact);
+            // A stay or an exit that no side's object handles changes nothing; an entering is sent
+            // to learn which sides hear it, which keeps the contact.
+            if (step.event == Event::enter || reachesAnyone(step)) send(step.event, contact);
         }
         if (step.event == Event::stay ||
             (step.event == Event::enter && (contact.sides[0].heard | contact.sides[1].heard)))
