@@ -16,12 +16,14 @@
 #include "Digest.hpp"
 #include "EnemyLineup.hpp"
 #include "ErrorWatch.hpp"
+#include "HeadWatch.hpp"
 #include "ModelSheet.hpp"
 #include "Monkey.hpp"
 #include "Pilot.hpp"
 #include "Progress.hpp"
 #include "TerrainSheet.hpp"
 #include "Timing.hpp"
+#include "TrapWatch.hpp"
 #include "app/ContentLocator.hpp"
 #include "app/Program.hpp"
 #include "engine/audio/AudioDevice.hpp"
@@ -136,6 +138,8 @@ struct Playtest::Session {
     std::optional<Monkey> monkey;
     std::optional<Pilot> pilot;
     RunLog runLog;
+    std::optional<TrapWatch> trapWatch;  // for the pilots: whether the hits that end runs were fair
+    std::optional<HeadWatch> headWatch;  // and how the head's flight at a death shows
     bool levelSet = false;
     std::unique_ptr<Captures> captures;
     engine::Window* window = nullptr;
@@ -423,7 +427,9 @@ struct Playtest::Session {
     /// The checks after a frame: none when it went well, else why the playtest stops.
     std::optional<std::string> check(engine::World& world) {
         progress.observe(world, frame);
-        runLog.observe(world, frame);
+        if (trapWatch) trapWatch->observe(world);
+        if (headWatch) headWatch->observe(world);
+        runLog.observe(world, frame, trapWatch ? &*trapWatch : nullptr);
         if (options.level && !levelSet) setLevel(world);
         digest.fold(world);
         captures->afterFrame(world, frame, progress.panelsShowing());
@@ -448,7 +454,11 @@ Playtest::Playtest(PlaytestOptions options) : session_(std::make_unique<Session>
             session_->options.seed,
             Monkey::Hands{.resize = [this](int w, int h) { session_->resize(w, h, false); },
                           .quit = [this] { relaunch(); }});
-    if (session_->options.pilot) session_->pilot.emplace(*session_->options.pilot, session_->options.seed);
+    if (session_->options.pilot) {
+        session_->pilot.emplace(*session_->options.pilot, session_->options.seed);
+        session_->trapWatch.emplace();
+        session_->headWatch.emplace();
+    }
 }
 
 Playtest::~Playtest() { session_->end(); }
@@ -538,6 +548,7 @@ PlaytestReport Playtest::run() {
     s.progress.fill(report);
     report.runList = s.runLog.runs(s.frame);
     report.tutorialDeaths = s.runLog.tutorialDeaths();
+    if (s.headWatch) report.mostHeadOfScreen = s.headWatch->mostOfScreen();
     if (report.passed()) s.catalogue();
     s.catalogueModels();
     s.catalogueTerrains(s.options.terrainsFolder, false);
@@ -570,6 +581,12 @@ PlaytestReport Playtest::run() {
             "warm play made {:.3f} allocations a step, more than {:.3f} (--allocation-sources FILE lists "
             "where they come from)",
             report.allocationsPerStepInPlay, *most);
+    if (const auto most = s.options.mostAllocations;
+        most && report.allocationsPerStep > *most && report.stopReason.empty())
+        report.stopReason = fmt::format(
+            "the run made {:.3f} allocations a step, launches and menus included, more than {:.3f} "
+            "(--allocation-sources FILE lists where they come from)",
+            report.allocationsPerStep, *most);
     if (!s.options.allocationSourcesFile.empty()) {
         std::ofstream out(s.options.allocationSourcesFile);
         const std::size_t menuSteps = s.times.count() - s.playSteps - s.launchSteps;

@@ -24,7 +24,8 @@ struct PlaytestReport {
     int bossKills = 0;
     int bestScore = 0;
     int tutorialDeaths = 0;
-    std::vector<RunRecord> runList;        // each run after the tutorial, in order, the one under way last
+    float mostHeadOfScreen = 0;      // of the screen's height, by the pilot's head flying off at a death
+    std::vector<RunRecord> runList;  // each run after the tutorial, in order, the one under way last
     std::vector<std::string> panelsShown;  // in the order they first showed
     std::vector<std::string> errors;
     std::string digest;
@@ -65,6 +66,8 @@ struct PlaytestReport {
     std::vector<int> runScores() const;
     std::vector<std::string> runDeaths() const;      // what ended each run
     std::vector<std::int64_t> runEndFrames() const;  // the frame each run ended on
+    std::vector<std::int64_t> runHitFrames() const;  // the frame of the hit that ended it, or 0
+    std::vector<bool> runTrapped() const;            // whether that hit left no way out
     /// The JSON of the fields above the line.
     std::string json() const;
 };

@@ -38,6 +38,18 @@ std::vector<std::string> PlaytestReport::runDeaths() const {
     return out;
 }
 
+std::vector<std::int64_t> PlaytestReport::runHitFrames() const {
+    std::vector<std::int64_t> out;
+    for (const RunRecord& run : runList) out.push_back(run.hitFrame);
+    return out;
+}
+
+std::vector<bool> PlaytestReport::runTrapped() const {
+    std::vector<bool> out;
+    for (const RunRecord& run : runList) out.push_back(run.trapped);
+    return out;
+}
+
 std::vector<std::int64_t> PlaytestReport::runEndFrames() const {
     std::vector<std::int64_t> out;
     for (const RunRecord& run : runList) out.push_back(run.endFrame);
@@ -56,6 +68,9 @@ std::string PlaytestReport::json() const {
         {"runScores", runScores()},
         {"runDeaths", runDeaths()},
         {"runEndFrames", runEndFrames()},
+        {"runHitFrames", runHitFrames()},
+        {"runTrapped", runTrapped()},
+        {"mostHeadOfScreen", mostHeadOfScreen},
         {"panelsShown", panelsShown},
         {"errors", errors},
         {"digest", digest},

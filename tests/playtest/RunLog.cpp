@@ -1,5 +1,7 @@
 #include "RunLog.hpp"
 
+#include "TrapWatch.hpp"
+
 #include "economy/player/EconomyController.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
@@ -8,7 +10,7 @@
 
 namespace playtest {
 
-void RunLog::observe(engine::World& world, std::int64_t frame) {
+void RunLog::observe(engine::World& world, std::int64_t frame, const TrapWatch* traps) {
     auto* game = world.findObjectOfType<zorbly::GameController>();
     if (!game || !game->hasBooted) return;
     if (!observing_) {
@@ -21,9 +23,12 @@ void RunLog::observe(engine::World& world, std::int64_t frame) {
     }
     const zorbly::PlayerController* player = game->player.get();
     const bool dead = player && player->isDead;
-    if (dead && !wasDead_ && inRun_)
+    if (dead && !wasDead_ && inRun_) {
         death_ = std::string(player->killedByShot ? "shot:" : "body:") +
                  (player->killedByEnemyID.empty() ? "unnamed" : player->killedByEnemyID);
+        trapped_ = traps && traps->lastHitWasTrap();
+        hitFrame_ = frame;
+    }
     if (dead && !wasDead_ && !inRun_ && zorbly::GameController::shouldShowTutorial()) ++tutorialDeaths_;
     wasDead_ = dead;
     if (gameOver_) {
@@ -53,11 +58,14 @@ void RunLog::begin(std::int64_t frame) {
     inRun_ = true;
     started_ = frame;
     death_ = "none";
+    trapped_ = false;
+    hitFrame_ = 0;
 }
 
 void RunLog::end(std::int64_t frame, int score) {
     inRun_ = false;
-    done_.push_back({static_cast<double>(frame - started_) / 60.0, score, death_, frame});
+    done_.push_back(
+        {static_cast<double>(frame - started_) / 60.0, score, death_, frame, trapped_, hitFrame_});
 }
 
 std::vector<RunRecord> RunLog::runs(std::int64_t frame) const {

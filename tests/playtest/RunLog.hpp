@@ -9,6 +9,8 @@ class World;
 
 namespace playtest {
 
+class TrapWatch;
+
 /// One run, from its start to its game over (continues included): how long, its score, and what
 /// ended it.
 struct RunRecord {
@@ -19,13 +21,18 @@ struct RunRecord {
     std::string death;
     /// The frame it ended on, or the last frame for one still flying: where to look at its end.
     std::int64_t endFrame = 0;
+    /// The hit that ended it left no way out a moment before (`TrapWatch`).
+    bool trapped = false;
+    /// The frame of the hit that ended it, or 0.
+    std::int64_t hitFrame = 0;
 };
 
 /// Follows each run from outside, once a frame. The tutorial is not a run: a first flight that
 /// goes on from the tutorial counts from the moment the tutorial is done.
 class RunLog {
 public:
-    void observe(engine::World& world, std::int64_t frame);
+    /// `traps`, when given, has seen this frame already and tells whether a hit had a way out.
+    void observe(engine::World& world, std::int64_t frame, const TrapWatch* traps = nullptr);
     /// A new launch: a run under way ends with the old one.
     void relaunched(std::int64_t frame);
     /// The runs in order, the one under way last, as "alive".
@@ -49,6 +56,8 @@ private:
     int score_ = 0;          // of the run under way, as last seen
     int gameOverScore_ = 0;  // as the game over was posted
     std::string death_ = "none";
+    bool trapped_ = false;
+    std::int64_t hitFrame_ = 0;
 };
 
 }  // namespace playtest
