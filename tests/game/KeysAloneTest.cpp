@@ -6,7 +6,6 @@
 #include "economy/player/EconomyController.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
-#include "engine/ui/widgets/Selectable.hpp"
 #include "game/GameController.hpp"
 #include "game/ShippedGame.hpp"
 #include "playtest/NavigationCheck.hpp"
@@ -147,34 +146,6 @@ TEST_F(KeysAloneTest, AHeldEscapeGoesBackWithoutQuittingTheHangar) {
     EXPECT_FALSE(world->quitRequested()) << "the release of the press that went back quits nothing";
     holdKey(engine::Key::Escape, 8);
     EXPECT_TRUE(world->quitRequested()) << "a press of its own in the hangar leaves the game";
-}
-
-// The first arrow press after the mouse steps at once from the control the keys start on, as the
-// first Return presses it: a press that only showed where the keys stand would look unheard.
-TEST_F(KeysAloneTest, TheFirstArrowPressStepsFromWhereTheKeysStart) {
-    ASSERT_TRUE(game && game->hasBooted) << errors();
-    claimTheDailyReward();
-    ASSERT_TRUE(stepUntil([this] { return inHangar(); }, 600)) << showingText();
-    steps(60);
-    using D = PanelUINavigation::Direction;
-    constexpr D directions[] = {D::right, D::down, D::left, D::up};  // as `move` numbers them
-    int stepped = 0;
-    for (Hands hands : {Hands::keyboard, Hands::gamepad})
-        for (int direction = 0; direction < 4; ++direction) {
-            SCOPED_TRACE(std::string(nameOf(hands)) + " " + std::to_string(direction));
-            events().mouseMoved({40, 40}, {8, 8});  // the mouse again: the focus goes away
-            steps(3);
-            ASSERT_EQ(selected(), nullptr);
-            PanelUINavigation* nav = PanelUINavigation::current();
-            ASSERT_TRUE(nav && nav->keysStartOn());
-            PanelUINavigation::Control* start = nav->keysStartOn();
-            PanelUINavigation::Control* next = nav->stepTarget(start, directions[direction]);
-            move(hands, direction);
-            ASSERT_NE(selected(), nullptr);
-            EXPECT_EQ(selected()->name(), (next ? next : start)->sceneObject().name());
-            stepped += next && next != start;
-        }
-    EXPECT_GE(stepped, 4) << "the hangar has controls on several sides of where the keys start";
 }
 
 /// The free gift opened and collected by one pair of hands, each press where the keys already are.

@@ -136,14 +136,8 @@ private:
     Control* usableControl(Control* control);
     /// One step of keyboard or gamepad navigation from the control, or its selection.
     void moveWithKeys(Control* control);
-    /// A step that way from the control: the slider's value, the list's entry or the selection.
-    void stepFrom(Control& control, Direction direction);
     void submitFirstPress();
-    /// The step of the arrow press that took over from the pointer, from the control the keys start
-    /// on; the control it reached, none when there was no such press.
-    Control* stepFirstPress();
     std::int64_t lastActedFrame_ = -2, actingSince_ = 0;  // the frames it handled input in, without a gap
-    std::int64_t pointerFrame_ = -2;  // the last frame it handled input with the pointer in use
     void regenerateBanners();
     void stepSlider(engine::ui::Slider& slider, Direction direction);
     /// The usable control a step that way reaches past unusable ones, none when it comes round

@@ -140,12 +140,10 @@ void PanelUINavigation::handleButtons() {
     }
     if (navigatingWithKeys()) {
         control = usableControl(control ? control : selectableOf(selected));
-        if (!control && pointerFrame_ == world().frameCount() - 1) control = stepFirstPress();
         moveWithKeys(control);
         submitFirstPress();
-    } else {
-        pointerFrame_ = world().frameCount();
-        if (system && system->currentSelected()) system->setSelected(nullptr);
+    } else if (system && system->currentSelected()) {
+        system->setSelected(nullptr);
     }
     redirectSubmit(control);
     lastSelected = system ? system->currentSelected() : nullptr;
@@ -161,22 +159,6 @@ void PanelUINavigation::submitFirstPress() {
         return;
     log("first press submits " + system->currentSelected()->name());
     module->submit();
-}
-
-// The arrow press that took over from the pointer found nothing of the screen selected: the keys
-// start on the default control and the press makes its step from there at once, as the first
-// Return presses it; a first press that only showed the focus would look unheard. The keys take
-// over a frame after the press, so the press is this frame's direction or the last one's.
-PanelUINavigation::Control* PanelUINavigation::stepFirstPress() {
-    ControllerSupportManager* controls = controllerSupport();
-    Control* start = selectedControl();
-    if (!controls || !hasSelectable(start) || !isUsable(start)) return nullptr;
-    Direction direction = controls->currentNavDirection();
-    if (direction == Direction::none) direction = controls->lastNavDirection;
-    if (direction == Direction::none) return nullptr;
-    log("first press steps from " + start->sceneObject().name());
-    stepFrom(*start, direction);
-    return selectedControl();
 }
 
 PanelUINavigation::Control* PanelUINavigation::takeOverExternalSelection(engine::SceneObject* selected) {
@@ -214,20 +196,17 @@ void PanelUINavigation::moveWithKeys(Control* control) {
     const Direction direction = controls ? controls->currentNavDirection() : Direction::none;
     const bool changed = controls && controls->navDirectionChanged();
     auto* system = events();
-    if (direction != Direction::none && changed)
-        stepFrom(*control, direction);
-    else if (system && system->currentSelected() != &control->sceneObject())
+    if (direction != Direction::none && changed) {
+        auto* slider = dynamic_cast<engine::ui::Slider*>(control);
+        if (slider && navDirIsVertical(direction) == sliderIsVertical(*slider))
+            stepSlider(*slider, direction);
+        else if (scrollPanel && navDirIsVertical(direction))
+            stepSelectionOrList(control, direction);
+        else
+            stepSelection(control, direction);
+    } else if (system && system->currentSelected() != &control->sceneObject()) {
         control->select();
-}
-
-void PanelUINavigation::stepFrom(Control& control, Direction direction) {
-    auto* slider = dynamic_cast<engine::ui::Slider*>(&control);
-    if (slider && navDirIsVertical(direction) == sliderIsVertical(*slider))
-        stepSlider(*slider, direction);
-    else if (scrollPanel && navDirIsVertical(direction))
-        stepSelectionOrList(&control, direction);
-    else
-        stepSelection(&control, direction);
+    }
 }
 
 bool PanelUINavigation::isSharedButton(const Control* control) const {
