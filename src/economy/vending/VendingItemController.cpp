@@ -352,8 +352,7 @@ void VendingItemController::activateBuyButton() {
 }
 
 bool VendingItemController::cantAffordCoinIAP(std::string_view itemID) {
-    if (!EnvironmentController::boolForKey("useCoinsForIAPs")) return false;
-    return static_cast<double>(EconomyController::playerWallet()) < EconomyController::priceForItem(itemID);
+    return EconomyController::cantAffordCoinIAP(itemID);
 }
 
 std::string VendingItemController::characterCollectionProgression() {
