@@ -33,35 +33,52 @@ void CommandDispatch::registerFunction(std::string_view name, Handler handler) {
 
 bool CommandDispatch::pushCommandQueue() {
     if (!canPushCommandQueue()) return false;
-    commandStack_.emplace_back();
+    if (depth_ == commandStack_.size()) commandStack_.emplace_back();
+    ++depth_;
+    top().next = top().count = 0;
     return true;
 }
 
 void CommandDispatch::popCommandQueue() {
-    if (commandStack_.size() > 1) commandStack_.pop_back();
+    if (depth_ > 1) --depth_;
+}
+
+void CommandDispatch::clearQueues() {
+    depth_ = 1;
+    top().next = top().count = 0;
+}
+
+void CommandDispatch::addCommand(std::string_view line) {
+    Queue& queue = top();
+    if (queue.count < queue.lines.size())
+        queue.lines[queue.count].assign(line);
+    else
+        queue.lines.emplace_back(line);
+    ++queue.count;
 }
 
 void CommandDispatch::addCommands(std::span<const std::string> lines) {
-    commandStack_.back().insert(commandStack_.back().end(), lines.begin(), lines.end());
+    for (const std::string& line : lines) addCommand(line);
 }
 
-bool CommandDispatch::pushCommand(std::string line) {
+bool CommandDispatch::pushCommand(std::string_view line) {
     if (!pushCommandQueue()) {
         logTooDeep(line);
         return false;
     }
-    addCommand(std::move(line));
+    addCommand(line);
     return true;
 }
 
-std::optional<std::string> CommandDispatch::nextCommand() {
-    while (commandStack_.back().empty()) {
-        if (commandStack_.size() == 1) return std::nullopt;
-        commandStack_.pop_back();
+bool CommandDispatch::nextCommand(std::string& line) {
+    while (top().next == top().count) {
+        top().next = top().count = 0;
+        if (depth_ == 1) return false;
+        --depth_;
     }
-    std::string line = std::move(commandStack_.back().front());
-    commandStack_.back().pop_front();
-    return line;
+    Queue& queue = top();
+    line.assign(queue.lines[queue.next++]);
+    return true;
 }
 
 void CommandDispatch::processCommandQueue() {
@@ -71,21 +88,25 @@ void CommandDispatch::processCommandQueue() {
         ~Nesting() { --depth; }
     } nesting(processing_);
     if (processing_ == 1) linesThisRun_ = 0;
+    // Each nesting runs its line from a text of its own: the line's place in its queue may be
+    // written over by the lines its handler queues.
+    if (running_.size() < static_cast<std::size_t>(processing_)) running_.emplace_back();
+    std::string& line = running_[static_cast<std::size_t>(processing_ - 1)];
     // Processing is tested after each line, not before the first: a stopped dispatcher still runs one.
-    while (auto line = nextCommand()) {
+    while (nextCommand(line)) {
         if (++linesThisRun_ > maxLinesPerRun) {
             Tarnwick::VDebug::LogError("[COMMAND] scripts ran more than " + std::to_string(maxLinesPerRun) +
-                                       " lines; the rest dropped, from: " + *line);
-            commandStack_.assign(1, {});
+                                       " lines; the rest dropped, from: " + line);
+            clearQueues();
             return;
         }
-        marshall(*line);
+        marshall(line);
         if (!canProcess_) return;
     }
 }
 
 void CommandDispatch::execute(std::string_view line) {
-    if (dispatcher().pushCommand(std::string(line))) go();
+    if (dispatcher().pushCommand(line)) go();
 }
 
 void CommandDispatch::execute(std::span<const std::string> lines) {
@@ -95,9 +116,24 @@ void CommandDispatch::execute(std::span<const std::string> lines) {
     go();
 }
 
-void CommandDispatch::splitAndExecute(std::string_view block) { execute(text::split(block, "\n")); }
+void CommandDispatch::splitAndExecute(std::string_view block) {
+    CommandDispatch& self = dispatcher();
+    if (!self.pushCommandQueue()) return logTooDeep(block.substr(0, block.find('\n')));
+    for (std::size_t at = 0;;) {
+        const std::size_t end = block.find('\n', at);
+        self.addCommand(block.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+        if (end == std::string_view::npos) break;
+        at = end + 1;
+    }
+    go();
+}
 
-void CommandDispatch::run(std::string_view name) { execute("run\t" + std::string(name)); }
+void CommandDispatch::run(std::string_view name) {
+    // The line is copied into its queue before anything runs, so one kept text serves every call.
+    thread_local std::string line;
+    line.assign("run\t").append(name);
+    execute(line);
+}
 
 void CommandDispatch::marshall(std::string_view line) {
     if (line.empty()) return;

@@ -35,12 +35,14 @@ public:
     /// False, and nothing pushed, when the stack is full.
     bool pushCommandQueue();
     void popCommandQueue();
-    bool canPushCommandQueue() const { return commandStack_.size() < maxQueueDepth; }
-    std::size_t queueDepth() const { return commandStack_.size(); }
-    void addCommand(std::string line) { commandStack_.back().push_back(std::move(line)); }
+    bool canPushCommandQueue() const { return depth_ < maxQueueDepth; }
+    std::size_t queueDepth() const { return depth_; }
+    void addCommand(std::string_view line);
     void addCommands(std::span<const std::string> lines);
-    bool pushCommand(std::string line);
-    std::optional<std::string> nextCommand();
+    bool pushCommand(std::string_view line);
+    /// Takes the next line to run into `line`, dropping the queues it empties; false when there
+    /// is none.
+    bool nextCommand(std::string& line);
     void processCommandQueue();
 
     static void go() { dispatcher().processCommandQueue(); }
@@ -58,7 +60,20 @@ public:
     bool canProcess() const { return canProcess_; }
 
 private:
-    std::vector<std::deque<std::string>> commandStack_ = std::vector<std::deque<std::string>>(1);
+    // A queue of the stack: its lines from `next` to `count` are still to run. The queues above
+    // the top and the texts of lines that have run are kept for the lines queued next, so that a
+    // script run again queues its lines without allocating.
+    struct Queue {
+        std::vector<std::string> lines;
+        std::size_t next = 0;
+        std::size_t count = 0;
+    };
+    Queue& top() { return commandStack_[depth_ - 1]; }
+    void clearQueues();
+
+    std::vector<Queue> commandStack_ = std::vector<Queue>(1);
+    std::size_t depth_ = 1;            // queues on the stack, the first always among them
+    std::deque<std::string> running_;  // the line each nesting of processCommandQueue runs
     bool canProcess_ = true;
     int processing_ = 0;            // calls of processCommandQueue under way, nested ones included
     std::size_t linesThisRun_ = 0;  // lines run since the outermost of them began

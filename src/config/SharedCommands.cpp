@@ -99,14 +99,18 @@ void SharedCommands::clearEnvCache(Command&) { EnvironmentController::instance()
 void SharedCommands::runScript(Command& command) {
     if (!checkArgCount(command, 2)) return;
     ConfigurationController* configuration = ConfigurationController::instance();
-    // Copied before anything else runs: the record is shared with every nested line.
-    std::vector<std::string> lines;
-    if (command.argCount() > 2) lines.push_back("setArgs\t" + command.joinedArgs(2));
-    if (configuration) {
-        auto script = configuration->scriptWithName(*command[1]);
-        lines.insert(lines.end(), script->begin(), script->end());
+    // Read before anything else runs: the record is shared with every nested line. The lines are
+    // copied into their queue as they are queued, and nothing runs until the queue is complete.
+    const ConfigurationController::Script script =
+        configuration ? configuration->scriptWithName(*command[1]) : nullptr;
+    CommandDispatch& dispatch = CommandDispatch::dispatcher();
+    if (!dispatch.pushCommandQueue()) return command.setError(tooDeep);
+    if (command.argCount() > 2) {
+        thread_local std::string arguments;
+        arguments.assign("setArgs\t").append(command.joinedArgs(2));
+        dispatch.addCommand(arguments);
     }
-    call(command, lines);
+    if (script) dispatch.addCommands(*script);
 }
 
 void SharedCommands::addCommand(Command& command) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ConfigTest.hpp"
+#include "support/AllocationCounter.hpp"
 
 namespace zorbly {
 namespace {
@@ -121,6 +122,22 @@ TEST_F(CommandDispatchTest, AScriptThatCallsItselfStopsWithAnError) {
     EXPECT_EQ(calls, static_cast<int>(CommandDispatch::maxQueueDepth) - 1);  // below the first call's queue
     EXPECT_EQ(countLogged("Command Failed: scripts nested too deep :: again"), 1);
     EXPECT_EQ(dispatch.queueDepth(), 1u);
+}
+
+TEST_F(CommandDispatchTest, AScriptRunAgainQueuesItsLinesInTheRoomOfThoseThatRan) {
+    int marks = 0;
+    dispatch.registerFunction("mark", [&](Command&) { ++marks; });
+    const std::vector<std::string> nested{"mark\tfrom a nested queue", "mark\tand once more"};
+    dispatch.registerFunction("nest", [&](Command&) { CommandDispatch::execute(nested); });
+    const std::string block = "mark\tthe first of the lines\nnest\tinto a second queue\nmark\tthe last line";
+    CommandDispatch::splitAndExecute(block);
+    EXPECT_EQ(marks, 4);
+    const testing_support::AllocationCounter allocations;
+    CommandDispatch::splitAndExecute(block);
+    CommandDispatch::execute("mark\ta line run on its own");
+    EXPECT_EQ(allocations.count(), 0U);
+    EXPECT_EQ(marks, 9);
+    EXPECT_EQ(dispatch.queueDepth(), 1U);
 }
 
 }  // namespace

@@ -115,6 +115,25 @@ std::string groupForKey(const std::string& key) {
     return {};
 }
 
+/// How many groups the player's keys fall into.
+std::size_t cloudGroupCount(const PersistentStorage::Entries& entries) {
+    thread_local std::vector<std::string> names;  // kept, so that counting allocates nothing once warm
+    names.clear();
+    for (const auto& [key, value] : entries) {
+        std::string name = groupForKey(key);
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name));
+    }
+    return names.size();
+}
+
+/// The frames `EconomyController::storeCloudKeys` takes: one for every ten groups and every ten
+/// achievements, and one between them.
+engine::Routine framesOfStoringCloudKeys(std::size_t groups, std::size_t achievements) {
+    const std::size_t frames = (groups + 9) / 10 + 1 + (achievements + 9) / 10;
+    for (std::size_t i = 0; i < frames; ++i) co_await engine::nextFrame();
+}
+
 /// The cloud's key of a record: its kind's mark and the record's own key, put together in a text
 /// kept for it. Good until the next call.
 std::string_view cloudKey(std::string_view mark, std::string_view key) {
@@ -194,18 +213,24 @@ void EconomyController::saveBoostsToCloud() {
 }
 
 void EconomyController::workOutCloudGroupedKeyValuesToStore() {
-    // A store that keeps nothing is handed the groups' names alone, in the same frames.
-    const bool kept = cloud().takesWrites();
-    std::vector<KeyValueGroup> groups;
     static const PersistentStorage::Entries none;
-    for (const auto& [key, value] : stateHolder_ ? stateHolder_->entries() : none) {
+    const PersistentStorage::Entries& entries = stateHolder_ ? stateHolder_->entries() : none;
+    if (!cloud().takesWrites()) {
+        // A store that keeps nothing is handed nothing, but the frames pass as if it were: the
+        // order of the routines that run after depends on them.
+        const auto& achievements = EconomyNeighbours::current().achievementGroupCount;
+        startRoutine(framesOfStoringCloudKeys(cloudGroupCount(entries), achievements ? achievements() : 0));
+        return;
+    }
+    std::vector<KeyValueGroup> groups;
+    for (const auto& [key, value] : entries) {
         const std::string name = groupForKey(key);
         if (name.empty()) continue;
         auto group = std::find_if(groups.begin(), groups.end(), [&name](const KeyValueGroup& candidate) {
             return candidate.groupKey == name;
         });
         if (group == groups.end()) group = groups.insert(groups.end(), KeyValueGroup{name, {}});
-        if (kept) group->storeKeyAndValue(key);
+        group->storeKeyAndValue(key);
     }
     const auto& achievements = EconomyNeighbours::current().achievementGroupIds;
     startRoutine(

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ struct EconomyNeighbours {
     std::function<std::string()> coinDoublerItemID;
     /// The achievement groups' ids, whose progress the cloud carries as texts.
     std::function<std::vector<std::string>()> achievementGroupIds;
+    /// How many there are, without their texts.
+    std::function<std::size_t()> achievementGroupCount;
 
     // The golden-ticket shop.
     /// Plays the ticket burst and calls `done` when it ends; false when the scene has no burst.

@@ -31,16 +31,33 @@ Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<Gradient
 }
 
 void Gradient::setKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
+    if (colorKeys.empty() && alphaKeys.empty()) {
+        keys_.reset();
+        return;
+    }
     sortByTime(colorKeys);
     sortByTime(alphaKeys);
-    colorKeys_ = std::move(colorKeys);
-    alphaKeys_ = std::move(alphaKeys);
+    keys_ = std::make_shared<const Keys>(Keys{std::move(colorKeys), std::move(alphaKeys)});
+}
+
+const std::vector<GradientColorKey>& Gradient::colorKeys() const {
+    static const std::vector<GradientColorKey> none;
+    return keys_ ? keys_->color : none;
+}
+
+const std::vector<GradientAlphaKey>& Gradient::alphaKeys() const {
+    static const std::vector<GradientAlphaKey> none;
+    return keys_ ? keys_->alpha : none;
+}
+
+bool operator==(const Gradient& a, const Gradient& b) {
+    return a.mode == b.mode && a.colorKeys() == b.colorKeys() && a.alphaKeys() == b.alphaKeys();
 }
 
 Color Gradient::evaluate(float t) const {
     t = mathf::clamp01(t);
-    Color c = sample(colorKeys_, t, mode, Color::white(), [](const GradientColorKey& k) { return k.color; });
-    float a = sample(alphaKeys_, t, mode, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; });
+    Color c = sample(colorKeys(), t, mode, Color::white(), [](const GradientColorKey& k) { return k.color; });
+    float a = sample(alphaKeys(), t, mode, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; });
     return c.withAlpha(a);
 }
 

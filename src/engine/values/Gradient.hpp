@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/values/Color.hpp"
@@ -18,6 +19,8 @@ struct GradientAlphaKey {
 };
 
 /// A colour over 0..1, from colour keys and separate alpha keys. Without keys it is opaque white.
+/// Copies share their keys, which are never changed in place, so that copying a particle system or
+/// anything else that holds a gradient makes no lists.
 class Gradient {
 public:
     enum class Mode : int {
@@ -33,16 +36,19 @@ public:
 
     /// Replaces the keys, ordering each list by time.
     void setKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
-    const std::vector<GradientColorKey>& colorKeys() const { return colorKeys_; }
-    const std::vector<GradientAlphaKey>& alphaKeys() const { return alphaKeys_; }
+    const std::vector<GradientColorKey>& colorKeys() const;
+    const std::vector<GradientAlphaKey>& alphaKeys() const;
 
     Mode mode = Mode::blend;
 
-    friend bool operator==(const Gradient&, const Gradient&) = default;
+    friend bool operator==(const Gradient& a, const Gradient& b);
 
 private:
-    std::vector<GradientColorKey> colorKeys_;
-    std::vector<GradientAlphaKey> alphaKeys_;
+    struct Keys {
+        std::vector<GradientColorKey> color;
+        std::vector<GradientAlphaKey> alpha;
+    };
+    std::shared_ptr<const Keys> keys_;  // none without keys
 };
 
 }  // namespace engine

@@ -81,6 +81,10 @@ void AchievementController::awake() {
             for (const AchievementGroup& group : self->achievementGroups) ids.push_back(group.id);
         return ids;
     };
+    EconomyNeighbours::current().achievementGroupCount = [] {
+        const AchievementController* self = ifPresent();
+        return self ? self->achievementGroups.size() : std::size_t{0};
+    };
 }
 
 void AchievementController::bootstrap() {

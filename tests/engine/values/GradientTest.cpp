@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/AllocationCounter.hpp"
+
 namespace engine {
 namespace {
 
@@ -30,6 +32,23 @@ TEST(Gradient, KeysAreOrderedByTime) {
     Gradient g({{Color::blue(), 1}, {Color::red(), 0}}, {});
     EXPECT_EQ(g.evaluate(0), Color::red());
     EXPECT_EQ(g.colorKeys().front().time, 0);
+}
+
+TEST(Gradient, ACopySharesTheKeysUntilEitherIsGivenNewOnes) {
+    Gradient copy;
+    {
+        const testing_support::AllocationCounter allocations;
+        copy = redToBlue;
+        EXPECT_EQ(allocations.count(), 0U);
+    }
+    EXPECT_EQ(copy, redToBlue);
+    copy.setKeys({{Color::green(), 0}}, {});
+    EXPECT_EQ(copy.evaluate(0.5f), Color::green());
+    EXPECT_EQ(redToBlue.evaluate(0), Color::red()) << "the original keeps its keys";
+    EXPECT_NE(copy, redToBlue);
+    copy.setKeys({}, {});
+    EXPECT_EQ(copy, Gradient());
+    EXPECT_EQ(copy.evaluate(0.3f), Color::white());
 }
 
 }  // namespace

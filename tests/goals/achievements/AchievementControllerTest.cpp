@@ -150,6 +150,7 @@ TEST_F(AchievementControllerTest, TheSegmentsAndTheCloudPushAskThroughTheirHooks
     EXPECT_EQ(SegmentController::pastActivityAnswers().numberOfAchievementsClaimed(), 1);
     EXPECT_EQ(EconomyNeighbours::current().achievementGroupIds(),
               (std::vector<std::string>{"kills", "bosses", "kinds", "things", "tickets"}));
+    EXPECT_EQ(EconomyNeighbours::current().achievementGroupCount(), 5U);
 }
 
 TEST_F(AchievementControllerTest, TheOnlineServiceOnlyEverRaisesTheProgressKeptHere) {
