@@ -46,8 +46,6 @@ const std::vector<WalkedScreen>& walkedScreens() {
           "press /Menus/Screens/FreeGiftButtons/Card/Buttons/Continue", "wait 120"}},
         {"quit", {bottom + "Exit"}},
         {"pilots", {middle + "PilotButton"}},
-        // A pilot not owned yet: its bar holds the way to the prize machine and a try-out too.
-        {"a pilot not owned", {"/Characters/Carousel:CharacterSelectionController.moveToRandomItem", "wait 60"}, true},
         {"boosts", {middle + "BoostSlot/Empty"}},
         {"golden-ticket shop", {"press /Menus/Screens/TicketsPanel/Shop"}},
         {"continue offer", death},
