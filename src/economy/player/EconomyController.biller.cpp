@@ -124,9 +124,4 @@ std::string EconomyController::priceStringForItem(std::string_view itemID) {
     return model ? model->biller().localizedPriceString(std::string(itemID)) : std::string();
 }
 
-bool EconomyController::cantAffordCoinIAP(std::string_view itemID) {
-    if (!EnvironmentController::boolForKey("useCoinsForIAPs")) return false;
-    return static_cast<double>(playerWallet()) < priceForItem(itemID);
-}
-
 }  // namespace zorbly

@@ -253,8 +253,6 @@ public:
     bool haveRestoredPurchasesThisSession() const { return haveRestoredPurchasesThisSession_; }
     static double priceForItem(std::string_view itemID);
     static std::string priceStringForItem(std::string_view itemID);
-    /// Store items are paid in coins and the wallet holds fewer than the item's price.
-    static bool cantAffordCoinIAP(std::string_view itemID);
     static void purchaseAnalyticEvent(std::string_view) {}
     void defineIAP(Command& theCommand);
     void defineIAPPack(Command& theCommand);

@@ -1,5 +1,6 @@
 #include "economy/shop/Shops.hpp"
 #include "economy/shop/EconomyWidgets.hpp"
+#include "economy/vending/VendingItemController.hpp"
 
 #include <algorithm>
 
@@ -143,7 +144,7 @@ void ShopEntry::UpdatePurchasable() {
     // Paid in coins, a pack the wallet cannot pay for shows so before it is pressed.
     if (button && sku)
         button->setInteractable((sku->consumable || !sku->allItemsUnlocked()) &&
-                                !EconomyController::cantAffordCoinIAP(sku->name()));
+                                !VendingItemController::cantAffordCoinIAP(sku->name()));
 }
 
 void ShopEntry::Buy() {

@@ -352,7 +352,8 @@ void VendingItemController::activateBuyButton() {
 }
 
 bool VendingItemController::cantAffordCoinIAP(std::string_view itemID) {
-    return EconomyController::cantAffordCoinIAP(itemID);
+    if (!EnvironmentController::boolForKey("useCoinsForIAPs")) return false;
+    return static_cast<double>(EconomyController::playerWallet()) < EconomyController::priceForItem(itemID);
 }
 
 std::string VendingItemController::characterCollectionProgression() {
