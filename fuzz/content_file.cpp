@@ -9,7 +9,7 @@
 #include "engine/assets/Node.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const auto name = std::make_shared<const std::string>("fuzzed.jsonc");
+    static constexpr std::string_view name = "fuzzed.jsonc";
     try {
         engine::parseContent(std::string_view(reinterpret_cast<const char*>(data), size), name);
     } catch (const std::exception&) {

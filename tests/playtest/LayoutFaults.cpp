@@ -22,7 +22,7 @@ std::string member(const engine::Node& entry, std::string_view key) {
     if (!value) return {};
     if (!value->isText())
         throw std::runtime_error(value->place().text() + ": \"" + std::string(key) + "\" is a text");
-    return value->asText();
+    return std::string(value->asText());
 }
 
 /// A path names itself and what lies under it.
@@ -54,7 +54,8 @@ LayoutExceptions LayoutExceptions::read(const engine::Node& list) {
         for (const auto& [key, value] : entry.members())
             if (key != "kind" && key != "panel" && key != "path" && key != "with" && key != "screen" &&
                 key != "reason")
-                throw std::runtime_error(value.place().text() + ": an exception has no \"" + key + "\"");
+                throw std::runtime_error(value.place().text() + ": an exception has no \"" +
+                                         std::string(key) + "\"");
         Exception exception{member(entry, "kind"), member(entry, "panel"),  member(entry, "path"),
                             member(entry, "with"), member(entry, "screen"), member(entry, "reason"),
                             entry.place().text()};

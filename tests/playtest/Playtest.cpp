@@ -565,6 +565,12 @@ PlaytestReport Playtest::run() {
             "warm play made {:.3f} allocations a step, more than {:.3f} (--allocation-sources FILE lists "
             "where they come from)",
             report.allocationsPerStepInPlay, *most);
+    if (const auto most = s.options.mostAllocations;
+        most && report.allocationsPerStep > *most && report.stopReason.empty())
+        report.stopReason = fmt::format(
+            "the run made {:.3f} allocations a step, launches and menus included, more than {:.3f} "
+            "(--allocation-sources FILE lists where they come from)",
+            report.allocationsPerStep, *most);
     if (!s.options.allocationSourcesFile.empty()) {
         std::ofstream out(s.options.allocationSourcesFile);
         const std::size_t menuSteps = s.times.count() - s.playSteps - s.launchSteps;

@@ -110,6 +110,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         ->check(CLI::PositiveNumber);
     parser.add_option("--most-allocations-in-play", options.mostAllocationsInPlay,
                       "fail when warm play allocates more than this a step, on average");
+    parser.add_option(
+        "--most-allocations", options.mostAllocations,
+        "fail when the whole run, launches and menus included, allocates more than this a step");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::Success&) {

@@ -43,6 +43,9 @@ struct PlaytestOptions {
     std::size_t allocationSampling = 8;                       // one stack in so many is kept
     /// Warm play that allocates more than this a step, on average, fails the run.
     std::optional<double> mostAllocationsInPlay;
+    /// A run that allocates more than this a step over all its steps, launches and menus
+    /// included, fails.
+    std::optional<double> mostAllocations;
     /// Game seconds in which the robot must reach a new wave, death or hangar.
     double stallSeconds = 5 * 60;
 

@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 [[noreturn]] void fail(const std::string& file, std::string message) {
-    throw ContentError({std::make_shared<const std::string>(file)}, message);
+    throw ContentError({sourceFile(file)}, message);
 }
 
 std::string_view lastSegment(std::string_view path) { return path.substr(path.rfind('/') + 1); }

@@ -35,22 +35,29 @@ std::string Content::State::fileName(const std::string& relative) const {
     return name;
 }
 
+const char* Content::State::sourceFileName(std::string_view relative) const {
+    if (content.folder().empty()) return sourceFile(relative);
+    thread_local std::string name;
+    name.assign(content.folder()).append("/").append(relative);
+    return sourceFile(name);
+}
+
 const Node* Content::State::parsed(std::string_view path) {
     const detail::ContentIndex::Entry* entry = index().find(path);
     if (!entry || !entry->file.ends_with(".jsonc")) return nullptr;
     auto found = files.find(path);
     if (found == files.end()) found = files.emplace(std::string(path), parse(*entry)).first;
     if (!found->second.failure.empty()) throw ContentErrors(found->second.failure);
-    return found->second.node.get();
+    return &found->second.node;
 }
 
 Content::State::Parsed Content::State::parse(const detail::ContentIndex::Entry& entry) const {
-    const auto name = std::make_shared<const std::string>(fileName(entry.file));
+    const char* name = sourceFileName(entry.file);
     Parsed result;
     try {
-        const std::optional<std::string> bytes = world.platform().files->read(*name);
+        const std::optional<std::string> bytes = world.platform().files->read(name);
         if (!bytes) throw ContentError({name}, "cannot be read");
-        result.node = std::make_shared<const Node>(parseContent(*bytes, name));
+        result.node = parseContent(*bytes, name);
     } catch (const ContentError& error) {
         result.failure.push_back(error);
     }
@@ -88,7 +95,7 @@ SceneObject* Content::State::findInScene(std::string_view path) const {
 SceneObject& Content::State::buildTemplate(std::string_view path, Built& entry) {
     std::vector<ContentError> errors;
     detail::TemplateExpander expander([this](std::string_view file) { return parsed(file); }, errors);
-    const detail::ObjectSpec spec = expander.expandTemplate(path, nullptr, Node::text(std::string(path)));
+    const detail::ObjectSpec spec = expander.expandTemplate(path, nullptr, Node::text(path));
     if (!errors.empty()) throw ContentErrors(std::move(errors));
     detail::ObjectBuilder objects = builder(errors);
     entry.root = &objects.build(spec);
@@ -114,18 +121,19 @@ std::vector<SceneObject*> Content::State::buildScene(std::string_view path, Tran
     }
     detail::TemplateExpander expander([this](std::string_view read) { return parsed(read); }, fileErrors);
     detail::ObjectBuilder objects = builder(errors);
-    std::set<std::string, std::less<>> listed;
+    std::set<std::string_view> listed;  // texts of the file, which outlives the building
     for (const Node& entry : file->find("scene")->items()) {
-        detail::ObjectSpec spec;
-        if (entry.isText()) {
+        const detail::ObjectSpec spec = [&] {
+            if (!entry.isText()) {
+                detail::ObjectSpec object = expander.expandObject(entry);
+                object.rootOf.push_back(file->place().file);
+                return object;
+            }
             // A template listed twice makes two objects of one path, and only one of them answers by it.
             if (!listed.insert(entry.asText()).second)
                 fileErrors.emplace_back(entry.place(), fmt::format("\"{}\" is listed twice", entry.asText()));
-            spec = expander.expandTemplate(entry.asText(), nullptr, entry);
-        } else {
-            spec = expander.expandObject(entry);
-            spec.rootOf.push_back(*file->place().file);
-        }
+            return expander.expandTemplate(entry.asText(), nullptr, entry);
+        }();
         if (fileErrors.empty()) objects.build(spec, parent);
     }
     if (fileErrors.empty()) objects.resolveReferences();
@@ -224,7 +232,10 @@ std::vector<std::string> Content::list(std::string_view folder) const {
 }
 
 SceneObject& Content::templateAt(std::string_view path) {
-    State::Built& entry = state_->templates[std::string(path)];
+    auto found = state_->templates.find(path);
+    if (found == state_->templates.end())
+        found = state_->templates.emplace(std::string(path), State::Built()).first;
+    State::Built& entry = found->second;
     if (entry.root) return *entry.root;
     if (!entry.failure.empty()) throw ContentErrors(entry.failure);
     try {
@@ -235,11 +246,11 @@ SceneObject& Content::templateAt(std::string_view path) {
     }
 }
 
-Node Content::readNode(std::string_view path) const {
+Document Content::readNode(std::string_view path) const {
     const Node* node = state_->parsed(path);
     if (!node) fail(fmt::format("no content file \"{}\"", path));
     state_->readByCode.emplace(path);
-    return *node;
+    return Document::copyOf(*node);
 }
 
 void Content::instantiateScene(std::string_view path) {

@@ -61,7 +61,7 @@ public:
 
     /// Reads a .jsonc file as plain data, with its places for messages. The reader checks what it
     /// reads; checkAll leaves files read so alone, as they are no templates.
-    Node readNode(std::string_view path) const;
+    Document readNode(std::string_view path) const;
 
     /// Loads every template, scene and asset, and returns every error found, each with its file and
     /// place; empty when all content is sound. For CI and the content check.

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <deque>
 #include <iterator>
+#include <memory>
+#include <span>
+#include <string>
 
 #include "engine/assets/Node.hpp"
 #include "engine/values/Utf8.hpp"
@@ -14,19 +17,25 @@ namespace {
 /// Reads one content file: JSON, plus comments and trailing commas, keeping every value's place.
 class ContentParser {
 public:
-    ContentParser(std::string_view text, std::shared_ptr<const std::string> file, int maxDepth)
-        : text_(text), file_(std::move(file)), maxDepth_(maxDepth) {}
+    ContentParser(std::string_view text, const char* file, int maxDepth)
+        : text_(text), file_(file), maxDepth_(maxDepth), memory_(firstBlock(text)) {}
 
-    Node parseDocument() {
+    Document parseDocument() {
         if (text_.starts_with("\xEF\xBB\xBF")) pos_ = 3;  // a byte order mark is not a value
         skipSpace();
-        Node root = value(0);
+        const Node root = value(0);
         skipSpace();
         if (pos_ < text_.size()) fail("unexpected text after the value");
-        return root;
+        return {root, std::move(memory_)};
     }
 
 private:
+    // The nodes, their lists and texts take two or three times the bytes of the file, which is mostly
+    // keys and short values: most files fit in one block.
+    static std::size_t firstBlock(std::string_view text) {
+        return std::max<std::size_t>(1024, 3 * text.size());
+    }
+
     SourcePlace here() const { return {file_, line_, column_}; }
     [[noreturn]] void fail(const std::string& message) const { throw ContentError(here(), message); }
     bool atEnd() const { return pos_ >= text_.size(); }
@@ -102,8 +111,8 @@ private:
         if (depth > maxDepth_) fail("nested deeper than " + std::to_string(maxDepth_) + " levels");
     }
 
-    // An object's members and an array's items gather in a list kept for their depth, then move
-    // into a list of their own size: one allocation for each, not one for every doubling.
+    // An object's members and an array's items gather in a list kept for their depth, then are
+    // copied into the document's memory, in a list of their own size.
     Node object(int depth) {
         enter(depth);
         const SourcePlace place = here();
@@ -119,16 +128,17 @@ private:
         return Node::object(movedOut(members), place);
     }
 
-    void member(std::vector<std::pair<std::string, Node>>& members, int depth) {
+    void member(std::vector<Node::Member>& members, int depth) {
         if (peek() != '"') fail("expected a key in quotes or '}'");
         const SourcePlace keyPlace = here();
-        std::string key = string();
+        const std::string_view key = string();
         for (const auto& member : members)
-            if (member.first == key) throw ContentError(keyPlace, "key \"" + key + "\" is given twice");
+            if (member.first == key)
+                throw ContentError(keyPlace, "key \"" + std::string(key) + "\" is given twice");
         skipSpace();
         expect(':', "':' after the key");
         skipSpace();
-        members.emplace_back(std::move(key), value(depth));
+        members.emplace_back(key, value(depth));
     }
 
     Node array(int depth) {
@@ -148,8 +158,9 @@ private:
 
     struct Scratch {
         // Deques: a deeper level added while a shallower one is being filled leaves it in place.
-        std::deque<std::vector<std::pair<std::string, Node>>> members;
+        std::deque<std::vector<Node::Member>> members;
         std::deque<std::vector<Node>> items;
+        std::string text;  // a text with escapes, as it is decoded
     };
     // Kept by the thread over every document it parses; parsing never starts another parse.
     static Scratch& scratch() {
@@ -162,11 +173,12 @@ private:
         return lists[static_cast<std::size_t>(depth)];
     }
     template <class T>
-    static std::vector<T> movedOut(std::vector<T>& gathered) {
-        std::vector<T> out(std::make_move_iterator(gathered.begin()),
-                           std::make_move_iterator(gathered.end()));
+    std::span<const T> movedOut(std::vector<T>& gathered) {
+        T* out = memory_.allocateArray<T>(gathered.size());
+        std::uninitialized_copy(gathered.begin(), gathered.end(), out);
+        const std::span<const T> list(out, gathered.size());
         gathered.clear();
-        return out;
+        return list;
     }
 
     /// After an entry: true when another may follow (a comma was read; it may be a trailing one).
@@ -226,11 +238,25 @@ private:
         while (isDigit(peek())) advance();
     }
 
-    std::string string() {
+    /// A text in quotes, held in the document's memory.
+    std::string_view string() {
         advance();
-        std::string out;
-        // Up to the next quote: the text's length, or more where it has escapes.
-        out.reserve(std::min(text_.find('"', pos_), text_.size()) - pos_);
+        const std::size_t start = pos_;
+        // Up to an escape the text is the file's bytes as they stand.
+        for (;;) {
+            if (atEnd()) fail("text is not closed");
+            const char c = peek();
+            if (c == '"') {
+                const std::string_view out = memory_.text(text_.substr(start, pos_ - start));
+                advance();
+                return out;
+            }
+            if (static_cast<unsigned char>(c) < 0x20) fail("line break or control character inside a text");
+            if (c == '\\') break;
+            advance();
+        }
+        std::string& out = scratch().text;
+        out.assign(text_.substr(start, pos_ - start));
         for (;;) {
             if (atEnd()) fail("text is not closed");
             const char c = peek();
@@ -244,7 +270,7 @@ private:
             }
         }
         advance();
-        return out;
+        return memory_.text(out);
     }
 
     void escape(std::string& out) {
@@ -288,8 +314,9 @@ private:
     }
 
     std::string_view text_;
-    std::shared_ptr<const std::string> file_;
+    const char* file_;
     int maxDepth_;
+    NodeArena memory_;
     std::size_t pos_ = 0;
     int line_ = 1;
     int column_ = 1;
@@ -297,8 +324,8 @@ private:
 
 }  // namespace
 
-Node parseContent(std::string_view text, std::shared_ptr<const std::string> fileName, int maxDepth) {
-    return ContentParser(text, std::move(fileName), maxDepth).parseDocument();
+Document parseContent(std::string_view text, std::string_view fileName, int maxDepth) {
+    return ContentParser(text, fileName.empty() ? nullptr : sourceFile(fileName), maxDepth).parseDocument();
 }
 
 }  // namespace engine

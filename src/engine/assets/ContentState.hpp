@@ -22,7 +22,7 @@ struct Content::State {
     std::vector<std::shared_ptr<AssetLoader>> loaders;
 
     struct Parsed {
-        std::shared_ptr<const Node> node;
+        Document node;
         std::vector<ContentError> failure;
     };
     std::map<std::string, Parsed, std::less<>> files;
@@ -43,6 +43,8 @@ struct Content::State {
 
     const detail::ContentIndex& index();
     std::string fileName(const std::string& relative) const;
+    /// The kept name of a file (see sourceFile), put together without a text of its own.
+    const char* sourceFileName(std::string_view relative) const;
     /// The parsed .jsonc file of a path, or null when there is none. Throws its parse error.
     const Node* parsed(std::string_view path);
     Parsed parse(const detail::ContentIndex::Entry& entry) const;

@@ -22,13 +22,13 @@ struct WrittenCall {
 };
 
 bool splitCallText(const Node& node, WrittenCall& call, LoadContext& context) {
-    const std::string& text = node.asText();
+    const std::string_view text = node.asText();
     const auto colon = text.rfind(':');
     if (colon == std::string::npos || colon + 1 == text.size()) {
         context.error(node, fmt::format(R"(expected "target:Component.operation", found "{}")", text));
         return false;
     }
-    const std::string_view method = std::string_view(text).substr(colon + 1);
+    const std::string_view method = text.substr(colon + 1);
     const auto dot = method.find('.');
     call.target = Node::text(text.substr(0, colon), node.place());
     call.component = dot == std::string_view::npos ? "" : std::string(method.substr(0, dot));

@@ -128,7 +128,7 @@ void FieldCodec<Value>::read(Value& out, const Node& node, LoadContext& context)
             readNumber(out, node, context);
             break;
         case Node::Kind::text:
-            out = node.asText();
+            out = std::string(node.asText());
             break;
         case Node::Kind::object:
             readTaggedValue(out, node, context);

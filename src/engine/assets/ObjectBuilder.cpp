@@ -39,12 +39,15 @@ SceneObject& ObjectBuilder::build(const ObjectSpec& spec, Transform* parent) {
 }
 
 SceneObject& ObjectBuilder::buildObject(const ObjectSpec& spec, Transform* parent) {
-    SceneObject& object = world_.createTemplate(spec.name(), parent);
+    SceneObject& object = world_.createTemplate(std::string(spec.name()), parent);
     // Only the roots of files are filed: an object that is none reads as absent.
-    if (!spec.rootOf.empty())
-        fileRoots_[&object] = spec.rootOf;
-    else
+    if (!spec.rootOf.empty()) {
+        const char** files = memory_.allocateArray<const char*>(spec.rootOf.size());
+        std::ranges::copy(spec.rootOf, files);
+        fileRoots_[&object] = {files, spec.rootOf.size()};
+    } else {
         fileRoots_.erase(&object);
+    }
     applySettings(object, spec.settings);
     for (const ComponentSpec& component : spec.components) addComponent(object, component);
     for (const ObjectSpec& child : spec.children) buildObject(child, &object.transform());
@@ -120,7 +123,9 @@ void ObjectBuilder::resolveReference(const Node& node, std::string_view wanted,
         error(node, R"(expected a reference: "Child/Path", "/Root/Path", "@resource/path" or null)");
         return;
     }
-    pending_.push_back({node, wanted, std::move(assign), holder_});
+    // The spec that holds the node may be gone by the time references are resolved: the text is kept here.
+    pending_.push_back(
+        {Node::text(memory_.text(node.asText()), node.place()), wanted, std::move(assign), holder_});
 }
 
 void ObjectBuilder::resolveReferences() {
@@ -130,7 +135,7 @@ void ObjectBuilder::resolveReferences() {
 }
 
 void ObjectBuilder::resolve(const Pending& pending) {
-    const std::string& text = pending.node.asText();
+    const std::string_view text = pending.node.asText();
     const auto colon = text.rfind(':');
     const auto slash = text.rfind('/');
     const bool hasType = colon != std::string::npos && (slash == std::string::npos || colon > slash);
@@ -172,7 +177,7 @@ SceneObject* ObjectBuilder::fileRoot(const Pending& pending) const {
     if (!pending.holder || !file) return nullptr;
     for (Transform* at = &pending.holder->transform(); at; at = at->parent()) {
         const auto roots = fileRoots_.find(&at->sceneObject());
-        if (roots != fileRoots_.end() && std::ranges::find(roots->second, *file) != roots->second.end())
+        if (roots != fileRoots_.end() && std::ranges::find(roots->second, file) != roots->second.end())
             return &at->sceneObject();
     }
     return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -76,7 +77,8 @@ private:
     std::vector<ContentError>& errors_;
     std::vector<Pending> pending_;
     std::vector<SceneObject*> roots_;
-    std::unordered_map<const SceneObject*, std::vector<std::string>> fileRoots_;
+    std::unordered_map<const SceneObject*, std::span<const char* const>> fileRoots_;
+    NodeArena memory_;               // the texts of pending references and the lists of file roots
     SceneObject* holder_ = nullptr;  // whose fields are being read
 };
 

@@ -1,7 +1,7 @@
 #include "engine/assets/TemplateExpander.hpp"
 
 #include <algorithm>
-#include <type_traits>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -22,55 +22,68 @@ bool isIdentifier(std::string_view text) {
 
 std::string_view lastSegment(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
-// A value of a node being laid over a spec: a copy of a file's own, the value itself of a copy.
-template <class N>
-using HandedOver = std::conditional_t<std::is_const_v<N>, const Node&, Node&&>;
-
-// The members and items of a node as `N` has them: a substituted copy is the expander's own, made
-// non-const, so that its values can be moved from.
-template <class N>
-auto& membersOf(N& node) {
-    if constexpr (std::is_const_v<N>)
-        return node.members();
-    else
-        return const_cast<std::vector<std::pair<std::string, Node>>&>(node.members());
-}
-template <class N>
-auto& itemsOf(N& node) {
-    if constexpr (std::is_const_v<N>)
-        return node.items();
-    else
-        return const_cast<std::vector<Node>&>(node.items());
-}
-
-std::string describeChain(const std::vector<std::string>& chain, std::string_view path) {
+std::string describeChain(const std::vector<std::string_view>& chain, std::string_view path) {
     const auto start = std::ranges::find(chain, path);
     std::string text;
-    for (auto it = start; it != chain.end(); ++it) text += *it + " -> ";
+    for (auto it = start; it != chain.end(); ++it) text += fmt::format("{} -> ", *it);
     return text + std::string(path);
 }
 
 }  // namespace
 
-std::string ObjectSpec::name() const {
+std::string_view ObjectSpec::name() const {
     const Node* name = setting("name");
-    return name && name->isText() ? name->asText() : std::string("Object");
+    return name && name->isText() ? name->asText() : std::string_view("Object");
 }
 
 void TemplateExpander::error(const Node& node, std::string message) {
     errors_.emplace_back(node.place(), message);
 }
 
+/// While the outermost object of an expansion is expanded, the nodes it makes go to memory that its
+/// spec takes at the end; the templates it extends expand into the same.
+class TemplateExpander::Outermost {
+public:
+    explicit Outermost(TemplateExpander& expander) : expander_(expander), outermost_(!expander.memory_) {
+        if (outermost_) expander_.memory_ = memory_.get();
+    }
+    ~Outermost() {
+        if (outermost_) expander_.memory_ = nullptr;
+    }
+    Outermost(const Outermost&) = delete;
+    Outermost& operator=(const Outermost&) = delete;
+    ObjectSpec give(ObjectSpec spec) {
+        if (outermost_) spec.memory = std::move(memory_);
+        return spec;
+    }
+
+private:
+    TemplateExpander& expander_;
+    bool outermost_;
+    std::unique_ptr<NodeArena> memory_ = outermost_ ? std::make_unique<NodeArena>(16384) : nullptr;
+};
+
 ObjectSpec TemplateExpander::expandTemplate(std::string_view path, const Node* with, const Node& request) {
+    Outermost outermost(*this);
+    return outermost.give(expandTemplateHere(path, with, request));
+}
+
+ObjectSpec TemplateExpander::expandObject(const Node& node) {
+    Outermost outermost(*this);
+    return outermost.give(expandNode(node));
+}
+
+ObjectSpec TemplateExpander::expandTemplateHere(std::string_view path, const Node* with,
+                                                const Node& request) {
     const Node* root = readTemplate(path, request);
-    if (!root) return {};
-    chain_.emplace_back(path);
-    Node substituted = substituteWithoutParameters(*root, parameters(*root, with));
+    if (!root) return ObjectSpec(memory_);
+    chain_.push_back(path);
+    const Node substituted = substituteWithoutParameters(*root, parameters(*root, with));
     ObjectSpec spec = expandNode(substituted);
     chain_.pop_back();
     if (!root->find("name"))
-        spec.settings.set("name", Node::text(std::string(lastSegment(path)), root->place()));
-    if (root->place().file) spec.rootOf.push_back(*root->place().file);
+        spec.settings.set("name", Node::text(memory_->text(lastSegment(path)), root->place()), *memory_);
+    if (root->place().file) spec.rootOf.push_back(root->place().file);
     return spec;
 }
 
@@ -105,84 +118,110 @@ bool TemplateExpander::checkFileRoot(std::string_view path, const Node& root, co
 
 /// The template's declared parameters with their defaults, overridden by those given.
 Parameters TemplateExpander::parameters(const Node& root, const Node* with) {
-    Parameters result;
-    if (const Node* declared = root.find("params")) {
-        if (declared->isObject())
-            result = declared->members();
+    Parameters declared;
+    if (const Node* params = root.find("params")) {
+        if (params->isObject())
+            declared = params->members();
         else
-            error(*declared, "\"params\" is an object of parameter names and their defaults");
+            error(*params, "\"params\" is an object of parameter names and their defaults");
     }
-    if (with && !with->isObject())
-        error(*with, "\"with\" is an object of parameter names and values");
-    else if (with)
-        giveArguments(result, *with);
-    return result;
-}
-
-void TemplateExpander::giveArguments(Parameters& parameters, const Node& with) {
-    for (const auto& [key, value] : with.members()) {
-        auto found = std::ranges::find(parameters, key, &Parameters::value_type::first);
-        if (found != parameters.end())
+    if (with && !with->isObject()) error(*with, "\"with\" is an object of parameter names and values");
+    if (!with || !with->isObject() || with->members().empty()) return declared;
+    Node::Member* given = memory_->allocateArray<Node::Member>(declared.size());
+    std::uninitialized_copy(declared.begin(), declared.end(), given);
+    const std::span<Node::Member> result(given, declared.size());
+    for (const auto& [key, value] : with->members()) {
+        auto found = std::ranges::find(result, key, &Node::Member::first);
+        if (found != result.end())
             found->second = value;
         else
             error(value,
-                  fmt::format("the template has no parameter \"{}\"; {}", key, declaredNames(parameters)));
+                  fmt::format("the template has no parameter \"{}\"; {}", key, declaredNames(declared)));
     }
+    return result;
 }
 
 /// The parameters a template declares, for a message: "its parameters: a, b" or "it declares none".
-std::string TemplateExpander::declaredNames(const Parameters& parameters) {
+std::string TemplateExpander::declaredNames(Parameters parameters) {
     if (parameters.empty()) return "it declares none";
     std::string names;
-    for (const auto& [name, value] : parameters) names += (names.empty() ? "" : ", ") + name;
+    for (const auto& [name, value] : parameters)
+        names += fmt::format("{}{}", names.empty() ? "" : ", ", name);
     return "its parameters: " + names;
 }
 
-Node TemplateExpander::substitute(const Node& node, const Parameters& parameters) {
+/// The node with the parameters put in, or nothing when nothing in it changes: what is unchanged is
+/// shared with the file, and only the lists on the way to a parameter are made anew.
+std::optional<Node> TemplateExpander::substitute(const Node& node, Parameters parameters) {
     if (node.isText()) return substituteText(node, parameters);
     if (node.isArray()) {
-        std::vector<Node> items;
-        items.reserve(node.size());
-        for (const Node& item : node.items()) items.push_back(substitute(item, parameters));
-        return Node::array(std::move(items), node.place());
+        const std::span<const Node> items = node.items();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            std::optional<Node> changed = substitute(items[i], parameters);
+            if (!changed) continue;
+            Node* out = memory_->allocateArray<Node>(items.size());
+            std::uninitialized_copy_n(items.begin(), i, out);
+            std::construct_at(out + i, *changed);
+            for (std::size_t j = i + 1; j < items.size(); ++j)
+                std::construct_at(out + j, substitute(items[j], parameters).value_or(items[j]));
+            return Node::array({out, items.size()}, node.place());
+        }
+        return std::nullopt;
     }
-    if (!node.isObject()) return node;
-    std::vector<std::pair<std::string, Node>> members;
-    members.reserve(node.members().size());
-    for (const auto& [key, value] : node.members()) members.emplace_back(key, substitute(value, parameters));
-    return Node::object(std::move(members), node.place());
+    if (!node.isObject()) return std::nullopt;
+    const std::span<const Node::Member> members = node.members();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        std::optional<Node> changed = substitute(members[i].second, parameters);
+        if (!changed) continue;
+        Node::Member* out = memory_->allocateArray<Node::Member>(members.size());
+        std::uninitialized_copy_n(members.begin(), i, out);
+        std::construct_at(out + i, members[i].first, *changed);
+        for (std::size_t j = i + 1; j < members.size(); ++j)
+            std::construct_at(out + j, members[j].first,
+                              substitute(members[j].second, parameters).value_or(members[j].second));
+        return Node::object({out, members.size()}, node.place());
+    }
+    return std::nullopt;
 }
 
-/// The template's root, substituted, without its "params": one copy of the file, not two.
-Node TemplateExpander::substituteWithoutParameters(const Node& root, const Parameters& parameters) {
-    std::vector<std::pair<std::string, Node>> members;
-    members.reserve(root.members().size());
-    for (const auto& [key, value] : root.members())
-        if (key != "params") members.emplace_back(key, substitute(value, parameters));
-    return Node::object(std::move(members), root.place());
+/// The template's root, substituted, without its "params".
+Node TemplateExpander::substituteWithoutParameters(const Node& root, Parameters parameters) {
+    const std::span<const Node::Member> members = root.members();
+    Node::Member* out = memory_->allocateArray<Node::Member>(members.size());
+    std::size_t count = 0;
+    bool changed = false;
+    for (const auto& [key, value] : members) {
+        if (key == "params") {
+            changed = true;
+            continue;
+        }
+        std::optional<Node> substituted = substitute(value, parameters);
+        changed = changed || substituted;
+        std::construct_at(out + count++, key, substituted.value_or(value));
+    }
+    return changed ? Node::object({out, count}, root.place()) : root;
 }
 
 /// "$name" as a whole text is the parameter's value; "$$" starts a text that begins with "$".
-Node TemplateExpander::substituteText(const Node& node, const Parameters& parameters) {
-    const std::string& text = node.asText();
+std::optional<Node> TemplateExpander::substituteText(const Node& node, Parameters parameters) {
+    const std::string_view text = node.asText();
     if (text.starts_with("$$")) return Node::text(text.substr(1), node.place());
-    if (!text.starts_with('$') || !isIdentifier(std::string_view(text).substr(1))) return node;
-    const auto found = std::ranges::find(parameters, text.substr(1), &Parameters::value_type::first);
+    if (!text.starts_with('$') || !isIdentifier(text.substr(1))) return std::nullopt;
+    const auto found = std::ranges::find(parameters, text.substr(1), &Node::Member::first);
     if (found != parameters.end()) return found->second;
     error(node, fmt::format("unknown parameter \"{}\"", text));
-    return node;
+    return std::nullopt;
 }
 
-template <class N>
-ObjectSpec TemplateExpander::expandNode(N& node) {
-    ObjectSpec spec;
+ObjectSpec TemplateExpander::expandNode(const Node& node) {
+    ObjectSpec spec(memory_);
     if (!node.isObject()) {
         error(node, "expected an object");
         return spec;
     }
     if (const Node* base = node.find("extends")) {
         if (base->isText())
-            spec = expandTemplate(base->asText(), node.find("with"), *base);
+            spec = expandTemplateHere(base->asText(), node.find("with"), *base);
         else
             error(*base, "\"extends\" is the resource path of a template");
     }
@@ -192,20 +231,21 @@ ObjectSpec TemplateExpander::expandNode(N& node) {
 
 /// Lays the keys of an object node over a spec: settings replace, components of a class already
 /// there are merged field by field, children of a name already there are changed, others appended.
-template <class N>
-void TemplateExpander::apply(ObjectSpec& spec, N& node) {
+void TemplateExpander::apply(ObjectSpec& spec, const Node& node) {
     if (spec.settings.members().empty())
-        spec.settings.reserveMembers(static_cast<std::size_t>(std::ranges::count_if(
-            node.members(), [](const auto& member) { return isSetting(member.first); })));
-    for (auto& [key, value] : membersOf(node)) {
+        spec.settings.reserveMembers(
+            static_cast<std::size_t>(std::ranges::count_if(
+                node.members(), [](const auto& member) { return isSetting(member.first); })),
+            *memory_);
+    for (const auto& [key, value] : node.members()) {
         if (isSetting(key))
-            spec.settings.set(key, static_cast<HandedOver<N>>(value));
+            spec.settings.set(key, value, *memory_);
         else if (key == "components" && value.isArray()) {
             spec.components.reserve(spec.components.size() + value.size());
-            for (auto& component : itemsOf(value)) applyComponent(spec, component);
+            for (const Node& component : value.items()) applyComponent(spec, component);
         } else if (key == "children" && value.isArray()) {
             spec.children.reserve(spec.children.size() + value.size());
-            for (auto& child : itemsOf(value)) applyChild(spec, child);
+            for (const Node& child : value.items()) applyChild(spec, child);
         } else if (key == "components" || key == "children")
             error(value, fmt::format("\"{}\" is a list", key));
         else if (key == "with" && !node.find("extends"))
@@ -218,8 +258,7 @@ void TemplateExpander::apply(ObjectSpec& spec, N& node) {
     }
 }
 
-template <class N>
-void TemplateExpander::applyComponent(ObjectSpec& spec, N& node) {
+void TemplateExpander::applyComponent(ObjectSpec& spec, const Node& node) {
     const Node* type = node.isObject() ? node.find("type") : nullptr;
     if (!type || !type->isText()) {
         error(node, R"(a component is an object with its "type" and its fields)");
@@ -228,20 +267,18 @@ void TemplateExpander::applyComponent(ObjectSpec& spec, N& node) {
     auto found = std::ranges::find(spec.components, type->asText(), &ComponentSpec::type);
     if (found == spec.components.end()) {
         found = spec.components.insert(found, ComponentSpec{type->asText(), Node::object({}, node.place())});
-        found->fields.reserveMembers(node.members().size());
+        found->fields.reserveMembers(node.members().size(), *memory_);
     }
-    for (auto& [key, value] : membersOf(node))
-        if (key != "type") found->fields.set(key, static_cast<HandedOver<N>>(value));
+    for (const auto& [key, value] : node.members())
+        if (key != "type") found->fields.set(key, value, *memory_);
 }
 
-template <class N>
-void TemplateExpander::applyChild(ObjectSpec& spec, N& node) {
+void TemplateExpander::applyChild(ObjectSpec& spec, const Node& node) {
     const Node* name = node.isObject() ? node.find("name") : nullptr;
     if (name && name->isText() && !node.find("extends")) {
         auto found = std::ranges::find_if(spec.children, [&](const ObjectSpec& child) {
             const Node* childName = child.setting("name");
-            return (childName && childName->isText() ? std::string_view(childName->asText()) : "Object") ==
-                   name->asText();
+            return (childName && childName->isText() ? childName->asText() : "Object") == name->asText();
         });
         if (found != spec.children.end()) {
             apply(*found, node);
@@ -250,7 +287,5 @@ void TemplateExpander::applyChild(ObjectSpec& spec, N& node) {
     }
     spec.children.push_back(expandNode(node));
 }
-
-ObjectSpec TemplateExpander::expandObject(const Node& node) { return expandNode(node); }
 
 }  // namespace engine::detail

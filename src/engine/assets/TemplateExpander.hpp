@@ -1,5 +1,9 @@
 #pragma once
 #include <functional>
+#include <memory>
+#include <memory_resource>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,24 +15,32 @@ namespace engine::detail {
 /// One component of an object as the files finally say it: its class and its fields, an
 /// extension's values over its base's.
 struct ComponentSpec {
-    std::string type;
+    std::string_view type;
     Node fields;  // an object node; its place is where the component was first written
 };
 
 /// One object with everything its template chain says about it, ready to be built.
+///
+/// Its nodes are those of the files it was expanded from, shared, and those the expansion made;
+/// those and its lists are held in the outermost spec's `memory`. A spec is good while the files it
+/// read are (the content store keeps them until a scene is built).
 struct ObjectSpec {
-    Node settings = Node::object({});  // name, active, tag, layer, position, rotation, scale
-    std::vector<ComponentSpec> components;
-    std::vector<ObjectSpec> children;
+    explicit ObjectSpec(std::pmr::memory_resource* lists = std::pmr::get_default_resource())
+        : components(lists), children(lists), rootOf(lists) {}
+
+    std::unique_ptr<NodeArena> memory;  // an outermost spec's; first, so that it goes last
+    Node settings = Node::object({});   // name, active, tag, layer, position, rotation, scale
+    std::pmr::vector<ComponentSpec> components;
+    std::pmr::vector<ObjectSpec> children;
     /// The files whose root this object is: relative references written in them start here.
-    std::vector<std::string> rootOf;
+    std::pmr::vector<const char*> rootOf;
 
     const Node* setting(std::string_view key) const { return settings.find(key); }
-    std::string name() const;
+    std::string_view name() const;
 };
 
 /// A template's parameters and their values, in the order declared.
-using Parameters = std::vector<std::pair<std::string, Node>>;
+using Parameters = std::span<const Node::Member>;
 
 /// Turns template files into object specs: follows "extends", substitutes the parameters given
 /// "with" it, and lays an extension's components and children over its base's.
@@ -46,29 +58,25 @@ public:
     ObjectSpec expandObject(const Node& node);
 
 private:
+    class Outermost;
     void error(const Node& node, std::string message);
+    ObjectSpec expandTemplateHere(std::string_view path, const Node* with, const Node& request);
     const Node* readTemplate(std::string_view path, const Node& request);
     bool checkFileRoot(std::string_view path, const Node& root, const Node& request);
     Parameters parameters(const Node& root, const Node* with);
-    void giveArguments(Parameters& parameters, const Node& with);
-    static std::string declaredNames(const Parameters& parameters);
-    Node substituteWithoutParameters(const Node& root, const Parameters& parameters);
-    Node substitute(const Node& node, const Parameters& parameters);
-    Node substituteText(const Node& node, const Parameters& parameters);
-    // `N` is `const Node` for a file's own nodes, whose values are copied into the object spec, or `Node`
-    // for a template's substituted copy, whose values are moved into it.
-    template <class N>
-    ObjectSpec expandNode(N& node);
-    template <class N>
-    void apply(ObjectSpec& spec, N& node);
-    template <class N>
-    void applyComponent(ObjectSpec& spec, N& node);
-    template <class N>
-    void applyChild(ObjectSpec& spec, N& node);
+    static std::string declaredNames(Parameters parameters);
+    Node substituteWithoutParameters(const Node& root, Parameters parameters);
+    std::optional<Node> substitute(const Node& node, Parameters parameters);
+    std::optional<Node> substituteText(const Node& node, Parameters parameters);
+    ObjectSpec expandNode(const Node& node);
+    void apply(ObjectSpec& spec, const Node& node);
+    void applyComponent(ObjectSpec& spec, const Node& node);
+    void applyChild(ObjectSpec& spec, const Node& node);
 
     Reader read_;
     std::vector<ContentError>& errors_;
-    std::vector<std::string> chain_;  // the templates being expanded, outermost first
+    std::vector<std::string_view> chain_;  // the templates being expanded, outermost first
+    NodeArena* memory_ = nullptr;          // the outermost spec's, while it is expanded
 };
 
 }  // namespace engine::detail

@@ -1,4 +1,6 @@
 #include <algorithm>
+
+#include <fmt/format.h>
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -54,7 +56,7 @@ void readMembers(const Node& node, const char* what, std::initializer_list<Membe
     for (const auto& [key, value] : node.members()) {
         const auto reader = std::ranges::find(readers, std::string_view(key), &MemberReader::key);
         if (reader == readers.end())
-            throw ContentError(value.place(), std::string(what) + " has no \"" + key + "\"");
+            throw ContentError(value.place(), fmt::format("{} has no \"{}\"", what, key));
         (*reader)(value);
     }
 }
@@ -109,7 +111,7 @@ void readLayer(const Node& node, SoundLayer& layer) {
 struct Music {
     float tempo = 120;  // beats a minute
     float stepsPerBeat = 4;
-    std::map<std::string, SoundLayer> instruments;
+    std::map<std::string, SoundLayer, std::less<>> instruments;
 };
 
 /// The track's instrument, at the track's volume.
@@ -125,7 +127,7 @@ SoundLayer instrumentOf(const Node& track, const Music& music) {
 
 /// Adds a layer for each note of `notes`, played by `instrument`; returns the steps it counts.
 int playNotes(const Node& notes, const SoundLayer& instrument, float step, SoundRecipe& recipe) {
-    std::istringstream tokens(notes.asText());
+    std::istringstream tokens{std::string(notes.asText())};
     int steps = 0;
     std::optional<std::size_t> sounding;  // the layer of the note that is held
     for (std::string token; tokens >> token;) {
@@ -160,7 +162,8 @@ void readMusic(const Node& root, const Node& tracks, SoundRecipe& recipe) {
     if (const Node* tempo = root.find("tempo")) music.tempo = number(*tempo, 10, 1000);
     if (const Node* steps = root.find("stepsPerBeat")) music.stepsPerBeat = number(*steps, 1, 64);
     if (const Node* instruments = root.find("instruments"); instruments && instruments->isObject())
-        for (const auto& [name, layer] : instruments->members()) readLayer(layer, music.instruments[name]);
+        for (const auto& [name, layer] : instruments->members())
+            readLayer(layer, music.instruments[std::string(name)]);
     if (!tracks.isArray()) throw ContentError(tracks.place(), "expected a list of tracks");
     float length = 0;
     for (const Node& track : tracks.items()) length = std::max(length, readTrack(track, music, recipe));
@@ -171,8 +174,8 @@ class SoundLoader final : public AssetLoader {
 public:
     std::vector<std::string> extensions() const override { return {".sound.jsonc"}; }
     std::unique_ptr<Asset> load(World& world, const std::string& path, const std::string& bytes) override {
-        const auto file =
-            std::make_shared<const std::string>(world.content().folder() + "/" + path + ".sound.jsonc");
+        thread_local std::string file;  // the file's name, put together in a text the thread keeps
+        file.assign(world.content().folder()).append("/").append(path).append(".sound.jsonc");
         SoundRecipe recipe = readSoundRecipe(parseContent(bytes, file));
         const std::size_t count = renderedSampleCount(recipe);
         const bool loops = recipe.loopLength > 0;

@@ -12,9 +12,11 @@ constexpr float largeSpan = 4;
 // The grid holds at most this many cells per box in it (and never fewer than the floor).
 constexpr float cellsPerBox = 8, cellsFloor = 64;
 
-// Finite bounds on a layer of the table: one sum, which is not a number when any bound is not.
+// Finite bounds on a layer of the table: one sum, which is not a number when any bound is not,
+// added in pairs so that the additions do not wait on each other.
 bool usable(const BroadPhase::Box& b) {
-    return (b.minX * 0 + b.minZ * 0 + b.maxX * 0 + b.maxZ * 0) == 0 && b.layer >= 0 && b.layer < 32;
+    return ((b.minX * 0 + b.minZ * 0) + (b.maxX * 0 + b.maxZ * 0)) == 0 &&
+           static_cast<unsigned>(b.layer) < 32u;
 }
 bool overlap(const BroadPhase::Box& a, const BroadPhase::Box& b) {
     return a.minX <= b.maxX && b.minX <= a.maxX && a.minZ <= b.maxZ && b.minZ <= a.maxZ;
@@ -29,8 +31,7 @@ void BroadPhase::findPairs(const std::vector<Box>& boxes, const std::array<std::
                            std::vector<Pair>& out) {
     out_ = &out;
     found_ = 0;
-    mapLayers(boxes, meets);
-    chooseGrid();
+    if (mapLayers(boxes, meets)) chooseGrid();
     fillGrid(boxes);
     for (std::uint32_t i = 0; i < boxes.size(); ++i)
         if ((kind_[i] == Kind::looking || kind_[i] == Kind::gridded) && looks_[boxes[i].layer] != 0)
@@ -39,24 +40,42 @@ void BroadPhase::findPairs(const std::vector<Box>& boxes, const std::array<std::
     out.resize(found_);
 }
 
-BroadPhase::Pair* BroadPhase::room(std::size_t more) {
-    // Within its capacity first: the list shrinks to the pairs found at the end of every pass.
-    if (out_->size() < found_ + more)
-        out_->resize(std::max(found_ + more, std::max(out_->capacity(), 2 * out_->size())));
-    return out_->data() + found_;
+// Within its capacity first: the list shrinks to the pairs found at the end of every pass. One
+// that must grow takes twice what the pass needs, so that a pass that finds a few more pairs than
+// any before does not allocate.
+void BroadPhase::grow(std::size_t need) {
+    if (out_->capacity() < need) out_->reserve(2 * need);
+    out_->resize(out_->capacity());
 }
 
 // Of two layers that meet, the one with fewer boxes looks into the other's, so that each pair is
 // found once and the grid holds the crowd (a layer that meets itself looks into its own); only the
 // layers looked into get slots in the grid.
-void BroadPhase::mapLayers(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets) {
+//
+// While every layer counts as many boxes as when the layers were last summed, and the same layers
+// meet, the same layers look into the same others, and the grid measured then finds every pair
+// still, a box outside it being filed in its nearest cell: the sizes and extents are summed again
+// only every few passes, or as soon as a count changes. Returns whether they were.
+bool BroadPhase::mapLayers(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets) {
+    kind_.resize(boxes.size());
+    Kind* const kinds = kind_.data();
+    std::array<std::uint32_t, 33> counts{};  // by layer, then the boxes skipped
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& b = boxes[i];
+        const bool use = usable(b);
+        kinds[i] = use ? Kind::looking : Kind::skipped;
+        ++counts[use ? static_cast<std::size_t>(b.layer) : 32];
+    }
+    if (counts == counted_ && meets == meets_ && passesSinceSums_ + 1 < passesBetweenSums) {
+        ++passesSinceSums_;
+        return false;
+    }
+    counted_ = counts, meets_ = meets, passesSinceSums_ = 0;
     std::uint32_t present = 0;
     const Layer none{0, 0, INFINITY, INFINITY, -INFINITY, -INFINITY};
     layers_.fill(none);
-    kind_.resize(boxes.size());
     // Boxes of a layer mostly come in runs: a run is summed in locals and added to its layer at its
     // end, in the same order of additions as box by box.
-    Kind* const kinds = kind_.data();
     int current = -1;
     Layer run = none;
     const auto endRun = [&] {
@@ -65,9 +84,7 @@ void BroadPhase::mapLayers(const std::vector<Box>& boxes, const std::array<std::
     };
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Box& b = boxes[i];
-        const bool use = usable(b);
-        kinds[i] = use ? Kind::looking : Kind::skipped;
-        if (!use) continue;
+        if (kinds[i] == Kind::skipped) continue;
         if (b.layer != current) {
             endRun();
             current = b.layer;
@@ -96,6 +113,7 @@ void BroadPhase::mapLayers(const std::vector<Box>& boxes, const std::array<std::
     for (std::uint32_t looks : looks_) wanted_ |= looks;
     slots_ = 0;
     for (int layer = 0; layer < 32; ++layer) slotOfLayer_[layer] = (wanted_ >> layer) & 1u ? slots_++ : -1;
+    return true;
 }
 
 // The cell is the mean size of the boxes in the grid, or of the boxes that look into it where

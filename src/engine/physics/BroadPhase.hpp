@@ -43,7 +43,7 @@ private:
         float minX, minZ, maxX, maxZ;
         std::uint32_t index;
     };
-    void mapLayers(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets);
+    bool mapLayers(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets);
     void chooseGrid();
     void fillGrid(const std::vector<Box>& boxes);
     void lookInGrid(const Box& a, std::uint32_t i);
@@ -54,7 +54,11 @@ private:
         return (static_cast<std::size_t>(slot) * rows_ + z) * columns_ + x;
     }
     /// Room for `more` pairs past those found.
-    Pair* room(std::size_t more);
+    Pair* room(std::size_t more) {
+        if (out_->size() < found_ + more) grow(found_ + more);
+        return out_->data() + found_;
+    }
+    void grow(std::size_t need);
 
     float cell_ = 1, inverseCell_ = 1, originX_ = 0, originZ_ = 0;
     int columns_ = 0, rows_ = 0, slots_ = 0;
@@ -63,6 +67,11 @@ private:
     std::array<std::uint32_t, 32> looks_{};       // per layer: the layers it looks into
     std::array<Layer, 32> layers_{};              // per layer, of its usable boxes
     std::array<float, 32> widest_{}, deepest_{};  // per slot: the largest box size in the grid
+    // What the layers were last summed from, and how many passes ago.
+    static constexpr int passesBetweenSums = 8;
+    std::array<std::uint32_t, 33> counted_{};
+    std::array<std::uint32_t, 32> meets_{};
+    int passesSinceSums_ = passesBetweenSums;
     std::vector<Kind> kind_;
     std::vector<std::uint32_t> large_;
     std::vector<std::uint32_t> bucketOf_;  // per gridded box

@@ -14,11 +14,17 @@
 namespace engine {
 
 namespace {
-std::uint64_t keyOf(std::uint32_t low, std::uint32_t high) { return std::uint64_t{low} << 32 | high; }
 std::uint32_t idOf(std::uint64_t key, int side) {
     return static_cast<std::uint32_t>(side == 0 ? key >> 32 : key);
 }
 std::uint32_t bitOf(std::uint8_t event) { return 1u << event; }
+
+// Room for `count` items and half as many again, so that a pass that needs a few more than any
+// before does not allocate: a list that must grow takes twice what it needs.
+template <class T>
+void keepRoom(std::vector<T>& items, std::size_t count) {
+    if (items.capacity() < count + count / 2) items.reserve(2 * count);
+}
 
 // Events are sent only to classes that declare a handler for them: a swarm of contacts calls
 // nobody in vain. A component without a registered class hears everything.
@@ -29,33 +35,33 @@ bool hearsStays(const Component& component) {
 }
 }  // namespace
 
-std::uint32_t ContactTracker::enroll(std::uint32_t id) {
+std::uint32_t ContactTracker::enroll(std::uint32_t id, const Party& party) {
     if (freePlaces_.empty()) {
         registered_.push_back(id);
+        parties_.push_back(party);
         return static_cast<std::uint32_t>(registered_.size() - 1);
     }
     const std::uint32_t place = freePlaces_.back();
     freePlaces_.pop_back();
     registered_[place] = id;
+    parties_[place] = party;
     return place;
 }
 
+// The place still names the party to the contacts that stand with it, until the next pass has
+// ended them.
 void ContactTracker::withdraw(std::uint32_t registration) {
     registered_[registration] = 0;
-    freePlaces_.push_back(registration);
+    leaving_.push_back(registration);
 }
 
-ContactTracker::Side ContactTracker::sideOf(const Party& p) {
-    return {p.collider, p.object, p.slot, p.generation, p.registration, p.placement};
+void ContactTracker::retire() {
+    freePlaces_.insert(freePlaces_.end(), retiring_.begin(), retiring_.end());
+    retiring_.clear();
 }
 
-void ContactTracker::found(std::uint32_t a, std::uint32_t idA, std::uint32_t b, std::uint32_t idB) {
-    if (idA > idB) std::swap(idA, idB), std::swap(a, b);
-    order_.push_back({keyOf(idA, idB), a, b});
-}
-
-Collider* ContactTracker::Contact::collider(int side) const {
-    const Side& party = sides[side];
+Collider* ContactTracker::collider(const Contact& contact, int side) const {
+    const Party& party = partyOf(contact, side);
     return ObjectTable::isLive(party.slot, party.generation) ? party.collider : nullptr;
 }
 
@@ -77,7 +83,8 @@ void ContactTracker::warm(std::size_t first, std::size_t last) {
     for (std::size_t i = first; i < last; ++i) {
         const Step& step = steps_[sending_[i]];
         const Contact& contact = step.event == Event::enter ? found_[step.index] : standing_[step.index];
-        for (const Side& side : contact.sides) {
+        for (int s = 0; s < 2; ++s) {
+            const Party& side = partyOf(contact, s);
             // Only what still exists is read: a collider destroyed has taken its object along.
             if (!ObjectTable::isLive(side.slot, side.generation) || !handles(side, step.event)) continue;
             const Placements::Handlers& handlers = placements_->handlers(side.placement);
@@ -104,13 +111,14 @@ int bitsOf(std::uint32_t range) { return range == 0 ? 0 : 32 - std::countl_zero(
 // number's bits below the lower's. That keeps their order and leaves two or three digits in a
 // swarm whose numbers span a few thousand.
 void ContactTracker::sortFound() {
-    const std::size_t n = order_.size();
+    const std::size_t n = found_.size();
     if (n <= fewContacts) {
-        std::sort(order_.begin(), order_.end(), [](const Order& x, const Order& y) { return x.key < y.key; });
+        std::sort(found_.begin(), found_.end(),
+                  [](const Contact& x, const Contact& y) { return x.key < y.key; });
         return;
     }
     std::uint32_t lowMin = UINT32_MAX, lowMax = 0, highMin = UINT32_MAX, highMax = 0;
-    for (const Order& o : order_) {
+    for (const Contact& o : found_) {
         const std::uint32_t low = idOf(o.key, 0), high = idOf(o.key, 1);
         lowMin = std::min(lowMin, low), lowMax = std::max(lowMax, low);
         highMin = std::min(highMin, high), highMax = std::max(highMax, high);
@@ -128,15 +136,15 @@ void ContactTracker::sortFound() {
     sorted_.resize(n);
     for (int shift = 0; shift < bits; shift += digitBits) {
         std::fill(counts_.begin(), counts_.begin() + digits, 0u);
-        for (const Order& o : order_) ++counts_[(dense(o.key) >> shift) & (digits - 1)];
+        for (const Contact& o : found_) ++counts_[(dense(o.key) >> shift) & (digits - 1)];
         std::uint32_t sum = 0;
         for (std::uint32_t d = 0; d < digits; ++d) {
             const std::uint32_t here = counts_[d];
             counts_[d] = sum;
             sum += here;
         }
-        for (const Order& o : order_) sorted_[counts_[(dense(o.key) >> shift) & (digits - 1)]++] = o;
-        std::swap(order_, sorted_);
+        for (const Contact& o : found_) sorted_[counts_[(dense(o.key) >> shift) & (digits - 1)]++] = o;
+        std::swap(found_, sorted_);
     }
 }
 
@@ -145,13 +153,11 @@ void ContactTracker::sortFound() {
 void ContactTracker::merge() {
     steps_.clear();
     std::size_t old = 0, fresh = 0;
-    while (old < standing_.size() || fresh < order_.size()) {
-        if (fresh == order_.size() || (old < standing_.size() && standing_[old].key < order_[fresh].key)) {
+    while (old < standing_.size() || fresh < found_.size()) {
+        if (fresh == found_.size() || (old < standing_.size() && standing_[old].key < found_[fresh].key)) {
             steps_.push_back({Event::exit, static_cast<std::uint32_t>(old++)});
-        } else if (old == standing_.size() || order_[fresh].key < standing_[old].key) {
-            const Order& o = order_[fresh++];
-            steps_.push_back({Event::enter, static_cast<std::uint32_t>(found_.size())});
-            found_.push_back({o.key, {sideOf(parties_[o.first]), sideOf(parties_[o.second])}});
+        } else if (old == standing_.size() || found_[fresh].key < standing_[old].key) {
+            steps_.push_back({Event::enter, static_cast<std::uint32_t>(fresh++)});
         } else {
             steps_.push_back({Event::stay, static_cast<std::uint32_t>(old++)});
             ++fresh;
@@ -164,7 +170,14 @@ void ContactTracker::endPass(World& world, const Placements& placements) {
     world_ = &world;
     placements_ = &placements;
     const bool staysHeard = !world.componentsMatching(typeid(StayListeners), &hearsStays).empty();
+    // Those that left before this pass have no contacts after it.
+    retiring_.swap(leaving_);
     sortFound();
+    // A step for each contact standing or found; those that stand after the pass were found in it.
+    const std::size_t steps = standing_.size() + found_.size();
+    keepRoom(steps_, steps);
+    keepRoom(sending_, steps);
+    keepRoom(next_, found_.size());
     merge();
     // The steps whose event some side's object handles, as the pass begins: what they reach is
     // read ahead in batches of those.
@@ -184,20 +197,24 @@ void ContactTracker::endPass(World& world, const Placements& placements) {
                 }
                 ++sent;
             }
-            send(step.event, contact);
+            // A stay or an exit that no side's object handles changes nothing; an entering is sent
+            // to learn which sides hear it, which keeps the contact.
+            if (step.event == Event::enter || reachesAnyone(step)) send(step.event, contact);
         }
-        if (step.event == Event::stay || (step.event == Event::enter && contact.heard))
+        if (step.event == Event::stay ||
+            (step.event == Event::enter && (contact.sides[0].heard | contact.sides[1].heard)))
             next_.push_back(contact);
     }
     std::swap(standing_, next_);
+    keepRoom(found_, found_.size());
+    keepRoom(sorted_, found_.size());
     found_.clear();
-    order_.clear();
-    parties_ = {};
+    retire();
 }
 
 bool ContactTracker::reachesAnyone(const Step& step) const {
     const Contact& contact = step.event == Event::enter ? found_[step.index] : standing_[step.index];
-    return handles(contact.sides[0], step.event) || handles(contact.sides[1], step.event);
+    return handles(partyOf(contact, 0), step.event) || handles(partyOf(contact, 1), step.event);
 }
 
 bool ContactTracker::hears(Event event, const Component& component) {
@@ -209,30 +226,30 @@ bool ContactTracker::hears(Event event, const Component& component) {
 
 void ContactTracker::send(Event event, Contact& contact) {
     for (int side = 0; side < 2; ++side)
-        if (sendToSide(event, contact, side)) contact.heard |= static_cast<std::uint8_t>(1 << side);
+        if (sendToSide(event, contact, side)) contact.sides[side].heard = 1;
 }
 
 // A side hears an entering or a stay only while both colliders are still enabled (a handler may
 // have disabled either), and an exit only when it heard the entering, is itself still enabled and
 // the other collider still exists.
 bool ContactTracker::sendToSide(Event event, Contact& contact, int side) {
-    if (event != Event::enter && !(contact.heard & (1 << side))) return false;
+    if (event != Event::enter && !contact.sides[side].heard) return false;
     if (!live(contact, side) || (event != Event::exit && !live(contact, 1 - side))) return false;
-    Collider* other = contact.collider(1 - side);
+    Collider* other = collider(contact, 1 - side);
     if (!other) return false;
-    if (handles(contact.sides[side], event)) deliver(event, contact, side, *other);
+    if (handles(partyOf(contact, side), event)) deliver(event, contact, side, *other);
     return true;
 }
 
 // Enabled: it exists and its place holds its registration still.
 bool ContactTracker::live(const Contact& contact, int side) const {
-    const Side& party = contact.sides[side];
+    const Party& party = partyOf(contact, side);
     return ObjectTable::isLive(party.slot, party.generation) &&
-           registered_[party.registration] == idOf(contact.key, side);
+           registered_[contact.sides[side].place] == idOf(contact.key, side);
 }
 
-bool ContactTracker::handles(const Side& side, Event event) const {
-    return (placements_->handlers(side.placement).events & bitOf(static_cast<std::uint8_t>(event))) != 0;
+bool ContactTracker::handles(const Party& party, Event event) const {
+    return (placements_->handlers(party.placement).events & bitOf(static_cast<std::uint8_t>(event))) != 0;
 }
 
 // Every component of the object that handles the event hears it, enabled or not, so that a
@@ -240,10 +257,11 @@ bool ContactTracker::handles(const Side& side, Event event) const {
 // destroy components. Once a
 // handler has disabled a collider that the event needs, the rest of the object does not hear it.
 void ContactTracker::deliver(Event event, const Contact& contact, int side, Collider& other) {
-    SceneObject& object = *contact.sides[side].object;
+    const Party& party = partyOf(contact, side);
+    SceneObject& object = *party.object;
     receivers_.clear();
     const std::span<Component* const> components = object.components();
-    const Placements::Handlers& handlers = placements_->handlers(contact.sides[side].placement);
+    const Placements::Handlers& handlers = placements_->handlers(party.placement);
     if (handlers.many) {
         for (Component* component : components)
             if (hears(event, *component)) receivers_.emplace_back(component);

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/assets/Content.hpp"
@@ -37,7 +38,8 @@ struct Side {
     bool sphere;
     Vector3 center;  // of a sphere, and its radius
     float radius;
-    std::uint32_t id;  // the collider's registration, which orders its contacts
+    std::uint32_t id;     // the collider's registration, which orders its contacts
+    std::uint32_t place;  // its place in the contacts' table
 };
 
 Shape::Kind kindOf(const Collider& collider) {
@@ -61,7 +63,8 @@ void copyValues(Entry& entry, Side& side, const Collider& collider) {
 // The world box of a sphere or box, and whether it is finite: one sum, which is not a number when
 // any of its bounds is not.
 BroadPhase::Box planeBox(Vector3 min, Vector3 max, bool& finite) {
-    finite = (min.x * 0 + min.y * 0 + min.z * 0 + max.x * 0 + max.y * 0 + max.z * 0) == 0;
+    // Added in pairs, so that the additions do not wait on each other.
+    finite = ((min.x * 0 + min.y * 0) + (min.z * 0 + max.x * 0)) + (max.y * 0 + max.z * 0) == 0;
     return {min.x, min.z, max.x, max.z, 0};
 }
 
@@ -84,10 +87,39 @@ void makePlainSphere(Entry& entry, const Placements::Placement& at, BroadPhase::
     finishSphere(entry, box, side);
 }
 
+// What a root's box was last made from, and what of it stands while only its position moves: the
+// centre's offset from the position and the half size of the world box around it.
+struct BoxFrame {
+    bool known = false;
+    Quaternion rotation;
+    Vector3 scale, offset, reach;
+};
+
+// The same bits, so that any change, even of a zero's sign, makes the box whole again.
+bool same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool same(Vector3 a, Vector3 b) { return same(a.x, b.x) & same(a.y, b.y) & same(a.z, b.z); }
+bool same(Quaternion a, Quaternion b) {
+    return same(a.x, b.x) & same(a.y, b.y) & same(a.z, b.z) & same(a.w, b.w);
+}
+
+// A root's box, made as `Shape::box` makes it: when only the position moved since the last, the
+// centre is the same offset from it and the world box as large, to the bit, since the matrix
+// adds its translation last.
+void makeRootBox(const Entry& entry, const Placements::Placement& at, BoxFrame& frame, Shape& shape) {
+    if (frame.known && same(frame.rotation, at.rotation) && same(frame.scale, at.scale)) {
+        shape.center = frame.offset + at.position;
+        shape.min = shape.center - frame.reach, shape.max = shape.center + frame.reach;
+        return;
+    }
+    const Matrix4x4 toWorld = Matrix4x4::trs(at.position, at.rotation, at.scale);
+    shape = Shape::box(toWorld, entry.center, entry.size);
+    frame = {true, at.rotation, at.scale, toWorld.multiplyVector(entry.center), shape.reach()};
+}
+
 // The same volume as the collider's own `shape()`, made from the placement when the object is a
 // root, so that neither the collider nor its transform is read.
 [[gnu::noinline]] void makeVolume(Entry& entry, const Placements::Placement& at, const Collider& collider,
-                                  BroadPhase::Box& box, Side& side, Shape& shape) {
+                                  BroadPhase::Box& box, Side& side, Shape& shape, BoxFrame& frame) {
     if (entry.kind == Shape::Kind::sphere) {
         if (at.root) {
             const Vector3 scale = at.scale;
@@ -101,8 +133,12 @@ void makePlainSphere(Entry& entry, const Placements::Placement& at, BroadPhase::
         finishSphere(entry, box, side);
         return;
     }
-    shape = at.root ? Shape::box(Matrix4x4::trs(at.position, at.rotation, at.scale), entry.center, entry.size)
-                    : collider.shape();
+    // A box whose own values changed, or that is not a root, is made whole the next time.
+    if (!entry.known || !at.root) frame.known = false;
+    if (at.root)
+        makeRootBox(entry, at, frame, shape);
+    else
+        shape = collider.shape();
     box = planeBox(shape.min, shape.max, entry.usable);
 }
 
@@ -120,8 +156,9 @@ struct Physics::State {
     // taking the place of one that leaves. The boxes and sides are kept from pass to pass and made
     // again only for a collider that moved or changed; a box that makes no contacts has no layer.
     std::vector<Entry> entries;
-    std::vector<ContactTracker::Party> parties;  // what a contact keeps of each side
-    std::vector<Shape> shapes;                   // of boxes only
+    std::vector<Collider*> colliders;
+    std::vector<Shape> shapes;     // of boxes only
+    std::vector<BoxFrame> frames;  // of boxes only
     std::vector<BroadPhase::Box> boxes;
     std::vector<Side> sides;
     std::uint32_t nextId = 1;
@@ -182,14 +219,17 @@ void Physics::add(Collider& collider) {
     Entry& entry = s.entries.emplace_back();
     entry.placement = s.placements.watch(collider.transform());
     entry.kind = kindOf(collider);
-    collider.registration_ = s.contacts.enroll(collider.contactId_);
-    s.parties.push_back({&collider, collider.contactId_, &collider.sceneObject(), collider.slot(),
-                         collider.generation(), collider.registration_, entry.placement});
+    collider.registration_ = s.contacts.enroll(
+        collider.contactId_,
+        {&collider, &collider.sceneObject(), collider.slot(), collider.generation(), entry.placement});
+    s.colliders.push_back(&collider);
     s.shapes.emplace_back();
+    s.frames.emplace_back();
     s.boxes.push_back({0, 0, 0, 0, -1});
     Side& side = s.sides.emplace_back();
     side.object = &collider.sceneObject();
     side.id = collider.contactId_;
+    side.place = collider.registration_;
     side.sphere = entry.kind == Shape::Kind::sphere;
     copyValues(entry, side, collider);
 }
@@ -208,10 +248,11 @@ void Physics::remove(Collider& collider) {
     s.placements.unwatch(collider.transform());
     s.contacts.withdraw(collider.registration_);
     const std::uint32_t index = collider.entry_;
-    s.parties.back().collider->entry_ = index;
+    s.colliders.back()->entry_ = index;
     takeLast(s.entries, index);
-    takeLast(s.parties, index);
+    takeLast(s.colliders, index);
     takeLast(s.shapes, index);
+    takeLast(s.frames, index);
     takeLast(s.boxes, index);
     takeLast(s.sides, index);
     collider.contactId_ = 0;
@@ -239,7 +280,8 @@ inline void Physics::State::refreshBox(std::uint32_t index) {
         if (isPlainSphere(entry, at))
             makePlainSphere(entry, at, boxes[index], sides[index]);
         else
-            makeVolume(entry, at, *parties[index].collider, boxes[index], sides[index], shapes[index]);
+            makeVolume(entry, at, *colliders[index], boxes[index], sides[index], shapes[index],
+                       frames[index]);
         entry.known = true;
         entry.version = at.version;
     }
@@ -247,7 +289,7 @@ inline void Physics::State::refreshBox(std::uint32_t index) {
 }
 
 void Physics::State::findContacts() {
-    contacts.beginPass(parties);
+    contacts.beginPass();
     for (std::uint32_t i = 0; i < entries.size(); ++i) refreshBox(i);
     broadPhase.findPairs(boxes, table().meetMasks(), pairs);
     for (const BroadPhase::Pair& pair : pairs) testPair(pair.first, pair.second);
@@ -261,7 +303,7 @@ void Physics::State::testPair(std::uint32_t first, std::uint32_t second) {
                                             : overlap(a.center, a.radius, shapes[second]))
                      : b.sphere ? overlap(b.center, b.radius, shapes[first])
                                 : overlap(shapes[first], shapes[second]);
-    if (hit) contacts.found(first, a.id, second, b.id);
+    if (hit) contacts.found(a.place, a.id, b.place, b.id);
 }
 
 namespace {
@@ -306,8 +348,8 @@ std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, La
     const std::optional<Ray> unit = usable(ray, maxDistance);
     if (!unit) return std::nullopt;
     std::optional<RaycastHit> best;
-    for (const ContactTracker::Party& party : state_->parties)
-        if (auto hit = state_->hitOf(*party.collider, *unit, maxDistance, mask);
+    for (const Collider* collider : state_->colliders)
+        if (auto hit = state_->hitOf(*collider, *unit, maxDistance, mask);
             hit && (!best || nearer(*hit, *best)))
             best = hit;
     return best;
@@ -318,8 +360,8 @@ const std::vector<RaycastHit>& Physics::raycastAll(const Ray& ray, float maxDist
     hits.clear();
     const std::optional<Ray> unit = usable(ray, maxDistance);
     if (!unit) return hits;
-    for (const ContactTracker::Party& party : state_->parties)
-        if (auto hit = state_->hitOf(*party.collider, *unit, maxDistance, mask)) hits.push_back(*hit);
+    for (const Collider* collider : state_->colliders)
+        if (auto hit = state_->hitOf(*collider, *unit, maxDistance, mask)) hits.push_back(*hit);
     std::sort(hits.begin(), hits.end(), nearer);
     return hits;
 }
@@ -333,8 +375,7 @@ void Physics::overlapSphere(Vector3 center, float radius, LayerMask mask, std::v
     out.clear();
     const Shape probe = Shape::sphere(Matrix4x4::identity(), center, radius);
     if (!probe.isFinite()) return;
-    for (const ContactTracker::Party& party : state_->parties) {
-        Collider* collider = party.collider;
+    for (Collider* collider : state_->colliders) {
         if (!mask.contains(collider->sceneObject().layer())) continue;
         const Shape shape = collider->shape();
         if (shape.kind != Shape::Kind::mesh && overlap(probe, shape)) out.push_back(collider);

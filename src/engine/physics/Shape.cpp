@@ -14,11 +14,6 @@ float largestScale(const Matrix4x4& m) {
 }
 V absolute(V v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 
-// The half size of the world box around a box of these axes and half sizes.
-V reach(const std::array<V, 3>& axes, V half) {
-    return absolute(axes[0]) * half.x + absolute(axes[1]) * half.y + absolute(axes[2]) * half.z;
-}
-
 // Whether the shadows of two boxes on the axis are apart: the test of separating axes.
 bool separatedOn(V axis, const Shape& a, const Shape& b) {
     if (axis.sqrMagnitude() < 1e-12f) return false;
@@ -133,9 +128,13 @@ Shape Shape::box(const Matrix4x4& toWorld, Vector3 center, Vector3 size) {
     // A flat box still has a face normal to test against.
     for (int i = 0; i < 3; ++i)
         if (s.half[i] == 0) s.axes[i] = V::cross(s.axes[(i + 1) % 3], s.axes[(i + 2) % 3]).normalized();
-    const V r = reach(s.axes, s.half);
+    const V r = s.reach();
     s.min = s.center - r, s.max = s.center + r;
     return s;
+}
+
+Vector3 Shape::reach() const {
+    return absolute(axes[0]) * half.x + absolute(axes[1]) * half.y + absolute(axes[2]) * half.z;
 }
 
 Shape Shape::around(const Matrix4x4& toWorld, const Bounds& local) {

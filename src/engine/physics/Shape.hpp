@@ -29,6 +29,8 @@ struct Shape {
     static Shape around(const Matrix4x4& toWorld, const Bounds& local);
 
     Bounds bounds() const { return Bounds::fromMinMax(min, max); }
+    /// A box's half size along the world's axes: its world box is its centre less and plus this.
+    Vector3 reach() const;
     bool isFinite() const;
 };
 

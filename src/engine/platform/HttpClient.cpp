@@ -1,4 +1,5 @@
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <array>
 #include <cctype>
@@ -16,16 +17,86 @@ namespace {
 using plain_text::lowerCased;
 using plain_text::trimmed;
 
+/// The functions of libcurl that the client calls, looked up when the first request goes out to
+/// the network: a process that sends nothing never maps the library and the twenty it brings with
+/// it (TLS, Kerberos, LDAP, SSH), about 4 MiB resident.
+struct CurlLibrary {
+    std::string missing;  // why it could not be loaded; empty once it is
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_easy_escape) easyEscape = nullptr;
+    decltype(&curl_free) free = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_poll) multiPoll = nullptr;
+    decltype(&curl_multi_wakeup) multiWakeup = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+};
+
+template <typename Function>
+bool lookUp(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+bool lookUpAll(void* library, CurlLibrary& curl) {
+    return lookUp(library, "curl_global_init", curl.globalInit) &&
+           lookUp(library, "curl_easy_init", curl.easyInit) &&
+           lookUp(library, "curl_easy_cleanup", curl.easyCleanup) &&
+           lookUp(library, "curl_easy_setopt", curl.easySetopt) &&
+           lookUp(library, "curl_easy_getinfo", curl.easyGetinfo) &&
+           lookUp(library, "curl_easy_strerror", curl.easyStrerror) &&
+           lookUp(library, "curl_easy_escape", curl.easyEscape) && lookUp(library, "curl_free", curl.free) &&
+           lookUp(library, "curl_slist_append", curl.slistAppend) &&
+           lookUp(library, "curl_slist_free_all", curl.slistFreeAll) &&
+           lookUp(library, "curl_multi_init", curl.multiInit) &&
+           lookUp(library, "curl_multi_cleanup", curl.multiCleanup) &&
+           lookUp(library, "curl_multi_add_handle", curl.multiAddHandle) &&
+           lookUp(library, "curl_multi_remove_handle", curl.multiRemoveHandle) &&
+           lookUp(library, "curl_multi_perform", curl.multiPerform) &&
+           lookUp(library, "curl_multi_poll", curl.multiPoll) &&
+           lookUp(library, "curl_multi_wakeup", curl.multiWakeup) &&
+           lookUp(library, "curl_multi_info_read", curl.multiInfoRead);
+}
+
+// The library stays loaded to the end of the process: its global state is set up once.
+CurlLibrary loadCurl() {
+    CurlLibrary curl;
+    void* library = dlopen(ZORBLY_CURL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        curl.missing = std::string("cannot load the network library: ") + dlerror();
+    } else if (!lookUpAll(library, curl)) {
+        curl.missing = std::string("the network library ") + ZORBLY_CURL_LIBRARY + " lacks " + dlerror();
+    } else if (curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        curl.missing = "the network library did not start";
+    }
+    return curl;
+}
+
+const CurlLibrary& curl() {
+    static const CurlLibrary library = loadCurl();
+    return library;
+}
+
 /// One transfer on the worker thread: the easy handle and everything curl writes into.
 class Transfer {
 public:
     explicit Transfer(std::shared_ptr<PendingWebRequest> request)
-        : request_(std::move(request)), handle_(curl_easy_init()) {
+        : request_(std::move(request)), handle_(curl().easyInit()) {
         configure();
     }
     ~Transfer() {
-        curl_easy_cleanup(handle_);
-        curl_slist_free_all(headerList_);
+        curl().easyCleanup(handle_);
+        curl().slistFreeAll(headerList_);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -34,15 +105,16 @@ public:
     const std::shared_ptr<PendingWebRequest>& request() const { return request_; }
 
     WebResult resultOf(CURLcode code) {
-        if (code != CURLE_OK) return connectionFailure(errorText_[0] ? errorText_ : curl_easy_strerror(code));
-        curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &reply_.status);
+        if (code != CURLE_OK)
+            return connectionFailure(errorText_[0] ? errorText_ : curl().easyStrerror(code));
+        curl().easyGetinfo(handle_, CURLINFO_RESPONSE_CODE, &reply_.status);
         return std::move(reply_);
     }
 
 private:
     template <typename T>
     void option(CURLoption name, T value) {
-        curl_easy_setopt(handle_, name, value);
+        curl().easySetopt(handle_, name, value);
     }
 
     void configure() {
@@ -89,9 +161,9 @@ private:
     }
 
     std::string escaped(const std::string& text) {
-        char* escapedText = curl_easy_escape(handle_, text.data(), static_cast<int>(text.size()));
+        char* escapedText = curl().easyEscape(handle_, text.data(), static_cast<int>(text.size()));
         std::string out = escapedText ? escapedText : "";
-        curl_free(escapedText);
+        curl().free(escapedText);
         return out;
     }
 
@@ -99,7 +171,7 @@ private:
         for (const auto& [name, value] : spec.headers) {
             // "Name;" is how curl is told to send a header with an empty value.
             const auto line = value.empty() ? name + ";" : name + ": " + value;
-            headerList_ = curl_slist_append(headerList_, line.c_str());
+            headerList_ = curl().slistAppend(headerList_, line.c_str());
         }
         option(CURLOPT_HTTPHEADER, headerList_);
     }
@@ -152,14 +224,15 @@ private:
 /// HTTP and HTTPS over one curl multi handle, served by one background thread.
 class HttpClient final : public WebClient {
 public:
-    explicit HttpClient(std::shared_ptr<const SystemClock> clock)
-        : clock_(std::move(clock)), multi_(curl_multi_init()), worker_([this] { serve(); }) {}
+    explicit HttpClient(std::shared_ptr<const SystemClock> clock) : clock_(std::move(clock)) {}
 
     ~HttpClient() override {
-        stopping_ = true;
-        curl_multi_wakeup(multi_);
-        worker_.join();
-        curl_multi_cleanup(multi_);
+        if (worker_.joinable()) {
+            stopping_ = true;
+            curl().multiWakeup(multi_);
+            worker_.join();
+            curl().multiCleanup(multi_);
+        }
         replies_.deliver();  // the transfers cut short, as failures
     }
 
@@ -169,7 +242,10 @@ public:
             replies_.add(request, std::move(*answer));
         } else {
             countNetworkRequest();
-            hand(request);
+            if (started())
+                hand(request);
+            else
+                replies_.add(request, connectionFailure(curl().missing));
         }
         return request;
     }
@@ -177,13 +253,22 @@ public:
     void poll() override { replies_.deliver(); }
 
 private:
+    // The library, the multi handle and the worker come with the first request for the network.
+    bool started() {
+        if (worker_.joinable()) return true;
+        if (!curl().missing.empty()) return false;
+        multi_ = curl().multiInit();
+        worker_ = std::thread([this] { serve(); });
+        return true;
+    }
+
     // Passes a request to the worker thread.
     void hand(std::shared_ptr<PendingWebRequest> request) {
         {
             std::lock_guard lock(mutex_);
             incoming_.push_back(std::move(request));
         }
-        curl_multi_wakeup(multi_);
+        curl().multiWakeup(multi_);
     }
 
     void serve() {
@@ -191,9 +276,9 @@ private:
             adoptIncoming();
             dropAbandoned();
             int running = 0;
-            curl_multi_perform(multi_, &running);
+            curl().multiPerform(multi_, &running);
             collectFinished();
-            curl_multi_poll(multi_, nullptr, 0, pollMilliseconds, nullptr);
+            curl().multiPoll(multi_, nullptr, 0, pollMilliseconds, nullptr);
         }
         adoptIncoming();
         while (!transfers_.empty())
@@ -208,7 +293,7 @@ private:
         }
         for (auto& request : incoming) {
             auto transfer = std::make_unique<Transfer>(std::move(request));
-            curl_multi_add_handle(multi_, transfer->handle());
+            curl().multiAddHandle(multi_, transfer->handle());
             transfers_.emplace(transfer->handle(), std::move(transfer));
         }
     }
@@ -216,14 +301,14 @@ private:
     void dropAbandoned() {
         std::erase_if(transfers_, [this](const auto& entry) {
             if (!entry.second->request()->isAbandoned()) return false;
-            curl_multi_remove_handle(multi_, entry.first);
+            curl().multiRemoveHandle(multi_, entry.first);
             return true;
         });
     }
 
     void collectFinished() {
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        while (CURLMsg* message = curl().multiInfoRead(multi_, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             auto& transfer = *transfers_.at(message->easy_handle);
             finish(message->easy_handle, transfer.resultOf(message->data.result));
@@ -233,7 +318,7 @@ private:
     void finish(CURL* handle, WebResult result) {
         const auto found = transfers_.find(handle);
         replies_.add(found->second->request(), std::move(result));
-        curl_multi_remove_handle(multi_, handle);
+        curl().multiRemoveHandle(multi_, handle);
         transfers_.erase(found);
     }
 
@@ -241,20 +326,18 @@ private:
     static constexpr int pollMilliseconds = 50;
 
     std::shared_ptr<const SystemClock> clock_;
-    CURLM* multi_;
+    CURLM* multi_ = nullptr;
     WebReplies replies_;
     std::mutex mutex_;
     std::vector<std::shared_ptr<PendingWebRequest>> incoming_;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers_;  // the worker's own
     std::atomic<bool> stopping_ = false;
-    std::thread worker_;  // last, so that everything above exists when it starts
+    std::thread worker_;  // started by the first request for the network
 };
 
 }  // namespace
 
 std::shared_ptr<WebClient> makeHttpClient(std::shared_ptr<const SystemClock> clock) {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)initialised;
     return std::make_shared<HttpClient>(std::move(clock));
 }
 

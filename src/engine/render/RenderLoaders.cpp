@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/assets/Content.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
@@ -13,12 +15,11 @@
 namespace engine {
 
 namespace {
-std::shared_ptr<const std::string> fileName(const Content& content, const std::string& path,
-                                            std::string_view ending) {
-    std::string name;  // put together in one text of its size
-    name.reserve(content.folder().size() + 1 + path.size() + ending.size());
-    name.append(content.folder()).append("/").append(path).append(ending);
-    return std::make_shared<const std::string>(std::move(name));
+/// The kept name of a file (see sourceFile), put together in a text the thread keeps.
+const char* fileName(const Content& content, const std::string& path, std::string_view ending) {
+    thread_local std::string name;
+    name.assign(content.folder()).append("/").append(path).append(ending);
+    return sourceFile(name);
 }
 
 float number(const Node& node) {
@@ -78,7 +79,7 @@ ModelPart readPart(const Node& node) {
         else if (key == "mirror")
             readMirror(value, part);
         else
-            throw ContentError(value.place(), "a part has no \"" + key + "\"");
+            throw ContentError(value.place(), fmt::format("a part has no \"{}\"", key));
     }
     return part;
 }
@@ -110,7 +111,7 @@ class ModelLoader final : public AssetLoader {
 public:
     std::vector<std::string> extensions() const override { return {".model.jsonc"}; }
     std::unique_ptr<Asset> load(World& world, const std::string& path, const std::string& bytes) override {
-        const Node root = parseContent(bytes, fileName(world.content(), path, ".model.jsonc"));
+        const Document root = parseContent(bytes, fileName(world.content(), path, ".model.jsonc"));
         const Node* parts = root.find("parts");
         if (!parts || !parts->isArray()) throw ContentError(root.place(), "a model lists its \"parts\"");
         std::vector<ModelPart> read;
@@ -153,7 +154,7 @@ class MaterialLoader final : public AssetLoader {
 public:
     std::vector<std::string> extensions() const override { return {".material.jsonc"}; }
     std::unique_ptr<Asset> load(World& world, const std::string& path, const std::string& bytes) override {
-        const Node root = parseContent(bytes, fileName(world.content(), path, ".material.jsonc"));
+        const Document root = parseContent(bytes, fileName(world.content(), path, ".material.jsonc"));
         auto material = std::make_unique<Material>();
         bool repeat = false;
         for (const auto& [key, value] : root.members()) {
@@ -171,9 +172,10 @@ public:
             else if (key == "repeat")  // the picture tiles past its edges, for scrolling
                 repeat = value.isBool() && value.asBool();
             else if (key == "properties")
-                for (const auto& [name, property] : value.members()) readProperty(*material, name, property);
+                for (const auto& [name, property] : value.members())
+                    readProperty(*material, std::string(name), property);
             else
-                throw ContentError(value.place(), "a material has no \"" + key + "\"");
+                throw ContentError(value.place(), fmt::format("a material has no \"{}\"", key));
         }
         if (auto* texture = dynamic_cast<Texture*>(material->mainTexture.get()); texture && repeat)
             texture->repeat = true;

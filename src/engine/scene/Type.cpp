@@ -118,10 +118,13 @@ void TypeInfo::finalize() const {
     if (finalized_) return;
     finalized_ = true;
     base_ = nearestRegisteredBase(*cppType_);
+    // The lists are made at their size: a class's fields and operations are its base's and its own.
+    if (base_) base_->finalize();
+    allFields_.reserve((base_ ? base_->allFields_.size() : 0) + ownFields_.size());
+    operations_.reserve((base_ ? base_->operations_.size() : 0) + ownOperations_.size());
     if (base_) {
-        base_->finalize();
         allFields_ = base_->allFields_;
-        operations_ = base_->operations_;
+        operations_.insert(base_->operations_.begin(), base_->operations_.end());
         if (!hasOwnUpdateOrder_) updateOrder_ = base_->updateOrder_;
     }
     for (const auto& field : ownFields_) allFields_.push_back(field.get());

@@ -13,8 +13,7 @@ namespace audio_tests {
 namespace {
 
 engine::SoundRecipe recipe(std::string_view text) {
-    return engine::readSoundRecipe(
-        engine::parseContent(text, std::make_shared<const std::string>("test.sound.jsonc")));
+    return engine::readSoundRecipe(engine::parseContent(text, "test.sound.jsonc"));
 }
 
 float peakOf(const std::vector<float>& samples) {

@@ -45,19 +45,20 @@ Meets bulletsAndTargets() {
 }
 
 // Mixed sizes, a huge wall, a layer that meets itself and one that does not: the grid finds
-// exactly the pairs a test of every pair finds, each once.
+// exactly the pairs a test of every pair finds, each once, pass after pass, while the crowd drifts
+// out of where it stood when the grid was last measured.
 TEST(BroadPhase, FindsWhatEveryPairTestFinds) {
     std::mt19937 random(7);
     auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); };
+    BroadPhase grid;
     for (int round = 0; round < 20; ++round) {
         std::vector<BroadPhase::Box> boxes;
         for (int i = 0; i < 300; ++i) {
-            const float x = uniform(-20, 20), z = uniform(-30, 30),
+            const float x = uniform(-20, 20) + static_cast<float>(round) * 15, z = uniform(-30, 30),
                         size = i % 7 == 0 ? uniform(1, 6) : uniform(0, 0.4f);
             boxes.push_back({x, z, x + size, z + size * uniform(0.5f, 2), i % 3 == 2 ? 1 : 0});
         }
         boxes.push_back({-100, -1, 100, 1, 2});
-        BroadPhase grid;
         std::vector<BroadPhase::Pair> found;
         grid.findPairs(boxes, bulletsAndTargets(), found);
         EXPECT_EQ(ordered(found), bruteForce(boxes, bulletsAndTargets())) << "round " << round;

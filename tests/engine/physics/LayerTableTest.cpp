@@ -8,9 +8,7 @@
 namespace engine {
 namespace {
 
-Node parsed(std::string_view text) {
-    return parseContent(text, std::make_shared<const std::string>("physics/layers.jsonc"));
-}
+Document parsed(std::string_view text) { return parseContent(text, "physics/layers.jsonc"); }
 
 TEST(LayerTable, EveryLayerMeetsEveryOtherUntilATableIsLoaded) {
     LayerTable table;

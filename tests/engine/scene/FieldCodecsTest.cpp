@@ -80,7 +80,7 @@ public:
     World& world() override { throw std::logic_error("no world in these tests"); }
 };
 
-const auto file = std::make_shared<const std::string>("everything.jsonc");
+constexpr std::string_view file = "everything.jsonc";
 
 std::vector<std::string> read(Everything& out, std::string_view text) {
     RecordingContext context;

@@ -247,7 +247,7 @@ TEST_F(LayoutCheckTest, ATutorialStripOverThePlanesRowsIsFound) {
 }
 
 TEST(LayoutExceptionsTest, AnExceptionExcusesItsFaultsOnlyAndOneThatExcusesNothingIsReported) {
-    const auto file = std::make_shared<const std::string>("exceptions.jsonc");
+    constexpr std::string_view file = "exceptions.jsonc";
     auto exceptions = playtest::LayoutExceptions::read(parseContent(R"([
         {"kind": "overlap", "path": "/Menus/Panel/Play", "with": "/Menus/Panel/Shop", "reason": "a badge"},
         {"kind": "sparse", "panel": "Gift", "reason": "the gift drops into the empty half"},

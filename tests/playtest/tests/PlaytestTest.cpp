@@ -47,6 +47,21 @@ TEST(Playtest, AMinuteOfTheRobotPlayingFromANewSaveHasNoErrors) {
     EXPECT_NE(std::ranges::find(report.panelsShown, "GameTouchControlPanel"), report.panelsShown.end());
 }
 
+// The limit on the whole run's allocations counts the launch and the menus too: a short run is
+// mostly its launch, far over one a step.
+TEST(Playtest, ARunThatAllocatesMoreThanItsLimitFails) {
+    for (const double most : {1.0, 1e6}) {
+        PlaytestOptions options = autoplay(300);
+        options.mostAllocations = most;
+        const PlaytestReport report = Playtest(options).run();
+        EXPECT_GT(report.allocationsPerStep, 1.0);
+        EXPECT_EQ(report.passed(), most > report.allocationsPerStep) << report.stopReason;
+        EXPECT_EQ(report.stopReason.find("launches and menus included, more than") != std::string::npos,
+                  most < report.allocationsPerStep)
+            << report.stopReason;
+    }
+}
+
 // Random hands over the robot's: taps, drags, keys, a pad, resizes, the background and quits, after
 // which the game launches again on the same data.
 TEST(Playtest, TheMonkeyBreaksNothing) {
