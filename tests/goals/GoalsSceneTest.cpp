@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -9,12 +10,16 @@
 #include "characters/SecretCharacterUnlocker.hpp"
 #include "characters/VerticalProgressionController.hpp"
 #include "economy/PlayerStore.hpp"
+#include "economy/bursts/BonusCoinExploder.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/audio/AudioLoaders.hpp"
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/render/RenderLoaders.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/RawImage.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "foundation/events/NotificationServer.hpp"
@@ -76,6 +81,21 @@ protected:
             return nullptr;
         }
         AchievementController& achievements() { return *AchievementController::ifPresent(); }
+        /// A burst is under way and a picture on the screen shows it: a shown overlay that holds
+        /// what the burst's camera draws.
+        bool burstInSight() {
+            const BonusCoinExploder* exploder = BonusCoinExploder::instance();
+            if (!exploder || !exploder->displayTexture) return false;
+            std::vector<engine::ui::RawImage*> pictures;
+            world.findObjectsOfType(pictures);
+            return std::any_of(
+                pictures.begin(), pictures.end(), [exploder](const engine::ui::RawImage* picture) {
+                    return picture->isActiveAndEnabled() &&
+                           picture->texture.get() ==
+                               static_cast<const engine::TextureSource*>(exploder->displayTexture.get()) &&
+                           engine::ui::CanvasGroup::alphaAt(picture->sceneObject()) > 0.5f;
+                });
+        }
     };
 
     /// The first launch plays the tutorial; every later one opens in the hangar.
@@ -154,7 +174,9 @@ TEST_F(GoalsSceneTest, AnAchievementIsReachedInPlayAndClaimedOnceOnTheTrophiesSc
         tickets = E::playerGoldenTickets();
         row->claimButton->click();
         row->claimButton->click();
-        hangar.steps(200);  // the ticket burst flies for about 2.9 s
+        hangar.steps(20);
+        EXPECT_TRUE(hangar.burstInSight()) << "the tickets won fly over the trophies to their counter";
+        hangar.steps(180);  // the ticket burst flies for about 2.9 s
         EXPECT_EQ(E::playerGoldenTickets(), tickets + 3);
         EXPECT_FALSE(row->claimButton->interactable);
         EXPECT_FALSE(AchievementsPanel::showingRewards());  // the claim saved itself

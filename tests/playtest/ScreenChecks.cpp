@@ -48,6 +48,8 @@ constexpr float worstShare = 0.2f;
 constexpr float contrastSamples = 400;  // pixels looked at behind each text, at most about
 // How near a word or an icon must stand to a number to say what it counts, in the number's heights.
 constexpr float captionReach = 1.5f;
+// A text this dark (relative luminance) reads by itself on a light ground, needing no ring.
+constexpr float darkText = 0.25f;
 // An outline or shadow this opaque rings the glyphs with a colour of its own that they read by.
 constexpr float strongRing = 0.5f;
 
@@ -724,6 +726,22 @@ float contrastOver(const engine::ui::Text& label, const std::uint8_t* pixel) {
     return best;
 }
 
+/// A dark text ringed by an outline darker still: the ring does not set the glyphs off, it thickens
+/// and blurs them ("KEEP GOING" in purple with a grey rim). An outline rings light words on a busy
+/// ground; dark words on a light card read by themselves.
+void checkMuddyOutlines(const LaidOutScreen& screen, FaultList& faults) {
+    for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen)) {
+        const auto* ring = label->sceneObject().getComponent<engine::ui::Outline>();
+        if (blank(label->text) || !ring || !ring->enabled() || ring->effectColor.a < 0.1f) continue;
+        const engine::Color fill = label->color * label->tint();
+        const engine::Color& rim = ring->effectColor;
+        const float text = luminance(fill.r, fill.g, fill.b);
+        if (text < darkText && luminance(rim.r, rim.g, rim.b) <= text)
+            faults.add(label->sceneObject(), "muddy-outline",
+                       quoted(label->text) + " is dark and ringed darker still: its outline blurs it");
+    }
+}
+
 /// A text that does not stand out from what is drawn behind it: white words over a light field.
 /// Judged over the pixels behind its lines on the screen drawn without texts: most of them must
 /// leave it readable.
@@ -787,6 +805,7 @@ const std::vector<ScreenCheck>& screenChecks() {
         {"over-model", checkOverModel},
         {"bare-number", checkBareNumbers},
         {"currency-twice", checkCurrencyTwice},
+        {"muddy-outline", checkMuddyOutlines},
     };
     return checks;
 }

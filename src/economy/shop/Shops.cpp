@@ -1,5 +1,6 @@
 #include "economy/shop/Shops.hpp"
 #include "economy/shop/EconomyWidgets.hpp"
+#include "economy/vending/VendingItemController.hpp"
 
 #include <algorithm>
 
@@ -140,7 +141,10 @@ void ShopEntry::UpdatePriceDisplay() {
 }
 
 void ShopEntry::UpdatePurchasable() {
-    if (button && sku) button->setInteractable(sku->consumable || !sku->allItemsUnlocked());
+    // Paid in coins, a pack the wallet cannot pay for shows so before it is pressed.
+    if (button && sku)
+        button->setInteractable((sku->consumable || !sku->allItemsUnlocked()) &&
+                                !VendingItemController::cantAffordCoinIAP(sku->name()));
 }
 
 void ShopEntry::Buy() {
@@ -298,7 +302,8 @@ void ShopController::HandleSuccessfulPurchase(std::string id) {
     VDebug::Log("Successfully purchased shop SKU: " + id);
     if (!sku) return;
     payItems(*sku);
-    if (ShopEntry* entry = EntryForSKU(*sku)) entry->UpdatePurchasable();
+    for (const engine::Ref<ShopEntry>& entry : entries)  // the coins paid may put others out of reach
+        if (entry) entry->UpdatePurchasable();
     Tarnwick::AnimationHelper::playAfterDelay(*this, 0.5f, [this] { showBurst(); });
     AnalyticsParams params;
     params.set("sku", id);

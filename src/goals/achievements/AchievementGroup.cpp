@@ -46,6 +46,11 @@ int AchievementGroup::nextTarget() const {
     return levels.empty() ? 0 : targetOf(levels.back());
 }
 
+int AchievementGroup::shownTarget() const {
+    if (!hasRewardToClaim()) return nextTarget();
+    return targetOf(levels[static_cast<std::size_t>(reachedLevels() - 1)]);
+}
+
 int AchievementGroup::ticketsToClaim() const {
     int tickets = 0;
     const int reached = reachedLevels();

@@ -50,6 +50,9 @@ public:
     bool isComplete() const { return claimed_ >= static_cast<int>(levels.size()); }
     /// The target of the first level not reached yet, or of the last one.
     int nextTarget() const;
+    /// The target the trophies show: while a reward waits, that of the highest level reached, which
+    /// it pays for; else the next one.
+    int shownTarget() const;
     /// The tickets that the reached but unclaimed levels pay.
     int ticketsToClaim() const;
     /// Where every-kind targets of 0 count up to.

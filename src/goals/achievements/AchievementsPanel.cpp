@@ -9,6 +9,7 @@
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/MeshEffects.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "goals/achievements/AchievementController.hpp"
@@ -31,7 +32,7 @@ constexpr engine::Color statusColour{0.42f, 0.30f, 0.58f, 1.0f};  // as the line
 
 std::string levelText(const AchievementGroup& group) {
     return TextFormat::withValues(TextFormat::localized("ACHIEVEMENT_PROGRESS"),
-                                  {std::to_string(group.progress()), std::to_string(group.nextTarget())});
+                                  {std::to_string(group.progress()), std::to_string(group.shownTarget())});
 }
 
 std::string claimText(const AchievementGroup& group) {
@@ -61,7 +62,7 @@ void AchievementListing::showGroup(const AchievementGroup& group) {
     if (title) title->setText(TextFormat::localizedOr(group.titleKey(), group.id));
     if (description)
         description->setText(TextFormat::withNumber(TextFormat::localized(group.descriptionKey()),
-                                                    std::to_string(group.nextTarget())));
+                                                    std::to_string(group.shownTarget())));
     if (progress) progress->setText(levelText(group));
     if (claimLabel) claimLabel->setText(claimText(group));
     if (claimButton) claimButton->interactable = claimable_;
@@ -70,6 +71,10 @@ void AchievementListing::showGroup(const AchievementGroup& group) {
         if (auto* plate = claimButton->sceneObject().getComponent<engine::ui::Image>())
             plate->setEnabled(claimable_);
     if (claimLabel) claimLabel->color = claimable_ ? engine::Color{1, 1, 1, 1} : statusColour;
+    // The button's rim sets off white words on its plate; round the state's words on the card it
+    // only blurs them.
+    if (auto* ring = claimLabel ? claimLabel->getComponent<engine::ui::Outline>() : nullptr)
+        ring->setEnabled(claimable_);
     setLook(false);
 }
 

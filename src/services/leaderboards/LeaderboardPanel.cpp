@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/MeshEffects.hpp"
 #include "engine/ui/RawImage.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
@@ -45,9 +46,12 @@ void setInteractable(engine::ui::Button* button, bool interactable) {
     button->sceneObject().getComponentsInChildren(graphics, true);
     const engine::ui::Graphic* own = button->targetGraphic.get();
     if (!own) own = button->getComponent<engine::ui::Graphic>();
-    for (engine::ui::Graphic* graphic : graphics)
-        if (graphic != own)
-            graphic->color = interactable ? engine::Color{0, 0, 0, 1} : engine::Color{1, 1, 1, 1};
+    for (engine::ui::Graphic* graphic : graphics) {
+        if (graphic == own) continue;
+        graphic->color = interactable ? engine::Color{0, 0, 0, 1} : engine::Color{1, 1, 1, 1};
+        // A dark rim sets off the white words; round black ones it only blurs them.
+        if (auto* ring = graphic->getComponent<engine::ui::Outline>()) ring->setEnabled(!interactable);
+    }
 }
 }  // namespace
 

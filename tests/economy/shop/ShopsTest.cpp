@@ -107,6 +107,24 @@ TEST_F(ShopsTest, APriceNamesItsCurrencyOnce) {
     EXPECT_FALSE(coin.isActive());
 }
 
+// Paid in coins, a pack shows whether the wallet can pay for it before it is pressed, and a
+// purchase that empties the wallet puts the others out of reach at once.
+TEST_F(ShopsTest, PacksTheWalletCannotPayForCannotBePressed) {
+    open();
+    E::incrementWallet(120);
+    tickets->Show();
+    engine::ui::Button& pack = *tickets->entries[0]->button;  // 100 coins
+    EXPECT_TRUE(pack.interactable);
+    tickets->BuySKU(*small);
+    step(3);
+    EXPECT_EQ(E::playerWallet(), 20);
+    EXPECT_FALSE(pack.interactable) << "20 coins left";
+    E::incrementWallet(80);
+    tickets->Hide();
+    tickets->Show();
+    EXPECT_TRUE(pack.interactable) << "100 again, seen as the shop opens";
+}
+
 TEST_F(ShopsTest, APackBoughtWithCoinsPaysItsTicketsOnceTheCoinsAreTaken) {
     open();
     E::incrementWallet(250);

@@ -66,7 +66,9 @@ TEST_F(AchievementControllerTest, LevelsAreReachedOnceClaimedOnceAndKeptAcrossLa
     for (int kill = 0; kill < 3; ++kill) post("EnemyWithIDDiedNotification", "drone");
     EXPECT_EQ(progressOf("kills"), 3);
     EXPECT_EQ(unlocked, std::vector<std::string>{"kills"});  // the first level only
+    EXPECT_EQ(achievements->group("kills")->shownTarget(), 2) << "the level its waiting reward pays for";
     EXPECT_EQ(achievements->claimReward("kills"), 5);
+    EXPECT_EQ(achievements->group("kills")->shownTarget(), 4) << "claimed: the next to reach";
     EXPECT_EQ(achievements->claimReward("kills"), 0);
     EXPECT_EQ(E::playerGoldenTickets(), ticketsBefore + 5);
     post("EnemyWithIDDiedNotification", "drone");
