@@ -40,9 +40,14 @@ void BroadPhase::findPairs(const std::vector<Box>& boxes, const std::array<std::
 }
 
 BroadPhase::Pair* BroadPhase::room(std::size_t more) {
-    // Within its capacity first: the list shrinks to the pairs found at the end of every pass.
-    if (out_->size() < found_ + more)
-        out_->resize(std::max(found_ + more, std::max(out_->capacity(), 2 * out_->size())));
+    // Within its capacity first: the list shrinks to the pairs found at the end of every pass. One
+    // that must grow takes twice what the pass needs, so that a pass that finds a few more pairs
+    // than any before does not allocate.
+    const std::size_t need = found_ + more;
+    if (out_->size() < need) {
+        if (out_->capacity() < need) out_->reserve(2 * need);
+        out_->resize(out_->capacity());
+    }
     return out_->data() + found_;
 }
 

@@ -20,6 +20,13 @@ std::uint32_t idOf(std::uint64_t key, int side) {
 }
 std::uint32_t bitOf(std::uint8_t event) { return 1u << event; }
 
+// Room for `count` items and half as many again, so that a pass that needs a few more than any
+// before does not allocate: a list that must grow takes twice what it needs.
+template <class T>
+void keepRoom(std::vector<T>& items, std::size_t count) {
+    if (items.capacity() < count + count / 2) items.reserve(2 * count);
+}
+
 // Events are sent only to classes that declare a handler for them: a swarm of contacts calls
 // nobody in vain. A component without a registered class hears everything.
 struct StayListeners {};
@@ -165,6 +172,12 @@ void ContactTracker::endPass(World& world, const Placements& placements) {
     placements_ = &placements;
     const bool staysHeard = !world.componentsMatching(typeid(StayListeners), &hearsStays).empty();
     sortFound();
+    // A step for each contact standing or found; those that stand after the pass were found in it.
+    const std::size_t steps = standing_.size() + order_.size();
+    keepRoom(steps_, steps);
+    keepRoom(sending_, steps);
+    keepRoom(found_, order_.size());
+    keepRoom(next_, order_.size());
     merge();
     // The steps whose event some side's object handles, as the pass begins: what they reach is
     // read ahead in batches of those.
@@ -191,6 +204,8 @@ void ContactTracker::endPass(World& world, const Placements& placements) {
     }
     std::swap(standing_, next_);
     found_.clear();
+    keepRoom(order_, order_.size());
+    keepRoom(sorted_, order_.size());
     order_.clear();
     parties_ = {};
 }

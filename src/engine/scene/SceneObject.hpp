@@ -48,12 +48,6 @@ public:
     /// Which trigger events some component of it handles: bit 0 the entering, 1 the stay, 2 the
     /// leaving, so that the contacts pass by an object that handles none.
     std::uint8_t triggerHandlers() const { return triggerHandlers_; }
-    /// Asks the memory early for what an event to the object reads first: its flags and its list
-    /// of components (for a pass that sends many).
-    void prefetchForEvents() const {
-        __builtin_prefetch(&triggerHandlers_);
-        __builtin_prefetch(&components_ + 1);
-    }
     template <class T>
     T& addComponent();
     Component& addComponent(const TypeInfo& type);

@@ -280,6 +280,43 @@ TEST_F(WarmContacts, AllocateNothing) {
     EXPECT_GT(spheres[0]->getComponent<EntryCount>()->entries, entered);
 }
 
+// A crowd that grows past the most contacts it ever had, by a tenth: the lists of the pass keep
+// room to spare, so the pass that first needs more allocates nothing.
+TEST_F(WarmContacts, AllocateNothingWhenTheyGrowAlittlePastTheirMost) {
+    std::vector<SphereCollider*> spheres;
+    for (int i = 0; i < 300; ++i) {
+        SceneObject& box = world().createObject("Box");
+        box.transform().setPosition({static_cast<float>(i % 20) * 4, 1, static_cast<float>(i / 20) * 4});
+        box.addComponent<BoxCollider>();
+    }
+    // Two spheres on each box, and a tenth as many far away, which come in later.
+    for (int i = 0; i < 660; ++i) {
+        SceneObject& sphere = world().createObject("Sphere");
+        sphere.transform().setPosition({1000, 1, static_cast<float>(i) * 2});
+        spheres.push_back(&sphere.addComponent<SphereCollider>());
+        sphere.addComponent<EntryCount>();
+    }
+    // Beside a box, apart from the other spheres there.
+    const auto onBox = [&](std::size_t i) {
+        const std::size_t box = i % 300;
+        const Vector3 side = i < 300   ? Vector3{0, 0, -0.8f}
+                             : i < 600 ? Vector3{0, 0, 0.8f}
+                                       : Vector3{0.8f, 0, 0};
+        spheres[i]->transform().setPosition(
+            Vector3{static_cast<float>(box % 20) * 4, 1, static_cast<float>(box / 20) * 4} + side);
+    };
+    for (std::size_t i = 0; i < 600; ++i) onBox(i);
+    step();
+    step();
+    const std::size_t before = world().physics().contactCount();
+    const testing_support::AllocationCounter allocations;
+    for (std::size_t i = 600; i < spheres.size(); ++i) onBox(i);
+    step();
+    EXPECT_EQ(allocations.count(), 0u);
+    EXPECT_EQ(before, 600u);
+    EXPECT_EQ(world().physics().contactCount(), 660u);
+}
+
 /// Hears only the leaving, as a class that cleans up after a contact does.
 class ExitOnly : public Component {
 public:
