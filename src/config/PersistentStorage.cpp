@@ -48,13 +48,18 @@ std::optional<std::string> PersistentStorage::stringForKey(std::string_view key,
     return found == prefMap_.end() ? defaultString : found->second;
 }
 
+const std::string* PersistentStorage::textForKey(std::string_view key) const {
+    auto found = prefMap_.find(key);
+    return found == prefMap_.end() || !found->second ? nullptr : &*found->second;
+}
+
 int PersistentStorage::intForKey(std::string_view key, int defaultInt) const {
-    auto value = stringForKey(key);
+    const std::string* value = textForKey(key);
     return value ? Tarnwick::MathfExtensions::parseInt(*value) : defaultInt;
 }
 
 float PersistentStorage::floatForKey(std::string_view key, float defaultFloat) const {
-    auto value = stringForKey(key);
+    const std::string* value = textForKey(key);
     return value ? Tarnwick::MathfExtensions::parseFloat(*value) : defaultFloat;
 }
 

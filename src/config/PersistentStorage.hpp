@@ -45,6 +45,9 @@ public:
 
     std::optional<std::string> stringForKey(std::string_view key,
                                             std::optional<std::string> defaultString = {}) const;
+    /// The text held for the key, read in place: none when the key is absent or holds none. Good
+    /// until the key is next written.
+    const std::string* textForKey(std::string_view key) const;
     /// The default for an absent or none value; 0 for one that is not a number.
     int intForKey(std::string_view key, int defaultInt) const;
     float floatForKey(std::string_view key, float defaultFloat) const;

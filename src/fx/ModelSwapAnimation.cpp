@@ -53,7 +53,7 @@ void ModelSwapAnimation::showFrame(int index) {
         if (modelsToSwap[i]) modelsToSwap[i]->setActive(i == current_);
 }
 
-void ModelSwapAnimation::addFrames(const std::vector<engine::Ref<engine::SceneObject>>& frames) {
+void ModelSwapAnimation::addFrames(std::span<const engine::Ref<engine::SceneObject>> frames) {
     modelsToSwap.insert(modelsToSwap.end(), frames.begin(), frames.end());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "engine/scene/Component.hpp"
@@ -15,7 +16,7 @@ namespace zorbly {
 /// A flip-book of models: shows one frame at a time, stepping every `frameTime` seconds.
 class ModelSwapAnimation : public engine::Component {
 public:
-    std::vector<engine::Ref<engine::SceneObject>> modelsToSwap;
+    engine::ObjectList<engine::Ref<engine::SceneObject>> modelsToSwap;
     float frameTime = 0.1f;  // seconds a frame shows
     bool loop = true;
 
@@ -28,7 +29,7 @@ public:
     void stopAnimation();
     /// Shows this frame alone, without stepping.
     void showFrame(int index);
-    void addFrames(const std::vector<engine::Ref<engine::SceneObject>>& frames);
+    void addFrames(std::span<const engine::Ref<engine::SceneObject>> frames);
     int currentFrame() const { return current_; }
 
     /// The first frame's material, or none (logged) when that frame is missing.

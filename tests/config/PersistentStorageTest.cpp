@@ -68,6 +68,10 @@ TEST_F(PersistentStorageTest, WritesTheChecksummedLayoutAndReadsItBack) {
     EXPECT_EQ(store.intForKey("nothing", 7), 7);
     EXPECT_EQ(store.intForKey("word", 7), 0);
     EXPECT_EQ(store.intForKey("absent", 7), 7);
+    ASSERT_NE(store.textForKey("Word"), nullptr);
+    EXPECT_EQ(*store.textForKey("Word"), "twelve");
+    EXPECT_EQ(store.textForKey("nothing"), nullptr);
+    EXPECT_EQ(store.textForKey("absent"), nullptr);
     ASSERT_TRUE(store.save());
 
     PersistentStorage reloaded = open();

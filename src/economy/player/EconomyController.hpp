@@ -90,6 +90,8 @@ public:
     static std::optional<std::string> playerStringForKey(std::string_view theKey,
                                                          std::optional<std::string> defaultString = {});
     static void setPlayerStringForKey(std::string_view theKey, std::optional<std::string> theValue);
+    /// Whether the player's text for the key is this one, read in place.
+    static bool playerTextIs(std::string_view theKey, std::string_view text);
     /// `defaultValue` when absent; a text that is no number reads as 0.
     static int playerIntForKey(std::string_view theKey, int defaultValue = 0);
     static void setPlayerIntForKey(std::string_view theKey, int theValue);

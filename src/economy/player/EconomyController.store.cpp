@@ -81,6 +81,18 @@ std::optional<std::string> EconomyController::playerStringForKey(std::string_vie
     return text ? text : defaultString;
 }
 
+bool EconomyController::playerTextIs(std::string_view theKey, std::string_view text) {
+    EconomyController* model = bootedModel();
+    if (!model) return playerStringForKey(theKey) == text;
+    if (!model->stateHolder_) return false;
+    if (shared->useTestPrefs) {
+        const auto* value = testPref(shared->testPrefsStrings, theKey);
+        return value && *value == text;
+    }
+    const std::string* held = model->stateHolder_->textForKey(theKey);
+    return held && *held == text;
+}
+
 void EconomyController::setPlayerStringForKey(std::string_view theKey, std::optional<std::string> theValue) {
     if (EconomyController* model = bootedModel()) return model->setText(theKey, std::move(theValue));
     if (theValue) PlayerStore::current().setStringForKey(theKey, std::move(*theValue));

@@ -327,8 +327,6 @@ bool EconomyController::proModeActive() {
     return engine::World::current().platform().settings->getInt("ProMode", 0) == 1;
 }
 
-bool EconomyController::ballModeActive() {
-    return playerStringForKey("slot item selected") == "item_mode_ball";
-}
+bool EconomyController::ballModeActive() { return playerTextIs("slot item selected", "item_mode_ball"); }
 
 }  // namespace zorbly

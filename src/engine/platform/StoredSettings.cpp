@@ -149,32 +149,40 @@ void StoredSettings::load() {
 }
 
 template <typename T>
-const T* StoredSettings::find(const std::string& key) const {
+const T* StoredSettings::find(std::string_view key) const {
     const auto found = values_.find(key);
     return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
-int StoredSettings::getInt(const std::string& key, int fallback) const {
+int StoredSettings::getInt(std::string_view key, int fallback) const {
     const int* value = find<int>(key);
     return value ? *value : fallback;
 }
 
-float StoredSettings::getFloat(const std::string& key, float fallback) const {
+float StoredSettings::getFloat(std::string_view key, float fallback) const {
     const float* value = find<float>(key);
     return value ? *value : fallback;
 }
 
-std::string StoredSettings::getString(const std::string& key, const std::string& fallback) const {
+std::string StoredSettings::getString(std::string_view key, const std::string& fallback) const {
     const std::string* value = find<std::string>(key);
     return value ? *value : fallback;
 }
 
-void StoredSettings::set(const std::string& key, Entry value) {
-    values_[key] = std::move(value);
+void StoredSettings::set(std::string_view key, Entry value) {
+    if (const auto found = values_.find(key); found != values_.end())
+        found->second = std::move(value);
+    else
+        values_.emplace(std::string(key), std::move(value));
     dirty_ = true;
 }
 
-void StoredSettings::deleteKey(const std::string& key) { dirty_ = values_.erase(key) > 0 || dirty_; }
+void StoredSettings::deleteKey(std::string_view key) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return;
+    values_.erase(found);
+    dirty_ = true;
+}
 
 void StoredSettings::deleteAll() {
     dirty_ = dirty_ || !values_.empty();

@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine {
@@ -23,14 +25,15 @@ public:
     StoredSettings& operator=(const StoredSettings&) = delete;
     ~StoredSettings();
 
-    int getInt(const std::string& key, int fallback = 0) const;
-    float getFloat(const std::string& key, float fallback = 0) const;
-    std::string getString(const std::string& key, const std::string& fallback = {}) const;
-    void setInt(const std::string& key, int value) { set(key, value); }
-    void setFloat(const std::string& key, float value) { set(key, value); }
-    void setString(const std::string& key, const std::string& value) { set(key, value); }
-    bool hasKey(const std::string& key) const { return values_.contains(key); }
-    void deleteKey(const std::string& key);
+    // Keys are found as they are given, without a text made for them.
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+    std::string getString(std::string_view key, const std::string& fallback = {}) const;
+    void setInt(std::string_view key, int value) { set(key, value); }
+    void setFloat(std::string_view key, float value) { set(key, value); }
+    void setString(std::string_view key, const std::string& value) { set(key, value); }
+    bool hasKey(std::string_view key) const { return values_.contains(key); }
+    void deleteKey(std::string_view key);
     void deleteAll();
 
     /// Writes pending changes now. Returns false when the write failed (the changes stay pending).
@@ -38,13 +41,13 @@ public:
     bool hasPendingChanges() const { return dirty_; }
 
     using Entry = std::variant<int, float, std::string>;
-    using Values = std::map<std::string, Entry>;
+    using Values = std::map<std::string, Entry, std::less<>>;
 
 private:
     void load();
-    void set(const std::string& key, Entry value);
+    void set(std::string_view key, Entry value);
     template <typename T>
-    const T* find(const std::string& key) const;
+    const T* find(std::string_view key) const;
 
     std::shared_ptr<FileSystem> files_;
     std::string path_;

@@ -58,7 +58,7 @@ public:
     // Emission.
     bool emissionEnabled = true;
     float rateOverTime = 10;
-    std::vector<ParticleBurst> bursts;
+    ObjectList<ParticleBurst> bursts;
     // Shape.
     EmitterShape shape = EmitterShape::cone;
     float radius = 0.1f;

@@ -175,15 +175,15 @@ struct FieldCodec<Ref<U>> {
     static constexpr std::string_view kind() { return "reference"; }
 };
 
-/// A list; null entries are default values (a none reference).
-template <class X>
-struct FieldCodec<std::vector<X>> {
-    static void read(std::vector<X>& out, const Node& node, LoadContext& context);
-    static void remap(std::vector<X>& value, const CopyContext& context) {
+/// A list, in the heap or in object memory; null entries are default values (a none reference).
+template <class X, class A>
+struct FieldCodec<std::vector<X, A>> {
+    static void read(std::vector<X, A>& out, const Node& node, LoadContext& context);
+    static void remap(std::vector<X, A>& value, const CopyContext& context) {
         for (X& item : value) FieldCodec<X>::remap(item, context);
     }
-    static Value get(const std::vector<X>&) { return {}; }
-    static bool set(std::vector<X>&, const Value&) { return false; }
+    static Value get(const std::vector<X, A>&) { return {}; }
+    static bool set(std::vector<X, A>&, const Value&) { return false; }
     static constexpr std::string_view kind() { return "list"; }
 };
 

@@ -29,8 +29,8 @@ void FieldCodec<Ref<U>>::read(Ref<U>& out, const Node& node, LoadContext& contex
     });
 }
 
-template <class X>
-void FieldCodec<std::vector<X>>::read(std::vector<X>& out, const Node& node, LoadContext& context) {
+template <class X, class A>
+void FieldCodec<std::vector<X, A>>::read(std::vector<X, A>& out, const Node& node, LoadContext& context) {
     if (!expectArray(node, context)) return;
     out.clear();
     out.resize(node.size());
@@ -40,13 +40,13 @@ void FieldCodec<std::vector<X>>::read(std::vector<X>& out, const Node& node, Loa
 }
 
 template <class R>
-    requires requires(Type<R>& type) { R::describe(type); }
+requires requires(Type<R>& type) { R::describe(type); }
 void FieldCodec<R>::read(R& out, const Node& node, LoadContext& context) {
     readFields(Type<R>::info(), &out, node, context);
 }
 
 template <class R>
-    requires requires(Type<R>& type) { R::describe(type); }
+requires requires(Type<R>& type) { R::describe(type); }
 void FieldCodec<R>::remap(R& value, const CopyContext& context) {
     copyFields(Type<R>::info(), &value, &value, context);
 }

@@ -65,3 +65,10 @@ public:
 };
 
 }  // namespace engine::detail
+
+namespace engine {
+/// A list kept in object memory: for the lists of a component's fields, so that the new copies a
+/// pool makes in play take room that earlier objects gave back, or a chunk for many, not the heap.
+template <class T>
+using ObjectList = detail::ObjectList<T>;
+}  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 #include <algorithm>
 #include <span>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 #include "foundation/containers/EngineRandom.hpp"
 #include "foundation/containers/ListBase.hpp"
+#include "foundation/containers/TextRoom.hpp"
 
 namespace Tarnwick {
 
@@ -38,9 +41,12 @@ public:
         cursor_ = this->Count() - 1;
     }
     /// Clear, then AddRange, over the storage the bag already holds: refilled with a list no longer
-    /// than before, it allocates nothing.
+    /// than before, it allocates nothing, and texts keep their room as `TextRoom` keeps it.
     void Assign(std::span<const T> items) {
-        this->data_.assign(items.begin(), items.end());
+        if constexpr (std::is_same_v<T, std::string>)
+            TextRoom::assign(this->data_, items);
+        else
+            this->data_.assign(items.begin(), items.end());
         cursor_ = this->Count() - 1;
     }
 

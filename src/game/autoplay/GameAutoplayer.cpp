@@ -33,8 +33,10 @@ using Tarnwick::VDebug;
 namespace {
 const engine::PerWorld<engine::Ref<GameAutoplayer>> sharedInstance;
 
-std::vector<engine::ui::Button*> activeButtons() {
-    std::vector<engine::ui::Button*> buttons;
+// In a list kept for it, read before the next call.
+const std::vector<engine::ui::Button*>& activeButtons() {
+    thread_local std::vector<engine::ui::Button*> buttons;
+    buttons.clear();
     engine::World::current().findObjectsOfType(buttons);
     std::erase_if(buttons, [](engine::ui::Button* b) { return !b->isActiveAndEnabled(); });
     return buttons;
@@ -137,7 +139,7 @@ void GameAutoplayer::checkForNextEvent() {
 }
 
 void GameAutoplayer::pressButtonWithName(std::string_view name) {
-    VDebug::Log("[AUTOPLAYER] pressButtonWithName " + std::string(name));
+    if (VDebug::LogsInformation()) VDebug::Log("[AUTOPLAYER] pressButtonWithName " + std::string(name));
     for (engine::ui::Button* button : activeButtons())
         if (Tarnwick::AsciiCase::equalsIgnoringCase(button->sceneObject().name(), name))
             return pressButton(*button, 1);
@@ -145,7 +147,8 @@ void GameAutoplayer::pressButtonWithName(std::string_view name) {
 }
 
 int GameAutoplayer::pressWeight(std::string_view buttonName) {
-    const std::string name = Tarnwick::AsciiCase::lowered(buttonName);
+    thread_local std::string name;
+    Tarnwick::AsciiCase::lowerInto(name, buttonName);
     if (name == "continuewithadbutton" || name == "earncoinsbutton") return 0;  // no ad, no purchase
     if (name == "options" || name == "share" || name == "scoresactive" || name == "scoresinactive") return 1;
     if (name == "restart") return 2;
@@ -154,18 +157,19 @@ int GameAutoplayer::pressWeight(std::string_view buttonName) {
 
 // When only buttons of weight 0 show, the robot waits and looks again.
 void GameAutoplayer::pressRandomButton() {
-    std::vector<engine::ui::Button*> weighted;
+    thread_local std::vector<engine::ui::Button*> weighted;
+    weighted.clear();
     for (engine::ui::Button* button : activeButtons())
         for (int i = pressWeight(button->sceneObject().name()); i > 0; --i) weighted.push_back(button);
     if (weighted.empty()) return waitAndCheck(1);
     const int pick = engine::World::current().random().range(0, static_cast<int>(weighted.size()));
     engine::ui::Button& button = *weighted[static_cast<std::size_t>(pick)];
-    VDebug::Log("[AUTOPLAYER] pressRandom " + button.sceneObject().name());
+    if (VDebug::LogsInformation()) VDebug::Log("[AUTOPLAYER] pressRandom " + button.sceneObject().name());
     pressButton(button, 1);
 }
 
 void GameAutoplayer::pressButton(engine::ui::Button& button, float time) {
-    VDebug::Log("[AUTOPLAYER] press button: " + button.sceneObject().name());
+    if (VDebug::LogsInformation()) VDebug::Log("[AUTOPLAYER] press button: " + button.sceneObject().name());
     if (puppetHolder) puppetHolder->setActive(true);
     const engine::Ref<engine::ui::Button> target(&button);
     const engine::Vector3 from = fingerPuppet ? fingerPuppet->transform().position() : engine::Vector3{};

@@ -5,6 +5,7 @@
 #include "config/LocalizationController.hpp"
 #include "economy/loot/LootDropTableController.hpp"
 #include "engine/scene/Type.hpp"
+#include "foundation/containers/TextRoom.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "game/deterministic/DeterministicController.hpp"
@@ -30,20 +31,26 @@ T* drawOne(const std::vector<T*>& from) {
     return from[static_cast<std::size_t>(stream->Range(0, static_cast<int>(from.size())))];
 }
 
-std::vector<MissionDefinition*> carryingAll(const std::vector<MissionDefinition*>& missions,
-                                            std::span<const std::string> tags) {
-    std::vector<MissionDefinition*> matching;
+// The lists below are kept from draw to draw, and read before the next draw.
+
+/// The missions that carry every tag, in a list kept for it.
+const std::vector<MissionDefinition*>& carryingAll(const std::vector<MissionDefinition*>& missions,
+                                                   std::span<const std::string> tags) {
+    thread_local std::vector<MissionDefinition*> matching;
+    matching.clear();
     for (MissionDefinition* mission : missions)
         if (playlist::missionMatchesTags(*mission, tags)) matching.push_back(mission);
     return matching;
 }
 
-std::vector<std::string> splitAtCommas(std::string_view text) {
-    std::vector<std::string> parts;
+/// The pieces between commas, in a list kept for it.
+const std::vector<std::string>& splitAtCommas(std::string_view text) {
+    thread_local std::vector<std::string> parts;
+    Tarnwick::TextRoom::resize(parts, 0);
     std::size_t start = 0;
     for (std::size_t cut; (cut = text.find(',', start)) != std::string_view::npos; start = cut + 1)
-        parts.emplace_back(text.substr(start, cut - start));
-    parts.emplace_back(text.substr(start));
+        Tarnwick::TextRoom::append(parts, text.substr(start, cut - start));
+    Tarnwick::TextRoom::append(parts, text.substr(start));
     return parts;
 }
 
@@ -171,7 +178,7 @@ MissionDefinition* MissionList::chooseFromChunkedLootTable(PlaylistController& p
     hook("<chunked table>");
     const std::string_view chunk =
         LootDropTableController::instance().dropChunkedLoot(lootTable, value, selectionKey);
-    auto matching = carryingAll(playlist.missionsForCurrentQuest(), splitAtCommas(chunk));
+    const auto& matching = carryingAll(playlist.missionsForCurrentQuest(), splitAtCommas(chunk));
     if (matching.empty()) return nullptr;
     hook("selecting random element from filtered list");
     return drawOne(matching);
@@ -190,11 +197,15 @@ void MissionList::executeCommand(PlaylistController& playlist) {
         case QuestCommandBlockType::raw:
             if (!command.empty()) CommandDispatch::splitAndExecute(command);
             break;
-        case QuestCommandBlockType::lootChange:
-            CommandDispatch::execute("setconfig\tpowerup drop loot table\t" + powerupDropTable);
-            CommandDispatch::execute("setconfig\tcoin drop loot table\t" + coinDropTable);
+        case QuestCommandBlockType::lootChange: {
+            // A line is copied into its queue before it runs, so one kept text serves both.
+            thread_local std::string line;
+            CommandDispatch::execute(
+                line.assign("setconfig\tpowerup drop loot table\t").append(powerupDropTable));
+            CommandDispatch::execute(line.assign("setconfig\tcoin drop loot table\t").append(coinDropTable));
             VDebug::Log("[QUEST] Change loot table");
             break;
+        }
         case QuestCommandBlockType::dropPowerupOnEnemy:
             post("MarkNextEnemyForPowerupNotification");
             VDebug::Log("[QUEST] Mark Next Enemy for Powerup");

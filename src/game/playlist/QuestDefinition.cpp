@@ -39,8 +39,8 @@ void QuestDefinitionHolder::describe(engine::Type<QuestDefinitionHolder>& type) 
 }
 
 void QuestDefinition::restart() {
-    Tarnwick::VDebug::Log("[QUEST] Quest did start: " + name);
-    playlist::consoleLine("[QUEST] Start: " + name);
+    if (Tarnwick::VDebug::LogsInformation()) Tarnwick::VDebug::Log("[QUEST] Quest did start: " + name);
+    if (playlist::consoleIsShown()) playlist::consoleLine("[QUEST] Start: " + name);
     missionIndex = 0;
     totalMissionCount = 0;
     repeatMIndex = 0;

@@ -179,18 +179,20 @@ std::string DailyMissionController::fallbackPilot(engine::DateTime date) const {
 std::string DailyMissionController::fallbackTerrain(engine::DateTime date, const std::string& wanted) const {
     LootDropTableController& loot = LootDropTableController::instance();
     if (loot.tableExists(wanted)) return wanted;
-    std::vector<std::string> known;
+    // The pilots' tables, read where the roster keeps them, in a list kept from mission to mission.
+    thread_local std::vector<std::string_view> known;
+    known.clear();
     if (const SpecialCharacterController* roster = world().findObjectOfType<SpecialCharacterController>())
         for (const CharacterMeta* pilot : roster->orderedCharacters())
-            if (std::ranges::find(known, pilot->terrainTable) == known.end())
-                known.push_back(pilot->terrainTable);
+            if (std::ranges::find(known, std::string_view(pilot->terrainTable)) == known.end())
+                known.emplace_back(pilot->terrainTable);
     DeterministicController* streams = world().findObjectOfType<DeterministicController>();
     if (known.empty() || !streams) return wanted;
     PRNG& random = streams->InitializeRandomForKeyWithDate("terrainFallback", date, true);
     for (int draw = 0; draw < 10; ++draw) {
-        const std::string& candidate =
+        const std::string_view candidate =
             known[static_cast<std::size_t>(random.Range(0, static_cast<int>(known.size())))];
-        if (loot.tableExists(candidate)) return candidate;
+        if (loot.tableExists(candidate)) return std::string(candidate);
     }
     return wanted;
 }

@@ -30,7 +30,7 @@ public:
     float damage = 1;
     std::string firedBy;  // "player", or the shooting enemy's id
     engine::Ref<Movement> mover;
-    std::vector<engine::Ref<engine::ParticleSystem>> explosionParticles;
+    engine::ObjectList<engine::Ref<engine::ParticleSystem>> explosionParticles;
     engine::Ref<BulletDestructor> destructor;
     engine::Ref<engine::SceneObject> myHitObject;
     engine::Ref<engine::Collider> myCollider;

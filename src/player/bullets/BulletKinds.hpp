@@ -132,7 +132,7 @@ protected:
 class BulletDrYesBomb : public TimedBullet {
 public:
     engine::Ref<engine::SceneObject> targetPos;
-    std::vector<engine::Ref<engine::SceneObject>> explosionTemplates;
+    engine::ObjectList<engine::Ref<engine::SceneObject>> explosionTemplates;
     engine::Ref<TargetRetical> targetReticalPoolBehaviour;
 
     static void describe(engine::Type<BulletDrYesBomb>& type);
@@ -184,7 +184,7 @@ public:
 /// A growing bullet that fires its own guns when it bursts, and again every 2 s while it lasts.
 class ExplodingBullet : public ExpandingBullet {
 public:
-    std::vector<engine::Ref<AutoGun>> guns;
+    engine::ObjectList<engine::Ref<AutoGun>> guns;
 
     static void describe(engine::Type<ExplodingBullet>& type);
     void explode(engine::SceneObject& hitObject) override;

@@ -19,12 +19,12 @@ class PlayerGun : public AutoGun {
 public:
     enum class GunSoundType : std::int32_t { basicGun = 0, machineGun = 1, laserGun = 2 };
 
-    std::vector<engine::Ref<engine::ParticleSystem>> muzzleSystems;
+    engine::ObjectList<engine::Ref<engine::ParticleSystem>> muzzleSystems;
     int gunLevel = 1;
     bool isMainGun = true;
     bool wingCatMuzzleFlash = false;
     GunSoundType GunType = GunSoundType::basicGun;
-    std::vector<engine::Ref<engine::SceneObject>> firingTransforms;
+    engine::ObjectList<engine::Ref<engine::SceneObject>> firingTransforms;
     bool waitingToStop = false;
     float muzzleCountdown = 0;
     bool muzzleIsFlashing = false;

@@ -11,7 +11,7 @@ namespace zorbly {
 ENGINE_REGISTER(ShootOnBulletExplodeHandler);
 ENGINE_REGISTER(ShootOnDeathHandler);
 
-void shootEachOnce(const std::vector<engine::Ref<AutoGun>>& guns, std::string_view shooter) {
+void shootEachOnce(std::span<const engine::Ref<AutoGun>> guns, std::string_view shooter) {
     for (const auto& gun : guns) {
         if (!gun) continue;
         gun->enemyID.assign(shooter);

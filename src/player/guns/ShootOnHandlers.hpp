@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +19,12 @@ class AutoGun;
 
 /// Fires every gun of a list once, in order, each shot naming `shooter` as its owner: these guns
 /// sit on a bullet or fire for a dying enemy, so they have no owner of their own.
-void shootEachOnce(const std::vector<engine::Ref<AutoGun>>& guns, std::string_view shooter);
+void shootEachOnce(std::span<const engine::Ref<AutoGun>> guns, std::string_view shooter);
 
 /// Makes guns fire once when the bullet it sits on explodes (cluster bullets).
 class ShootOnBulletExplodeHandler : public engine::Component {
 public:
-    std::vector<engine::Ref<AutoGun>> guns;
+    engine::ObjectList<engine::Ref<AutoGun>> guns;
 
     static void describe(engine::Type<ShootOnBulletExplodeHandler>& type);
     void bulletDidExplode();
@@ -32,7 +33,7 @@ public:
 /// An enemy death that bursts into shots before the default death.
 class ShootOnDeathHandler : public EnemyDeathHandler {
 public:
-    std::vector<engine::Ref<AutoGun>> guns;
+    engine::ObjectList<engine::Ref<AutoGun>> guns;
 
     static void describe(engine::Type<ShootOnDeathHandler>& type);
     void handleDeath(EnemyController& enemy, std::function<void()> callback) override;

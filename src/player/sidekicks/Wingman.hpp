@@ -31,7 +31,7 @@ public:
     engine::Ref<AutoGun> gun2;
     float timeToLive = 0;  // seconds
     bool gunsAlwaysFire = false;
-    std::vector<engine::Ref<engine::ParticleSystem>> muzzleSystems;
+    engine::ObjectList<engine::Ref<engine::ParticleSystem>> muzzleSystems;
 
     static void describe(engine::Type<Wingman>& type);
     void start() override;

@@ -53,10 +53,9 @@ void ZorblyAnalyticsController::log(std::string_view eventName) {
 }
 
 void ZorblyAnalyticsController::logTutorialTebu3(std::string_view eventName) {
-    const std::string marker(eventName);
-    if (settings().getInt(marker, 0) == 1) return;
+    if (settings().getInt(eventName, 0) == 1) return;
     logEventTebu3(eventName);
-    settings().setInt(marker, 1);
+    settings().setInt(eventName, 1);
 }
 
 void ZorblyAnalyticsController::logCoinsFromOneGame(int coins) {
@@ -82,12 +81,12 @@ void ZorblyAnalyticsController::logCoinsFromOneGame(int coins) {
 }
 
 int ZorblyAnalyticsController::counter(std::string_view key, int fallback) const {
-    return settings().getInt(std::string(key), fallback);
+    return settings().getInt(key, fallback);
 }
 
 int ZorblyAnalyticsController::incrementCounter(std::string_view key, int fallback) {
     const int value = counter(key, fallback) + 1;
-    settings().setInt(std::string(key), value);
+    settings().setInt(key, value);
     return value;
 }
 

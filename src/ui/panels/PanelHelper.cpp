@@ -61,7 +61,8 @@ const char* tutorialEventFor(std::string_view panelName) {
 }  // namespace
 
 PanelHelper* PanelHelper::instance() {
-    std::vector<PanelHelper*> all;
+    thread_local std::vector<PanelHelper*> all;  // kept: asked for at every panel's move
+    all.clear();
     engine::World::current().findObjectsOfType(all);
     for (PanelHelper* helper : all)
         if (helper->hasBooted) return helper;

@@ -39,10 +39,10 @@ struct BossSequenceAction {
     float timeTillNextAction = 0;  // seconds
     engine::Ref<engine::AnimationClip> animationClip;
     bool looping = false;
-    std::vector<engine::Ref<AutoGun>> guns;
+    engine::ObjectList<engine::Ref<AutoGun>> guns;
     bool firstPlay = true;
-    std::vector<engine::Ref<engine::SceneObject>> models;
-    std::vector<engine::Ref<engine::SceneObject>> secondaryModelsToSwap;
+    engine::ObjectList<engine::Ref<engine::SceneObject>> models;
+    engine::ObjectList<engine::Ref<engine::SceneObject>> secondaryModelsToSwap;
     std::vector<engine::Ref<ExplosionFromPool>> explosions;
     engine::Ref<engine::Animation> secondaryModelAnim;
     std::string soundKey;

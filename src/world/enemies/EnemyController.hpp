@@ -34,7 +34,7 @@ class SecondaryMovement;
 class EnemyController : public PooledComponent {
 public:
     std::string enemyID;
-    std::string spawnPoint;  // the name of the spawn point it came from
+    engine::Ref<engine::SceneObject> spawnPoint;  // the spawn point it came from
     int scoreValue = 1;
     float health = 1;
     float maxhealth = 1;
@@ -44,7 +44,7 @@ public:
     bool isBoss = false;
     engine::Ref<KWFloaty> floaty;
     engine::Ref<engine::SceneObject> geometry;
-    std::vector<engine::Ref<AutoGun>> guns;
+    engine::ObjectList<engine::Ref<AutoGun>> guns;
     bool gunsNeedActivation = false;
     float gunBulletSpeed = 0;
     engine::Ref<Movement> mover;
@@ -53,7 +53,7 @@ public:
     engine::Ref<engine::Material> normalMaterial;
     engine::Ref<engine::Material> replaceMaterial;
     engine::Ref<engine::Material> flashMaterial;
-    std::vector<engine::Ref<engine::SceneObject>> explosionTemplates;
+    engine::ObjectList<engine::Ref<engine::SceneObject>> explosionTemplates;
     engine::Ref<engine::SceneObject> healingEffect;
     engine::Ref<engine::BoxCollider> mainCollider;
     engine::Ref<EnemyHitAction> hitHandler;

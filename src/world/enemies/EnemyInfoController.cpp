@@ -9,6 +9,7 @@
 #include "economy/loot/LootDropTableController.hpp"
 #include "engine/scene/Type.hpp"
 #include "foundation/containers/EngineRandom.hpp"
+#include "foundation/containers/TextRoom.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
@@ -143,10 +144,10 @@ void EnemyInfoController::allEnemyIDsThatMatchTags(std::span<const std::string> 
         if (count < ids.size())
             ids[count] = record->enemyID;
         else
-            ids.push_back(record->enemyID);
+            Tarnwick::TextRoom::append(ids, record->enemyID);
         ++count;
     }
-    ids.resize(count);
+    Tarnwick::TextRoom::resize(ids, count);
     if (ids.empty()) {
         std::string wanted;
         for (const std::string& tag : tags) wanted += tag + " ";

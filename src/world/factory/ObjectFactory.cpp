@@ -126,7 +126,7 @@ SceneObject* ObjectFactory::pooledObjectWithDefault(std::string_view objectKey,
     return objectPool_->nextObjectThatMatches(chosen ? chosen : defaultTemplate);
 }
 
-SceneObject* ObjectFactory::pooledExplosion(const std::vector<engine::Ref<SceneObject>>& choices) {
+SceneObject* ObjectFactory::pooledExplosion(std::span<const engine::Ref<SceneObject>> choices) {
     const SceneObject* chosen = defaultExplosionTemplate.get();
     if (!choices.empty())
         chosen = choices[Tarnwick::EngineRandom::range(0, static_cast<int>(choices.size()))].get();

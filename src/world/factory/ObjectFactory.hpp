@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,7 +57,7 @@ public:
                                                  const engine::SceneObject* defaultTemplate);
     /// A pooled copy of one of `choices` at random, or of the default explosion when there are
     /// none; none when the template is missing.
-    engine::SceneObject* pooledExplosion(const std::vector<engine::Ref<engine::SceneObject>>& choices);
+    engine::SceneObject* pooledExplosion(std::span<const engine::Ref<engine::SceneObject>> choices);
     void returnPooledObject(engine::SceneObject* theObject);
     void returnPooledObjects(const std::vector<engine::SceneObject*>& theObjects);
 

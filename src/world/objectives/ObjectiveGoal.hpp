@@ -75,7 +75,7 @@ public:
     engine::Ref<engine::SceneObject> shieldVisuals;
     engine::Ref<engine::Component> shieldGenerateAnim;  // a scale pulse, restarted by "reset"
     engine::Ref<engine::SceneObject> geometry;
-    std::vector<engine::Ref<engine::SceneObject>> explosionTemplates;
+    engine::ObjectList<engine::Ref<engine::SceneObject>> explosionTemplates;
     engine::Ref<engine::SceneObject> ShieldPop;  // a particle effect, started by "startSystem"
     bool playShieldGenerateAnim = false;
     float gracePeriodEndTime = -1;

@@ -42,7 +42,7 @@ SceneObject* SplineSpawnPoint::spawnEnemy(std::string_view objectKey, float move
         itemsWaitingForSpawn.emplace_back(follower);
     }
     enemy->reset();
-    enemy->spawnPoint = sceneObject().name();
+    enemy->spawnPoint = &sceneObject();
     return object;
 }
 

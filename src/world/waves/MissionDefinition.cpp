@@ -104,7 +104,8 @@ WaveDefinition* WaveList::chooseWave(PlaylistController& playlist) const {
 
 WaveDefinition* WaveList::chooseWaveFromTags(PlaylistController& playlist,
                                              std::span<const std::string> tags) {
-    std::vector<WaveDefinition*> matches;
+    thread_local std::vector<WaveDefinition*> matches;  // kept from draw to draw
+    matches.clear();
     for (WaveDefinition* wave : playlist.allWaves())
         if (wave && wave->matchesTags(tags)) matches.push_back(wave);
     if (matches.empty()) return nullptr;

@@ -5,6 +5,7 @@
 #include "config/EnvironmentController.hpp"
 #include "config/TextHelpers.hpp"
 #include "economy/loot/LootDropTableController.hpp"
+#include "foundation/containers/TextRoom.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/text/AsciiCase.hpp"
 #include "game/playlist/PlaylistController.hpp"
@@ -60,7 +61,7 @@ std::optional<std::vector<std::string>> WaveDefinition::chooseEnemyList() const 
 bool WaveDefinition::chooseEnemyListInto(std::vector<std::string>& list) const {
     switch (enemyFilter) {
         case MultiListType::list:
-            list = enemies;
+            Tarnwick::TextRoom::assign(list, enemies);
             return true;
         case MultiListType::lootTable:
         case MultiListType::lootBag:
@@ -69,7 +70,7 @@ bool WaveDefinition::chooseEnemyListInto(std::vector<std::string>& list) const {
             Tarnwick::AsciiCase::lowerInto(table, enemyLootTable);
             const auto* all = loot().allLootInTable(table);
             if (!all) return false;
-            list = *all;
+            Tarnwick::TextRoom::assign(list, *all);
             return true;
         }
         case MultiListType::tags: {
@@ -78,14 +79,15 @@ bool WaveDefinition::chooseEnemyListInto(std::vector<std::string>& list) const {
                 combinedEnemyTagsInto(tagsScratch_);
                 registry->allEnemyIDsThatMatchTags(tagsScratch_, list);
             } else {
-                list.clear();
+                Tarnwick::TextRoom::resize(list, 0);
             }
-            if (list.empty()) list.push_back(defaultEnemyKey());
+            if (list.empty()) Tarnwick::TextRoom::append(list, defaultEnemyKey());
             return true;
         }
         default:
             Tarnwick::VDebug::Log("Enemy Filter exited to default");
-            list.assign(1, defaultEnemyKey());
+            Tarnwick::TextRoom::resize(list, 0);
+            Tarnwick::TextRoom::append(list, defaultEnemyKey());
             return true;
     }
 }
@@ -104,10 +106,10 @@ std::vector<std::string> WaveDefinition::combinedEnemyTags() const {
 }
 
 void WaveDefinition::combinedEnemyTagsInto(std::vector<std::string>& combined) const {
-    combined = enemyTags;
+    Tarnwick::TextRoom::assign(combined, enemyTags);
     if (myController && myController->currentQuest) {
         const std::string_view tag = themeToTag(nameOf(myController->currentQuest->currentTheme));
-        if (!tag.empty()) combined.emplace_back(text::trim(tag));
+        if (!tag.empty()) Tarnwick::TextRoom::append(combined, text::trim(tag));
     }
     if (addRandomTags) {
         const int chunk = static_cast<int>(difficulty(randomTagChunkType));

@@ -7,6 +7,7 @@
 #include "config/CommandDispatch.hpp"
 #include "config/TextHelpers.hpp"
 #include "engine/scene/Type.hpp"
+#include "foundation/containers/TextRoom.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
@@ -73,7 +74,7 @@ void WaveDefinition::preload() {
     activeMovement = movementType();
     // The lists are refilled in place: a wave played again in a later run allocates nothing here.
     if (!chooseEnemyListInto(activeEnemyList) || activeEnemyList.empty()) {
-        activeEnemyList.resize(1);
+        Tarnwick::TextRoom::resize(activeEnemyList, 1);
         activeEnemyList.front() = defaultEnemyKey();
     }
     activeEnemyBag.Assign(activeEnemyList);

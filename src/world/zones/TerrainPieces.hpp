@@ -66,7 +66,7 @@ class TetronimoController : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> geometry;
     std::vector<engine::Ref<engine::SceneObject>> faceObjects;
-    std::vector<engine::Ref<AutoGun>> guns;
+    engine::ObjectList<engine::Ref<AutoGun>> guns;
     float interval = 1;  // seconds between turns
     bool randomStartDelay = true;
     float rotateAmount = 90;  // degrees; its sign is drawn per flight

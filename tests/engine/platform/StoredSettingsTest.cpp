@@ -7,6 +7,7 @@
 
 #include "engine/platform/FileSystem.hpp"
 #include "engine/platform/Log.hpp"
+#include "support/AllocationCounter.hpp"
 #include "support/FaultyFileSystem.hpp"
 
 namespace engine {
@@ -138,6 +139,20 @@ TEST(StoredSettingsInMemory, NeverTouchesAFile) {
         EXPECT_EQ(settings.getInt("a"), 1);
     }
     EXPECT_EQ(files->operationCount(), 0);
+}
+
+TEST(StoredSettingsInMemory, AKeyAlreadyHeldIsReadAndWrittenWithoutATextMadeForIt) {
+    StoredSettings settings(std::make_shared<FaultyFileSystem>(), "", nullptr);
+    constexpr std::string_view key = "a key longer than any short text";
+    settings.setInt(key, 1);
+    const testing_support::AllocationCounter allocations;
+    settings.setInt(key, settings.getInt(key) + 1);
+    EXPECT_TRUE(settings.hasKey(key));
+    EXPECT_EQ(settings.getFloat(key, -1), -1);
+    EXPECT_EQ(allocations.count(), 0U);
+    EXPECT_EQ(settings.getInt(key), 2);
+    settings.deleteKey(key);
+    EXPECT_FALSE(settings.hasKey(key));
 }
 
 }  // namespace

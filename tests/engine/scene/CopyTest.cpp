@@ -28,7 +28,7 @@ public:
     Ref<SceneObject> outside;
     CopyLink link;
     std::vector<CopyLink> links;
-    std::vector<Ref<SceneObject>> list;
+    engine::ObjectList<Ref<SceneObject>> list;  // copied as a plain list is
     int undescribed = 0;
 
     static void describe(engine::Type<Wiring>& type) {

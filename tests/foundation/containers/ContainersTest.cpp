@@ -11,6 +11,7 @@
 #include "foundation/containers/ShuffleBag.hpp"
 #include "foundation/containers/SortArray.hpp"
 #include "foundation/containers/SortedList.hpp"
+#include "foundation/containers/TextRoom.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/LoggedWorld.hpp"
 
@@ -159,6 +160,36 @@ TEST(SortArray, SortsTextsAndCoordinatesBothWays) {
     EXPECT_TRUE(std::isnan(points[0].x));
     EXPECT_EQ(points[1].x, -1);
     EXPECT_EQ(points[2].x, 2);
+}
+
+TEST(TextRoom, ListsRefilledWithTextsOfTheirLengthsTakeBackTheRoomOfThoseDropped) {
+    const Items three{"enemy_food_cherry_1", "enemy_animal_duck_1", "enemy_bot_spinner_1"};
+    const Items one{"enemy_special_destructable_gift_1"};
+    Items list;
+    Items shorter;
+    ShuffleBag<std::string> bag;
+    auto refill = [&] {
+        TextRoom::assign(list, three);
+        TextRoom::assign(shorter, three);
+        TextRoom::assign(list, one);
+        TextRoom::append(list, "enemy_bot_blimp_carrier_1");
+        TextRoom::resize(shorter, 1);
+        bag.Assign(three);
+        bag.Assign(one);
+    };
+    // The texts' room settles at the longest each has held: then the store serves every refill.
+    for (int warm = 0; warm < 5; ++warm) refill();
+    std::size_t made = 0;
+    {
+        const testing_support::AllocationCounter allocations;
+        refill();
+        TextRoom::resize(list, 4);
+        made = allocations.count();
+    }
+    EXPECT_EQ(made, 0U);
+    EXPECT_EQ(list, (Items{one[0], "enemy_bot_blimp_carrier_1", "", ""})) << "texts from the store are empty";
+    EXPECT_EQ(shorter, Items{three[0]});
+    EXPECT_EQ(bag.Next(), one[0]);
 }
 
 }  // namespace

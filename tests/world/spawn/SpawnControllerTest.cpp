@@ -119,7 +119,7 @@ TEST_F(SplineSpawnPointTest, ReleasesHeldEnemiesOneAtATimeAtLeastTheIntervalApar
     SceneObject* second = spawn->spawnEnemy("no_such_enemy", 0.1f);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getComponent<EnemyController>()->enemyID, "no_such_enemy");
-    EXPECT_EQ(first->getComponent<EnemyController>()->spawnPoint, "spline");
+    EXPECT_EQ(first->getComponent<EnemyController>()->spawnPoint.get(), &spawn->sceneObject());
     EXPECT_EQ(first->transform().position(), spawn->splinePath->startOfCurve());
     step(6);
     EXPECT_FALSE(awake(first));
