@@ -43,6 +43,7 @@ std::vector<FieldFrame> withMomentAfter(const std::deque<FieldFrame>& seen,
                                         const std::vector<const void*>& beforeWho) {
     std::vector<FieldFrame> frames(seen.begin(), seen.end());
     if (frames.size() < 2) return frames;
+    frames.reserve(frames.size() + static_cast<std::size_t>(extrapolatedFrames));  // keeps `last` in place
     const FieldFrame& last = frames.back();
     const FieldFrame& before = frames[frames.size() - 2];
     std::map<const void*, engine::Vector2> was;
