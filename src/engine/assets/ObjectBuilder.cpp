@@ -123,7 +123,7 @@ void ObjectBuilder::resolveReference(const Node& node, std::string_view wanted,
         error(node, R"(expected a reference: "Child/Path", "/Root/Path", "@resource/path" or null)");
         return;
     }
-    // The spec that holds the node may be gone by the time references are resolved: the text is kept here.
+    // The object spec holding the node may be gone when references are resolved: the text is kept here.
     pending_.push_back(
         {Node::text(memory_.text(node.asText()), node.place()), wanted, std::move(assign), holder_});
 }
