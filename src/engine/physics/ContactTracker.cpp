@@ -39,12 +39,14 @@ std::uint32_t ContactTracker::enroll(std::uint32_t id, const Party& party) {
     if (freePlaces_.empty()) {
         registered_.push_back(id);
         parties_.push_back(party);
+        placementAt_.push_back(party.placement);
         return static_cast<std::uint32_t>(registered_.size() - 1);
     }
     const std::uint32_t place = freePlaces_.back();
     freePlaces_.pop_back();
     registered_[place] = id;
     parties_[place] = party;
+    placementAt_[place] = party.placement;
     return place;
 }
 
@@ -124,9 +126,10 @@ void ContactTracker::sortFound() {
         highMin = std::min(highMin, high), highMax = std::max(highMax, high);
     }
     const int highBits = bitsOf(highMax - highMin), bits = bitsOf(lowMax - lowMin) + highBits;
-    const auto dense = [=](std::uint64_t key) {
-        return std::uint64_t{idOf(key, 0) - lowMin} << highBits | (idOf(key, 1) - highMin);
-    };
+    // The keys are made dense in place for the passes, and whole again after them.
+    for (Contact& o : found_)
+        o.key = std::uint64_t{idOf(o.key, 0) - lowMin} << highBits | (idOf(o.key, 1) - highMin);
+    const std::uint64_t highMask = (std::uint64_t{1} << highBits) - 1;
     // As few passes as digits of at most 11 bits need, the bits shared evenly among them, so that
     // the counts to clear and sum are no more than the keys need.
     const int passes = (bits + mostDigitBits - 1) / mostDigitBits;
@@ -136,16 +139,19 @@ void ContactTracker::sortFound() {
     sorted_.resize(n);
     for (int shift = 0; shift < bits; shift += digitBits) {
         std::fill(counts_.begin(), counts_.begin() + digits, 0u);
-        for (const Contact& o : found_) ++counts_[(dense(o.key) >> shift) & (digits - 1)];
+        for (const Contact& o : found_) ++counts_[(o.key >> shift) & (digits - 1)];
         std::uint32_t sum = 0;
         for (std::uint32_t d = 0; d < digits; ++d) {
             const std::uint32_t here = counts_[d];
             counts_[d] = sum;
             sum += here;
         }
-        for (const Contact& o : found_) sorted_[counts_[(dense(o.key) >> shift) & (digits - 1)]++] = o;
+        for (const Contact& o : found_) sorted_[counts_[(o.key >> shift) & (digits - 1)]++] = o;
         std::swap(found_, sorted_);
     }
+    for (Contact& o : found_)
+        o.key = std::uint64_t{static_cast<std::uint32_t>(o.key >> highBits) + lowMin} << 32 |
+                (static_cast<std::uint32_t>(o.key & highMask) + highMin);
 }
 
 // The standing contacts and those found, merged in key order: an entering for a key found alone,
@@ -214,7 +220,8 @@ void ContactTracker::endPass(World& world, const Placements& placements) {
 
 bool ContactTracker::reachesAnyone(const Step& step) const {
     const Contact& contact = step.event == Event::enter ? found_[step.index] : standing_[step.index];
-    return handles(partyOf(contact, 0), step.event) || handles(partyOf(contact, 1), step.event);
+    return handlesAt(placementAt_[contact.sides[0].place], step.event) ||
+           handlesAt(placementAt_[contact.sides[1].place], step.event);
 }
 
 bool ContactTracker::hears(Event event, const Component& component) {
@@ -248,8 +255,8 @@ bool ContactTracker::live(const Contact& contact, int side) const {
            registered_[contact.sides[side].place] == idOf(contact.key, side);
 }
 
-bool ContactTracker::handles(const Party& party, Event event) const {
-    return (placements_->handlers(party.placement).events & bitOf(static_cast<std::uint8_t>(event))) != 0;
+bool ContactTracker::handlesAt(std::uint32_t placement, Event event) const {
+    return (placements_->handlers(placement).events & bitOf(static_cast<std::uint8_t>(event))) != 0;
 }
 
 // Every component of the object that handles the event hears it, enabled or not, so that a

@@ -89,7 +89,8 @@ private:
     bool live(const Contact& contact, int side) const;
     /// Whether some component of the party's object handles the event (a side whose collider is
     /// still enabled).
-    bool handles(const Party& party, Event event) const;
+    bool handles(const Party& party, Event event) const { return handlesAt(party.placement, event); }
+    bool handlesAt(std::uint32_t placement, Event event) const;
     void deliver(Event event, const Contact& contact, int side, Collider& other);
     /// Frees the places of the colliders that left before this pass began.
     void retire();
@@ -103,6 +104,9 @@ private:
     // By place: the collider enrolled there, and its registration number while it is enabled (0
     // once it left).
     std::vector<Party> parties_;
+    // By place, the party's slot in the placements alone, so that looking for whom an event
+    // reaches reads four bytes a side.
+    std::vector<std::uint32_t> placementAt_;
     std::vector<std::uint32_t> registered_;
     std::vector<std::uint32_t> freePlaces_;
     // The places of colliders that left since the last pass began, and of those that left before

@@ -308,7 +308,17 @@ void Physics::State::findContacts() {
     contacts.beginPass();
     refreshBoxes();
     broadPhase.findPairs(boxes, table().meetMasks(), pairs);
-    for (const BroadPhase::Pair& pair : pairs) testPair(pair.first, pair.second);
+    // The pairs come by cell, not by entry: the sides a few pairs ahead are asked for meanwhile.
+    constexpr std::size_t sidesAhead = 8;
+    const BroadPhase::Pair* const pair = pairs.data();
+    const std::size_t count = pairs.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k + sidesAhead < count) {
+            __builtin_prefetch(&sides[pair[k + sidesAhead].first]);
+            __builtin_prefetch(&sides[pair[k + sidesAhead].second]);
+        }
+        testPair(pair[k].first, pair[k].second);
+    }
 }
 
 // Colliders of one object never meet each other, and two solid ones make no trigger contact.

@@ -52,7 +52,7 @@ std::uint32_t Placements::watch(Transform& transform) {
     placement.watchers = 1;
     placement.layer = transform.sceneObject().layer();
     handlers_[slot] = handlersOf(transform.sceneObject());
-    copy(slot, transform);
+    transform.writePlacement();
     return slot;
 }
 

@@ -3,18 +3,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/scene/Transform.hpp"
 #include "engine/values/Quaternion.hpp"
 #include "engine/values/Vector3.hpp"
 
 namespace engine {
 
 class SceneObject;
+class Transform;
 
-/// Where the objects that a system watches stand, copied out of their transforms each time one
-/// changes, so that a system reading many objects a step (the contacts) reads one table instead
-/// of every object's memory. A root object's world pose is its local one and is copied whole; an
-/// object under a parent only marks the change, and its world values are read from its transform.
+/// Where the objects that a system watches stand, written by their transforms each time one
+/// changes (see `Transform::writePlacement`), so that a system reading many objects a step (the
+/// contacts) reads one table instead of every object's memory. A root object's world pose is its
+/// local one and is copied whole; an object under a parent only marks the change, and its world
+/// values are read from its transform.
 class Placements {
 public:
     struct Placement {
@@ -59,7 +60,6 @@ public:
 private:
     friend class Transform;
     friend class SceneObject;
-    void copy(std::uint32_t slot, const Transform& transform);
     void setLayer(std::uint32_t slot, int layer) { slots_[slot].layer = layer; }
     void setHandlers(std::uint32_t slot, const Handlers& handlers) { handlers_[slot] = handlers; }
 
@@ -68,16 +68,5 @@ private:
     std::vector<Transform*> watched_;  // by slot; null when free
     std::vector<std::uint32_t> free_;
 };
-
-// Inline: every move of a watched transform writes its placement.
-inline void Placements::copy(std::uint32_t slot, const Transform& transform) {
-    Placement& placement = slots_[slot];
-    ++placement.version;
-    placement.root = transform.parent_ == nullptr;
-    if (!placement.root) return;
-    placement.position = transform.localPosition_;
-    placement.rotation = transform.localRotation_;
-    placement.scale = transform.localScale_;
-}
 
 }  // namespace engine

@@ -141,8 +141,6 @@ void Transform::takeWorldPose(Vector3 position, Quaternion rotation, Vector3 sca
     localScale_ = {safeDivide(scale.x, above.x), safeDivide(scale.y, above.y), safeDivide(scale.z, above.z)};
 }
 
-void Transform::copyPlacement() const { placements_->copy(placementSlot_, *this); }
-
 void Transform::markChildrenDirty() {
     for (Transform* child : children_) child->markDirty();
 }

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/scene/ObjectMemory.hpp"
+#include "engine/scene/Placements.hpp"
 #include "engine/values/Matrix4x4.hpp"
 #include "engine/values/Quaternion.hpp"
 #include "engine/values/Vector3.hpp"
 
 namespace engine {
 
-class Placements;
 class SceneObject;
 
 /// Where an object is: local position, rotation and scale under its parent, and its ordered
@@ -30,7 +30,7 @@ public:
     Vector3 localEulerAngles() const;
     void setLocalPosition(Vector3 p) {
         localPosition_ = p;
-        markDirty();
+        markMoved();
     }
     void setLocalRotation(Quaternion r);
     void setLocalScale(Vector3 s);
@@ -92,27 +92,57 @@ private:
     void markDirty() {
         dirty_ = true;
         ++version_;
-        if (placements_) copyPlacement();
+        if (placements_) writePlacement();
         if (!children_.empty()) markChildrenDirty();
     }
-    void copyPlacement() const;
+    /// The same for a change of the position alone: a root that was a root when its placement was
+    /// last written writes only its position, so that a move touches one run of its memory.
+    void markMoved() {
+        dirty_ = true;
+        ++version_;
+        if (placements_) writePosition();
+        if (!children_.empty()) markChildrenDirty();
+    }
+    void writePlacement() const;
+    void writePosition() const;
     void markChildrenDirty();
     Vector3 worldPosition() const;
     void setPositionUnder(Vector3 p);
     /// Sets the local values that give this world pose under `parent` (none: the world itself).
     void takeWorldPose(Vector3 position, Quaternion rotation, Vector3 scale, const Transform* parent);
-    // What a move reads and writes comes first, side by side; the cached matrix last.
+    // What a move reads and writes comes first, side by side: 56 bytes from the parent to the
+    // list of children. The rest of the pose follows, and the cached matrix last.
     SceneObject* owner_;
     Transform* parent_ = nullptr;
     Vector3 localPosition_{};
+    std::uint32_t version_ = 0;
+    Placements* placements_ = nullptr;  // while a system watches where it stands
+    std::uint32_t placementSlot_ = 0;
+    mutable bool dirty_ = true;
+    detail::ObjectList<Transform*> children_;
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
-    mutable bool dirty_ = true;
-    std::uint32_t version_ = 0;
-    std::uint32_t placementSlot_ = 0;
-    Placements* placements_ = nullptr;  // while a system watches where it stands
-    detail::ObjectList<Transform*> children_;
     mutable Matrix4x4 localToWorld_;
 };
+
+// Inline: every move of a watched transform writes its placement. A root's pose is copied whole;
+// one under a parent only counts the change. The rotation and scale of a root's placement are
+// those of its transform as long as it stays a root, since each change of them writes the whole.
+inline void Transform::writePlacement() const {
+    Placements::Placement& placement = placements_->slots_[placementSlot_];
+    ++placement.version;
+    placement.root = parent_ == nullptr;
+    if (!placement.root) return;
+    placement.position = localPosition_;
+    placement.rotation = localRotation_;
+    placement.scale = localScale_;
+}
+
+inline void Transform::writePosition() const {
+    Placements::Placement& placement = placements_->slots_[placementSlot_];
+    if (!placement.root || parent_ != nullptr) return writePlacement();
+    ++placement.version;
+    placement.position = localPosition_;
+}
 
 }  // namespace engine

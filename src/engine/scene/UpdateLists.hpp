@@ -50,7 +50,7 @@ private:
 // come in by then, so that their misses overlap the steps between.
 template <class Step>
 void UpdateLists::run(UpdatePhase phase, Step&& step) {
-    constexpr std::size_t componentsAhead = 8, transformsAhead = 4;
+    constexpr std::size_t componentsAhead = 16, transformsAhead = 8;
     for (Bucket* bucket = nextBucket(phase, nullptr); bucket; bucket = nextBucket(phase, bucket)) {
         for (std::size_t i = 0; i < bucket->entries.size(); ++i) {
             const std::size_t count = bucket->entries.size();
