@@ -134,6 +134,7 @@ private:
     /// The control that keys navigate from: this one, a member of its set that is shown, or the
     /// screen's default; none (the default selected) when the screen does not have it.
     Control* usableControl(Control* control);
+    Control* shownDefault(Control* hidden);
     /// One step of keyboard or gamepad navigation from the control, or its selection.
     void moveWithKeys(Control* control);
     void submitFirstPress();

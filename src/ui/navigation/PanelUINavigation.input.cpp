@@ -184,10 +184,17 @@ PanelUINavigation::Control* PanelUINavigation::usableControl(Control* control) {
         selectDefault();
         return nullptr;
     }
-    if (!isUsable(control)) {
-        if (Control* usableOne = firstActiveInToggleSet(control, nullptr)) control = usableOne;
-    }
-    return control;
+    if (isUsable(control)) return control;
+    if (Control* usableOne = firstActiveInToggleSet(control, nullptr)) return usableOne;
+    return control->sceneObject().isActiveInHierarchy() ? control : shownDefault(control);
+}
+
+// The control under the keys was hidden (a bar that swapped its buttons as a carousel turned) and
+// nothing of its set can stand in: the keys go to the panel's default rather than nowhere.
+PanelUINavigation::Control* PanelUINavigation::shownDefault(Control* hidden) {
+    selectDefault();
+    Control* chosen = defaultSelectable.get();
+    return chosen && chosen->sceneObject().isActiveInHierarchy() ? chosen : hidden;
 }
 
 void PanelUINavigation::moveWithKeys(Control* control) {
