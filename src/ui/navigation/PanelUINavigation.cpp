@@ -230,7 +230,15 @@ void PanelUINavigation::panelWillMoveOut() {
     if (selected && isBeneath(*selected, sceneObject())) system->setSelected(nullptr);
 }
 
+// Back from a screen that a control of this panel opened, the keys stand on that control again,
+// as a player who pressed PILOTS and came back expects, not on the panel's default; once.
 void PanelUINavigation::selectDefault() {
+    if (Selectable* again = cameBackTo()) {
+        keysLeftOn_ = nullptr;
+        log("selected again: " + again->sceneObject().name());
+        again->select();
+        return;
+    }
     if (defaultSelector)
         if (Selectable* chosen = defaultSelector->defaultSelectable()) defaultSelectable = chosen;
     if (!defaultSelectable) return;
