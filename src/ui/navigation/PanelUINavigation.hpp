@@ -167,7 +167,7 @@ private:
     bool ticketsAdded_ = false;
     engine::Ref<engine::SceneObject> lastSelected;
     // The panel's own control that the keys were on when it last acted, and that control as the
-    // panel comes back in front, for the keys to return to.
+    // panel comes back in front of a screen opened over it, for the keys to return to.
     engine::Ref<Control> lastOwnSelection_, keysLeftOn_;
     float lastScrollVelocity = 0;
     engine::RoutineHandle autoScrollRoutine;
