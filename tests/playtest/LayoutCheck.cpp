@@ -13,6 +13,7 @@
 #include "Captures.hpp"
 #include "Playtest.hpp"
 #include "characters/CharacterSelectionController.hpp"
+#include "config/CommandDispatch.hpp"
 #include "config/Language.hpp"
 #include "config/LocalizationController.hpp"
 #include "economy/PlayerStore.hpp"
@@ -203,7 +204,9 @@ public:
                 else if (step.starts_with("best ")) {
                     zorbly::EconomyController::setCurrentScore(std::stoi(step.substr(5)));
                     zorbly::EconomyController::syncTopScore();
-                } else if (step.starts_with("pilot "))
+                } else if (step.starts_with("config "))
+                    zorbly::CommandDispatch::execute(step.substr(7));
+                else if (step.starts_with("pilot "))
                     showPilot(*visit.world, step.substr(6));
                 else if (step == "played trophies")
                     playTrophies();

@@ -61,6 +61,13 @@ const std::vector<WalkedScreen>& walkedScreens() {
         {"a pilot won",
          {"/Menus:DebugSettings.addCoins 500", bottom + "Prizes",
           "press /Menus/Screens/PrizeButtons/Bar/Unique", "wait 720"}},
+        // A mission for the day of the walk, in flight: its count towards the goal under the run's
+        // score.
+        {"a daily mission in flight",
+         {"config "
+          "dailymission\t2024-06-03\tgoodguy_cat_zorbly\tplain_terrain_table\tdaily_bots_quest\tcoins40",
+          top + "Missions", "press /Menus/Screens/DailyMissionsPanel/Card/Buttons/Play", "untouchable",
+          "wait 300"}},
     };
     return screens;
 }
