@@ -145,7 +145,7 @@ public:
     // ---- Panels and developer hooks ----------------------------------------------------------
     void showPanelWithName(std::string_view name, float time = 0);
     void showPanelWithName(std::string_view name, float time, int slot);
-    void hidePanelWithName(const std::string& name);
+    void hidePanelWithName(std::string_view name);
     void moveOutAllPanels();
     void showOptionsMenu();
     bool isInGameMode() const { return playerIsActive; }

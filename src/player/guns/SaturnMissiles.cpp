@@ -99,6 +99,7 @@ void SaturnMissiles::increaseMissileDamage() {
     missileDmgModifier += missileDmgIncrementPercent / 100;
     baseMissileDamage = bulletDamage * (1 + missileDmgModifier);
     if (maxMissileDamage <= baseMissileDamage) baseMissileDamage = maxMissileDamage;
+    if (!Tarnwick::VDebug::LogsInformation()) return;
     Tarnwick::VDebug::LogBlue("baseMissileDamage: " + std::to_string(baseMissileDamage));
     Tarnwick::VDebug::LogBlue("missileDmgModifier: " + std::to_string(missileDmgModifier));
 }
