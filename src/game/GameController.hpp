@@ -216,7 +216,8 @@ public:
                                                bool checkRight, bool checkLower);
     void setCullPositions();
     std::vector<engine::SceneObject*> currentlyActiveEnemies() const;
-    std::vector<EnemyController*> currentlyTargetableEnemyControllers() const;
+    /// Writes over `into` the enemies that can be targeted now, in the container's order.
+    void currentlyTargetableEnemyControllers(std::vector<engine::Ref<EnemyController>>& into) const;
     engine::SceneObject* randomEnemyTarget() const;
     std::string currentTerrainTag();
 

@@ -56,8 +56,7 @@ engine::Routine SaturnMissiles::zorbly() {
     missileCount = std::min(missileCount, maxMissiles + extraMissiles());
     enemyList.clear();
     if (GameController* game = GameController::instance())
-        for (EnemyController* enemy : game->currentlyTargetableEnemyControllers())
-            enemyList.emplace_back(enemy);
+        game->currentlyTargetableEnemyControllers(enemyList);
     enemyIndex = enemyList.empty() ? 0 : world().random().range(0, static_cast<int>(enemyList.size()));
     while (canShoot && missileCount > 0) {
         shootBullet();

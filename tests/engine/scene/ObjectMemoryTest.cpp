@@ -170,7 +170,9 @@ TEST_F(ObjectMemory, LargeBlocksAreKeptForTheNextOfTheirSize) {
         std::memset(taken, 0xa5, c.taken);
         if (!sanitized) {  // the address sanitizer sees every large block as the heap's
             EXPECT_EQ(allocations, c.kept ? 0u : 1u) << c.given << " then " << c.taken;
-            if (c.kept) EXPECT_EQ(taken, given) << c.given << " then " << c.taken;
+            if (c.kept) {
+                EXPECT_EQ(taken, given) << c.given << " then " << c.taken;
+            }
         }
         engine::detail::giveObjectMemory(taken, c.taken);
     }
