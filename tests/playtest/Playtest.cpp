@@ -609,6 +609,9 @@ PlaytestReport Playtest::run() {
     report.drawCallsPerFrame = s.captures->drawCallsPerFrame();
     report.stateChangesPerFrame = s.captures->stateChangesPerFrame();
     report.peakMiB = std::max({systemPeakMiB(), s.mostResidentMiB, residentMiB()});
+    if (const auto most = s.options.mostPeakMiB; most && report.peakMiB > *most && report.stopReason.empty())
+        report.stopReason =
+            fmt::format("the run's peak memory was {:.1f} MiB, more than {:.1f}", report.peakMiB, *most);
     return report;
 }
 

@@ -113,6 +113,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     parser.add_option(
         "--most-allocations", options.mostAllocations,
         "fail when the whole run, launches and menus included, allocates more than this a step");
+    parser.add_option("--most-peak-mib", options.mostPeakMiB,
+                      "fail when the run's peak memory is over this many MiB");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::Success&) {

@@ -46,6 +46,8 @@ struct PlaytestOptions {
     /// A run that allocates more than this a step over all its steps, launches and menus
     /// included, fails.
     std::optional<double> mostAllocations;
+    /// A run whose peak memory (`peakMiB`) is over this many MiB fails.
+    std::optional<double> mostPeakMiB;
     /// Game seconds in which the robot must reach a new wave, death or hangar.
     double stallSeconds = 5 * 60;
 

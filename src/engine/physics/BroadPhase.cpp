@@ -22,9 +22,8 @@ bool overlap(const BroadPhase::Box& a, const BroadPhase::Box& b) {
     return a.minX <= b.maxX && b.minX <= a.maxX && a.minZ <= b.maxZ && b.minZ <= a.maxZ;
 }
 // Float to index, defined for every finite input.
-int clampedIndex(float cells, int count) {
-    return static_cast<int>(std::clamp(cells, 0.0f, static_cast<float>(count - 1)));
-}
+int indexUpTo(float cells, float last) { return static_cast<int>(std::clamp(cells, 0.0f, last)); }
+int clampedIndex(float cells, int count) { return indexUpTo(cells, static_cast<float>(count - 1)); }
 }  // namespace
 
 void BroadPhase::findPairs(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets,
@@ -33,8 +32,10 @@ void BroadPhase::findPairs(const std::vector<Box>& boxes, const std::array<std::
     found_ = 0;
     if (mapLayers(boxes, meets)) chooseGrid();
     fillGrid(boxes);
-    for (std::uint32_t i = 0; i < boxes.size(); ++i)
-        if ((kind_[i] == Kind::looking || kind_[i] == Kind::gridded) && looks_[boxes[i].layer] != 0)
+    const Kind* const kinds = kind_.data();
+    const auto count = static_cast<std::uint32_t>(boxes.size());
+    for (std::uint32_t i = 0; i < count; ++i)
+        if ((kinds[i] == Kind::looking || kinds[i] == Kind::gridded) && looks_[boxes[i].layer] != 0)
             lookInGrid(boxes[i], i);
     pairsOfLarge(boxes, meets);
     out.resize(found_);
@@ -59,9 +60,11 @@ void BroadPhase::grow(std::size_t need) {
 bool BroadPhase::mapLayers(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets) {
     kind_.resize(boxes.size());
     Kind* const kinds = kind_.data();
+    const Box* const all = boxes.data();
+    const std::size_t total = boxes.size();
     std::array<std::uint32_t, 33> counts{};  // by layer, then the boxes skipped
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const Box& b = boxes[i];
+    for (std::size_t i = 0; i < total; ++i) {
+        const Box& b = all[i];
         const bool use = usable(b);
         kinds[i] = use ? Kind::looking : Kind::skipped;
         ++counts[use ? static_cast<std::size_t>(b.layer) : 32];
@@ -82,8 +85,8 @@ bool BroadPhase::mapLayers(const std::vector<Box>& boxes, const std::array<std::
         if (current < 0) return;
         layers_[current] = run;
     };
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const Box& b = boxes[i];
+    for (std::size_t i = 0; i < total; ++i) {
+        const Box& b = all[i];
         if (kinds[i] == Kind::skipped) continue;
         if (b.layer != current) {
             endRun();
@@ -162,7 +165,10 @@ void BroadPhase::fillGrid(const std::vector<Box>& boxes) {
     // and deepest box of a slot are kept in locals over a run of boxes of one slot.
     const float originX = originX_, originZ = originZ_, inverse = inverseCell_;
     const int columns = columns_, rows = rows_;
+    const float lastColumn = static_cast<float>(columns - 1), lastRow = static_cast<float>(rows - 1);
     const std::uint32_t wanted = wanted_;
+    const Box* const all = boxes.data();
+    const auto total = static_cast<std::uint32_t>(boxes.size());
     Kind* const kinds = kind_.data();
     std::uint32_t* const bucketOf = bucketOf_.data();
     std::uint32_t* const counts = starts_.data();
@@ -172,8 +178,8 @@ void BroadPhase::fillGrid(const std::vector<Box>& boxes) {
         if (slot < 0) return;
         widest_[slot] = widest, deepest_[slot] = deepest;
     };
-    for (std::uint32_t i = 0; i < boxes.size(); ++i) {
-        const Box& b = boxes[i];
+    for (std::uint32_t i = 0; i < total; ++i) {
+        const Box& b = all[i];
         if (kinds[i] == Kind::skipped || !((wanted >> b.layer) & 1u)) continue;
         const float width = b.maxX - b.minX, depth = b.maxZ - b.minZ;
         if (width > largest || depth > largest) {
@@ -189,8 +195,8 @@ void BroadPhase::fillGrid(const std::vector<Box>& boxes) {
         }
         widest = std::max(widest, width);
         deepest = std::max(deepest, depth);
-        const int x = clampedIndex((b.minX - originX) * inverse, columns);
-        const int z = clampedIndex((b.minZ - originZ) * inverse, rows);
+        const int x = indexUpTo((b.minX - originX) * inverse, lastColumn);
+        const int z = indexUpTo((b.minZ - originZ) * inverse, lastRow);
         const auto at = static_cast<std::uint32_t>((static_cast<std::size_t>(slot) * rows + z) * columns + x);
         bucketOf[i] = at;
         ++counts[at];
@@ -201,33 +207,40 @@ void BroadPhase::fillGrid(const std::vector<Box>& boxes) {
     starts_[buckets] = buckets > 0 ? starts_[buckets - 1] : 0;
     members_.resize(starts_[buckets]);
     Member* const members = members_.data();
-    for (std::uint32_t i = 0; i < boxes.size(); ++i)
+    for (std::uint32_t i = 0; i < total; ++i)
         if (kinds[i] == Kind::gridded) {
-            const Box& b = boxes[i];
+            const Box& b = all[i];
             members[--counts[bucketOf[i]]] = {b.minX, b.minZ, b.maxX, b.maxZ, i};
         }
 }
 
 // The lower corners that can overlap a box lie up to the widest box of the slot below and left of
-// it. Each candidate is written out and counted only when it overlaps, without a branch.
+// it. Each candidate is written out and counted only when it overlaps, without a branch; room for
+// all the candidates of a slot is made once, before its rows are read.
 void BroadPhase::lookInGrid(const Box& a, std::uint32_t i) {
+    const std::uint32_t* const starts = starts_.data();
     for (std::uint32_t looks = looks_[a.layer]; looks != 0; looks &= looks - 1) {
         const int layer = std::countr_zero(looks), slot = slotOfLayer_[layer];
         const bool same = layer == a.layer;
         const int x0 = cellX(a.minX - widest_[slot]), x1 = cellX(a.maxX);
-        for (int z = cellZ(a.minZ - deepest_[slot]), z1 = cellZ(a.maxZ); z <= z1; ++z) {
-            const std::uint32_t begin = starts_[bucket(slot, x0, z)], end = starts_[bucket(slot, x1, z) + 1];
-            Pair* out = room(end - begin);
-            const Pair* const first = out;
-            for (std::uint32_t k = begin; k < end; ++k) {
-                const Member& b = members_[k];
+        const int z0 = cellZ(a.minZ - deepest_[slot]), z1 = cellZ(a.maxZ);
+        if (x0 > x1 || z0 > z1) continue;  // a box turned inside out overlaps nothing
+        const std::size_t first = bucket(slot, x0, z0), last = bucket(slot, x1, z1);
+        // The rows' runs lie in order within [starts[first], starts[last + 1]).
+        Pair* out = room(starts[last + 1] - starts[first]);
+        const Pair* const begun = out;
+        const Member* const members = members_.data();
+        for (std::size_t row = first; row <= last; row += static_cast<std::size_t>(columns_)) {
+            const std::uint32_t end = starts[row + static_cast<std::size_t>(x1 - x0) + 1];
+            for (std::uint32_t k = starts[row]; k < end; ++k) {
+                const Member& b = members[k];
                 const bool hit = (a.minX <= b.maxX) & (b.minX <= a.maxX) & (a.minZ <= b.maxZ) &
                                  (b.minZ <= a.maxZ) & (!same | (b.index > i));
                 *out = {i, b.index};
                 out += hit;
             }
-            found_ += static_cast<std::size_t>(out - first);
         }
+        found_ += static_cast<std::size_t>(out - begun);
     }
 }
 

@@ -27,6 +27,7 @@ struct Entry {
     Shape::Kind kind;           // of the collider's class
     bool known = false;         // whether the volume was made from the values and placement below
     bool usable = false;        // a finite volume that can make contacts
+    bool centred = false;       // a sphere at its object's origin: a root's is made inline
     std::uint32_t version = 0;  // of the placement, when the volume was made
     Vector3 center{}, size{};   // a sphere's radius is the size's x
 };
@@ -58,6 +59,7 @@ void copyValues(Entry& entry, Side& side, const Collider& collider) {
         const auto& sphere = static_cast<const SphereCollider&>(collider);
         entry.center = sphere.center(), entry.size = {sphere.radius(), 0, 0};
     }
+    entry.centred = entry.kind == Shape::Kind::sphere && entry.center == Vector3::zero();
 }
 
 // The world box of a sphere or box, and whether it is finite: one sum, which is not a number when
@@ -76,15 +78,16 @@ void finishSphere(Entry& entry, BroadPhase::Box& box, const Side& side) {
 }
 
 // A sphere at the origin of a root object, the crowd's common case: its centre is the object's.
-bool isPlainSphere(const Entry& entry, const Placements::Placement& at) {
-    return entry.kind == Shape::Kind::sphere && at.root && entry.center == Vector3::zero();
-}
-void makePlainSphere(Entry& entry, const Placements::Placement& at, BroadPhase::Box& box, Side& side) {
-    const Vector3 scale = at.scale;
-    side.center = at.position;
-    side.radius =
-        std::abs(entry.size.x) * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-    finishSphere(entry, box, side);
+// Its bounds and their finiteness are those `finishSphere` makes, worked out in locals; returns
+// whether they are finite.
+bool makePlainSphere(float radius, const Placements::Placement& at, BroadPhase::Box& box, Side& side) {
+    const Vector3 p = at.position, scale = at.scale;
+    const float r = std::abs(radius) * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    side.center = p;
+    side.radius = r;
+    const float x0 = p.x - r, y0 = p.y - r, z0 = p.z - r, x1 = p.x + r, y1 = p.y + r, z1 = p.z + r;
+    box.minX = x0, box.minZ = z0, box.maxX = x1, box.maxZ = z1;
+    return ((x0 * 0 + y0 * 0) + (z0 * 0 + x1 * 0)) + (y1 * 0 + z1 * 0) == 0;
 }
 
 // What a root's box was last made from, and what of it stands while only its position moves: the
@@ -170,7 +173,7 @@ struct Physics::State {
 
     LayerTable& table();
     void findContacts();
-    void refreshBox(std::uint32_t index);
+    void refreshBoxes();
     void testPair(std::uint32_t a, std::uint32_t b);
     std::optional<RaycastHit> hitOf(const Collider& collider, const Ray& ray, float maxDistance,
                                     LayerMask mask) const;
@@ -270,27 +273,40 @@ void Physics::afterFixedStep() {
     s.contacts.endPass(s.world, s.placements);
 }
 
-// Makes the entry's box and side again when its collider moved or changed, and gives the box its
-// object's layer, or none when it cannot make contacts. Mesh colliders are for rays only.
-inline void Physics::State::refreshBox(std::uint32_t index) {
-    Entry& entry = entries[index];
-    if (entry.kind == Shape::Kind::mesh) return;
-    const Placements::Placement& at = placements[entry.placement];
-    if (!entry.known || entry.version != at.version) {
-        if (isPlainSphere(entry, at))
-            makePlainSphere(entry, at, boxes[index], sides[index]);
-        else
-            makeVolume(entry, at, *colliders[index], boxes[index], sides[index], shapes[index],
-                       frames[index]);
-        entry.known = true;
-        entry.version = at.version;
+// Makes each entry's box and side again when its collider moved or changed, and gives the box its
+// object's layer, or none when it cannot make contacts. Mesh colliders are for rays only. The
+// tables are read through locals, which the stores of the loop cannot change.
+void Physics::State::refreshBoxes() {
+    const std::size_t count = entries.size();
+    if (count == 0) return;
+    Entry* const entry = entries.data();
+    BroadPhase::Box* const box = boxes.data();
+    Side* const side = sides.data();
+    const Placements::Placement* const placement = &placements[0];
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& e = entry[i];
+        if (e.kind == Shape::Kind::mesh) continue;
+        const Placements::Placement& at = placement[e.placement];
+        const std::uint32_t version = at.version;
+        bool usable = e.usable;
+        if (!e.known || e.version != version) {
+            if (e.centred && at.root) {
+                usable = makePlainSphere(e.size.x, at, box[i], side[i]);
+            } else {
+                makeVolume(e, at, *colliders[i], box[i], side[i], shapes[i], frames[i]);
+                usable = e.usable;
+            }
+            e.known = true, e.usable = usable;
+            e.version = version;
+        }
+        const int layer = at.layer;
+        box[i].layer = usable && inRange(layer) ? layer : -1;
     }
-    boxes[index].layer = entry.usable && inRange(at.layer) ? at.layer : -1;
 }
 
 void Physics::State::findContacts() {
     contacts.beginPass();
-    for (std::uint32_t i = 0; i < entries.size(); ++i) refreshBox(i);
+    refreshBoxes();
     broadPhase.findPairs(boxes, table().meetMasks(), pairs);
     for (const BroadPhase::Pair& pair : pairs) testPair(pair.first, pair.second);
 }

@@ -45,10 +45,27 @@ private:
     std::uint32_t departed_ = 0;
 };
 
+// A long list's components and their objects' transforms lie all over memory: each step asks
+// for the component a few entries ahead, and for the transform of one nearer, whose component has
+// come in by then, so that their misses overlap the steps between.
 template <class Step>
 void UpdateLists::run(UpdatePhase phase, Step&& step) {
+    constexpr std::size_t componentsAhead = 8, transformsAhead = 4;
     for (Bucket* bucket = nextBucket(phase, nullptr); bucket; bucket = nextBucket(phase, bucket)) {
         for (std::size_t i = 0; i < bucket->entries.size(); ++i) {
+            const std::size_t count = bucket->entries.size();
+            if (i + componentsAhead < count) {
+                const char* ahead =
+                    reinterpret_cast<const char*>(bucket->entries[i + componentsAhead].component);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
+            }
+            if (i + transformsAhead < count) {
+                const char* where = reinterpret_cast<const char*>(
+                    &bucket->entries[i + transformsAhead].component->transform());
+                __builtin_prefetch(where);
+                __builtin_prefetch(where + 64);
+            }
             const Entry entry = bucket->entries[i];
             if (isCurrent(entry)) step(*entry.component);
         }

@@ -47,19 +47,28 @@ TEST(Playtest, AMinuteOfTheRobotPlayingFromANewSaveHasNoErrors) {
     EXPECT_NE(std::ranges::find(report.panelsShown, "GameTouchControlPanel"), report.panelsShown.end());
 }
 
-// The limit on the whole run's allocations counts the launch and the menus too: a short run is
-// mostly its launch, far over one a step.
-TEST(Playtest, ARunThatAllocatesMoreThanItsLimitFails) {
-    for (const double most : {1.0, 1e6}) {
-        PlaytestOptions options = autoplay(300);
-        options.mostAllocations = most;
-        const PlaytestReport report = Playtest(options).run();
-        EXPECT_GT(report.allocationsPerStep, 1.0);
-        EXPECT_EQ(report.passed(), most > report.allocationsPerStep) << report.stopReason;
-        EXPECT_EQ(report.stopReason.find("launches and menus included, more than") != std::string::npos,
-                  most < report.allocationsPerStep)
-            << report.stopReason;
-    }
+// A run over one of its limits fails and says which; the limit on the whole run's allocations
+// counts the launch and the menus too: a short run is mostly its launch, far over one a step.
+TEST(Playtest, ARunOverOneOfItsLimitsFails) {
+    const struct {
+        std::optional<double> PlaytestOptions::*limit;
+        double PlaytestReport::*figure;
+        const char* says;
+    } limits[] = {
+        {&PlaytestOptions::mostAllocations, &PlaytestReport::allocationsPerStep,
+         "launches and menus included, more than"},
+        {&PlaytestOptions::mostPeakMiB, &PlaytestReport::peakMiB, "peak memory was"},
+    };
+    for (const auto& [limit, figure, says] : limits)
+        for (const double most : {1.0, 1e6}) {
+            PlaytestOptions options = autoplay(300);
+            options.*limit = most;
+            const PlaytestReport report = Playtest(options).run();
+            EXPECT_GT(report.*figure, 1.0) << says;
+            EXPECT_EQ(report.passed(), most > report.*figure) << report.stopReason;
+            EXPECT_EQ(report.stopReason.find(says) != std::string::npos, most < report.*figure)
+                << report.stopReason;
+        }
 }
 
 // Random hands over the robot's: taps, drags, keys, a pad, resizes, the background and quits, after
