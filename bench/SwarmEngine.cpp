@@ -6,6 +6,7 @@
 #include "SwarmField.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 
 namespace bench {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/Log.hpp"
+#include "engine/scene/World.hpp"
 
 namespace app {
 

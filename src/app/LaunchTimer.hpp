@@ -2,7 +2,11 @@
 #include <string>
 
 #include "engine/platform/Clock.hpp"
-#include "engine/scene/World.hpp"
+#include "engine/scene/WorldSystem.hpp"
+
+namespace engine {
+class World;
+}  // namespace engine
 
 namespace app {
 

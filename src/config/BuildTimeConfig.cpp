@@ -4,6 +4,7 @@
 
 #include "config/EnvironmentController.hpp"
 #include "config/TextHelpers.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/text/NumberReader.hpp"

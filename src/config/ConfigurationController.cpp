@@ -9,6 +9,7 @@
 #include "config/TextHelpers.hpp"
 #include "engine/platform/FileSystem.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"

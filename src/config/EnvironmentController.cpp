@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "config/LogicEvaluator.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/values/NumberText.hpp"

@@ -9,6 +9,7 @@
 #include "config/SceneSingleton.hpp"
 #include "config/TextHelpers.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/World.hpp"

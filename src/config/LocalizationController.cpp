@@ -7,6 +7,7 @@
 #include "config/SceneSingleton.hpp"
 #include "config/TextHelpers.hpp"
 #include "engine/platform/Clock.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/text/Font.hpp"

@@ -7,6 +7,7 @@
 #include "config/TextHelpers.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioClip.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/SceneObject.hpp"

@@ -1,6 +1,7 @@
 #include "input/ControllerSupportManager.hpp"
 
 #include "engine/input/Binding.hpp"
+#include "engine/platform/Platform.hpp"
 
 namespace zorbly {
 

@@ -6,6 +6,7 @@
 #include "config/ConfigurationController.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/UIActionFeed.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/ui/events/GraphicRaycaster.hpp"

@@ -2,6 +2,7 @@
 
 #include "engine/input/Binding.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"

@@ -5,6 +5,7 @@
 
 #include "config/EnvironmentController.hpp"
 #include "economy/PlayerStore.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ParticleSystem.hpp"

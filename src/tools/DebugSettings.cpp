@@ -5,6 +5,7 @@
 #include "characters/SpecialCharacterController.hpp"
 #include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/render/Camera.hpp"

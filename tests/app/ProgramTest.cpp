@@ -1,23 +1,19 @@
 // The program itself, started as players start it, on SDL's off-screen driver.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
-#include <sstream>
 #include <thread>
 
-extern char** environ;
+#include "support/ChildProgram.hpp"
 
 namespace {
 namespace fs = std::filesystem;
+using testing_support::readFile;
 
 std::string suppressions(const fs::path& folder) {
     const fs::path file = folder / "driver-leaks.supp";
@@ -26,74 +22,37 @@ std::string suppressions(const fs::path& folder) {
 }
 
 /// A copy of the program with its output in a file, ended by the test.
-class Running {
+class Running : public testing_support::ChildProgram {
 public:
     /// With `display` false, it starts with no display at all and no driver asked for.
-    Running(std::vector<std::string> arguments, const fs::path& output, bool display = true) {
+    Running(std::vector<std::string> arguments, const fs::path& output, bool display = true)
+        : ChildProgram(withProgram(std::move(arguments)), output, variables(output, display)) {
+        EXPECT_TRUE(running());
+    }
+
+private:
+    static std::vector<std::string> withProgram(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), ZORBLY_PROGRAM);
-        std::vector<char*> argv;
-        for (std::string& a : arguments) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        return arguments;
+    }
+    static std::vector<std::string> variables(const fs::path& output, bool display) {
         std::vector<std::string> variables;
-        for (char** v = environ; *v; ++v) {
-            const std::string_view variable(*v);
+        for (std::string& variable : inheritedEnvironment()) {
             const bool shown = variable.starts_with("DISPLAY=") || variable.starts_with("WAYLAND_DISPLAY=") ||
                                variable.starts_with("SDL_VIDEODRIVER=");
-            if (!shown) variables.emplace_back(variable);
+            if (!shown) variables.push_back(std::move(variable));
         }
         if (display) variables.emplace_back("SDL_VIDEODRIVER=offscreen");
         // A sanitized build checks the program for leaks at exit; the GL driver's own are excused.
         variables.emplace_back("LSAN_OPTIONS=suppressions=" + suppressions(output.parent_path()));
-        std::vector<char*> envp;
-        for (std::string& v : variables) envp.push_back(v.data());
-        envp.push_back(nullptr);
-        EXPECT_EQ(posix_spawn(&pid_, ZORBLY_PROGRAM, &actions, nullptr, argv.data(), envp.data()), 0);
-        posix_spawn_file_actions_destroy(&actions);
+        return variables;
     }
-    ~Running() {
-        if (pid_ > 0) finish(SIGKILL);
-    }
-    /// Waits at most `seconds` for it to end alone; its exit code, or none (and it is killed).
-    std::optional<int> finishWithin(int seconds) {
-        for (int tenth = 0; tenth < seconds * 10; ++tenth) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        finish(SIGKILL);
-        return std::nullopt;
-    }
-    /// Sends `signal` (none: waits for it to end alone) and returns its exit code.
-    int finish(int signal = 0) {
-        if (signal) kill(pid_, signal);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-
-private:
-    pid_t pid_ = -1;
 };
-
-std::string read(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 /// Waits until `file` holds `text`, for a program that is starting.
 bool waitFor(const fs::path& file, const std::string& text) {
     for (int i = 0; i < 200; ++i) {
-        if (read(file).find(text) != std::string::npos) return true;
+        if (readFile(file).find(text) != std::string::npos) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
@@ -112,19 +71,19 @@ protected:
 
 TEST_F(ProgramTest, TerminatingGoesThroughQuitAndKeepsTheWindowsPlace) {
     Running game({"--data-dir", data(), "--size", "270x480"}, folder_ / "out.txt");
-    ASSERT_TRUE(waitFor(folder_ / "out.txt", "drawing with")) << read(folder_ / "out.txt");
+    ASSERT_TRUE(waitFor(folder_ / "out.txt", "drawing with")) << readFile(folder_ / "out.txt");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(game.finish(SIGTERM), 0) << read(folder_ / "out.txt");
-    const std::string settings = read(folder_ / "data/.settings");
+    EXPECT_EQ(game.finish(SIGTERM), 0) << readFile(folder_ / "out.txt");
+    const std::string settings = readFile(folder_ / "data/.settings");
     EXPECT_NE(settings.find("270"), std::string::npos) << settings;
 }
 
 TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndStops) {
     Running first({"--data-dir", data()}, folder_ / "first.txt");
-    ASSERT_TRUE(waitFor(folder_ / "first.txt", "drawing with")) << read(folder_ / "first.txt");
+    ASSERT_TRUE(waitFor(folder_ / "first.txt", "drawing with")) << readFile(folder_ / "first.txt");
     Running second({"--data-dir", data()}, folder_ / "second.txt");
     EXPECT_EQ(second.finish(), 1);
-    EXPECT_NE(read(folder_ / "second.txt").find("already running"), std::string::npos);
+    EXPECT_NE(readFile(folder_ / "second.txt").find("already running"), std::string::npos);
     EXPECT_EQ(first.finish(SIGINT), 0);
 }
 
@@ -134,15 +93,15 @@ TEST_F(ProgramTest, StartingFailuresAreOneLineAndNotZero) {
     Running badOption({"--fly"}, folder_ / "b.txt");
     EXPECT_EQ(badOption.finish(), 2);
     for (const char* name : {"a.txt", "b.txt"}) {
-        const std::string text = read(folder_ / name);
+        const std::string text = readFile(folder_ / name);
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
         EXPECT_EQ(text.rfind("zorbly: ", 0), 0u) << text;
     }
     // With no display SDL would fall back on a driver that shows nothing; the program refuses it.
     Running noDisplay({"--data-dir", data()}, folder_ / "c.txt", false);
     EXPECT_EQ(noDisplay.finish(), 1);
-    EXPECT_NE(read(folder_ / "c.txt").find("zorbly: no display"), std::string::npos)
-        << read(folder_ / "c.txt");
+    EXPECT_NE(readFile(folder_ / "c.txt").find("zorbly: no display"), std::string::npos)
+        << readFile(folder_ / "c.txt");
 }
 
 // A value the content cannot take, in a panel that the main scene holds: the program says what and
@@ -153,15 +112,15 @@ TEST_F(ProgramTest, BrokenContentIsNamedAndStopsTheGame) {
     ASSERT_NE(std::getenv("ZORBLY_CONTENT"), nullptr);
     fs::copy(std::getenv("ZORBLY_CONTENT"), content, fs::copy_options::recursive);
     const fs::path panel = content / "ui/panels/CreditsBackButton.jsonc";
-    std::string text = read(panel);
+    std::string text = readFile(panel);
     const auto at = text.find("\"sizeDelta\": [240, 96]");
     ASSERT_NE(at, std::string::npos);
     text.replace(at, std::string("\"sizeDelta\": [240, 96]").size(), "\"sizeDelta\": \"wide\"");
     std::ofstream(panel) << text;
 
     Running game({"--data-dir", data(), "--content", content.string()}, folder_ / "out.txt");
-    EXPECT_EQ(game.finishWithin(60), 1) << read(folder_ / "out.txt");
-    const std::string out = read(folder_ / "out.txt");
+    EXPECT_EQ(game.finishWithin(60), 1) << readFile(folder_ / "out.txt");
+    const std::string out = readFile(folder_ / "out.txt");
     EXPECT_NE(out.find("zorbly: the game's content is broken, so the game stops:"), std::string::npos) << out;
     EXPECT_NE(out.find(panel.string() + ":"), std::string::npos) << out;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "support/LoggedWorld.hpp"

@@ -7,6 +7,7 @@
 #include "config/ScriptFixture.hpp"
 #include "config/SharedCommands.hpp"
 #include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Platform.hpp"
 
 namespace zorbly {
 namespace {

@@ -1,4 +1,5 @@
 #include "config/EnvironmentController.hpp"
+#include "engine/platform/Platform.hpp"
 #include "support/AllocationCounter.hpp"
 
 #include <gtest/gtest.h>

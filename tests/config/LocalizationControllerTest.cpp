@@ -4,6 +4,7 @@
 
 #include "config/EnvironmentController.hpp"
 #include "config/ScriptFixture.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/ui/text/Font.hpp"
 #include "engine/ui/text/GlyphAtlas.hpp"

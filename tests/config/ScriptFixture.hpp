@@ -5,6 +5,7 @@
 #include "config/ConfigTest.hpp"
 #include "config/ConfigurationController.hpp"
 #include "engine/assets/Content.hpp"
+#include "engine/platform/Platform.hpp"
 
 namespace zorbly::testing {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Content.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/render/RenderLoaders.hpp"
 #include "engine/scene/SceneObject.hpp"

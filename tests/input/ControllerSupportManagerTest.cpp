@@ -1,3 +1,4 @@
+#include "engine/platform/Platform.hpp"
 #include "input/ControllerSupportManager.hpp"
 
 #include <gtest/gtest.h>

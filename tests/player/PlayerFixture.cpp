@@ -16,29 +16,16 @@
 #include "player/guns/SaturnMissiles.hpp"
 #include "world/movers/Movement.hpp"
 #include "world/pools/ComponentObjectPool.hpp"
+#include "world/support/PlayScene.hpp"
 
 namespace zorbly {
 
 PlayerFixture::PlayerFixture() {
     world().setPlaying(true);
-    auto& helper = world().createObject("AnimationHelper").addComponent<Tarnwick::AnimationHelper>();
-    helper.linear = engine::AnimationCurve::linear(0, 0, 1, 1);
-    helper.easeInEaseOut = engine::AnimationCurve::easeInOut(0, 0, 1, 1);
-    helper.easeIn = engine::AnimationCurve::linear(0, 0, 1, 1);
-    engine::SceneObject& cameraObject = world().createObject("Camera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition({0, 20, 0});
-    cameraObject.transform().setEulerAngles({90, 0, 0});
-    auto& camera = cameraObject.addComponent<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 10;
-
-    engine::SceneObject& gameObject = world().createObject("Game");
-    gameObject.setActive(false);
-    game = &gameObject.addComponent<GameController>();
-    game->bootOnStart = false;
-    game->mainCamera = &camera;
-    game->countVsTimeScale = engine::AnimationCurve::constant(0, 100, 1);
+    const PlayScene scene = buildPlayScene(world());
+    scene.animation.easeIn = engine::AnimationCurve::linear(0, 0, 1, 1);
+    game = &scene.game;
+    game->mainCamera = &scene.camera;
     auto marker = [this](const char* name, engine::Vector3 at) {
         engine::SceneObject& made = world().createObject(name);
         made.transform().setPosition(at);
@@ -48,7 +35,7 @@ PlayerFixture::PlayerFixture() {
     game->upperCullingTransform = marker("UpperCull", {0, 1, 12});
     game->leftCullingTransform = marker("LeftCull", {-7, 1, 0});
     game->rightCullingTransform = marker("RightCull", {7, 1, 0});
-    gameObject.setActive(true);
+    scene.gameObject.setActive(true);
 
     bullets = &world().createObject("Bullets").addComponent<BulletController>();
     shot = &bulletTemplate("shot", 1);

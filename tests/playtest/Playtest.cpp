@@ -575,18 +575,19 @@ PlaytestReport Playtest::run() {
     report.allocationsPerStepInPlay =
         s.playSteps == 0 ? 0 : static_cast<double>(s.playAllocations) / static_cast<double>(s.playSteps);
     report.allocationsInLaunches = s.launchAllocations;
-    if (const auto most = s.options.mostAllocationsInPlay;
-        most && report.allocationsPerStepInPlay > *most && report.stopReason.empty())
-        report.stopReason = fmt::format(
-            "warm play made {:.3f} allocations a step, more than {:.3f} (--allocation-sources FILE lists "
-            "where they come from)",
-            report.allocationsPerStepInPlay, *most);
-    if (const auto most = s.options.mostAllocations;
-        most && report.allocationsPerStep > *most && report.stopReason.empty())
-        report.stopReason = fmt::format(
-            "the run made {:.3f} allocations a step, launches and menus included, more than {:.3f} "
-            "(--allocation-sources FILE lists where they come from)",
-            report.allocationsPerStep, *most);
+    // A run that passes a ceiling on allocations fails with the first one it passed.
+    const auto holdToCeiling = [&report](std::optional<double> most, double perStep, std::string_view stretch,
+                                         std::string_view counted) {
+        if (most && perStep > *most && report.stopReason.empty())
+            report.stopReason = fmt::format(
+                "{} made {:.3f} allocations a step{}, more than {:.3f} (--allocation-sources FILE lists "
+                "where "
+                "they come from)",
+                stretch, perStep, counted, *most);
+    };
+    holdToCeiling(s.options.mostAllocationsInPlay, report.allocationsPerStepInPlay, "warm play", "");
+    holdToCeiling(s.options.mostAllocations, report.allocationsPerStep, "the run",
+                  ", launches and menus included");
     if (!s.options.allocationSourcesFile.empty()) {
         std::ofstream out(s.options.allocationSourcesFile);
         const std::size_t menuSteps = s.times.count() - s.playSteps - s.launchSteps;

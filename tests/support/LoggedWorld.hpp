@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/Log.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 
 namespace testing_support {

@@ -1,5 +1,7 @@
 #include "support/WorldFixture.hpp"
 
+#include "engine/platform/Platform.hpp"
+
 namespace testing_support {
 
 WorldFixture::WorldFixture()

@@ -1,5 +1,6 @@
 #include "economy/player/EconomyController.hpp"
 #include "config/EnvironmentController.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/containers/EngineRandom.hpp"
 #include "foundation/events/NotificationServer.hpp"

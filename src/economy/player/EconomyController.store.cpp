@@ -10,6 +10,7 @@
 #include "economy/player/EconomyNeighbours.hpp"
 #include "economy/player/PlayerCloud.hpp"
 #include "economy/player/VantorCurrency.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"

@@ -9,6 +9,7 @@
 #include "economy/loot/LootDropTableController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/platform/Clock.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "game/GameController.hpp"

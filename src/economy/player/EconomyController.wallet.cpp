@@ -4,6 +4,7 @@
 #include "economy/player/EconomyController.hpp"
 #include "economy/player/EconomyNeighbours.hpp"
 #include "economy/player/VantorCurrency.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"

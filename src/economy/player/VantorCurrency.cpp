@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/Clock.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/values/Mathf.hpp"
 #include "foundation/logging/VDebug.hpp"

@@ -7,6 +7,7 @@
 #include "engine/assets/Content.hpp"
 #include "engine/assets/ContentState.hpp"
 #include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 
 ENGINE_REGISTER(engine::TextAsset);

@@ -8,6 +8,7 @@
 #include "engine/assets/ContentState.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
 

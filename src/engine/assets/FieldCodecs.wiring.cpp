@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/scene/FieldCodecs.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioLoaders.hpp"
 #include "engine/scene/PerWorld.hpp"
+#include "engine/scene/World.hpp"
 
 namespace engine {
 

@@ -6,11 +6,12 @@
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/Voice.hpp"
-#include "engine/scene/World.hpp"
+#include "engine/scene/WorldSystem.hpp"
 
 namespace engine {
 
 class AudioClip;
+class World;
 
 /// The sound of one world: the mixer and a fixed number of voices. Sounds end by the world's
 /// unscaled game time, so a game plays the same with a sound device, with none, or under test.

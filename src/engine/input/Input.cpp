@@ -6,6 +6,7 @@
 #include "engine/input/ActionSet.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/scene/PerWorld.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/events/UIInputModule.hpp"
 
 namespace engine {

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "engine/input/InputEvents.hpp"
-#include "engine/scene/World.hpp"
+#include "engine/scene/WorldSystem.hpp"
 
 namespace engine {
 
 class ActionSet;
+class World;
 
 /// One button for one frame: held, and whether it went down or up in this frame.
 struct ButtonState {

@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 
 namespace engine {
 

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 
 namespace engine {
 

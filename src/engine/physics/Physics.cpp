@@ -14,6 +14,7 @@
 #include "engine/scene/Placements.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 
 namespace engine {
 

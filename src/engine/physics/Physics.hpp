@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/FieldCodecs.hpp"
-#include "engine/scene/World.hpp"
+#include "engine/scene/WorldSystem.hpp"
 #include "engine/values/Ray.hpp"
 #include "engine/values/Vector3.hpp"
 
@@ -17,6 +17,7 @@ namespace engine {
 class Collider;
 class Physics2D;
 class SceneObject;
+class World;
 
 struct RaycastHit {
     Vector3 point{};

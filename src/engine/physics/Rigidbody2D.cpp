@@ -6,6 +6,7 @@
 
 #include "engine/physics/Physics.hpp"
 #include "engine/physics/Physics2D.hpp"
+#include "engine/scene/World.hpp"
 
 namespace engine {
 

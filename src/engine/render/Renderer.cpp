@@ -8,6 +8,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/RendererGpu.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/scene/World.hpp"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "engine/render/Image.hpp"
 #include "engine/render/UIBatch.hpp"
-#include "engine/scene/World.hpp"
+#include "engine/scene/WorldSystem.hpp"
 
 namespace engine {
 
@@ -13,6 +13,7 @@ class Camera;
 class Material;
 class Mesh;
 class Window;
+class World;
 
 /// The soft drop shadows: a dark blob on the ground, cast by the key light, from every renderer that
 /// casts one.

@@ -10,6 +10,7 @@
 #include "engine/render/RendererGpu.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 
 namespace engine {
 

@@ -66,6 +66,13 @@ bool expectArray(const Node& node, LoadContext& context) {
     return expectKind(node, Node::Kind::array, "a list", context);
 }
 
+std::size_t listSize(const Node& node) { return node.size(); }
+
+const Node* listItem(const Node& node, std::size_t index) {
+    const Node& item = node[index];
+    return item.isNull() ? nullptr : &item;
+}
+
 void readEnumeration(int& out, std::span<const EnumName> names, const Node& node, LoadContext& context) {
     if (node.isNumber()) {
         double value = 0;

@@ -208,6 +208,10 @@ void readFields(const TypeInfo& type, void* owner, const Node& node, LoadContext
 void copyFields(const TypeInfo& type, void* target, const void* source, const CopyContext& context);
 /// Whether `node` is an array; reports an error at it when not.
 bool expectArray(const Node& node, LoadContext& context);
+/// The number of items of the array `node`, and its item at `index`, or null where the content
+/// wrote null: what the list reader needs of a node, without the node's class.
+std::size_t listSize(const Node& node);
+const Node* listItem(const Node& node, std::size_t index);
 
 }  // namespace engine
 

@@ -1,6 +1,5 @@
 #pragma once
 // Template bodies of FieldCodecs.hpp.
-#include "engine/assets/Node.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/SceneObject.hpp"
 
@@ -33,9 +32,9 @@ template <class X, class A>
 void FieldCodec<std::vector<X, A>>::read(std::vector<X, A>& out, const Node& node, LoadContext& context) {
     if (!expectArray(node, context)) return;
     out.clear();
-    out.resize(node.size());
-    for (std::size_t i = 0; i < node.size(); ++i) {
-        if (!node[i].isNull()) FieldCodec<X>::read(out[i], node[i], context);
+    out.resize(listSize(node));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (const Node* item = listItem(node, i)) FieldCodec<X>::read(out[i], *item, context);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/Scheduler.hpp"
 #include "engine/scene/WorldState.hpp"
 
@@ -47,14 +48,14 @@ std::pair<std::string, std::string> explain(const std::exception_ptr& failure) {
 }  // namespace
 
 World::World(Platform platform)
-    : platform_(std::move(platform)),
+    : platform_(std::make_unique<Platform>(std::move(platform))),
       objects_(std::make_unique<detail::ObjectRegistry>()),
       scheduler_(std::make_unique<detail::Scheduler>(*this)),
       state_(std::make_unique<State>()),
-      random_(seedOf(platform_.seed)) {
-    if (!platform_.log) platform_.log = std::make_shared<Log>();
+      random_(seedOf(platform_->seed)) {
+    if (!platform_->log) platform_->log = std::make_shared<Log>();
     Scope scope(*this);
-    content_ = std::make_unique<Content>(*this, platform_.contentFolder);
+    content_ = std::make_unique<Content>(*this, platform_->contentFolder);
     physics_ = std::make_unique<Physics>(*this);
 }
 
@@ -83,7 +84,9 @@ World::Scope::Scope(World& world) : previous_(std::exchange(currentWorld, &world
 
 World::Scope::~Scope() { currentWorld = previous_; }
 
-double World::realtimeSinceStartup() const { return platform_.clock ? platform_.clock->realtime() : 0; }
+Log& World::log() const { return *platform_->log; }
+
+double World::realtimeSinceStartup() const { return platform_->clock ? platform_->clock->realtime() : 0; }
 
 void World::setTimeScale(float scale) { timeScale_ = scale > 0 ? scale : 0; }
 

@@ -74,7 +74,7 @@ void World::beginFrame() {
     deltaTime_ = static_cast<float>(scaled);
     time_ += scaled;
     unscaledTime_ += frame;
-    if (platform_.web) guarded(nullptr, [this] { platform_.web->poll(); });
+    if (platform_->web) guarded(nullptr, [this] { platform_->web->poll(); });
     for (const auto& system : systems_) guarded(nullptr, [&system] { system->beginFrame(); });
 }
 

@@ -10,35 +10,24 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/platform/Platform.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentCast.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/WorldSystem.hpp"
 #include "engine/values/Random.hpp"
 
 namespace engine {
 
 class Content;
-class Physics;
 class GizmoSink;
+class Log;
+class Physics;
+struct Platform;
 namespace detail {
 class Scheduler;
 class ObjectRegistry;
 }  // namespace detail
-
-/// A part of the engine that takes its turn in every frame: input, physics contacts, drawing,
-/// sound. Systems run in the order they were added within each phase.
-class WorldSystem {
-public:
-    virtual ~WorldSystem() = default;
-    virtual void beginFrame() {}      // input is read
-    virtual void afterFixedStep() {}  // contacts are found and sent
-    virtual void draw() {}            // only in drawn frames
-    virtual void endFrame() {}        // after deferred destruction
-    /// Called in every phase of pausing: focus lost, minimised.
-    virtual void applicationPaused(bool paused) { (void)paused; }
-};
 
 /// The progress of loading the next scene while frames go on.
 class SceneLoad {
@@ -77,8 +66,8 @@ public:
         World* previous_;
     };
 
-    const Platform& platform() const { return platform_; }
-    Log& log() const { return *platform_.log; }
+    const Platform& platform() const { return *platform_; }
+    Log& log() const;
     Content& content() const { return *content_; }
     Physics& physics() const { return *physics_; }
     Random& random() { return random_; }
@@ -272,7 +261,7 @@ private:
     void finishSceneLoad();
     void sendToComponents(void (*visit)(Component&));
 
-    Platform platform_;
+    std::unique_ptr<Platform> platform_;
     std::unique_ptr<detail::ObjectRegistry> objects_;
     std::unique_ptr<detail::Scheduler> scheduler_;
     std::unique_ptr<State> state_;

@@ -67,7 +67,7 @@ void World::sendApplicationFocus(bool focused) {
 
 void World::flushSettings() {
     // Stored settings are written at the latest when the player may be leaving.
-    if (platform_.settings && !platform_.settings->flush())
+    if (platform_->settings && !platform_->settings->flush())
         log().warning("[SETTINGS] could not write the stored settings; they stay pending");
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/ObjectRegistry.hpp"
 #include "engine/scene/ScratchLists.hpp"
 #include "engine/scene/UpdateLists.hpp"

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/ComponentCast.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/DebugOverlay.hpp"

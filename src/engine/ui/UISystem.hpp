@@ -2,8 +2,13 @@
 #include <vector>
 
 #include "engine/render/UIBatch.hpp"
-#include "engine/scene/World.hpp"
+#include "engine/scene/WorldSystem.hpp"
 #include "engine/ui/UIMesh.hpp"
+
+namespace engine {
+class SceneObject;
+class World;
+}  // namespace engine
 
 namespace engine::ui {
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/files/FileErrorText.hpp"
 #include "foundation/logging/EngineConsole.hpp"

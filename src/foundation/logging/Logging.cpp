@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/EngineConsole.hpp"
 #include "foundation/logging/Logging.hpp"

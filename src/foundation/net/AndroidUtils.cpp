@@ -1,5 +1,6 @@
 #include "foundation/net/AndroidUtils.hpp"
 
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 

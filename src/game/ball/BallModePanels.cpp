@@ -1,3 +1,4 @@
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"

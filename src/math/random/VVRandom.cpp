@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 #include "math/MathfExtensions.hpp"
 #include "math/random/LibraryGenerator.hpp"

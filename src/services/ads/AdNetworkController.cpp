@@ -6,6 +6,7 @@
 
 #include "config/ConfigurationController.hpp"
 #include "config/EnvironmentController.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/World.hpp"

@@ -5,6 +5,7 @@
 
 #include "config/EnvironmentController.hpp"
 #include "economy/PlayerStore.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"

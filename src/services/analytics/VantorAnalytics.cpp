@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "config/EnvironmentController.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/platform/Web.hpp"

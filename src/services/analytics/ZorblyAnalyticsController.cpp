@@ -1,5 +1,6 @@
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"

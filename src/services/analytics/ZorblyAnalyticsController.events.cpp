@@ -2,6 +2,7 @@
 
 #include "config/EnvironmentController.hpp"
 #include "engine/platform/Clock.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/json/GenericsJSONParser.hpp"

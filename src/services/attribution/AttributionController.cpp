@@ -5,6 +5,7 @@
 #include <array>
 
 #include "config/EnvironmentController.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Asset.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/values/NumberText.hpp"

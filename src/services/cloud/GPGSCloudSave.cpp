@@ -4,6 +4,7 @@
 
 #include "config/EnvironmentController.hpp"
 #include "engine/platform/Clock.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/json/GenericsJSONParser.hpp"
 #include "foundation/logging/VDebug.hpp"

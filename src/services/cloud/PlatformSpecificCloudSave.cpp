@@ -4,6 +4,7 @@
 
 #include "config/EnvironmentController.hpp"
 #include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/values/NumberText.hpp"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "config/EnvironmentController.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"

@@ -5,6 +5,7 @@
 #include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/platform/Background.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"

@@ -5,6 +5,7 @@
 #include "engine/assets/Content.hpp"
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/platform/Web.hpp"
 #include "engine/render/Texture.hpp"

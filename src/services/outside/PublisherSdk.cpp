@@ -3,6 +3,7 @@
 #include "engine/assets/Asset.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "math/MathfExtensions.hpp"

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Deployment.hpp"
 #include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/values/NumberText.hpp"
 #include "services/outside/LaterFrame.hpp"

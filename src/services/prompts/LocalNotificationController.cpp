@@ -4,6 +4,7 @@
 
 #include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Type.hpp"

@@ -9,6 +9,7 @@
 #include "economy/player/EconomyController.hpp"
 #include "engine/platform/FileSystem.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"

@@ -9,6 +9,7 @@
 #include "engine/assets/Content.hpp"
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/SceneObject.hpp"

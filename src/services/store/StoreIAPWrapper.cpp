@@ -7,6 +7,7 @@
 #include "config/Command.hpp"
 #include "config/CommandDispatch.hpp"
 #include "config/EnvironmentController.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"

@@ -7,6 +7,7 @@
 #include "config/PersistentStorage.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/platform/Clipboard.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/platform/Web.hpp"
 #include "engine/scene/PerWorld.hpp"

@@ -4,6 +4,7 @@
 
 #include "economy/PlayerStore.hpp"
 #include "engine/platform/Clock.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "services/time/CloudTime.hpp"

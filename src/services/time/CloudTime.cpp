@@ -11,6 +11,7 @@
 #include "engine/assets/Content.hpp"
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/platform/Web.hpp"
 #include "engine/scene/PerWorld.hpp"

@@ -5,6 +5,7 @@
 #include "engine/input/ActionSet.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/Key.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/Clock.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/Value.hpp"

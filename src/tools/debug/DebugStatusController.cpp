@@ -4,6 +4,7 @@
 
 #include "config/SceneSingleton.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"

@@ -10,6 +10,7 @@
 #include "config/Base64.hpp"
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/Log.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/Web.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/SceneObject.hpp"

@@ -6,6 +6,7 @@
 #include "config/TextHelpers.hpp"
 #include "economy/vending/VendingItemController.hpp"
 #include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/Renderer.hpp"

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"

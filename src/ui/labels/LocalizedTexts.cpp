@@ -6,6 +6,7 @@
 
 #include "config/LocalizationController.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"

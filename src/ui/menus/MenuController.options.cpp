@@ -2,6 +2,7 @@
 #include "config/EnvironmentController.hpp"
 #include "config/LODController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Type.hpp"

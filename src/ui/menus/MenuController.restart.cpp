@@ -4,6 +4,7 @@
 #include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/platform/Background.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"

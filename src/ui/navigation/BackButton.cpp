@@ -5,6 +5,7 @@
 #include "economy/vending/VendingButtonController.hpp"
 #include "engine/input/Action.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"

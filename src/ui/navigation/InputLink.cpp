@@ -1,6 +1,7 @@
 #include "ui/navigation/InputLink.hpp"
 
 #include "engine/input/Action.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 
 namespace zorbly {

@@ -5,6 +5,7 @@
 #include "config/ConfigurationController.hpp"
 #include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/input/Input.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/Routine.hpp"
 #include "engine/scene/Type.hpp"

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Asset.hpp"
 #include "engine/assets/Content.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"

@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.hpp"
 #include "engine/input/InputFixture.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 
 namespace input_tests {

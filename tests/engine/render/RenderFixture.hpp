@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Image.hpp"

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/ObjectRegistry.hpp"
 #include "engine/scene/Probe.hpp"

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/platform/Platform.hpp"
 #include "foundation/files/FileUtils.hpp"
 #include "foundation/files/KWZipHelper.hpp"
 #include "foundation/files/SystemHelper.hpp"

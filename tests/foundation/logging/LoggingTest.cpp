@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/logging/Logging.hpp"
 #include "foundation/logging/VVDebug.hpp"

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/assets/Content.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
 #include "math/bounds/VVBounds.hpp"

@@ -1,9 +1,6 @@
 // The playtest program and the game itself, started as programs.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,54 +15,24 @@
 #include <vector>
 
 #include "engine/render/Image.hpp"
-
-extern char** environ;
+#include "support/ChildProgram.hpp"
 
 namespace {
 namespace fs = std::filesystem;
+using testing_support::readFile;
 
 /// A program started with its output in a file and these variables added; ended by the test.
-class Started {
+class Started : public testing_support::ChildProgram {
 public:
-    Started(std::vector<std::string> argv, const fs::path& output, std::vector<std::string> variables = {}) {
-        std::vector<char*> args;
-        for (std::string& a : argv) args.push_back(a.data());
-        args.push_back(nullptr);
-        for (char** v = environ; *v; ++v) variables.emplace_back(*v);
-        std::vector<char*> envp;
-        for (std::string& v : variables) envp.push_back(v.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        if (posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), envp.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~Started() {
-        if (pid_ > 0) finish(SIGKILL);
-    }
-    bool running() const { return pid_ > 0; }
-    /// Sends `signal` (none: waits for the end) and returns the exit code.
-    int finish(int signal = 0) {
-        if (pid_ <= 0) return -1;
-        if (signal) kill(pid_, signal);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
+    Started(std::vector<std::string> argv, const fs::path& output, std::vector<std::string> variables = {})
+        : ChildProgram(std::move(argv), output, withInherited(std::move(variables))) {}
 
 private:
-    pid_t pid_ = -1;
+    static std::vector<std::string> withInherited(std::vector<std::string> variables) {
+        for (std::string& variable : inheritedEnvironment()) variables.push_back(std::move(variable));
+        return variables;
+    }
 };
-
-std::string read(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 bool waitUntil(const std::function<bool()>& done, int seconds) {
     for (int i = 0; i < seconds * 10; ++i) {
@@ -127,10 +94,10 @@ TEST_F(ProgramsTest, APlaytestThatGetsNowhereFailsWithTheFrameAndThePanels) {
                       "startAutoPlayerAutomatically=NO", "--report", report.string()},
                      folder_ / "out.txt");
     EXPECT_EQ(playtest.finish(), 1);
-    const std::string out = read(folder_ / "out.txt");
+    const std::string out = readFile(folder_ / "out.txt");
     EXPECT_NE(out.find("FAILED at frame"), std::string::npos) << out;
     EXPECT_NE(out.find("panels showing:\n  "), std::string::npos) << out;
-    const nlohmann::json figures = nlohmann::json::parse(read(report));
+    const nlohmann::json figures = nlohmann::json::parse(readFile(report));
     for (const char* field :
          {"frames", "runs", "kills", "bossKills", "bestScore", "panelsShown", "errors", "digest",
           "timesRealTime", "stepMicros", "stepCpuMicros", "slowSteps", "firstFrameMillis", "mainSceneMillis",
@@ -144,16 +111,16 @@ TEST_F(ProgramsTest, APlaytestThatGetsNowhereFailsWithTheFrameAndThePanels) {
 TEST_F(ProgramsTest, TheGameFliesWithRealMouseEventsAndSavesWhenClosed) {
     if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
     const std::vector<std::string> onDisplay = startScreen(100, "540x960");
-    ASSERT_FALSE(onDisplay.empty()) << read(folder_ / "xvfb.txt");
+    ASSERT_FALSE(onDisplay.empty()) << readFile(folder_ / "xvfb.txt");
     const fs::path out = folder_ / "game.txt";
     const std::unique_ptr<Started> game = startGame(out, onDisplay);
-    auto said = [&](const char* text) { return read(out).find(text) != std::string::npos; };
+    auto said = [&](const char* text) { return readFile(out).find(text) != std::string::npos; };
     auto xdotool = [&](std::vector<std::string> words) {
         words.insert(words.begin(), "xdotool");
         Started tool(words, folder_ / "xdotool.txt", onDisplay);
         tool.finish();
     };
-    ASSERT_TRUE(waitUntil([&] { return said("drawing with"); }, 20)) << read(out);
+    ASSERT_TRUE(waitUntil([&] { return said("drawing with"); }, 20)) << readFile(out);
     // The first screen asks how to fly; its button stands in the middle.
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -161,11 +128,11 @@ TEST_F(ProgramsTest, TheGameFliesWithRealMouseEventsAndSavesWhenClosed) {
             return said("Quest did start: tutorial quest");
         },
         40))
-        << read(out);
+        << readFile(out);
     xdotool({"mousemove", "270", "800", "mousedown", "1"});
     for (const char* x : {"200", "120", "200", "300", "420", "300"}) xdotool({"mousemove", x, "760"});
     xdotool({"mouseup", "1"});
-    EXPECT_TRUE(waitUntil([&] { return said("First touch is true!"); }, 10)) << read(out);
+    EXPECT_TRUE(waitUntil([&] { return said("First touch is true!"); }, 10)) << readFile(out);
     EXPECT_EQ(game->finish(SIGTERM), 0);
     bool saved = false;
     for (const auto& entry : fs::directory_iterator(folder_ / "data"))
@@ -202,31 +169,31 @@ TEST_F(ProgramsTest, TheWindowPaintsItselfAgainWhenUncoveredAndAClickGivesTheGam
         if (!onPath(tool)) GTEST_SKIP() << "needs " << tool;
     // A black screen, and a magenta cover: either left behind shows.
     const std::vector<std::string> onDisplay = startScreen(500, "1080x960", {"-br"});
-    ASSERT_FALSE(onDisplay.empty()) << read(folder_ / "xvfb.txt");
+    ASSERT_FALSE(onDisplay.empty()) << readFile(folder_ / "xvfb.txt");
     const fs::path out = folder_ / "game.txt";
     const std::unique_ptr<Started> game = startGame(out, onDisplay);
-    auto said = [&](const std::string& text) { return read(out).find(text) != std::string::npos; };
+    auto said = [&](const std::string& text) { return readFile(out).find(text) != std::string::npos; };
     auto tool = [&](std::vector<std::string> words) {
         words.insert(words.begin(), {"timeout", "20"});
         Started run(std::move(words), folder_ / "tool.txt", onDisplay);
         run.finish();
-        return read(folder_ / "tool.txt");
+        return readFile(folder_ / "tool.txt");
     };
     // The window stands in the middle of the screen, 270 pixels in.
     auto picture = [&](int width) {
         const fs::path file = folder_ / "shot.png";
         tool({"import", "-window", "root", "-crop", std::to_string(width) + "x960+270+0", "+repage",
               file.string()});
-        return engine::decodeImage(read(file)).value_or(engine::Image{});
+        return engine::decodeImage(readFile(file)).value_or(engine::Image{});
     };
-    ASSERT_TRUE(waitUntil([&] { return said("drawing with"); }, 20)) << read(out);
+    ASSERT_TRUE(waitUntil([&] { return said("drawing with"); }, 20)) << readFile(out);
     ASSERT_TRUE(waitUntil(
         [&] {
             tool({"xdotool", "mousemove", "540", "510", "click", "1"});
             return said("Quest did start: tutorial quest");
         },
         40))
-        << read(out);
+        << readFile(out);
     const std::string window = tool({"xdotool", "search", "--sync", "--name", "^Zorbly$"});
     ASSERT_FALSE(window.empty());
     const std::string gameWindow = window.substr(0, window.find('\n'));
@@ -238,7 +205,8 @@ TEST_F(ProgramsTest, TheWindowPaintsItselfAgainWhenUncoveredAndAClickGivesTheGam
                       folder_ / "cover.txt", onDisplay);
         const std::string coverWindow = tool({"xdotool", "search", "--sync", "--class", "xmessage"});
         tool({"xdotool", "windowfocus", "--sync", coverWindow.substr(0, coverWindow.find('\n'))});
-        EXPECT_TRUE(waitUntil([&] { return said("paused: the window lost its focus"); }, 10)) << read(out);
+        EXPECT_TRUE(waitUntil([&] { return said("paused: the window lost its focus"); }, 10))
+            << readFile(out);
         ASSERT_GT(shareOf(picture(540), 255, 0, 255), 0.5) << "the cover covers the game";
         tool({"xdotool", "mousemove", "100", "480"});  // off the game, where no focus follows it
         cover.finish(SIGTERM);
@@ -254,7 +222,8 @@ TEST_F(ProgramsTest, TheWindowPaintsItselfAgainWhenUncoveredAndAClickGivesTheGam
     EXPECT_FALSE(said("resumed: the window has its focus back")) << "held all the while";
 
     tool({"xdotool", "mousemove", "570", "480", "click", "1"});
-    EXPECT_TRUE(waitUntil([&] { return said("resumed: the window has its focus back"); }, 5)) << read(out);
+    EXPECT_TRUE(waitUntil([&] { return said("resumed: the window has its focus back"); }, 5))
+        << readFile(out);
     // Past the count-down the run goes on: the picture moves.
     std::this_thread::sleep_for(std::chrono::seconds(4));
     const engine::Image playing = picture(600);

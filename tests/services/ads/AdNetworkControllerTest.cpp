@@ -1,3 +1,4 @@
+#include "engine/platform/Platform.hpp"
 #include "services/ads/AdNetworkController.hpp"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 
 #include "config/EnvironmentController.hpp"
 #include "economy/PlayerStore.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"

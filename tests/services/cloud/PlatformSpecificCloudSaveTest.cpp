@@ -1,3 +1,4 @@
+#include "engine/platform/Platform.hpp"
 #include "services/cloud/PlatformSpecificCloudSave.hpp"
 
 #include <gtest/gtest.h>

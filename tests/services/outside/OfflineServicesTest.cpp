@@ -7,6 +7,7 @@
 
 #include "engine/assets/Content.hpp"
 #include "engine/platform/FileSystem.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/bridges/SteamController.hpp"

@@ -1,3 +1,4 @@
+#include "engine/platform/Platform.hpp"
 #include "services/store/StoreIAPWrapper.hpp"
 
 #include <gtest/gtest.h>

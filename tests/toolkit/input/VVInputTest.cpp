@@ -9,6 +9,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/input/Key.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/platform/Platform.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Mesh.hpp"

@@ -1,3 +1,4 @@
+#include "engine/platform/Platform.hpp"
 #include "tools/capture/CaptureTools.hpp"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,13 @@
 #include "world/support/MoverFixture.hpp"
 
-#include "engine/render/Camera.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
-#include "foundation/scheduling/AnimationHelper.hpp"
 #include "game/GameController.hpp"
 #include "world/factory/ObjectFactory.hpp"
 #include "world/movers/Movement.hpp"
 #include "world/movers/PlayField.hpp"
 #include "world/pools/ComponentObjectPool.hpp"
+#include "world/support/PlayScene.hpp"
 
 namespace zorbly {
 
@@ -34,23 +33,9 @@ void MoverDriver::cull() {
 
 MoverFixture::MoverFixture() {
     world().setPlaying(true);
-    auto& helper = world().createObject("AnimationHelper").addComponent<Tarnwick::AnimationHelper>();
-    helper.linear = engine::AnimationCurve::linear(0, 0, 1, 1);
-    helper.easeInEaseOut = engine::AnimationCurve::easeInOut(0, 0, 1, 1);
-    engine::SceneObject& cameraObject = world().createObject("Camera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition({0, 20, 0});
-    cameraObject.transform().setEulerAngles({90, 0, 0});
-    auto& camera = cameraObject.addComponent<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 10;
-
-    engine::SceneObject& gameObject = world().createObject("Game");
-    gameObject.setActive(false);
-    game = &gameObject.addComponent<GameController>();
-    game->bootOnStart = false;
-    game->countVsTimeScale = engine::AnimationCurve::constant(0, 100, 1);
-    gameObject.setActive(true);
+    const PlayScene scene = buildPlayScene(world());
+    game = &scene.game;
+    scene.gameObject.setActive(true);
 
     engine::SceneObject& home = world().createObject("Home");
     factory = &world().createObject("Factory").addComponent<ObjectFactory>();
