@@ -12,6 +12,8 @@
 
 #include "Captures.hpp"
 #include "Playtest.hpp"
+#include "characters/CharacterSelectionController.hpp"
+#include "config/CommandDispatch.hpp"
 #include "config/Language.hpp"
 #include "config/LocalizationController.hpp"
 #include "economy/PlayerStore.hpp"
@@ -111,6 +113,13 @@ void perform(engine::World& world, const std::string& step) {
     throw std::runtime_error("the walk finds no operation for \"" + step + "\"");
 }
 
+/// Turns the pilots' carousel to one pilot, as the arrows beside it do.
+void showPilot(engine::World& world, const std::string& pilot) {
+    auto* carousel = world.findObjectOfType<zorbly::CharacterSelectionController>();
+    if (!carousel) throw std::runtime_error("the walk finds no pilots to turn to " + pilot);
+    carousel->moveToItem(pilot);
+}
+
 /// The trophies of a save that has been played a while, in turn: a reward waiting, one on its way,
 /// every level claimed, some claimed and the next on its way, and one not begun.
 void playTrophies() {
@@ -195,7 +204,11 @@ public:
                 else if (step.starts_with("best ")) {
                     zorbly::EconomyController::setCurrentScore(std::stoi(step.substr(5)));
                     zorbly::EconomyController::syncTopScore();
-                } else if (step == "played trophies")
+                } else if (step.starts_with("config "))
+                    zorbly::CommandDispatch::execute(step.substr(7));
+                else if (step.starts_with("pilot "))
+                    showPilot(*visit.world, step.substr(6));
+                else if (step == "played trophies")
                     playTrophies();
                 else if (step == "untouchable" || step == "touchable")
                     visit.world->findObjectOfType<zorbly::PlayerController>()->godMode =

@@ -46,6 +46,11 @@ const std::vector<WalkedScreen>& walkedScreens() {
           "press /Menus/Screens/FreeGiftButtons/Card/Buttons/Continue", "wait 120"}},
         {"quit", {bottom + "Exit"}},
         {"pilots", {middle + "PilotButton"}},
+        // Pilots not owned, each bar as full as it gets: one the prize machine gives, with a
+        // try-out; one for sale; the secret one, earned in play.
+        {"a pilot to win", {"pilot goodguy_piggy", "wait 60"}, true},
+        {"a pilot for sale", {"pilot goodguy_bunny_bop", "wait 60"}, true},
+        {"the secret pilot", {"pilot goodguy_cowpoke_gunn", "wait 60"}, true},
         {"boosts", {middle + "BoostSlot/Empty"}},
         {"golden-ticket shop", {"press /Menus/Screens/TicketsPanel/Shop"}},
         {"continue offer", death},
@@ -56,6 +61,13 @@ const std::vector<WalkedScreen>& walkedScreens() {
         {"a pilot won",
          {"/Menus:DebugSettings.addCoins 500", bottom + "Prizes",
           "press /Menus/Screens/PrizeButtons/Bar/Unique", "wait 720"}},
+        // A mission for the day of the walk, in flight: its count towards the goal under the run's
+        // score.
+        {"a daily mission in flight",
+         {"config "
+          "dailymission\t2024-06-03\tgoodguy_cat_zorbly\tplain_terrain_table\tdaily_bots_quest\tcoins40",
+          top + "Missions", "press /Menus/Screens/DailyMissionsPanel/Card/Buttons/Play", "untouchable",
+          "wait 300"}},
     };
     return screens;
 }

@@ -616,23 +616,27 @@ float gapBetween(const engine::Rect& a, const engine::Rect& b) {
 }
 
 /// A number shown with nothing beside it to say what it counts: no word and no icon next to it.
-/// A player meeting "760" on a strip cannot tell points from coins or seconds. What frames the
-/// number (its strip, its button) says nothing of it; the run's score, alone at the top of its
-/// screen, is what the exceptions are for.
+/// A player meeting "760" on a strip cannot tell points from coins or seconds. What says it stands
+/// on the number's line (a coin before it, "PILOTS" before "2/18"), or is a caption over or under
+/// it written no bigger than the number: a heading over it (a pilot's name over a count) names
+/// something else, and so does an icon of another line. What frames the number (its strip, its
+/// button) says nothing of it; the run's score, alone at the top of its screen, is what the
+/// exceptions are for.
 void checkBareNumbers(const LaidOutScreen& screen, FaultList& faults) {
     if (!screen.whole) return;
     struct Said {
         const engine::SceneObject* object;
         engine::Rect rect;
+        float size;  // a text's size as drawn; 0 for an icon, which says only from the number's line
     };
     std::vector<Said> sayers;
     for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen))
         if (!blank(label->text) && !onlyNumber(label->text) && label->color.a > 0.1f)
             if (const auto ink = visiblePart(label->sceneObject(), inkRect(*label)))
-                sayers.push_back({&label->sceneObject(), *ink});
+                sayers.push_back({&label->sceneObject(), *ink, label->fontSizeUsed()});
     for (const engine::ui::Image* icon : shownOf<engine::ui::Image>(screen))
         if (icon->sprite && icon->color.a > 0.1f)
-            sayers.push_back({&icon->sceneObject(), screenRect(icon->rectTransform())});
+            sayers.push_back({&icon->sceneObject(), screenRect(icon->rectTransform()), 0});
     auto contains = [](const engine::Rect& outer, const engine::Rect& inner) {
         return outer.xMin() <= inner.xMin() && outer.xMax() >= inner.xMax() && outer.yMin() <= inner.yMin() &&
                outer.yMax() >= inner.yMax();
@@ -642,9 +646,15 @@ void checkBareNumbers(const LaidOutScreen& screen, FaultList& faults) {
         const auto ink = visiblePart(label->sceneObject(), inkRect(*label));
         if (!ink) continue;
         const float reach = captionReach * ink->height;
+        auto onItsLine = [&](const engine::Rect& other) {
+            const float shared = std::min(ink->yMax(), other.yMax()) - std::max(ink->yMin(), other.yMin());
+            return shared >= 0.5f * std::min(ink->height, other.height);
+        };
         const bool said = std::any_of(sayers.begin(), sayers.end(), [&](const Said& other) {
-            return other.object != &label->sceneObject() && !contains(other.rect, *ink) &&
-                   gapBetween(*ink, other.rect) <= reach;
+            if (other.object == &label->sceneObject() || contains(other.rect, *ink) ||
+                gapBetween(*ink, other.rect) > reach)
+                return false;
+            return onItsLine(other.rect) || (other.size > 0 && other.size <= label->fontSizeUsed() * 1.1f);
         });
         if (!said)
             faults.add(label->sceneObject(), "bare-number",

@@ -68,7 +68,10 @@ std::string nameOf(const engine::SceneObject* object) { return object ? object->
 void PanelUINavigation::update() {
     if (!isCurrent() || !panel || !panel->panelIsIn || panel->onTheWayOut) return;
     const std::int64_t frame = world().frameCount();
-    if (lastActedFrame_ != frame - 1) actingSince_ = frame;
+    if (lastActedFrame_ != frame - 1) {  // back in front after a while
+        actingSince_ = frame;
+        keysLeftOn_ = lastOwnSelection_;
+    }
     lastActedFrame_ = frame;
     if (scrollPanel) handleScroll();
     if (isModalDialog)
@@ -147,6 +150,8 @@ void PanelUINavigation::handleButtons() {
     }
     redirectSubmit(control);
     lastSelected = system ? system->currentSelected() : nullptr;
+    Selectable* own = selectedControl();
+    lastOwnSelection_ = own && hasSelectable(own) ? own : nullptr;
 }
 
 // The press of Return or the pad's button that switched to the keys found nothing selected: the
@@ -170,7 +175,13 @@ PanelUINavigation::Control* PanelUINavigation::takeOverExternalSelection(engine:
     return replacement;
 }
 
+PanelUINavigation::Control* PanelUINavigation::cameBackTo() const {
+    Control* leftOn = keysLeftOn_.get();
+    return leftOn && hasSelectable(leftOn) && isUsable(leftOn) ? leftOn : nullptr;
+}
+
 PanelUINavigation::Control* PanelUINavigation::keysStartOn() const {
+    if (Control* again = cameBackTo()) return again;
     Control* chosen = defaultSelector ? defaultSelector->defaultSelectable() : nullptr;
     if (!chosen) chosen = defaultSelectable.get();
     if (!chosen) return nullptr;
@@ -184,10 +195,17 @@ PanelUINavigation::Control* PanelUINavigation::usableControl(Control* control) {
         selectDefault();
         return nullptr;
     }
-    if (!isUsable(control)) {
-        if (Control* usableOne = firstActiveInToggleSet(control, nullptr)) control = usableOne;
-    }
-    return control;
+    if (isUsable(control)) return control;
+    if (Control* usableOne = firstActiveInToggleSet(control, nullptr)) return usableOne;
+    return control->sceneObject().isActiveInHierarchy() ? control : shownDefault(control);
+}
+
+// The control under the keys was hidden (a bar that swapped its buttons as a carousel turned) and
+// nothing of its set can stand in: the keys go to the panel's default rather than nowhere.
+PanelUINavigation::Control* PanelUINavigation::shownDefault(Control* hidden) {
+    selectDefault();
+    Control* chosen = defaultSelectable.get();
+    return chosen && chosen->sceneObject().isActiveInHierarchy() ? chosen : hidden;
 }
 
 void PanelUINavigation::moveWithKeys(Control* control) {
