@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
+#include "game/GameController.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "ui/panels/PanelMover.hpp"
 
@@ -56,6 +57,15 @@ PanelMover& PanelFixture::addPanel(const std::string& name, engine::SceneObject*
 void PanelFixture::boot() {
     panels.bootstrap();
     messages.clear();
+}
+
+GameController& PanelFixture::makeGame() {
+    engine::SceneObject& object = world.createObject("Game");
+    object.setActive(false);
+    auto& controller = object.addComponent<GameController>();
+    controller.bootOnStart = false;
+    object.setActive(true);
+    return controller;
 }
 
 }  // namespace zorbly::testing

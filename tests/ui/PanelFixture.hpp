@@ -8,6 +8,7 @@
 #include "support/LoggedWorld.hpp"
 
 namespace zorbly {
+class GameController;
 class PanelHelper;
 class PanelMover;
 }  // namespace zorbly
@@ -38,6 +39,8 @@ protected:
     /// A sliding panel under the root (or under `parent`), its messages recorded.
     PanelMover& addPanel(const std::string& name, engine::SceneObject* parent = nullptr);
     void boot();
+    /// A run controller that does not boot, awake on an object "Game" of its own.
+    GameController& makeGame();
     void step(int frames = 1) { logged.step(frames); }
     void stepSeconds(double seconds) { step(static_cast<int>(seconds * 60 + 0.5)); }
     std::vector<std::string> takeMessages() { return std::exchange(messages, {}); }

@@ -5,6 +5,8 @@
 
 #include "engine/assets/NodeReading.hpp"
 #include "engine/scene/FieldCodecs.hpp"
+#include "engine/values/AnimationCurve.hpp"
+#include "engine/values/Gradient.hpp"
 
 namespace engine {
 

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "engine/assets/NodeReading.hpp"
+#include "engine/values/Bounds.hpp"
+#include "engine/values/Rect.hpp"
 
 namespace engine {
 

@@ -12,17 +12,19 @@
 #include "engine/scene/KeptText.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/Value.hpp"
-#include "engine/values/AnimationCurve.hpp"
-#include "engine/values/Bounds.hpp"
 #include "engine/values/Color.hpp"
-#include "engine/values/Gradient.hpp"
 #include "engine/values/Quaternion.hpp"
-#include "engine/values/Rect.hpp"
 #include "engine/values/Vector2.hpp"
 #include "engine/values/Vector3.hpp"
 #include "engine/values/Vector4.hpp"
 
 namespace engine {
+
+// Field types that only the components having them need in full.
+class AnimationCurve;
+struct Bounds;
+class Gradient;
+struct Rect;
 
 class Node;
 class Object;

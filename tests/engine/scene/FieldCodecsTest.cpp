@@ -4,6 +4,10 @@
 #include "engine/assets/Node.hpp"
 #include "engine/scene/FieldCodecs.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/values/AnimationCurve.hpp"
+#include "engine/values/Bounds.hpp"
+#include "engine/values/Gradient.hpp"
+#include "engine/values/Rect.hpp"
 
 namespace engine::codectest {
 

@@ -27,14 +27,6 @@ protected:
         addOffer("QuietOffer", OfferPanelShowState::doNotShow);
         boot();
     }
-    GameController& makeGame() {
-        engine::SceneObject& object = world.createObject("Game");
-        object.setActive(false);
-        auto& controller = object.addComponent<GameController>();
-        controller.bootOnStart = false;
-        object.setActive(true);
-        return controller;
-    }
     void addOffer(const std::string& name, OfferPanelShowState state) {
         PanelMover& panel = addPanel(name);
         engine::SceneObject& slotted = world.createObject("Banner", &panel.transform());

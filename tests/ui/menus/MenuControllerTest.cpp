@@ -47,14 +47,6 @@ protected:
         menus.coinsToContinueLabel = &caption;
         boot();
     }
-    GameController& makeGame() {
-        engine::SceneObject& object = world.createObject("Game");
-        object.setActive(false);
-        auto& controller = object.addComponent<GameController>();
-        controller.bootOnStart = false;
-        object.setActive(true);
-        return controller;
-    }
     bool isIn(const char* name) { return panels.panelIsShowing(name); }
     float slotOf(const char* name) { return panels.panelWithName(name)->getComponent<BannerSlot>()->slot; }
 };
