@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "engine/input/InputEvents.hpp"
 #include "engine/physics/Collider.hpp"
@@ -44,8 +45,10 @@ constexpr Answer answers[] = {
     {"GameOverMenu", "Restart"},
     {"DailyRewardButtons", "Claim"},
     {"BonusCoinContinueButtons", "Continue"},
-    {"FitoutMiddleButtons", "Play"},
 };
+// Then the hangar: a run, or for the day's mission the missions and on their screen the day's.
+constexpr Answer runAnswers[] = {{"FitoutMiddleButtons", "Play"}};
+constexpr Answer dailyAnswers[] = {{"DailyMissionsPanel", "Play"}, {"FitoutTopButtons", "Missions"}};
 // Panels that show beside others and ask for nothing.
 constexpr const char* passive[] = {touchPanel, "PauseButtonPanel", "QuestProgressBanner", "GameHUD"};
 
@@ -153,7 +156,8 @@ Pilot::Params Pilot::paramsOf(PilotKind kind) {
             .planeFraction = 1};
 }
 
-Pilot::Pilot(PilotKind kind, unsigned long long seed) : kind_(kind), params_(paramsOf(kind)), random_(seed) {}
+Pilot::Pilot(PilotKind kind, unsigned long long seed, bool daily)
+    : kind_(kind), params_(paramsOf(kind)), daily_(daily), random_(seed) {}
 
 void Pilot::relaunched() {
     pending_.clear();
@@ -396,20 +400,23 @@ bool Pilot::pressButton(engine::World& world, engine::InputEvents& events, const
 // A person looks at a new screen for a moment before pressing.
 void Pilot::useMenus(engine::World& world, engine::InputEvents& events) {
     const int pause = std::uniform_int_distribution<int>(36, 72)(random_);
-    for (const Answer& answer : answers) {
-        if (!isIn(panelNamed(world, answer.panel))) continue;
-        if (answer.panel != screen_) {
-            screen_ = answer.panel;
-            busyUntil_ = frame_ + pause;
+    const std::span<const Answer> hangar = daily_ ? std::span<const Answer>(dailyAnswers) : runAnswers;
+    for (const std::span<const Answer> list : {std::span<const Answer>(answers), hangar}) {
+        for (const Answer& answer : list) {
+            if (!isIn(panelNamed(world, answer.panel))) continue;
+            if (answer.panel != screen_) {
+                screen_ = answer.panel;
+                busyUntil_ = frame_ + pause;
+                return;
+            }
+            if (pressButton(world, events, answer.panel, answer.button)) {
+                busyUntil_ = frame_ + pause;
+                screen_.clear();
+            } else {
+                busyUntil_ = frame_ + 10;  // its button is not there yet
+            }
             return;
         }
-        if (pressButton(world, events, answer.panel, answer.button)) {
-            busyUntil_ = frame_ + pause;
-            screen_.clear();
-        } else {
-            busyUntil_ = frame_ + 10;  // its button is not there yet
-        }
-        return;
     }
     screen_.clear();
     auto* panels = world.findObjectOfType<zorbly::PanelHelper>();

@@ -30,7 +30,8 @@ const char* pilotName(PilotKind kind);
 /// nothing. Its chance is its own, apart from the game's.
 class Pilot {
 public:
-    Pilot(PilotKind kind, unsigned long long seed);
+    /// With `daily`, it plays the day's mission from the hangar rather than a run.
+    Pilot(PilotKind kind, unsigned long long seed, bool daily = false);
 
     /// The pilot's turn, before a frame of the world.
     void act(engine::World& world, engine::InputEvents& events);
@@ -81,6 +82,7 @@ private:
 
     PilotKind kind_;
     Params params_;
+    bool daily_ = false;
     std::mt19937_64 random_;
     std::int64_t frame_ = 0;
     std::int64_t busyUntil_ = 0;  // a click under way, or a pause before the next

@@ -21,6 +21,7 @@
 #include "Monkey.hpp"
 #include "Pilot.hpp"
 #include "Progress.hpp"
+#include "ReachWatch.hpp"
 #include "TerrainSheet.hpp"
 #include "Timing.hpp"
 #include "TrapWatch.hpp"
@@ -138,8 +139,9 @@ struct Playtest::Session {
     std::optional<Monkey> monkey;
     std::optional<Pilot> pilot;
     RunLog runLog;
-    std::optional<TrapWatch> trapWatch;  // for the pilots: whether the hits that end runs were fair
-    std::optional<HeadWatch> headWatch;  // and how the head's flight at a death shows
+    std::optional<TrapWatch> trapWatch;    // for the pilots: whether the hits that end runs were fair
+    std::optional<HeadWatch> headWatch;    // and how the head's flight at a death shows
+    std::optional<ReachWatch> reachWatch;  // whether the enemies in play stay where the plane can reach
     bool levelSet = false;
     std::unique_ptr<Captures> captures;
     engine::Window* window = nullptr;
@@ -429,6 +431,7 @@ struct Playtest::Session {
         progress.observe(world, frame);
         if (trapWatch) trapWatch->observe(world);
         if (headWatch) headWatch->observe(world);
+        if (reachWatch) reachWatch->observe(world);
         runLog.observe(world, frame, trapWatch ? &*trapWatch : nullptr);
         if (options.level && !levelSet) setLevel(world);
         digest.fold(world);
@@ -454,8 +457,9 @@ Playtest::Playtest(PlaytestOptions options) : session_(std::make_unique<Session>
             session_->options.seed,
             Monkey::Hands{.resize = [this](int w, int h) { session_->resize(w, h, false); },
                           .quit = [this] { relaunch(); }});
+    if (session_->options.pilot || session_->options.autoplay) session_->reachWatch.emplace();
     if (session_->options.pilot) {
-        session_->pilot.emplace(*session_->options.pilot, session_->options.seed);
+        session_->pilot.emplace(*session_->options.pilot, session_->options.seed, session_->options.daily);
         session_->trapWatch.emplace();
         session_->headWatch.emplace();
     }
@@ -549,6 +553,18 @@ PlaytestReport Playtest::run() {
     report.runList = s.runLog.runs(s.frame);
     report.tutorialDeaths = s.runLog.tutorialDeaths();
     if (s.headWatch) report.mostHeadOfScreen = s.headWatch->mostOfScreen();
+    if (s.reachWatch) {
+        report.enemiesOutOfReach = s.reachWatch->kindsOutOfReach();
+        std::string kinds;
+        for (const auto& [kind, seconds] : report.enemiesOutOfReach)
+            kinds += fmt::format("{}{} ({:.1f} s)", kinds.empty() ? "" : ", ", kind, seconds);
+        if (!kinds.empty() && report.stopReason.empty())
+            report.stopReason = fmt::format(
+                "enemies stood out of the plane's reach, beside every place it can fly to, for more than "
+                "{:.0f} "
+                "s while in play: {}",
+                ReachWatch::graceSeconds, kinds);
+    }
     if (report.passed()) s.catalogue();
     s.catalogueModels();
     s.catalogueTerrains(s.options.terrainsFolder, false);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,8 +25,11 @@ struct PlaytestReport {
     int bossKills = 0;
     int bestScore = 0;
     int tutorialDeaths = 0;
-    float mostHeadOfScreen = 0;      // of the screen's height, by the pilot's head flying off at a death
-    std::vector<RunRecord> runList;  // each run after the tutorial, in order, the one under way last
+    float mostHeadOfScreen = 0;  // of the screen's height, by the pilot's head flying off at a death
+    /// The kinds of enemy that stood wholly out of the plane's reach while in play, each with its
+    /// longest stretch there in game seconds (robot and pilots only).
+    std::map<std::string, float> enemiesOutOfReach;
+    std::vector<RunRecord> runList;        // each run after the tutorial, in order, the one under way last
     std::vector<std::string> panelsShown;  // in the order they first showed
     std::vector<std::string> errors;
     std::string digest;
@@ -68,6 +72,8 @@ struct PlaytestReport {
     std::vector<std::int64_t> runEndFrames() const;  // the frame each run ended on
     std::vector<std::int64_t> runHitFrames() const;  // the frame of the hit that ended it, or 0
     std::vector<bool> runTrapped() const;            // whether that hit left no way out
+    std::vector<double> runBossSeconds() const;      // when a boss first came into play, or -1
+    std::vector<bool> runDaily() const;              // whether it was a daily mission
     /// The JSON of the fields above the line.
     std::string json() const;
 };

@@ -81,6 +81,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
                                         "a test pilot plays from the first screen: still, novice or skilled")
                             ->check(CLI::IsMember({"still", "novice", "skilled"}));
     pilotOption->excludes(parser.get_option("--autoplay"));
+    parser.add_flag("--daily", options.daily, "the pilot plays the day's mission from the hangar")
+        ->needs(pilotOption);
     parser.add_option("--level", level, "the difficulty of the save: easy, medium, hard or extreme")
         ->check(CLI::IsMember({"easy", "medium", "hard", "extreme"}));
     parser.add_option("--shot", shots, "a picture of a frame, FRAME:FILE (repeatable)")

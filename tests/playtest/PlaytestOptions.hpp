@@ -25,6 +25,7 @@ struct PlaytestOptions {
     bool autoplay = false;
     bool monkey = false;
     std::optional<PilotKind> pilot;  // a test pilot plays, through the menus as a player does
+    bool daily = false;              // the pilot plays the day's mission from the hangar
     std::optional<int> level;        // the difficulty set on the save as the game first boots, 0 to 3
     bool timing = false;             // the game's log stays off
     bool drawEveryFrame = false;

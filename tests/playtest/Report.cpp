@@ -18,6 +18,14 @@ nlohmann::ordered_json slowList(const std::vector<SlowStep>& steps) {
             {{"frame", step.frame}, {"cpuMicros", step.cpuMicros}, {"cause", causeName(step.cause)}});
     return out;
 }
+
+/// One field of every run, in order.
+template <class T>
+std::vector<T> columnOf(const std::vector<RunRecord>& runs, T RunRecord::*field) {
+    std::vector<T> out;
+    for (const RunRecord& run : runs) out.push_back(run.*field);
+    return out;
+}
 }  // namespace
 
 std::vector<double> PlaytestReport::runSeconds() const {
@@ -26,35 +34,27 @@ std::vector<double> PlaytestReport::runSeconds() const {
     return out;
 }
 
-std::vector<int> PlaytestReport::runScores() const {
-    std::vector<int> out;
-    for (const RunRecord& run : runList) out.push_back(run.score);
-    return out;
-}
+std::vector<int> PlaytestReport::runScores() const { return columnOf(runList, &RunRecord::score); }
 
-std::vector<std::string> PlaytestReport::runDeaths() const {
-    std::vector<std::string> out;
-    for (const RunRecord& run : runList) out.push_back(run.death);
-    return out;
-}
+std::vector<std::string> PlaytestReport::runDeaths() const { return columnOf(runList, &RunRecord::death); }
 
 std::vector<std::int64_t> PlaytestReport::runHitFrames() const {
-    std::vector<std::int64_t> out;
-    for (const RunRecord& run : runList) out.push_back(run.hitFrame);
-    return out;
+    return columnOf(runList, &RunRecord::hitFrame);
 }
 
-std::vector<bool> PlaytestReport::runTrapped() const {
-    std::vector<bool> out;
-    for (const RunRecord& run : runList) out.push_back(run.trapped);
-    return out;
-}
+std::vector<bool> PlaytestReport::runTrapped() const { return columnOf(runList, &RunRecord::trapped); }
 
 std::vector<std::int64_t> PlaytestReport::runEndFrames() const {
-    std::vector<std::int64_t> out;
-    for (const RunRecord& run : runList) out.push_back(run.endFrame);
+    return columnOf(runList, &RunRecord::endFrame);
+}
+
+std::vector<double> PlaytestReport::runBossSeconds() const {
+    std::vector<double> out;
+    for (const RunRecord& run : runList) out.push_back(std::round(run.bossSeconds * 100) / 100);
     return out;
 }
+
+std::vector<bool> PlaytestReport::runDaily() const { return columnOf(runList, &RunRecord::daily); }
 
 std::string PlaytestReport::json() const {
     const nlohmann::ordered_json out = {
@@ -70,7 +70,10 @@ std::string PlaytestReport::json() const {
         {"runEndFrames", runEndFrames()},
         {"runHitFrames", runHitFrames()},
         {"runTrapped", runTrapped()},
+        {"runBossSeconds", runBossSeconds()},
+        {"runDaily", runDaily()},
         {"mostHeadOfScreen", mostHeadOfScreen},
+        {"enemiesOutOfReach", enemiesOutOfReach},
         {"panelsShown", panelsShown},
         {"errors", errors},
         {"digest", digest},

@@ -7,6 +7,8 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "player/PlayerController.hpp"
+#include "world/enemies/EnemyController.hpp"
+#include "world/objectives/ObjectiveController.hpp"
 
 namespace playtest {
 
@@ -26,6 +28,11 @@ void RunLog::observe(engine::World& world, std::int64_t frame, const TrapWatch* 
     if (dead && !wasDead_ && inRun_) {
         death_ = std::string(player->killedByShot ? "shot:" : "body:") +
                  (player->killedByEnemyID.empty() ? "unnamed" : player->killedByEnemyID);
+        // A day's mission that its goal decided ends its run with no hit, as the goal goes.
+        if (player->killedByEnemyID.empty() && goal_ == zorbly::ObjectivePlayState::Completed)
+            death_ = "mission:won";
+        if (player->killedByEnemyID.empty() && goal_ == zorbly::ObjectivePlayState::Failed)
+            death_ = "mission:failed";
         trapped_ = traps && traps->lastHitWasTrap();
         hitFrame_ = frame;
     }
@@ -47,6 +54,23 @@ void RunLog::observe(engine::World& world, std::int64_t frame, const TrapWatch* 
     }
     wasActive_ = active;
     if (inRun_) score_ = zorbly::EconomyController::playerScore();
+    if (inRun_ && bossFrame_ < 0 && bossInPlay(*game)) bossFrame_ = frame;
+    const zorbly::ObjectiveController* objectives = zorbly::ObjectiveController::instance().get();
+    if (inRun_ && objectives && objectives->currentObjective) {
+        daily_ = true;
+        goal_ = objectives->playState;
+    }
+}
+
+bool RunLog::bossInPlay(const zorbly::GameController& game) {
+    if (!game.enemyContainer) return false;
+    for (engine::Transform* child : game.enemyContainer->transform().children()) {
+        const auto* enemy = child->sceneObject().getComponent<zorbly::EnemyController>();
+        if (enemy && enemy->isBoss && enemy->canBeHit && !enemy->killed &&
+            child->sceneObject().isActiveInHierarchy())
+            return true;
+    }
+    return false;
 }
 
 void RunLog::relaunched(std::int64_t frame) {
@@ -60,17 +84,22 @@ void RunLog::begin(std::int64_t frame) {
     death_ = "none";
     trapped_ = false;
     hitFrame_ = 0;
+    bossFrame_ = -1;
+    daily_ = false;
+    goal_ = zorbly::ObjectivePlayState::None;
 }
 
 void RunLog::end(std::int64_t frame, int score) {
     inRun_ = false;
-    done_.push_back(
-        {static_cast<double>(frame - started_) / 60.0, score, death_, frame, trapped_, hitFrame_});
+    done_.push_back({static_cast<double>(frame - started_) / 60.0, score, death_, frame, trapped_, hitFrame_,
+                     bossSeconds(), daily_});
 }
 
 std::vector<RunRecord> RunLog::runs(std::int64_t frame) const {
     std::vector<RunRecord> all = done_;
-    if (inRun_) all.push_back({static_cast<double>(frame - started_) / 60.0, score_, "alive", frame});
+    if (inRun_)
+        all.push_back({static_cast<double>(frame - started_) / 60.0, score_, "alive", frame, false, 0,
+                       bossSeconds(), daily_});
     return all;
 }
 

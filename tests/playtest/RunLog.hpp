@@ -7,6 +7,11 @@ namespace engine {
 class World;
 }
 
+namespace zorbly {
+class GameController;
+enum class ObjectivePlayState : std::int32_t;
+}  // namespace zorbly
+
 namespace playtest {
 
 class TrapWatch;
@@ -17,7 +22,8 @@ struct RunRecord {
     double seconds = 0;
     int score = 0;
     /// "shot:KIND" or "body:KIND" for the enemy kind that brought the plane down, "alive" for a
-    /// run still flying when the playtest ended, "none" for an end without a hit.
+    /// run still flying when the playtest ended, "none" for an end without a hit, "mission:won" or
+    /// "mission:failed" for a day's mission that its goal ended.
     std::string death;
     /// The frame it ended on, or the last frame for one still flying: where to look at its end.
     std::int64_t endFrame = 0;
@@ -25,6 +31,10 @@ struct RunRecord {
     bool trapped = false;
     /// The frame of the hit that ended it, or 0.
     std::int64_t hitFrame = 0;
+    /// Seconds into the run at which a boss first came into play, or -1 for none.
+    double bossSeconds = -1;
+    /// It was a daily mission: an objective was set while it flew.
+    bool daily = false;
 };
 
 /// Follows each run from outside, once a frame. The tutorial is not a run: a first flight that
@@ -43,6 +53,11 @@ public:
 private:
     void begin(std::int64_t frame);
     void end(std::int64_t frame, int score);
+    /// Whether a boss is in play now.
+    static bool bossInPlay(const zorbly::GameController& game);
+    double bossSeconds() const {
+        return bossFrame_ < 0 ? -1 : static_cast<double>(bossFrame_ - started_) / 60.0;
+    }
 
     std::vector<RunRecord> done_;
     bool inRun_ = false;
@@ -58,6 +73,9 @@ private:
     std::string death_ = "none";
     bool trapped_ = false;
     std::int64_t hitFrame_ = 0;
+    std::int64_t bossFrame_ = -1;
+    bool daily_ = false;
+    zorbly::ObjectivePlayState goal_{};  // of the day's mission, as last seen; none at first
 };
 
 }  // namespace playtest

@@ -54,14 +54,6 @@ std::int64_t& BackButton::lastBackNavFrame() {
     return mark->frame;
 }
 
-std::int64_t& BackButton::lastPressFrame() {
-    struct Mark {
-        std::int64_t frame = -1000;
-    };
-    static engine::PerWorld<Mark> mark;
-    return mark->frame;
-}
-
 void BackButton::describe(engine::Type<BackButton>& type) {
     type.field<&BackButton::dontOverrideNav>("dontOverrideNav")
         .operation<&BackButton::panelWillMoveIn>("panelWillMoveIn")
@@ -90,10 +82,6 @@ const std::string& BackButton::panelName() {
 // A frame later, whichever panel is current then takes this button into its links.
 void BackButton::panelWillMoveIn() {
     buttonAvailable = true;
-    if (engine::ui::Button* own = button(); own && !heardPresses_) {
-        heardPresses_ = true;
-        own->onClick.addListener(objectRef(), [](const engine::Value&) { lastPressFrame() = frameNow(); });
-    }
     AnimationHelper::playOnNextFrame(*AnimationHelper::Instance(), [] {
         if (PanelUINavigation* current = PanelUINavigation::current()) current->refreshNavigation();
     });

@@ -28,9 +28,6 @@ public:
     static void describe(engine::Type<BackButton>& type);
     /// The frame in which a back action last happened.
     static std::int64_t& lastBackNavFrame();
-    /// The frame in which a back button was last pressed, by any hand: the screen behind the one
-    /// it closes comes back, not afresh.
-    static std::int64_t& lastPressFrame();
 
     PanelMover* panel();
     engine::ui::Button* button();
@@ -42,7 +39,6 @@ public:
 private:
     bool mayAct();
     bool lookedForPanel = false;
-    bool heardPresses_ = false;
     engine::Ref<PanelMover> _panel;
     engine::Ref<engine::ui::Button> _button;
     std::string _panelName;

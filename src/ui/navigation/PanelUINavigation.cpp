@@ -71,9 +71,6 @@ using namespace panel_navigation;
 
 namespace {
 
-// How soon after a back button's press a panel that moves in counts as the screen it went back to.
-constexpr std::int64_t comingBackFrames = 30;
-
 void dropGone(std::vector<engine::Ref<PanelUINavigation>>& stack) {
     std::erase_if(stack, [](const auto& panel) { return panel.isNone(); });
 }
@@ -191,8 +188,6 @@ void PanelUINavigation::joinStack() {
 void PanelUINavigation::panelWillMoveIn() {
     findParts();
     joinStack();
-    // Brought back by a back button, the panel takes up where the keys left it; shown anew, afresh.
-    if (world().frameCount() - BackButton::lastPressFrame() > comingBackFrames) lastOwnSelection_ = nullptr;
     if (defaultSelector) defaultSelectable = defaultSelector->defaultSelectable();
     if (isCurrent())
         Tarnwick::NotificationServer::instance().postNotification(CURRENT_UI_PANEL_CHANGE_NOTIFICATION);
@@ -235,15 +230,7 @@ void PanelUINavigation::panelWillMoveOut() {
     if (selected && isBeneath(*selected, sceneObject())) system->setSelected(nullptr);
 }
 
-// Back from a screen that a control of this panel opened, the keys stand on that control again,
-// as a player who pressed PILOTS and came back expects, not on the panel's default; once.
 void PanelUINavigation::selectDefault() {
-    if (Selectable* again = cameBackTo()) {
-        keysLeftOn_ = nullptr;
-        log("selected again: " + again->sceneObject().name());
-        again->select();
-        return;
-    }
     if (defaultSelector)
         if (Selectable* chosen = defaultSelector->defaultSelectable()) defaultSelectable = chosen;
     if (!defaultSelectable) return;

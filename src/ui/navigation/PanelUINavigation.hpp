@@ -95,10 +95,9 @@ public:
     /// selection, as the per-frame handling would, without taking it: the control itself when the
     /// step changes a slider's value or the list's entry instead, none when nothing is that way.
     Control* stepTarget(Control* from, Direction direction) const;
-    /// The control the keys start on when nothing of the panel is selected: the one they left the
-    /// panel on, back on it after a screen opened from it, while that is usable; else the default
-    /// control, as the panel's default selector chooses it, or when that is not usable the first
-    /// usable member of its toggle set; none without a default.
+    /// The control the keys start on when nothing of the panel is selected: the default control,
+    /// as the panel's default selector chooses it, or when that is not usable the first usable
+    /// member of its toggle set; none without a default.
     Control* keysStartOn() const;
 
 private:
@@ -122,8 +121,6 @@ private:
     Control* downFromBanners(Control* control) const;
     Control* sharedButtonAbove(Control* control, Control* found) const;
     bool backButtonMayBeRelinked() const;
-    /// The control the keys left the panel on, while it is still one of its usable controls.
-    Control* cameBackTo() const;
     std::string prefix() const;
     void log(const std::string& line) const;
 
@@ -166,9 +163,6 @@ private:
     engine::Ref<Control> topmost, pointsToTickets, pointsToShareOrBack;
     bool ticketsAdded_ = false;
     engine::Ref<engine::SceneObject> lastSelected;
-    // The panel's own control that the keys were on when it last acted, and that control as the
-    // panel comes back in front of a screen opened over it, for the keys to return to.
-    engine::Ref<Control> lastOwnSelection_, keysLeftOn_;
     float lastScrollVelocity = 0;
     engine::RoutineHandle autoScrollRoutine;
     std::vector<Control*> controlsFound_;  // a refresh's, kept from refresh to refresh

@@ -68,10 +68,7 @@ std::string nameOf(const engine::SceneObject* object) { return object ? object->
 void PanelUINavigation::update() {
     if (!isCurrent() || !panel || !panel->panelIsIn || panel->onTheWayOut) return;
     const std::int64_t frame = world().frameCount();
-    if (lastActedFrame_ != frame - 1) {  // back in front after a while
-        actingSince_ = frame;
-        keysLeftOn_ = lastOwnSelection_;
-    }
+    if (lastActedFrame_ != frame - 1) actingSince_ = frame;
     lastActedFrame_ = frame;
     if (scrollPanel) handleScroll();
     if (isModalDialog)
@@ -150,8 +147,6 @@ void PanelUINavigation::handleButtons() {
     }
     redirectSubmit(control);
     lastSelected = system ? system->currentSelected() : nullptr;
-    Selectable* own = selectedControl();
-    lastOwnSelection_ = own && hasSelectable(own) ? own : nullptr;
 }
 
 // The press of Return or the pad's button that switched to the keys found nothing selected: the
@@ -175,13 +170,7 @@ PanelUINavigation::Control* PanelUINavigation::takeOverExternalSelection(engine:
     return replacement;
 }
 
-PanelUINavigation::Control* PanelUINavigation::cameBackTo() const {
-    Control* leftOn = keysLeftOn_.get();
-    return leftOn && hasSelectable(leftOn) && isUsable(leftOn) ? leftOn : nullptr;
-}
-
 PanelUINavigation::Control* PanelUINavigation::keysStartOn() const {
-    if (Control* again = cameBackTo()) return again;
     Control* chosen = defaultSelector ? defaultSelector->defaultSelectable() : nullptr;
     if (!chosen) chosen = defaultSelectable.get();
     if (!chosen) return nullptr;
