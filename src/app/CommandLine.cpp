@@ -87,6 +87,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     parser.add_option("--size", size, "window size in units, such as 540x960")->check(checkSize);
     parser.add_option("--data-dir", line.dataFolder, "folder for saves and settings");
     parser.add_option("--content", line.contentFolder, "folder of the game's content");
+    parser.add_option("--virtual-pad", line.virtualPadCommands,
+                      "for developers: plug in a pad worked by the lines of this file, such as a named pipe "
+                      "(tap a, press dpdown, release dpdown, axis leftx -1, wait 30)");
     parser.add_option("--flag", flags, "override a build-time flag, NAME=VALUE (repeatable)")
         ->check(checkFlag)
         ->take_all();

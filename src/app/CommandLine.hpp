@@ -12,6 +12,7 @@ struct CommandLine {
     std::optional<std::pair<int, int>> size;  // --size WxH, in window units
     std::string dataFolder;                   // --data-dir; empty: the XDG one
     std::string contentFolder;                // --content; empty: found beside the program
+    std::string virtualPadCommands;           // --virtual-pad; empty: none
     /// --flag NAME=VALUE, in order; they override the build-time flags of the same name.
     std::vector<std::pair<std::string, std::string>> flags;
     /// Set when the program should stop at once with `exitCode`, after printing `message`.

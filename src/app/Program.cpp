@@ -154,7 +154,7 @@ int play(engine::Platform platform, const CommandLine& line, const engine::Stopw
     engine::World::Scope scope(world);
     const auto input = addGameSystems(world, engine::openAudioDevice(world.log()), true);
     world.addSystem(std::make_shared<LaunchTimer>(world, sinceStart));
-    const engine::SdlInput windowInput(window, *input);
+    const engine::SdlInput windowInput(window, *input, line.virtualPadCommands);
     engine::FrameLoop loop(world, window);
     world.log().info("drawing with " + engine::gles::Device::describe());
     try {

@@ -184,6 +184,13 @@ public:
         visit.step(settleFrames);
         lookAt(visit, "how to fly", true, looks);
         visit.resize(own.width, own.height);
+        // The first run teaches as it goes; paused, its lesson waits under the pause menu.
+        perform(*visit.world, "press /Menus/Screens/TutorialInputIntroPanel/Card/Buttons/dismiss button");
+        visit.step(bootShowFrames);
+        perform(*visit.world, "/Menus:MenuController.pauseGame");
+        visit.step(settleFrames);
+        lookAt(visit, "the first run, paused", true, looks);
+        visit.resize(own.width, own.height);
         zorbly::PlayerStore::current().setStringForKey("hasSeenTutorial", "YES");
         visit.relaunch();
         visit.step(bootShowFrames);

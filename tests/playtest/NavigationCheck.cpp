@@ -261,6 +261,15 @@ private:
                     nearest = other, nearestDistance = distance(seen);
             }
             if (!nearest) continue;  // nothing that way: where the step goes is the panel's rule
+            // The nearest straight that way: in the same row for a step across, the same column
+            // for one up or down.
+            Selectable* inLine = nullptr;
+            float inLineAhead = 0;
+            for (Selectable* other : controls_) {
+                const Seen seen = seenFrom(fromBox, boxOf(other->sceneObject()), direction);
+                if (other == &from || !liesThatWay(seen) || seen.aside > 0) continue;
+                if (!inLine || distance(seen) < inLineAhead) inLine = other, inLineAhead = distance(seen);
+            }
             Selectable* to = panel_.stepTarget(&from, direction);
             if (to == &from) continue;  // it steps a list's entries instead
             const std::string way = nameOf(direction);
@@ -276,6 +285,9 @@ private:
             else if (distance(seen) > nearestDistance * 1.25f + 8)
                 fault(from, way + " goes to " + to->sceneObject().name() + ", past " +
                                 nearest->sceneObject().name() + ", which is nearer that way");
+            else if (inLine && seen.aside > 0 && inLineAhead <= 2 * distance(seen) + 8)
+                fault(from, way + " goes aside to " + to->sceneObject().name() + ", though " +
+                                inLine->sceneObject().name() + " lies straight that way, about as near");
         }
     }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/input/Input.hpp"
+#include "engine/input/VirtualPad.hpp"
 #include "engine/platform/Window.hpp"
 
 namespace engine {
@@ -136,11 +137,15 @@ std::optional<MouseButton> mouseButtonOf(Uint8 button) {
 /// Hears the window's events and turns them into input events; does what input asks of the pointer.
 class SdlInput::Bridge final : public WindowListener, public MouseControl {
 public:
-    Bridge(Window& window, Input& input) : window_(window), events_(input.events()) {
+    Bridge(Window& window, Input& input, const std::string& virtualPadCommands)
+        : window_(window), events_(input.events()) {
         padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (padsStarted_ && !virtualPadCommands.empty())
+            virtualPad_ = std::make_unique<VirtualPad>(virtualPadCommands);
     }
     ~Bridge() override {
         for (auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+        virtualPad_.reset();
         if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
 
@@ -176,6 +181,7 @@ private:
     bool outside_ = false;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
     std::map<SDL_FingerID, int> fingers_;
+    std::unique_ptr<VirtualPad> virtualPad_;
 };
 
 void SdlInput::Bridge::windowEvent(const SDL_Event& event) {
@@ -239,6 +245,7 @@ void SdlInput::Bridge::mouseMotion(const SDL_MouseMotionEvent& motion) {
 }
 
 void SdlInput::Bridge::poll(InputEvents& events) {
+    if (virtualPad_) virtualPad_->frame();
     if (!outside_ || SDL_GetRelativeMouseMode()) return;
     SDL_Window* window = SDL_GetKeyboardFocus();
     if (!window) return;
@@ -299,7 +306,8 @@ void SdlInput::Bridge::padAxis(const SDL_ControllerAxisEvent& axis) {
     events_.padAxis(axis.which, which, sign * float(axis.value) / 32767.0f);  // y up
 }
 
-SdlInput::SdlInput(Window& window, Input& input) : bridge_(std::make_shared<Bridge>(window, input)) {
+SdlInput::SdlInput(Window& window, Input& input, const std::string& virtualPadCommands)
+    : bridge_(std::make_shared<Bridge>(window, input, virtualPadCommands)) {
     window.addListener(*bridge_);
     input.setMouseControl(bridge_);
     window_ = &window;

@@ -1,5 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "engine/input/InputFixture.hpp"
 #include "engine/input/SdlInput.hpp"
@@ -53,6 +58,42 @@ TEST_F(WindowInput, KeysMouseAndFingersArriveInScreenPixelsFromTheBottomLeft) {
     key(SDLK_a, false);
     deliver();
     EXPECT_TRUE(input().keyUp(Key::A));
+}
+
+/// The developer's pad: the file's lines, read frame by frame, reach input as a plugged-in pad's.
+class VirtualPadInput : public InputFixture {
+protected:
+    ~VirtualPadInput() override { std::filesystem::remove(commands); }
+    const engine::Pad* pad() { return input().pads().empty() ? nullptr : &input().pads().front(); }
+    bool held(engine::PadButton button) { return pad() && pad()->buttons[std::size_t(button)].held; }
+    /// Frames until `what` holds, at most a second's.
+    int framesUntil(const std::function<bool()>& what) {
+        for (int frame = 1; frame <= 60; ++frame) {
+            window.pollEvents();
+            step();
+            if (what()) return frame;
+        }
+        return -1;
+    }
+    const std::string commands = [] {
+        const auto file = std::filesystem::temp_directory_path() / ("zorbly-pad-" + std::to_string(getpid()));
+        std::ofstream(file)
+            << "press a\naxis leftx -1\nwait 10\nrelease a\ntap dpdown\nhop a\naxis lefty 2\n";
+        return file.string();
+    }();
+    engine::Window& window = rendertest::offscreenWindow();
+    engine::SdlInput bridge{window, input(), commands};
+};
+
+TEST_F(VirtualPadInput, PressesWaitsTapsAndMovesTheStickThroughSdl) {
+    using engine::PadButton;
+    ASSERT_GT(framesUntil([&] { return held(PadButton::face1); }), 0) << "the pad's press never arrived";
+    EXPECT_FLOAT_EQ(pad()->axes[std::size_t(engine::PadAxis::leftX)], -1.0f);
+    EXPECT_GE(framesUntil([&] { return !held(PadButton::face1); }), 9)
+        << "the wait did not hold the release back";
+    EXPECT_TRUE(held(PadButton::dpadDown));
+    EXPECT_GT(framesUntil([&] { return !held(PadButton::dpadDown); }), 0) << "the tap never let go";
+    EXPECT_FLOAT_EQ(pad()->axes[std::size_t(engine::PadAxis::leftY)], 0.0f) << "an axis out of range moved";
 }
 
 }  // namespace

@@ -86,9 +86,13 @@ TEST_F(SelectionTest, StepsFollowExplicitLinksOrTheNearestControlThatWay) {
 // whose rectangle lies that way from the edge of the one it leaves, so Up from any button of the
 // bottom row reaches the wide button above it, not the one in line with it further up.
 TEST_F(SelectionTest, AnArrowGoesToTheNearestControlLyingThatWay) {
+    //   OPTIONS MISSIONS TROPHIES
     //   PILOTS        BOOST
     //      [    PLAY     ]
     //   PR  GO  GI  SC  EX
+    Button& options = button("Options", Rect(44, 908, 200, 100));
+    Button& missions = button("Missions", Rect(256, 908, 200, 100));
+    Button& trophies = button("Trophies", Rect(468, 908, 200, 100));
     Button& pilots = button("Pilots", Rect(50, 800, 300, 100));
     Button& boost = button("Boost", Rect(400, 800, 300, 100));
     Button& play = button("Play", Rect(100, 260, 500, 140));
@@ -103,13 +107,24 @@ TEST_F(SelectionTest, AnArrowGoesToTheNearestControlLyingThatWay) {
         Button* to;  // none: a dead end
     };
     const Step steps[] = {
-        {&prizes, MoveDirection::up, &play},     {&exit, MoveDirection::up, &play},
-        {&gift, MoveDirection::up, &play},       {&play, MoveDirection::down, &gift},  // the one in line
-        {&play, MoveDirection::up, &pilots},     {&boost, MoveDirection::down, &play},
-        {&pilots, MoveDirection::right, &boost}, {&prizes, MoveDirection::right, &gold},
-        {&gold, MoveDirection::left, &prizes},   {&prizes, MoveDirection::down, nullptr},
-        {&prizes, MoveDirection::left, nullptr}, {&pilots, MoveDirection::up, nullptr},
+        {&prizes, MoveDirection::up, &play},
+        {&exit, MoveDirection::up, &play},
+        {&gift, MoveDirection::up, &play},
+        {&play, MoveDirection::down, &gift},  // the one in line
+        {&play, MoveDirection::up, &pilots},
+        {&boost, MoveDirection::down, &play},
+        {&pilots, MoveDirection::right, &boost},
+        {&prizes, MoveDirection::right, &gold},
+        {&gold, MoveDirection::left, &prizes},
+        {&prizes, MoveDirection::down, nullptr},
+        {&prizes, MoveDirection::left, nullptr},
+        {&pilots, MoveDirection::up, &options},
         {&play, MoveDirection::left, nullptr},  // Prizes is below it, not beside it
+        {&boost, MoveDirection::up, &trophies},
+        {&options, MoveDirection::up, nullptr},
+        // Along the top row, not down a corner to the row just below, which starts a little nearer.
+        {&missions, MoveDirection::right, &trophies},
+        {&missions, MoveDirection::left, &options},
     };
     for (const Step& step : steps) {
         step.from->select();

@@ -299,8 +299,10 @@ Selectable* Selectable::findByPosition(Vector2 localDirection,
         // One that reaches back past this one's middle (a wide bar above a row) lies above or
         // below it, not beside it, however far it stretches that way.
         if (theirs.along.lo < mine.along.centre()) continue;
+        // A step off to the side counts double: the one straight that way, in the same row or
+        // column, wins over one a little nearer that needs a diagonal step.
         const float ahead = std::max(0.0f, theirs.along.lo - mine.along.hi);
-        const float distance = std::sqrt(ahead * ahead + aside * aside);
+        const float distance = std::sqrt(ahead * ahead + 4 * aside * aside);
         const float offset = std::abs(theirs.across.centre() - mine.across.centre());
         constexpr float asNear = 0.5f;  // units of the control's plane
         if (!best || distance < bestDistance - asNear ||
