@@ -72,6 +72,16 @@ void PersistentStorage::setString(std::string_view key, std::optional<std::strin
         prefMap_.emplace(text::lowered(key), std::move(theString));
 }
 
+void PersistentStorage::setText(std::string_view key, std::string_view text) {
+    const auto found = prefMap_.find(key);
+    if (found == prefMap_.end())
+        prefMap_.emplace(text::lowered(key), std::string(text));
+    else if (found->second)
+        found->second->assign(text);
+    else
+        found->second.emplace(text);
+}
+
 void PersistentStorage::setInt(std::string_view key, int theInt) { setString(key, std::to_string(theInt)); }
 
 void PersistentStorage::setFloat(std::string_view key, float theFloat) {

@@ -52,6 +52,8 @@ public:
     int intForKey(std::string_view key, int defaultInt) const;
     float floatForKey(std::string_view key, float defaultFloat) const;
     void setString(std::string_view key, std::optional<std::string> theString);
+    /// The same for a text, written over the room of the one the key holds.
+    void setText(std::string_view key, std::string_view text);
     void setInt(std::string_view key, int theInt);
     void setFloat(std::string_view key, float theFloat);
     std::vector<std::string> allKeys() const;

@@ -15,6 +15,10 @@ public:
     virtual ~PlayerStore() = default;
     virtual std::optional<std::string> stringForKey(std::string_view key) const = 0;
     virtual void setStringForKey(std::string_view key, std::string value) = 0;
+    /// The same, written over the room of the text the key holds where the store can.
+    virtual void setTextForKey(std::string_view key, std::string_view text) {
+        setStringForKey(key, std::string(text));
+    }
 
     /// `fallback` when absent; a text that is no number reads as 0.
     float floatForKey(std::string_view key, float fallback = 0) const;

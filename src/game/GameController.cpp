@@ -180,7 +180,7 @@ void GameController::showPanelWithName(std::string_view name, float time, int sl
     showPanelWithName(name, time);
 }
 
-void GameController::hidePanelWithName(const std::string& name) {
+void GameController::hidePanelWithName(std::string_view name) {
     if (PanelHelper* helper = panels()) helper->moveOutPanelWithName(name);
 }
 

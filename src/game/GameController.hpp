@@ -145,7 +145,7 @@ public:
     // ---- Panels and developer hooks ----------------------------------------------------------
     void showPanelWithName(std::string_view name, float time = 0);
     void showPanelWithName(std::string_view name, float time, int slot);
-    void hidePanelWithName(const std::string& name);
+    void hidePanelWithName(std::string_view name);
     void moveOutAllPanels();
     void showOptionsMenu();
     bool isInGameMode() const { return playerIsActive; }
@@ -216,7 +216,8 @@ public:
                                                bool checkRight, bool checkLower);
     void setCullPositions();
     std::vector<engine::SceneObject*> currentlyActiveEnemies() const;
-    std::vector<EnemyController*> currentlyTargetableEnemyControllers() const;
+    /// Writes over `into` the enemies that can be targeted now, in the container's order.
+    void currentlyTargetableEnemyControllers(std::vector<engine::Ref<EnemyController>>& into) const;
     engine::SceneObject* randomEnemyTarget() const;
     std::string currentTerrainTag();
 

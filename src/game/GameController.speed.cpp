@@ -153,14 +153,14 @@ std::vector<engine::SceneObject*> GameController::currentlyActiveEnemies() const
     return enemies;
 }
 
-std::vector<EnemyController*> GameController::currentlyTargetableEnemyControllers() const {
-    std::vector<EnemyController*> enemies;
-    if (!enemyContainer) return enemies;
+void GameController::currentlyTargetableEnemyControllers(
+    std::vector<engine::Ref<EnemyController>>& into) const {
+    into.clear();
+    if (!enemyContainer) return;
     for (engine::Transform* child : enemyContainer->transform().children()) {
         EnemyController* enemy = child->sceneObject().getComponent<EnemyController>();
-        if (enemy && !enemy->killed && enemy->canBeTargeted()) enemies.push_back(enemy);
+        if (enemy && !enemy->killed && enemy->canBeTargeted()) into.emplace_back(enemy);
     }
-    return enemies;
 }
 
 // Counted, then the one drawn found by a second walk: guns ask at every shot, and no list is made.

@@ -72,7 +72,7 @@ void PlayerController::bulletHit(Bullet& bullet) {
 namespace {
 // The kind that rammed the plane: the part's own actor, or the first actor above it with an id,
 // for a part whose ram costs its actor nothing (a boss, a carrier) and a drone a carrier brought.
-std::string rammerID(const EnemyCollider& part) {
+engine::KeptText rammerID(const EnemyCollider& part) {
     if (part.myController && !part.myController->enemyID.empty()) return part.myController->enemyID;
     for (const engine::Transform* at = &part.transform(); at; at = at->parent())
         if (const auto* actor = at->sceneObject().getComponent<EnemyController>();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.hpp"
+#include "engine/scene/KeptText.hpp"
 #include "engine/values/AnimationCurve.hpp"
 #include "engine/values/Vector3.hpp"
 #include "fx/AudioSourceController.hpp"
@@ -54,7 +55,7 @@ public:
     engine::Ref<engine::ParticleSystem> collectibleUpgrade;
     engine::Ref<engine::ParticleSystem> objectiveUpgrade;
     bool isDead = false;
-    std::string killedByEnemyID;
+    engine::KeptText killedByEnemyID;
     bool killedByShot = false;  // what last hit the plane: a shot, or the enemy's own body
     engine::Ref<engine::ParticleSystem> mainExplosion;
     SoundEventType explosionSound{};

@@ -1,6 +1,7 @@
 #include "player/PlayerController.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/scene/KeptText.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
@@ -59,7 +60,7 @@ void PlayerController::makeYourPeace() {
     post("PlayerDidDieNotification");
     if (GameController* game = GameController::instance()) game->playerDidDie();
     Tarnwick::AnimationHelper::playAfterDelay(*this, 0.1f, [this] { headDeathSpin(); });
-    std::string pilot = currentCharacterBaseID;
+    engine::KeptText pilot(currentCharacterBaseID);  // the pilot who died, kept once for every death
     Tarnwick::AnimationHelper::playAfterDelay(*this, 1.0f, [pilot] {
         if (SoundController* sounds = SoundController::instance()) sounds->playPlayerDeathEvent(pilot);
     });

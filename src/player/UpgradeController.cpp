@@ -132,9 +132,11 @@ void UpgradeController::powerUpWithID(std::string_view itemKey) {
     const ItemPowerupAction* action = actionWithKey(itemKey);
     if (!action) return;
     for (int i = 0; i < action->powerupCount; ++i) action->powerupEvent.raise();
-    if (!suppressUpgradeStatus() && !action->statusBannerKey.empty())
-        Tarnwick::NotificationServer::instance().postNotification("ShowLocalizedStatusBannerNotification",
-                                                                  action->statusBannerKey);
+    if (suppressUpgradeStatus() || action->statusBannerKey.empty()) return;
+    if (action->statusBanner.asText() != action->statusBannerKey)
+        action->statusBanner = action->statusBannerKey;
+    Tarnwick::NotificationServer::instance().postNotification("ShowLocalizedStatusBannerNotification",
+                                                              action->statusBanner);
 }
 
 void UpgradeController::powerupPlayerWeapon() {
@@ -165,7 +167,7 @@ void UpgradeController::disableConfigWithName(std::string key) {
     EnvironmentController::addEnvironmentValueForKey("NO", key);
 }
 
-void UpgradeController::activateGunWithName(std::string gunName) {
+void UpgradeController::activateGunWithName(std::string_view gunName) {
     if (GunBattery* guns = battery()) guns->activateGunWithName(gunName);
 }
 

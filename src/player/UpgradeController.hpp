@@ -25,6 +25,8 @@ struct ItemPowerupAction {
     int powerupCount = 1;
     std::string statusBannerKey;
     engine::EventList powerupEvent;
+    // The banner's key as the notification carries it, made at its first showing.
+    mutable engine::Value statusBanner;
 
     static void describe(engine::Type<ItemPowerupAction>& type);
 };
@@ -54,7 +56,7 @@ public:
     void enableConfigWithName(std::string key);
     void disableConfigWithName(std::string key);
     void activatePlayModeWithName(std::string key) { enableConfigWithName(std::move(key)); }
-    void activateGunWithName(std::string gunName);
+    void activateGunWithName(std::string_view gunName);
     void activateSpecialGunWithName(std::string gunName);
 
 private:

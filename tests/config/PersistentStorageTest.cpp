@@ -236,6 +236,21 @@ TEST_F(PersistentStorageTest, AnyTextReadsBackUnchanged) {
     EXPECT_NE(plainText(1).find("plain!%#%!Great!%$%"), std::string::npos);
 }
 
+// A text written in place is the same as one set: a new key is lowered, a key held takes the new
+// text over its old one, and a key that held none holds the text.
+TEST_F(PersistentStorageTest, ATextWrittenInPlaceReadsAsOneSet) {
+    PersistentStorage store = open();
+    store.setText("State", "a state longer than a short text");
+    store.setString("none", std::nullopt);
+    store.setText("NONE", "now some");
+    store.setText("state", "shorter");
+    EXPECT_EQ(store.stringForKey("STATE"), "shorter");
+    EXPECT_EQ(store.stringForKey("none"), "now some");
+    EXPECT_EQ(store.entries().size(), 2u);
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(open().entries(), store.entries());
+}
+
 TEST_F(PersistentStorageTest, TheSupportImportMergesOnlyAVerifiedText) {
     PersistentStorage source = open();
     source.setString("coins", "500");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "config/CommandDispatch.hpp"
 #include "config/EnvironmentController.hpp"
@@ -13,6 +14,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "game/GameController.hpp"
+#include "world/enemies/EnemyController.hpp"
 
 namespace zorbly {
 namespace {
@@ -211,7 +213,9 @@ TEST_F(GameControllerRunTest, AnEmptyEnemyContainerGivesNoTargets) {
     game->enemyContainer = &world.createObject("Enemies");
     world.createObject("Not an enemy", &game->enemyContainer->transform());
     EXPECT_TRUE(game->currentlyActiveEnemies().empty());
-    EXPECT_TRUE(game->currentlyTargetableEnemyControllers().empty());
+    std::vector<engine::Ref<EnemyController>> targets(1);  // written over
+    game->currentlyTargetableEnemyControllers(targets);
+    EXPECT_TRUE(targets.empty());
     EXPECT_EQ(game->randomEnemyTarget(), nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "economy/player/PlayerCloud.hpp"
 #include "economy/player/VantorCurrency.hpp"
 #include "engine/scene/World.hpp"
+#include "foundation/containers/TextRoom.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/json/GenericsJSONParser.hpp"
 #include "foundation/logging/VDebug.hpp"
@@ -85,44 +86,54 @@ struct KeyValueGroup {
 
 namespace {
 
-std::vector<std::string_view> split(std::string_view text, char at) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t found = text.find(at, start);
-        parts.push_back(text.substr(start, found - start));
-        if (found == std::string_view::npos) return parts;
-        start = found + 1;
-    }
-}
-
-/// The group a player key belongs to in the cloud, or the empty text for none.
-std::string groupForKey(const std::string& key) {
+/// Writes over `group` the group a player key belongs to in the cloud, or the empty text for none.
+void groupForKey(std::string_view key, std::string& group) {
+    group.clear();
     if (key.starts_with("goodguy_") && key.ends_with("unlocked")) {
-        std::string pilot = key;
+        thread_local std::string pilot;  // kept, as the keys come by the hundred at every save
+        pilot.assign(key);
         for (std::string_view part : {std::string_view("unlocked"), std::string_view("_gold")})
             for (std::size_t at; (at = pilot.find(part)) != std::string::npos;) pilot.erase(at, part.size());
         const auto& lookup = EconomyNeighbours::current().pilot;
         const std::optional<PilotFacts> facts = lookup ? lookup(pilot) : std::nullopt;
         if (!facts) VDebug::LogWarning("We couldn't find the pilot - " + pilot);
-        return facts ? facts->characterBlock : std::string();
+        if (facts) group.assign(facts->characterBlock);
+        return;
     }
-    if (key.starts_with("itempack") && key.ends_with("unlocked")) return "itempack";
+    if (key.starts_with("itempack") && key.ends_with("unlocked")) {
+        group.assign("itempack");
+        return;
+    }
     if (key.starts_with("dailymissioncompleted") || key.starts_with("dailymissionunlocked")) {
-        const std::vector<std::string_view> parts = split(key, '-');
-        if (parts.size() < 4) return {};
-        return std::string(parts[0]) + std::string(parts[1]) + std::string(parts[3]);
+        // The first, second and fourth of the parts between dashes.
+        std::array<std::string_view, 4> parts;
+        std::size_t count = 0;
+        for (std::size_t start = 0; count < parts.size();) {
+            const std::size_t found = key.find('-', start);
+            parts[count++] = key.substr(start, found - start);
+            if (found == std::string_view::npos) break;
+            start = found + 1;
+        }
+        if (count == parts.size()) group.append(parts[0]).append(parts[1]).append(parts[3]);
     }
-    return {};
+}
+
+std::string groupForKey(std::string_view key) {
+    std::string group;
+    groupForKey(key, group);
+    return group;
 }
 
 /// How many groups the player's keys fall into.
 std::size_t cloudGroupCount(const PersistentStorage::Entries& entries) {
-    thread_local std::vector<std::string> names;  // kept, so that counting allocates nothing once warm
-    names.clear();
+    // Kept, so that counting allocates nothing once warm.
+    thread_local std::vector<std::string> names;
+    thread_local std::string name;
+    Tarnwick::TextRoom::resize(names, 0);
     for (const auto& [key, value] : entries) {
-        std::string name = groupForKey(key);
+        groupForKey(key, name);
         if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
-            names.push_back(std::move(name));
+            Tarnwick::TextRoom::append(names, name);
     }
     return names.size();
 }

@@ -124,6 +124,7 @@ public:
     // PlayerStore: what the rest of the game reaches through PlayerStore::current().
     std::optional<std::string> stringForKey(std::string_view key) const override;
     void setStringForKey(std::string_view key, std::string value) override;
+    void setTextForKey(std::string_view key, std::string_view text) override;
 
     // ---- Wallet, tickets, scores and counters (EconomyController.wallet.cpp) ------------------
     static void incrementWallet(int amount);
@@ -325,6 +326,7 @@ private:
 
     std::unique_ptr<PersistentStorage> stateHolder_;
     std::unique_ptr<VantorCurrency> _playerGoldenTicket;
+    std::string ticketsText_;  // the golden tickets' saved text, written anew at every save
     std::shared_ptr<IAPWrapper> _biller;
     std::function<void()> billerStarted;
     std::function<void(std::string)> buyItemFail;

@@ -217,6 +217,12 @@ void EconomyController::setStringForKey(std::string_view key, std::string value)
     setText(key, std::move(value));
 }
 
+void EconomyController::setTextForKey(std::string_view key, std::string_view text) {
+    if (!stateHolder_) return;
+    if (shared->useTestPrefs) return setText(key, std::string(text));
+    stateHolder_->setText(key, text);
+}
+
 std::vector<std::string> EconomyController::allStateKeys() const {
     return stateHolder_ ? stateHolder_->allKeys() : std::vector<std::string>{};
 }
@@ -385,7 +391,8 @@ void EconomyController::saveLocalEconomicState() {
     setIntValue("playerTotalMysteryBoxesUnlocked", _playerTotalMysteryBoxesUnlocked);
     setIntValue("playerTotalFreeGifts", _playerTotalFreeGifts);
     setFloatValue("totalPlayTime", totalPlayTime);
-    setText("playerGoldenTicketVantorCurrency", playerGoldenTicket().SaveToString());
+    playerGoldenTicket().writeTo(ticketsText_);
+    setTextForKey("playerGoldenTicketVantorCurrency", ticketsText_);
     stateHolder_->save();
 }
 

@@ -78,8 +78,14 @@ void VantorCurrency::AddTransaction(std::int64_t time, int amount) {
 }
 
 std::string VantorCurrency::SaveToString() const {
-    // The text the save structure writes, put together from the list in place, in one piece.
     std::string text;
+    writeTo(text);
+    return text;
+}
+
+void VantorCurrency::writeTo(std::string& text) const {
+    // The text the save structure writes, put together from the list in place, in one piece.
+    text.clear();
     text.reserve(transactionList_.size() * 24);
     for (const auto& [time, amount] : transactionList_)
         fmt::format_to(std::back_inserter(text), "{},{},", time, amount);
@@ -88,7 +94,6 @@ std::string VantorCurrency::SaveToString() const {
         VDebug::Log(fmt::format("[VantorCurrency] data.Count: {}", transactionList_.size()));
         VDebug::Log("[VantorCurrency] builder: " + text);
     }
-    return text;
 }
 
 void VantorCurrency::LoadFromString(std::optional<std::string_view> commaString) {

@@ -45,6 +45,8 @@ public:
     /// At `time` or the first free second after it; dropped after 100 taken seconds in a row.
     void AddTransaction(std::int64_t time, int amount);
     std::string SaveToString() const;
+    /// The same text, written over `text`.
+    void writeTo(std::string& text) const;
     void LoadFromString(std::optional<std::string_view> commaString);
     /// The incoming amount wins on a shared second; a text with a repeated second merges nothing.
     void MergeString(std::optional<std::string_view> commaString);

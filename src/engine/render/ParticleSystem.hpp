@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/DynamicRenderer.hpp"
+#include "engine/scene/ObjectMemory.hpp"
 #include "engine/values/AnimationCurve.hpp"
 #include "engine/values/Gradient.hpp"
 #include "engine/values/Random.hpp"
@@ -109,7 +110,7 @@ private:
     void advance(float seconds);
     void emitDue(float from, float to);
     Vector3 toWorld(Vector3 p) const;
-    std::vector<Particle> particles_;
+    ObjectList<Particle> particles_;  // a freed system's room goes to the next one made
     Random random_;
     float time_ = 0;
     float delayLeft_ = 0;

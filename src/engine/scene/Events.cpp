@@ -1,5 +1,6 @@
 #include "engine/scene/Events.hpp"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/scene/SceneObject.hpp"
@@ -46,8 +47,13 @@ void EventList::removeAllListeners() {
 
 void EventList::raise(const Value& argument) const {
     // A copy: a call may replace the list while it is raised. It is written over one the thread
-    // keeps for each depth of raises within raises, so that a list raised again allocates nothing.
-    thread_local std::deque<std::vector<EventCall>> copies;
+    // keeps for each depth of raises within raises, which never gives back the calls (and their
+    // texts) it has held, so that lists raised again and again allocate nothing.
+    struct Copy {
+        std::vector<EventCall> calls;
+        std::size_t size = 0;
+    };
+    thread_local std::deque<Copy> copies;
     thread_local std::size_t depth = 0;
     struct Deeper {
         std::size_t& depth;
@@ -57,10 +63,12 @@ void EventList::raise(const Value& argument) const {
         ~Deeper() { --depth; }
     };
     if (copies.size() <= depth) copies.emplace_back();
-    std::vector<EventCall>& calls = copies[depth];
-    calls = calls_;
+    Copy& copy = copies[depth];
+    if (copy.calls.size() < calls_.size()) copy.calls.resize(calls_.size());
+    std::copy(calls_.begin(), calls_.end(), copy.calls.begin());
+    copy.size = calls_.size();
     const Deeper deeper(depth);
-    for (const EventCall& wired : calls) call(wired, argument);
+    for (std::size_t i = 0; i < copy.size; ++i) call(copy.calls[i], argument);
     struct Raising {
         const EventList& event;
         explicit Raising(const EventList& e) : event(e) { ++event.raising_; }

@@ -152,6 +152,16 @@ bool FieldCodec<std::string>::set(std::string& value, const Value& from) {
     return true;
 }
 
+void FieldCodec<KeptText>::read(KeptText& out, const Node& node, LoadContext& context) {
+    if (expectKind(node, Node::Kind::text, "a text", context)) out.assign(node.asText());
+}
+Value FieldCodec<KeptText>::get(const KeptText& value) { return value.str(); }
+bool FieldCodec<KeptText>::set(KeptText& value, const Value& from) {
+    if (from.kind() != Value::Kind::text) return false;
+    value.assign(from.asText());
+    return true;
+}
+
 void FieldCodec<std::optional<std::string>>::read(std::optional<std::string>& out, const Node& node,
                                                   LoadContext& context) {
     if (node.isNull())

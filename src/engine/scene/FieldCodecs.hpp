@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Events.hpp"
+#include "engine/scene/KeptText.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/Value.hpp"
 #include "engine/values/Color.hpp"
@@ -105,6 +106,7 @@ ENGINE_PLAIN_CODEC(float, "float");
 ENGINE_PLAIN_CODEC(double, "double");
 ENGINE_PLAIN_CODEC(std::string, "text");
 ENGINE_PLAIN_CODEC(std::optional<std::string>, "optionalText");
+ENGINE_PLAIN_CODEC(KeptText, "text");
 ENGINE_PLAIN_CODEC(Vector2, "vector2");
 ENGINE_PLAIN_CODEC(Vector3, "vector3");
 ENGINE_PLAIN_CODEC(Vector4, "vector4");

@@ -24,6 +24,10 @@ namespace {
 constexpr std::size_t granule = 16;  // the heap's own alignment
 constexpr std::size_t sizeClasses = 64;
 constexpr std::size_t chunkBytes = 8 * 1024;
+// Larger blocks come from the heap one at a time and are kept, once freed, on lists of powers of
+// two from 2 KiB up to 1 MiB: a particle system's buffer, a long bucket of copies.
+constexpr std::size_t smallestLarge = sizeClasses * granule;  // 1 KiB
+constexpr std::size_t largeClasses = 10;
 
 #ifdef ENGINE_OBJECT_MEMORY_POISONED
 // A spare block reads as freed memory, and every block is followed by a guard that reads as a
@@ -54,6 +58,7 @@ struct SizeClass {
 
 // Plain static storage with no destructor: objects freed while the program ends still find it.
 constinit SizeClass classes[sizeClasses] = {};
+constinit SizeClass largeLists[largeClasses] = {};
 constinit Chunk* chunks = nullptr;
 
 std::size_t classOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / granule; }
@@ -73,11 +78,49 @@ void refill(SizeClass& list, std::size_t group) {
     list.spare += count;
 }
 
+// The list of a block over 1 KiB, or none for one over the largest kept (and under the address
+// sanitizer, which sees each large block as the heap's own).
+SizeClass* largeListOf(std::size_t size, std::size_t& bytes) {
+#ifdef ENGINE_OBJECT_MEMORY_POISONED
+    (void)size;
+    (void)bytes;
+    return nullptr;
+#else
+    bytes = smallestLarge * 2;
+    for (SizeClass& list : largeLists) {
+        if (size <= bytes) return &list;
+        bytes *= 2;
+    }
+    return nullptr;
+#endif
+}
+
+void* takeLarge(std::size_t size) {
+    std::size_t bytes = 0;
+    SizeClass* list = largeListOf(size, bytes);
+    if (!list) return ::operator new(size);
+    ++list->lent;
+    if (!list->head) return ::operator new(bytes);
+    Free* block = list->head;
+    list->head = block->next;
+    --list->spare;
+    return block;
+}
+
+void giveLarge(void* block, std::size_t size) noexcept {
+    std::size_t bytes = 0;
+    SizeClass* list = largeListOf(size, bytes);
+    if (!list) return ::operator delete(block);
+    list->head = ::new (block) Free{list->head};
+    --list->lent;
+    ++list->spare;
+}
+
 }  // namespace
 
 void* takeObjectMemory(std::size_t size) {
     const std::size_t group = classOf(size);
-    if (group >= sizeClasses) return ::operator new(size);
+    if (group >= sizeClasses) return takeLarge(size);
     SizeClass& list = classes[group];
     if (!list.head) refill(list, group);
     Free* block = list.head;
@@ -91,7 +134,7 @@ void* takeObjectMemory(std::size_t size) {
 void giveObjectMemory(void* block, std::size_t size) noexcept {
     if (!block) return;
     const std::size_t group = classOf(size);
-    if (group >= sizeClasses) return ::operator delete(block);
+    if (group >= sizeClasses) return giveLarge(block, size);
     SizeClass& list = classes[group];
     list.head = ::new (block) Free{list.head};
     poison(block, blockBytes(group));
@@ -101,8 +144,10 @@ void giveObjectMemory(void* block, std::size_t size) noexcept {
 
 ObjectMemoryFigures objectMemoryFigures(std::size_t size) {
     const std::size_t group = classOf(size);
-    if (group >= sizeClasses) return {};
-    return {classes[group].lent, classes[group].spare};
+    if (group < sizeClasses) return {classes[group].lent, classes[group].spare};
+    std::size_t bytes = 0;
+    const SizeClass* list = largeListOf(size, bytes);
+    return list ? ObjectMemoryFigures{list->lent, list->spare} : ObjectMemoryFigures{};
 }
 
 }  // namespace engine::detail

@@ -102,12 +102,15 @@ template <class M>
     return std::make_unique<MemberField<M>>(name, flags, address, written);
 }
 
-/// The argument of an operation as the receiver wants it: the wrong kind reads as its none.
+/// The argument of an operation as the receiver wants it: the wrong kind reads as its none. A text
+/// taken as a view or a constant reference is read in place, as the value outlives the call.
 template <class A>
-std::decay_t<A> argumentAs(const Value& value) {
+decltype(auto) argumentAs(const Value& value) {
     using D = std::decay_t<A>;
     if constexpr (std::is_same_v<D, Value>)
-        return value;
+        return D(value);
+    else if constexpr (std::is_same_v<D, std::string_view> || std::is_same_v<A, const std::string&>)
+        return (value.asText());
     else if constexpr (std::is_same_v<D, bool>)
         return value.asBool();
     else if constexpr (std::is_same_v<D, int>)

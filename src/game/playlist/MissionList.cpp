@@ -215,7 +215,7 @@ void MissionList::executeCommand(PlaylistController& playlist) {
             VDebug::Log("[QUEST] Spawn Powerup In Scene");
             break;
         case QuestCommandBlockType::showStatusBanner:
-            VDebug::Log("[QUEST] Show Banner: " + statusBanner);
+            if (VDebug::LogsInformation()) VDebug::Log("[QUEST] Show Banner: " + statusBanner);
             post("ShowStatusBannerNotification",
                  engine::Value(LocalizationController::stringForKey(statusBanner)));
             break;
@@ -224,7 +224,7 @@ void MissionList::executeCommand(PlaylistController& playlist) {
             CommandDispatch::execute("endplayer");
             break;
         case QuestCommandBlockType::postNotification:
-            VDebug::Log("[QUEST] Post notification: " + notification);
+            if (VDebug::LogsInformation()) VDebug::Log("[QUEST] Post notification: " + notification);
             post(notification);
             break;
         case QuestCommandBlockType::autoDropPowerups:
@@ -232,11 +232,11 @@ void MissionList::executeCommand(PlaylistController& playlist) {
             playlist.startPowerupAutoDropper(powerupDropInterval, powerupDropIntervalRandomness);
             break;
         case QuestCommandBlockType::showPanel:
-            VDebug::Log("[QUEST] Showing Panel " + statusBanner);
+            if (VDebug::LogsInformation()) VDebug::Log("[QUEST] Showing Panel " + statusBanner);
             playlist::showPanel(statusBanner, 0.1f);
             break;
         case QuestCommandBlockType::hidePanel:
-            VDebug::Log("[QUEST] Hiding Panel " + statusBanner);
+            if (VDebug::LogsInformation()) VDebug::Log("[QUEST] Hiding Panel " + statusBanner);
             playlist::hidePanel(statusBanner);
             break;
         case QuestCommandBlockType::startNewQuest:
@@ -245,7 +245,7 @@ void MissionList::executeCommand(PlaylistController& playlist) {
             break;
         case QuestCommandBlockType::startNewQuestByName:
             post("StartNewQuestByNameNotification", engine::Value(questName));
-            VDebug::Log("[QUEST] Start New Quest By Name : " + questName);
+            if (VDebug::LogsInformation()) VDebug::Log("[QUEST] Start New Quest By Name : " + questName);
             break;
         case QuestCommandBlockType::dropCollectableOnEnemy:
             post("MarkNextEnemyForCollectableNotification");

@@ -259,14 +259,21 @@ void PlaylistController::restartDroppers() { playlist::restartDroppers(*this); }
 
 void PlaylistController::endOfGameAnalytics() { ++EnemyKills[MissionName()]; }
 
-void PlaylistController::dumpCountsToConsole() { VDebug::Log(playlist::gameStateLine()); }
+void PlaylistController::dumpCountsToConsole() {
+    if (VDebug::LogsInformation()) VDebug::Log(playlist::gameStateLine());
+}
 
 void PlaylistController::startNewQuest(const engine::Value&) { startMainPlaylist(std::nullopt); }
 
 void PlaylistController::startNewQuestByName(const engine::Value& object) {
     const bool isText = object.kind() == engine::Value::Kind::text;
-    nextQuestName = isText ? std::optional<std::string>(object.asText()) : std::nullopt;
-    VDebug::Log("Next Quest Has Been Set to " + object.asText());
+    if (!isText)
+        nextQuestName.reset();
+    else if (nextQuestName)
+        nextQuestName->assign(object.asText());
+    else
+        nextQuestName.emplace(object.asText());
+    if (VDebug::LogsInformation()) VDebug::Log("Next Quest Has Been Set to " + object.asText());
 }
 
 void PlaylistController::playlistShouldRestartNotification(const engine::Value&) { gameOver = false; }

@@ -74,7 +74,9 @@ MissionDefinition* QuestDefinition::nextMission(PlaylistController& playlist) {
             continue;
         }
         if (step.missionCounter >= step.repeatCount) {
-            Tarnwick::VDebug::Log("[QUEST] This is the last run of chunk: " + std::to_string(missionIndex));
+            if (Tarnwick::VDebug::LogsInformation())
+                Tarnwick::VDebug::Log("[QUEST] This is the last run of chunk: " +
+                                      std::to_string(missionIndex));
             ++missionIndex;
         }
         return step.chooseMission(playlist, *this, false);
@@ -90,7 +92,7 @@ bool QuestDefinition::beginNextPass(PlaylistController& playlist) {
     if (repeatIndex < 1) return false;
     for (MissionList& step : missionLists) step.missionCounter = 1;
     ++playlist.questCount;
-    Tarnwick::VDebug::Log("Quest will repeat: " + name);
+    if (Tarnwick::VDebug::LogsInformation()) Tarnwick::VDebug::Log("Quest will repeat: " + name);
     Tarnwick::NotificationServer::instance().postNotification("QuestCompleted");
     return true;
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/KeptText.hpp"
 #include "engine/scene/Object.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/values/DateTime.hpp"
@@ -18,8 +19,9 @@ class DailyMission : public engine::Object {
 public:
     engine::DateTime date;  // midnight of its day
     std::string pilotID;
-    std::string terrainID;
-    std::string quest;
+    // Kept once for the calendar's thousand missions, which share a few dozen of each.
+    engine::KeptText terrainID;
+    engine::KeptText quest;
     engine::Ref<Objective> objective;
     std::vector<engine::Ref<GameModifier>> modifiers;
 

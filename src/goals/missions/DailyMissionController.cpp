@@ -176,7 +176,8 @@ std::string DailyMissionController::fallbackPilot(engine::DateTime date) const {
     return pilots[static_cast<std::size_t>(random.Range(0, static_cast<int>(pilots.size())))];
 }
 
-std::string DailyMissionController::fallbackTerrain(engine::DateTime date, const std::string& wanted) const {
+std::string_view DailyMissionController::fallbackTerrain(engine::DateTime date,
+                                                         const std::string& wanted) const {
     LootDropTableController& loot = LootDropTableController::instance();
     if (loot.tableExists(wanted)) return wanted;
     // The pilots' tables, read where the roster keeps them, in a list kept from mission to mission.
@@ -192,7 +193,7 @@ std::string DailyMissionController::fallbackTerrain(engine::DateTime date, const
     for (int draw = 0; draw < 10; ++draw) {
         const std::string_view candidate =
             known[static_cast<std::size_t>(random.Range(0, static_cast<int>(known.size())))];
-        if (loot.tableExists(candidate)) return std::string(candidate);
+        if (loot.tableExists(candidate)) return candidate;
     }
     return wanted;
 }

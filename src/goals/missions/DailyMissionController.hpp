@@ -88,7 +88,8 @@ private:
     void setDropRateFactor(float factor);
     bool monthIsCleared(int year, int month) const;
     std::string fallbackPilot(engine::DateTime date) const;
-    std::string fallbackTerrain(engine::DateTime date, const std::string& wanted) const;
+    /// `wanted`, or a view of the pilots' table drawn in its place.
+    std::string_view fallbackTerrain(engine::DateTime date, const std::string& wanted) const;
 };
 
 }  // namespace zorbly

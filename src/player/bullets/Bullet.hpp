@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/KeptText.hpp"
 #include "world/pools/PooledComponent.hpp"
 
 namespace engine {
@@ -28,7 +29,7 @@ public:
     engine::Ref<engine::SceneObject> bullet;  // the visible part, a child
     float explostionTimeToLive = 2;           // seconds from an explosion to the clean-up
     float damage = 1;
-    std::string firedBy;  // "player", or the shooting enemy's id
+    engine::KeptText firedBy;  // "player", or the shooting enemy's id
     engine::Ref<Movement> mover;
     engine::ObjectList<engine::Ref<engine::ParticleSystem>> explosionParticles;
     engine::Ref<BulletDestructor> destructor;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/scene/Component.hpp"
+#include "engine/scene/KeptText.hpp"
 
 namespace engine {
 template <class T>
@@ -31,8 +32,8 @@ public:
     float randomTweakagePercent = 0.15f;
     SoundEventType shootSound{};
     float soundPlayPercentage = 1;  // 0..1
-    std::string enemyID;
-    float lastShotTime = -1;  // game time
+    engine::KeptText enemyID;       // kept once for all the copies that carry it
+    float lastShotTime = -1;        // game time
     int numberToFireRedBullet = 0;
     int countOfBulletsFired = 0;
 

@@ -166,7 +166,7 @@ void GunBattery::setGunLevelNormal() {
     showSequenceInCockpit();
 }
 
-void GunBattery::activateGunWithName(std::string gunKey) {
+void GunBattery::activateGunWithName(std::string_view gunKey) {
     for (std::size_t i = 1; i < guns.size(); ++i)
         if (Tarnwick::AsciiCase::equalsIgnoringCase(guns[i].powerupKey, gunKey) && guns[i].gunTemplate)
             addGunIntoSequence(gunOf(guns[i]));

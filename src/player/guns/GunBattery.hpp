@@ -79,7 +79,7 @@ public:
     void canShoot(bool shoot);
     void playerDeath();
     void setGunLevelNormal();
-    void activateGunWithName(std::string gunKey);
+    void activateGunWithName(std::string_view gunKey);
     void activateSpecialGunWithName(std::string gunKey) { activateGunWithName(std::move(gunKey)); }
     std::string whichGunAmI(const PlayerGun& gun) const;
     PlayerGun* defaultGunToUse() const;

@@ -56,8 +56,7 @@ engine::Routine SaturnMissiles::zorbly() {
     missileCount = std::min(missileCount, maxMissiles + extraMissiles());
     enemyList.clear();
     if (GameController* game = GameController::instance())
-        for (EnemyController* enemy : game->currentlyTargetableEnemyControllers())
-            enemyList.emplace_back(enemy);
+        game->currentlyTargetableEnemyControllers(enemyList);
     enemyIndex = enemyList.empty() ? 0 : world().random().range(0, static_cast<int>(enemyList.size()));
     while (canShoot && missileCount > 0) {
         shootBullet();
@@ -99,6 +98,7 @@ void SaturnMissiles::increaseMissileDamage() {
     missileDmgModifier += missileDmgIncrementPercent / 100;
     baseMissileDamage = bulletDamage * (1 + missileDmgModifier);
     if (maxMissileDamage <= baseMissileDamage) baseMissileDamage = maxMissileDamage;
+    if (!Tarnwick::VDebug::LogsInformation()) return;
     Tarnwick::VDebug::LogBlue("baseMissileDamage: " + std::to_string(baseMissileDamage));
     Tarnwick::VDebug::LogBlue("missileDmgModifier: " + std::to_string(missileDmgModifier));
 }

@@ -49,24 +49,30 @@ void AnalyticsController::bootstrap() {
 
 bool AnalyticsController::ready() const { return sendAnalytics && bootstrapCompleted && !providers.empty(); }
 
-void AnalyticsController::logEvent(const std::string& eventName, AnalyticsParams& eventData) {
+void AnalyticsController::logEvent(std::string_view eventName, AnalyticsParams& eventData) {
     if (!ready()) {
-        VDebug::LogError("[AnalyticsController] Unable to log event '" + eventName +
+        VDebug::LogError("[AnalyticsController] Unable to log event '" + std::string(eventName) +
                          "' - The analytics controller is not ready yet");
         return;
     }
+    // An event logged by a provider while it takes another gets a text of its own.
+    std::string nested;
+    std::string& name = inEvent_ ? nested : eventName_;
+    name.assign(eventName);
+    const bool outermost = !inEvent_;
+    inEvent_ = true;
     for (const auto& provider : providers) {
         if (VDebug::LogsInformation())
-            VDebug::Log("[AnalyticsController] " + std::string(provider->typeName()) + " Logging " +
-                        eventName);
+            VDebug::Log("[AnalyticsController] " + std::string(provider->typeName()) + " Logging " + name);
         try {
-            provider->logEvent(eventName, eventData);
+            provider->logEvent(name, eventData);
         } catch (...) {
-            VDebug::LogError("[AnalyticsController] Error logging " + eventName + " " +
+            VDebug::LogError("[AnalyticsController] Error logging " + name + " " +
                              std::string(provider->typeName()) + ": " +
                              failureText(std::current_exception()));
         }
     }
+    if (outermost) inEvent_ = false;
 }
 
 void AnalyticsController::setUserID(const std::string& newUserID) {

@@ -28,7 +28,7 @@ public:
     /// remote setting "vantor_analytics_on" is 1.
     virtual void bootstrap();
     bool ready() const;
-    void logEvent(const std::string& eventName, AnalyticsParams& eventData);
+    void logEvent(std::string_view eventName, AnalyticsParams& eventData);
     void setUserID(const std::string& newUserID);
 
     Group getGroupID();
@@ -37,6 +37,10 @@ public:
     static int groupIntToIncrement(float seconds);
     /// Clears the shared parameters and sets the two that every game event carries.
     void initialiseAnalyticsDict();
+
+private:
+    std::string eventName_;  // the providers' text of the event's name, kept from event to event
+    bool inEvent_ = false;
 };
 
 }  // namespace zorbly

@@ -29,22 +29,33 @@ struct TextForm {
 std::span<const engine::EnumName> enumNames(AnalyticsGroup) { return groupNames; }
 
 void AnalyticsParams::set(std::string_view key, AnalyticsValue value) {
-    const auto found =
-        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
-    if (found != entries_.end())
+    const auto live = entries_.begin() + static_cast<std::ptrdiff_t>(size_);
+    const auto found = std::find_if(entries_.begin(), live, [&](const Entry& e) { return e.first == key; });
+    if (found != live) {
         found->second = std::move(value);
-    else
+        return;
+    }
+    if (size_ == entries_.size())
         entries_.emplace_back(std::string(key), std::move(value));
+    else
+        entries_[size_].first.assign(key), entries_[size_].second = std::move(value);
+    ++size_;
 }
 
 const AnalyticsValue* AnalyticsParams::find(std::string_view key) const {
-    const auto found =
-        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
-    return found == entries_.end() ? nullptr : &found->second;
+    const auto found = std::find_if(begin(), end(), [&](const Entry& e) { return e.first == key; });
+    return found == end() ? nullptr : &found->second;
 }
 
+// The entries kept keep their order; the erased ones go past them, as spares.
 void AnalyticsParams::erase(std::string_view key) {
-    std::erase_if(entries_, [&](const Entry& e) { return e.first == key; });
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < size_; ++at) {
+        if (entries_[at].first == key) continue;
+        if (kept != at) std::swap(entries_[kept], entries_[at]);
+        ++kept;
+    }
+    size_ = kept;
 }
 
 std::string AnalyticsParams::textOf(const AnalyticsValue& value) { return std::visit(TextForm{}, value); }

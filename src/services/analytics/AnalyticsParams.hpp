@@ -29,17 +29,20 @@ public:
     const AnalyticsValue* find(std::string_view key) const;
     bool contains(std::string_view key) const { return find(key) != nullptr; }
     void erase(std::string_view key);
-    void clear() { entries_.clear(); }
-    std::size_t size() const { return entries_.size(); }
+    /// The entries keep their room for the parameters set next: parameters built anew for every
+    /// event in a kept list allocate nothing once warm.
+    void clear() { size_ = 0; }
+    std::size_t size() const { return size_; }
     auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
+    auto end() const { return entries_.begin() + static_cast<std::ptrdiff_t>(size_); }
 
     /// Whole numbers in decimal, flags as "True" or "False", measures and prices in plain decimals,
     /// groups by name.
     static std::string textOf(const AnalyticsValue& value);
 
 private:
-    std::vector<Entry> entries_;
+    std::vector<Entry> entries_;  // those past `size_` are spare
+    std::size_t size_ = 0;
 };
 
 }  // namespace zorbly

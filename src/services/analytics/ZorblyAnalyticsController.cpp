@@ -43,10 +43,17 @@ void ZorblyAnalyticsController::bootstrap() {
     AnalyticsController::bootstrap();
 }
 
-void ZorblyAnalyticsController::logEventTebu3(std::string_view eventName) { logEventTebu3(eventName, {}); }
+void ZorblyAnalyticsController::logEventTebu3(std::string_view eventName) {
+    eventParams_.clear();
+    logEvent(eventName, eventParams_);
+}
 
-void ZorblyAnalyticsController::logEventTebu3(std::string_view eventName, AnalyticsParams eventParams) {
-    logEvent(std::string(eventName), eventParams);
+void ZorblyAnalyticsController::logEventTebu3(std::string_view eventName,
+                                              const AnalyticsParams& eventParams) {
+    if (&eventParams == &eventParams_) return logEvent(eventName, eventParams_);
+    eventParams_.clear();
+    for (const auto& [key, value] : eventParams) eventParams_.set(key, value);
+    logEvent(eventName, eventParams_);
 }
 
 void ZorblyAnalyticsController::log(std::string_view eventName) {
@@ -69,7 +76,8 @@ void ZorblyAnalyticsController::logCoinsFromOneGame(int coins) {
         {50, Event::TEBU3_GET_COIN_31_50},    {100, Event::TEBU3_GET_COIN_51_100},
         {200, Event::TEBU3_GET_COIN_101_200}, {350, Event::TEBU3_GET_COIN_201_350},
         {600, Event::TEBU3_GET_COIN_351_600}, {2000, Event::TEBU3_GET_COIN_601_2000}};
-    AnalyticsParams params;
+    AnalyticsParams& params = coinParams_;
+    params.clear();
     params.set("coin", coins);
     logEventTebu3(Event::TEBU3_GET_COIN_FROM_ONE_GAME, params);
     if (coins <= 0) return;

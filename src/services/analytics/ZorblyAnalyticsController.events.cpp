@@ -66,7 +66,7 @@ void ZorblyAnalyticsController::logEventAppOpened() {
     analyticsDictCache.set("openCount", opened);
     analyticsDictCache.set("coinBalance", PlayerFacts::coins());
     analyticsDictCache.set("ticketBalance", PlayerFacts::goldenTickets());
-    logEvent(std::string(Event::APP_OPEN), analyticsDictCache);
+    logEvent(Event::APP_OPEN, analyticsDictCache);
 }
 
 void ZorblyAnalyticsController::logEventGameStarted() {
@@ -76,7 +76,7 @@ void ZorblyAnalyticsController::logEventGameStarted() {
     loadCounters();
     analyticsDictCache.set("gamesPlayed", gamesPlayed);
     addMissionCounts();
-    logEvent(std::string(Event::GAME_STARTED), analyticsDictCache);
+    logEvent(Event::GAME_STARTED, analyticsDictCache);
 }
 
 void ZorblyAnalyticsController::logEventMissionStarted(const std::string& missionID,
@@ -88,7 +88,7 @@ void ZorblyAnalyticsController::logEventMissionStarted(const std::string& missio
     loadCounters();
     analyticsDictCache.set("gamesPlayed", gamesPlayed);
     addMissionCounts();
-    logEvent(std::string(Event::MISSION_STARTED), analyticsDictCache);
+    logEvent(Event::MISSION_STARTED, analyticsDictCache);
 }
 
 void ZorblyAnalyticsController::logEventMissionCompleted(const std::string& missionID,
@@ -101,7 +101,7 @@ void ZorblyAnalyticsController::logEventMissionCompleted(const std::string& miss
     loadCounters();
     analyticsDictCache.set("gamesPlayed", gamesPlayed);
     addMissionCounts();
-    logEvent(std::string(Event::MISSION_COMPLETED), analyticsDictCache);
+    logEvent(Event::MISSION_COMPLETED, analyticsDictCache);
 }
 
 void ZorblyAnalyticsController::logEventMissionContinueOffered(const std::string& missionID,
@@ -110,7 +110,7 @@ void ZorblyAnalyticsController::logEventMissionContinueOffered(const std::string
     initialiseAnalyticsDict();
     addMissionKeys(missionID, dateID);
     addMissionCounts();
-    logEvent(std::string(Event::MISSION_CONTINUE_OFFERED), analyticsDictCache);
+    logEvent(Event::MISSION_CONTINUE_OFFERED, analyticsDictCache);
 }
 
 void ZorblyAnalyticsController::logEventMissionContinueAccepted(const std::string& missionID,
@@ -121,7 +121,7 @@ void ZorblyAnalyticsController::logEventMissionContinueAccepted(const std::strin
     addMissionKeys(missionID, dateID);
     analyticsDictCache.set("continuedWith", continuedWith);
     addMissionCounts();
-    logEvent(std::string(Event::MISSION_CONTINUE_ACCEPTED), analyticsDictCache);
+    logEvent(Event::MISSION_CONTINUE_ACCEPTED, analyticsDictCache);
 }
 
 void ZorblyAnalyticsController::logEventUnlockedMission(int coinCost) {
@@ -130,7 +130,7 @@ void ZorblyAnalyticsController::logEventUnlockedMission(int coinCost) {
     analyticsDictCache.set("coinCost", coinCost);
     analyticsDictCache.set("coinBalance", PlayerFacts::coins());
     addMissionCounts();
-    logEvent(std::string(Event::UNLOCK_MISSION), analyticsDictCache);
+    logEvent(Event::UNLOCK_MISSION, analyticsDictCache);
 }
 
 void ZorblyAnalyticsController::logEventTicketAcquired(int ticketsAcquired, const std::string& source) {
@@ -139,7 +139,7 @@ void ZorblyAnalyticsController::logEventTicketAcquired(int ticketsAcquired, cons
     analyticsDictCache.set("ticketsAcquired", ticketsAcquired);
     analyticsDictCache.set("source", source);
     analyticsDictCache.set("ticketBalance", PlayerFacts::goldenTickets());
-    logEvent(std::string(Event::TICKET_ACQUIRED), analyticsDictCache);
+    logEvent(Event::TICKET_ACQUIRED, analyticsDictCache);
 }
 
 void ZorblyAnalyticsController::logEventTicketSpent(int ticketCost, const std::string& itemPurchased) {
@@ -148,7 +148,7 @@ void ZorblyAnalyticsController::logEventTicketSpent(int ticketCost, const std::s
     analyticsDictCache.set("ticketCost", ticketCost);
     analyticsDictCache.set("itemPurchased", itemPurchased);
     analyticsDictCache.set("ticketBalance", PlayerFacts::goldenTickets());
-    logEvent(std::string(Event::TICKET_SPENT), analyticsDictCache);
+    logEvent(Event::TICKET_SPENT, analyticsDictCache);
 }
 
 void ZorblyAnalyticsController::logIAPFail(const PurchasingProduct& product, const std::string& reason) {
@@ -158,7 +158,7 @@ void ZorblyAnalyticsController::logIAPFail(const PurchasingProduct& product, con
     analyticsDictCache.set("reason", reason);
     analyticsDictCache.set("localizedPrice", product.localizedPrice);
     analyticsDictCache.set("isoCurrencyCode", product.isoCurrencyCode);
-    logEvent(std::string(Event::IAP_FAIL), analyticsDictCache);
+    logEvent(Event::IAP_FAIL, analyticsDictCache);
 }
 
 void ZorblyAnalyticsController::addPurchaseReceipt(const PurchasingProduct& product) {
@@ -193,7 +193,7 @@ void ZorblyAnalyticsController::logIAPSuccess(const PurchasingProduct* product) 
             std::string(EnvironmentController::stringForKey("marketplaceForLinking").value_or("")));
         addPurchaseReceipt(*product);
         engine::World::current().platform().settings->setInt(std::string(purchaseCount), number + 1);
-        logEvent(std::string(Event::IAP_SUCCESS), analyticsDictCache);
+        logEvent(Event::IAP_SUCCESS, analyticsDictCache);
         AttributionController::trackIAP(analyticsDictCache);
     } catch (const std::exception& failure) {
         VDebug::LogError(std::string("[QuillmoorAnalyticsController] Failed to log purchase event: ") +

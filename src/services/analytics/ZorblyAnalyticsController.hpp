@@ -109,7 +109,7 @@ public:
 
     // The publisher's events go out as they are, without the group.
     void logEventTebu3(std::string_view eventName);
-    void logEventTebu3(std::string_view eventName, AnalyticsParams eventParams);
+    void logEventTebu3(std::string_view eventName, const AnalyticsParams& eventParams);
     /// The event without parameters through the scene's controller, when there is one.
     static void log(std::string_view eventName);
     /// Once per installation: remembered in the stored setting named by the event.
@@ -138,6 +138,11 @@ private:
     void addPurchaseReceipt(const PurchasingProduct& product);
     int counter(std::string_view key, int fallback = 0) const;
     int incrementCounter(std::string_view key, int fallback = 0);
+
+    // A provider may change the parameters it is given: each event gets a copy, written over the
+    // last one's room; the coins of a run are set in a list of their own, kept likewise.
+    AnalyticsParams eventParams_;
+    AnalyticsParams coinParams_;
 };
 
 }  // namespace zorbly

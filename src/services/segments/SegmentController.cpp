@@ -146,7 +146,7 @@ void SegmentController::saveState() {
     fmt::format_to(std::back_inserter(text), "{}", static_cast<std::int32_t>(stateFlags));
     for (int SegmentController::*counter : savedCounters)
         fmt::format_to(std::back_inserter(text), ",{}", this->*counter);
-    player().setStringForKey(stateKey, fmt::to_string(text));
+    player().setTextForKey(stateKey, std::string_view(text.data(), text.size()));
 }
 
 void SegmentController::checkPastActivity() {

@@ -162,8 +162,8 @@ void CockpitReactionPortrait::update() {
 engine::SceneObject* CockpitReactionPortrait::bubbleFor(const EnemyController& enemy,
                                                         const std::vector<std::string>& tags) const {
     if (hasTag(tags, "boss")) return boss.get();
-    if (enemy.enemyID.starts_with("enemy_special_destructable_gift_blue")) return bluePowerUp.get();
-    if (enemy.enemyID.starts_with("enemy_special_destructable_gift")) return orangePowerUp.get();
+    if (enemy.enemyID.view().starts_with("enemy_special_destructable_gift_blue")) return bluePowerUp.get();
+    if (enemy.enemyID.view().starts_with("enemy_special_destructable_gift")) return orangePowerUp.get();
     return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/labels/LocalizedTexts.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "config/LocalizationController.hpp"
@@ -32,11 +34,14 @@ void replaceAll(std::string& text, std::string_view mark, std::string_view with)
         text.replace(at, mark.size(), with);
 }
 
-std::string goldTag() {
+// Written into room of its own: the tag is longer than a short text, and texts show by the dozen.
+std::string_view goldTag() {
+    thread_local std::array<char, 32> tag;
     const engine::Color gold = GameController::goldUIElementColor;
     auto byte = [](float c) { return static_cast<int>(std::lround(c * 255)); };
-    return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>", byte(gold.r), byte(gold.g), byte(gold.b),
-                       byte(gold.a));
+    const auto written = fmt::format_to_n(tag.data(), tag.size(), "<color=#{:02X}{:02X}{:02X}{:02X}>",
+                                          byte(gold.r), byte(gold.g), byte(gold.b), byte(gold.a));
+    return {tag.data(), std::min(written.size, tag.size())};
 }
 
 std::string keyForm(std::string key) {

@@ -150,7 +150,7 @@ void MenuController::showPanelWithName(std::string_view panelName, float delay, 
     panels->moveInPanelWithName(panelName, delay);
 }
 
-void MenuController::hidePanelWithName(const std::string& panelName) {
+void MenuController::hidePanelWithName(std::string_view panelName) {
     if (auto* panels = PanelHelper::instance()) panels->moveOutPanelWithName(panelName);
 }
 

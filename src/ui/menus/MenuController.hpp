@@ -100,7 +100,7 @@ public:
     void onTransformChildrenChanged() override;
     void showPanelWithName(std::string_view panelName, float delay);
     void showPanelWithName(std::string_view panelName, float delay, float slot);
-    void hidePanelWithName(const std::string& panelName);
+    void hidePanelWithName(std::string_view panelName);
     void togglePanelWithName(const std::string& panelName);
     void moveOutAllPanels();
     void setPanelSticky(std::string_view panelName, bool shouldStick);

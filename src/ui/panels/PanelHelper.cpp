@@ -132,10 +132,10 @@ const PanelGroup* PanelHelper::groupWithName(std::string_view name) const {
 // ---- Moving ------------------------------------------------------------------------------------
 
 void PanelHelper::moveInPanelWithName(std::string_view name, float delay) {
-    panelMovementQueue.push_back({std::string(name), PanelMovement::moveIn, delay});
+    panelMovementQueue.push_back({engine::KeptText(name), PanelMovement::moveIn, delay});
 }
 
-void PanelHelper::moveOutPanelWithName(const std::string& name) {
+void PanelHelper::moveOutPanelWithName(std::string_view name) {
     PanelMover* panel = panelWithName(name);
     if (!panel) return logMissingPanel(name);
     panel->movePanelOut();
@@ -193,7 +193,7 @@ void PanelHelper::moveInGroupWithName(const std::string& name) {
     int slot = group->positionIndexStart;
     float delay = 0;
     for (const std::string& panelName : group->panels) {
-        VDebug::Log("looking for panel: " + panelName);
+        if (VDebug::LogsInformation()) VDebug::Log("looking for panel: " + panelName);
         if (PanelMover* panel = panelWithName(panelName)) {
             if (auto* banner = panel->getComponent<BannerSlot>())
                 banner->setBannerSlot(static_cast<float>(slot));

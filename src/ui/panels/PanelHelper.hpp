@@ -18,7 +18,7 @@ enum class PanelMovement : std::int32_t { moveIn = 0, movingIn = 1, none = 2 };
 
 /// One queued move-in request.
 struct PanelAction {
-    std::string panelName;
+    engine::KeptText panelName;  // the few panels' names are kept once, for the many actions
     PanelMovement movement = PanelMovement::moveIn;
     float countdown = 0;  // seconds
 };
@@ -62,7 +62,7 @@ public:
     /// Whether the panel is in; false for a name that names no panel.
     bool panelIsShowing(std::string_view name) const;
     void moveInPanelWithName(std::string_view name, float delay);
-    void moveOutPanelWithName(const std::string& name);
+    void moveOutPanelWithName(std::string_view name);
     void moveOutAll();
     int panelIndex(const PanelMover& panel) const;
     const PanelGroup* groupWithName(std::string_view name) const;

@@ -21,6 +21,15 @@ Tarnwick::NotificationServer& hub() { return Tarnwick::NotificationServer::insta
 
 EnemyBossController* EnemyController::bossController() const { return getComponent<EnemyBossController>(); }
 
+const engine::Value& EnemyController::announcedID() {
+    EnemyInfoController* registry = EnemyInfoController::instance();
+    if (const EnemyInfo* info = registry ? registry->infoForEnemy(enemyID) : nullptr)
+        return info->announcedID;
+    if (postedID_.kind() != engine::Value::Kind::text || postedID_.asText() != enemyID)
+        postedID_ = enemyID.str();
+    return postedID_;
+}
+
 void EnemyController::deathCleanUp() {
     stopRoutine(flavorSoundPlayer_);
     stopLoopSound();
@@ -51,8 +60,7 @@ void EnemyController::die() {
     if (shadow) shadow->setActive(false);
     enemyHooks::countUniqueKill(enemyID);
     hub().postNotification("EnemyDidDieNotification", this);
-    if (postedID_.kind() != engine::Value::Kind::text || postedID_.asText() != enemyID) postedID_ = enemyID;
-    hub().postNotification("EnemyWithIDDiedNotification", postedID_);
+    hub().postNotification("EnemyWithIDDiedNotification", announcedID());
     sceneObject().sendMessage("enemyDidDie");
     if (!deathHandler) {
         defaultDeath();

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/KeptText.hpp"
 #include "engine/values/Bounds.hpp"
 #include "engine/values/Vector3.hpp"
 #include "fx/AudioSourceController.hpp"
@@ -33,7 +34,7 @@ class SecondaryMovement;
 /// play area, takes hits and knockback, dies or is culled, and goes back to its pool.
 class EnemyController : public PooledComponent {
 public:
-    std::string enemyID;
+    engine::KeptText enemyID;                     // kept once for all the copies that carry it
     engine::Ref<engine::SceneObject> spawnPoint;  // the spawn point it came from
     int scoreValue = 1;
     float health = 1;
@@ -155,7 +156,10 @@ private:
     engine::Routine explodeNextFrame();
 
     engine::RoutineHandle flavorSoundPlayer_;
-    engine::Value postedID_;  // the id as death announces it, kept while the id stays the same
+    // The id as death announces it: the registry's kind's own, or this one's for a kind it lacks,
+    // kept while the id stays the same.
+    const engine::Value& announcedID();
+    engine::Value postedID_;
 };
 
 }  // namespace zorbly

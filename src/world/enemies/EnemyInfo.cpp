@@ -21,7 +21,7 @@ std::string AnimationInfo::toString() const {
 }
 
 EnemyInfo::EnemyInfo(std::string id, float health, int score)
-    : enemyID(std::move(id)), health(health), score(score), defaultGeometry(enemyID) {}
+    : enemyID(std::move(id)), health(health), score(score), defaultGeometry(enemyID), announcedID(enemyID) {}
 
 bool EnemyInfo::matchesTag(std::string_view tag) const {
     return std::find(tags.begin(), tags.end(), tag) != tags.end();

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Value.hpp"
+
 namespace zorbly {
 
 /// The flip-book frames of one enemy kind, as the configuration defines them.
@@ -27,6 +29,7 @@ struct EnemyInfo {
     std::vector<std::string> tags;
     std::string defaultGeometry;
     std::shared_ptr<AnimationInfo> myAnimation;
+    engine::Value announcedID;  // the id as a death announces it, made once for all the kind's copies
 
     EnemyInfo(std::string id, float health, int score);
 

@@ -49,11 +49,10 @@ void RowPatternTerrain::replaceTerrainFromTable(const std::string& tableKey, Ter
 }
 
 void RowPatternTerrain::replaceTerrainBlock(int index, TerrainMachine& machine, bool wide) {
-    for (const std::string& key : nextRow(wide)) replaceTerrainBlock(index++, machine, key);
+    for (const std::string_view key : nextRow(wide)) replaceTerrainBlock(index++, machine, key);
 }
 
-void RowPatternTerrain::replaceTerrainBlock(int index, TerrainMachine& machine,
-                                            const std::string& terrainKey) {
+void RowPatternTerrain::replaceTerrainBlock(int index, TerrainMachine& machine, std::string_view terrainKey) {
     int count = static_cast<int>(machine.terrainBlocks.size());
     if (index >= count) {
         Tarnwick::VDebug::LogWarning(std::string(warningTag()) + " Block index " + std::to_string(index) +
@@ -89,10 +88,12 @@ void SpecialTerrainCny::describe(engine::Type<SpecialTerrainCny>& type) {
 
 RowPatternTerrain::RowKeys SpecialTerrainCny::nextRow(bool wide) {
     std::size_t width = wide ? 5 : 3;
-    if (world().random().value() >= 0.45f) return RowKeys(width, "terrain_building_set_cny_4");
-    RowKeys keys;
+    RowKeys keys(width, "terrain_building_set_cny_4");
+    if (world().random().value() >= 0.45f) return keys;
+    // Each draw is copied, as a later draw may change the table's rows; the texts are kept.
+    thread_local std::array<std::string, 5> drawn;
     for (std::size_t i = 0; i < width; ++i)
-        keys.emplace_back(LootDropTableController::instance().dropLoot("cny_terrain_table"));
+        keys[i] = drawn[i].assign(LootDropTableController::instance().dropLoot("cny_terrain_table"));
     return keys;
 }
 
@@ -106,8 +107,7 @@ void SpecialTerrainHopply::describe(engine::Type<SpecialTerrainHopply>& type) {
 }
 
 RowPatternTerrain::RowKeys SpecialTerrainHopply::nextRow(bool wide) {
-    const std::string& edge = flipFlop ? edgeB : edgeA;
-    RowKeys keys(wide ? 5 : 3, edge);
+    RowKeys keys(wide ? 5 : 3, flipFlop ? edgeB : edgeA);
     keys[wide ? 2 : 1] = flipFlop ? centerB : centerA;
     flipFlop = !flipFlop;
     return keys;

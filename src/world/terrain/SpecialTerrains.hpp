@@ -27,12 +27,21 @@ public:
     /// Refills the machine's bag and rebuilds every row at once.
     void replaceTerrainFromTable(const std::string& tableKey, TerrainMachine& terrainMachine);
     void replaceTerrainBlock(int index, TerrainMachine& terrainMachine, bool wide);
-    void replaceTerrainBlock(int index, TerrainMachine& terrainMachine, const std::string& terrainKey);
+    void replaceTerrainBlock(int index, TerrainMachine& terrainMachine, std::string_view terrainKey);
     void addNewTerrain(TerrainMachine& terrainMachine);
 
 protected:
-    /// Far left, left, centre, right, far right; the first and last only when wide.
-    using RowKeys = std::vector<std::string>;
+    /// Far left, left, centre, right, far right; the first and last only when wide. Views of the
+    /// terrain's own keys, good while the row is laid: a row a second takes no list of its own.
+    struct RowKeys {
+        std::array<std::string_view, 5> keys;
+        std::size_t count = 0;
+
+        RowKeys(std::size_t width, std::string_view key) : count(width) { keys.fill(key); }
+        std::string_view& operator[](std::size_t at) { return keys[at]; }
+        const std::string_view* begin() const { return keys.data(); }
+        const std::string_view* end() const { return keys.data() + count; }
+    };
     virtual const std::string& tableName() const = 0;
     virtual std::string_view warningTag() const = 0;
     virtual RowKeys nextRow(bool wide) = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.hpp"
+#include "engine/scene/KeptText.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/values/AnimationCurve.hpp"
 #include "engine/values/Vector2.hpp"
@@ -123,7 +124,7 @@ public:
     static constexpr int rateLimit = 5;  // most enemies one spawning call places in a frame
     float spawnDelay = 0;
     int splineSpawnLimit = 1;
-    std::optional<std::string> pickOneEnemy;
+    std::optional<engine::KeptText> pickOneEnemy;  // kept once, as the enemies that bear it keep it
     AudioSourceController loopController;
 
     static void describe(engine::Type<WaveDefinition>& type);

@@ -106,8 +106,14 @@ void ZoneController::lookingForZone(Movement& mover, GameZoneType zoneType,
         looker->zoneIndex = randomZoneIndex(zoneType);
         return;
     }
-    lookers_.push_back(std::make_unique<LookingForZone>(
-        LookingForZone{ref, zoneType, std::move(callback), randomZoneIndex(zoneType)}));
+    LookingForZone looking{ref, zoneType, std::move(callback), randomZoneIndex(zoneType)};
+    if (spareLookers_.empty()) {
+        lookers_.push_back(std::make_unique<LookingForZone>(std::move(looking)));
+        return;
+    }
+    lookers_.push_back(std::move(spareLookers_.back()));
+    spareLookers_.pop_back();
+    *lookers_.back() = std::move(looking);
 }
 
 void ZoneController::remove(Movement& mover) {
@@ -129,7 +135,18 @@ void ZoneController::update() {
 
 void ZoneController::assignZones() {
     for (ZoneBucket& bucket : buckets_) bucket.empty();
-    std::erase_if(lookers_, [](const auto& looker) { return looker->theMover.isNone(); });
+    // The dropped lookers keep their blocks for the next movers; the others keep their order.
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < lookers_.size(); ++at) {
+        std::unique_ptr<LookingForZone>& looker = lookers_[at];
+        if (looker->theMover.isNone()) {
+            looker->setTargetAction = nullptr;
+            spareLookers_.push_back(std::move(looker));
+        } else if (kept++ != at) {
+            lookers_[kept - 1] = std::move(looker);
+        }
+    }
+    lookers_.resize(kept);
     // A target action may register another mover; walk a snapshot of this frame's lookers.
     // The snapshot's list is kept between frames; a walk begun inside this one gets its own.
     std::vector<LookingForZone*> thisFrame = std::move(snapshot_);

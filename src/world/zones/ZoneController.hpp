@@ -69,7 +69,8 @@ public:
 private:
     void assignZones();
 
-    std::vector<std::unique_ptr<LookingForZone>> lookers_;  // stable, as buckets point at them
+    std::vector<std::unique_ptr<LookingForZone>> lookers_;       // stable, as buckets point at them
+    std::vector<std::unique_ptr<LookingForZone>> spareLookers_;  // dropped, for the next movers
     std::vector<ZoneBucket> buckets_;
     std::vector<LookingForZone*> snapshot_;  // the lookers walked this frame
     std::map<GameZoneType, std::vector<int>> zoneMap_;

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
+#include "engine/scene/KeptText.hpp"
 #include "engine/scene/ObjectMemory.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/WorldFixture.hpp"
@@ -11,6 +13,19 @@
 namespace scene_tests {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+#else
+constexpr bool sanitized = false;
+#endif
+
+using engine::KeptText;
 using engine::SceneObject;
 using engine::detail::NameTable;
 using engine::detail::objectMemoryFigures;
@@ -19,7 +34,10 @@ class Ballast final : public engine::Component {
 public:
     std::int64_t weight[11] = {};  // a size of its own among the components of the tests
     engine::Ref<SceneObject> anchor;
-    static void describe(engine::Type<Ballast>& type) { type.field<&Ballast::anchor>("anchor"); }
+    KeptText mark;
+    static void describe(engine::Type<Ballast>& type) {
+        type.field<&Ballast::anchor>("anchor").field<&Ballast::mark>("mark");
+    }
 };
 
 ENGINE_REGISTER(Ballast);
@@ -29,7 +47,7 @@ protected:
     // A template with names too long to sit inside a text, three parts and a component on each.
     void SetUp() override {
         original = &world().createTemplate("a template with a long name");
-        original->addComponent<Ballast>();
+        original->addComponent<Ballast>().mark = "a mark too long to sit inside a text";
         for (const char* name : {"the first part of it", "the second part of it", "the third part of it"})
             world().createTemplate(name, &original->transform()).addComponent<Ballast>().anchor = original;
     }
@@ -44,6 +62,7 @@ protected:
             const SceneObject& part = copy->transform().child(1).sceneObject();
             ASSERT_EQ(part.name(), "the second part of it");
             ASSERT_EQ(part.getComponent<Ballast>()->anchor.get(), copy) << "pointed into the copy";
+            ASSERT_EQ(copy->getComponent<Ballast>()->mark, "a mark too long to sit inside a text");
         }
         EXPECT_NE(world().find("a template with a long name(Clone)"), nullptr);
         for (SceneObject* copy : made) world().destroy(*copy);
@@ -93,6 +112,70 @@ TEST_F(ObjectMemory, NamesAreSharedButEachObjectKeepsItsOwn) {
     EXPECT_LE(NameTable::unborne(), 4096u + 1);
     EXPECT_LT(NameTable::size(), kept + 4096 + 2) << "names of objects gone do not pile up";
     EXPECT_EQ(copy.name(), "a template with a long name(Clone)");
+}
+
+// A text kept once: copies share it, and setting one to a text held already takes nothing new.
+TEST_F(ObjectMemory, KeptTextsAreSharedAndCompareByTheirText) {
+    KeptText first("an id longer than a short text");
+    KeptText copy = first;
+    KeptText other;
+    EXPECT_TRUE(other.empty());
+    EXPECT_EQ(other, "");
+    std::size_t allocations = 0;
+    {
+        const testing_support::AllocationCounter counter;
+        other = "an id longer than a short text";
+        copy = other;
+        other.assign(first.view());
+        allocations = counter.count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(other, first);
+    EXPECT_EQ(&other.str(), &first.str()) << "one text for all";
+    copy = "another id, of another length";
+    EXPECT_EQ(first, "an id longer than a short text") << "a holder's change is its own";
+    EXPECT_NE(copy, first);
+    EXPECT_EQ(copy + "!", "another id, of another length!");
+    copy.clear();
+    EXPECT_TRUE(copy.empty());
+    KeptText moved = std::move(first);
+    EXPECT_EQ(moved.view(), "an id longer than a short text");
+}
+
+// Blocks over 1 KiB are kept by powers of two up to 1 MiB: the next list of their size takes the
+// one given back (such as a particle system's buffer); a larger one goes back to the heap.
+TEST_F(ObjectMemory, LargeBlocksAreKeptForTheNextOfTheirSize) {
+    struct Case {
+        std::size_t given, taken;
+        bool kept;
+    };
+    const Case cases[] = {
+        {1025, 2048, true},
+        {2048, 1500, true},
+        {2049, 4096, true},
+        {1 << 20, (1 << 19) + 1, true},
+        {(1 << 20) + 1, (1 << 20) + 1, false},
+    };
+    for (const Case& c : cases) {
+        void* given = engine::detail::takeObjectMemory(c.given);
+        std::memset(given, 0x5a, c.given);
+        engine::detail::giveObjectMemory(given, c.given);
+        std::size_t allocations = 0;
+        void* taken = nullptr;
+        {
+            const testing_support::AllocationCounter counter;
+            taken = engine::detail::takeObjectMemory(c.taken);
+            allocations = counter.count();
+        }
+        std::memset(taken, 0xa5, c.taken);
+        if (!sanitized) {  // the address sanitizer sees every large block as the heap's
+            EXPECT_EQ(allocations, c.kept ? 0u : 1u) << c.given << " then " << c.taken;
+            if (c.kept) {
+                EXPECT_EQ(taken, given) << c.given << " then " << c.taken;
+            }
+        }
+        engine::detail::giveObjectMemory(taken, c.taken);
+    }
 }
 
 }  // namespace

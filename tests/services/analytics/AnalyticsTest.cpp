@@ -15,6 +15,7 @@
 #include "services/fakes/FakeServices.hpp"
 #include "services/outside/OutsideServices.hpp"
 #include "services/outside/Purchasing.hpp"
+#include "support/AllocationCounter.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace zorbly {
@@ -181,6 +182,57 @@ TEST_F(AnalyticsTest, ATutorialEventIsSentOnceAndNeverLaterIfTheHubWasNotReady) 
     analytics().sendAnalytics = true;
     analytics().logTutorialTebu3(Event::TEBU3_TUTORIAL_GUIDE_2);
     EXPECT_EQ(publisher->events.size(), 1u);
+}
+
+// The entries a clear or an erase drops are kept as spares: never seen, and taken again by the
+// parameters set next, in the order they are set.
+TEST(AnalyticsParamsTest, DroppedEntriesAreSparesThatNeverShow) {
+    const auto keys = [](const AnalyticsParams& params) {
+        std::string joined;
+        for (const auto& [key, value] : params) joined += key + "=" + AnalyticsParams::textOf(value) + " ";
+        return joined;
+    };
+    AnalyticsParams params;
+    params.set("a key longer than a short text", 1);
+    params.set("second", std::string("a text longer than a short one"));
+    params.set("third", 2);
+    params.erase("second");
+    params.set("fourth", true);
+    params.set("third", 3);
+    EXPECT_EQ(keys(params), "a key longer than a short text=1 third=3 fourth=True ");
+    EXPECT_EQ(params.find("second"), nullptr);
+    params.clear();
+    EXPECT_EQ(params.size(), 0u);
+    EXPECT_EQ(params.find("third"), nullptr);
+    std::size_t allocations = 0;
+    {
+        const testing_support::AllocationCounter counter;
+        params.set("a key longer than a short text", 5);
+        params.set("fifth", 6);
+        allocations = counter.count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(keys(params), "a key longer than a short text=5 fifth=6 ");
+}
+
+// A provider may change what it is given (the last here); the next event built from the same list
+// still carries the caller's parameters.
+TEST_F(AnalyticsTest, EachEventGetsTheCallersParametersWhateverAProviderDidWithTheLast) {
+    struct Clearing final : AnalyticsProvider {
+        void logEvent(const std::string&, AnalyticsParams& params) override { params.clear(); }
+        std::string_view typeName() const override { return "Clearing"; }
+    };
+    analytics().providers.push_back(std::make_unique<Clearing>());
+    AnalyticsParams params;
+    params.set("weapon", std::string("laser"));
+    analytics().logEventTebu3("TEBU3_FIRST", params);
+    analytics().logEventTebu3("TEBU3_SECOND", params);
+    ASSERT_EQ(publisher->events.size(), 2u);
+    EXPECT_EQ(sent("weapon"), "laser");
+    publisher->events.clear();
+    analytics().logCoinsFromOneGame(20);
+    ASSERT_EQ(publisher->events.size(), 2u);
+    EXPECT_EQ(sent("coin"), "20");
 }
 
 }  // namespace

@@ -74,6 +74,23 @@ TEST_F(ZoneControllerTest, RemovedAndDestroyedMoversStopLooking) {
     step(2);
     EXPECT_TRUE(zones->lookers().empty());
     EXPECT_EQ(zones->fleeTarget()->name(), "Flee");
+
+    // The movers that look next take the dropped lookers' room, in the order they come, and only
+    // their own actions are called.
+    int third = -1, fourth = -1;
+    Movement& c = mover("C");
+    Movement& d = mover("D");
+    look(c, GameZoneType::midCenter, third);
+    look(d, GameZoneType::back, fourth);
+    target = other = -1;
+    step(3);
+    ASSERT_EQ(zones->lookers().size(), 2u);
+    EXPECT_EQ(zones->lookers()[0]->theMover.get(), &c);
+    EXPECT_EQ(zones->lookers()[1]->theMover.get(), &d);
+    EXPECT_EQ(third, 4);
+    EXPECT_NE(fourth, -1);
+    EXPECT_EQ(target, -1);
+    EXPECT_EQ(other, -1);
 }
 
 }  // namespace
