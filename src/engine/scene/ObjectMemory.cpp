@@ -58,7 +58,9 @@ struct SizeClass {
 
 // Plain static storage with no destructor: objects freed while the program ends still find it.
 constinit SizeClass classes[sizeClasses] = {};
+#ifndef ENGINE_OBJECT_MEMORY_POISONED
 constinit SizeClass largeLists[largeClasses] = {};
+#endif
 constinit Chunk* chunks = nullptr;
 
 std::size_t classOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / granule; }
