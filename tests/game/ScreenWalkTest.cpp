@@ -148,11 +148,13 @@ TEST_F(ScreenWalkTest, LeavingFromTheHangarAsksFirstAndBackStays) {
     steps(60);
     EXPECT_EQ(showing(), hangar);
     ASSERT_FALSE(closed());
+    // The keys start on CANCEL; QUIT is one step up.
     key(engine::Key::Escape);
     ASSERT_TRUE(stepUntil([this] { return showing("QuitConfirmationPanel"); }, 60)) << showingText();
     steps(30);
-    ASSERT_TRUE(press(Hands::keyboard, find("/Menus/Notices/QuitConfirmationPanel/Card/Buttons/Quit")))
-        << walked;
+    move(Hands::keyboard, 3);
+    ASSERT_EQ(selected(), &find("/Menus/Notices/QuitConfirmationPanel/Card/Buttons/Quit"));
+    key(engine::Key::Return);
     EXPECT_TRUE(stepUntil([this] { return closed(); }, 60)) << "QUIT closes the game";
     EXPECT_EQ(world->caughtFailures(), 0) << errors();
 }

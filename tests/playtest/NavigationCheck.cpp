@@ -249,7 +249,13 @@ private:
         using Mode = engine::ui::NavigationMode;
         const engine::ui::Navigation& links = control.navigation;
         const bool vertical = direction == Direction::up || direction == Direction::down;
-        if (panel_.isSharedButton(&control)) return false;  // wired by the panel's own rules
+        // The shared buttons are wired by the panel's own rules; but the panel's own back button
+        // (a dialog's CANCEL under its other buttons) is left no link up, and steps up by position.
+        const BackButton* own = panel_.internalBackButton.get();
+        const bool ownBackUp = direction == Direction::up && own &&
+                               own->getComponent<Selectable>() == &control && !links.selectOnUp;
+        if (ownBackUp) return true;
+        if (panel_.isSharedButton(&control)) return false;
         if (links.mode == Mode::explicitLinks || links.mode == Mode::none) return false;
         if (links.mode == (vertical ? Mode::horizontal : Mode::vertical)) return false;
         const engine::Ref<Selectable>& written = direction == Direction::left    ? links.selectOnLeft

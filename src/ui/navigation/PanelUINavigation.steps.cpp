@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/Button.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "ui/GameLink.hpp"
+#include "ui/navigation/BackButton.hpp"
 #include "ui/navigation/PanelUINavigation.shared.hpp"
 
 namespace zorbly {
@@ -127,6 +128,12 @@ PanelUINavigation::Control* PanelUINavigation::nextSelectableForDirection(Contro
     Control* found = neighbour(*control, direction);
     if (direction == Direction::up) {
         if (!found) found = upFromBanners(control);
+        // The panel's own back button, wired with no link up, steps up to what lies above it (a
+        // dialog's CANCEL to the button over it) before the shared buttons above the screen.
+        const BackButton* own = internalBackButton.get();
+        if (!found && own && own->getComponent<Control>() == control &&
+            own->sceneObject().isActiveInHierarchy())
+            found = control->findNearest(direction, selectables);
         found = sharedButtonAbove(control, found);
     } else if (direction == Direction::down && !found) {
         found = downFromBanners(control);

@@ -167,6 +167,15 @@ const Planted planted[] = {
          dialog.sceneObject().addComponent<engine::ui::Image>().color = {0, 0, 0, 0.4f};
      },
      "/UI/Screen/Covered", "Dialog is drawn over it, so the pointer cannot press it"},
+    {"ownBackSkipsWhatLiesAbove",  // a dialog's CANCEL under its other button
+     [](NavigationAuditTest& t) {
+         t.nav.defaultSelectable = &t.button("Quit", {0, 300});
+         auto& cancel = t.button("Cancel", {0, 150});
+         cancel.sceneObject().addComponent<BackButton>();
+         cancel.sceneObject().addComponent<ExitButton>();  // Escape presses it: back leaves
+         t.nav.isModalDialog = false;
+     },
+     "/UI/Screen/Cancel", "Up goes"},
     {"noDefault",  // the keys have nothing to start on: they do nothing on this screen
      [](NavigationAuditTest& t) {
          t.button("Shown", {0, 100});

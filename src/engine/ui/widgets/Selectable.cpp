@@ -242,6 +242,11 @@ Selectable* Selectable::findSelectable(MoveDirection direction,
     return allowed ? findByPosition(way->direction, candidates) : nullptr;
 }
 
+Selectable* Selectable::findNearest(MoveDirection direction, std::span<Selectable* const> candidates) const {
+    const Way* way = wayOf(direction);
+    return way ? findByPosition(way->direction, candidates) : nullptr;
+}
+
 Selectable* Selectable::findSelectableOnUp() const { return findSelectable(MoveDirection::up); }
 Selectable* Selectable::findSelectableOnDown() const { return findSelectable(MoveDirection::down); }
 Selectable* Selectable::findSelectableOnLeft() const { return findSelectable(MoveDirection::left); }

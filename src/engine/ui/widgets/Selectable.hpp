@@ -103,6 +103,8 @@ public:
     Selectable* findSelectable(MoveDirection direction) const;
     /// The same, with a search by position that looks only among `candidates`.
     Selectable* findSelectable(MoveDirection direction, std::span<Selectable* const> candidates) const;
+    /// The nearest of `candidates` that way by position, whatever links this control has.
+    Selectable* findNearest(MoveDirection direction, std::span<Selectable* const> candidates) const;
 
     /// Every active, enabled control of the world, in the order they were enabled.
     static const std::vector<Selectable*>& all();
