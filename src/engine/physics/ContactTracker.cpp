@@ -269,6 +269,14 @@ void ContactTracker::deliver(Event event, const Contact& contact, int side, Coll
     receivers_.clear();
     const std::span<Component* const> components = object.components();
     const Placements::Handlers& handlers = placements_->handlers(party.placement);
+    // One component that hears it, the common case: nothing has run since the caller found both
+    // sides enabled, so it is called at once, with no list.
+    if (const std::uint32_t hearing = handlers.components[static_cast<int>(event)];
+        !handlers.many && std::has_single_bit(hearing)) {
+        if (object.isActiveInHierarchy())
+            call(event, *components[static_cast<std::size_t>(std::countr_zero(hearing))], other);
+        return;
+    }
     if (handlers.many) {
         for (Component* component : components)
             if (hears(event, *component)) receivers_.emplace_back(component);
@@ -283,16 +291,20 @@ void ContactTracker::deliver(Event event, const Contact& contact, int side, Coll
         if (!component) continue;
         if (!object.isActiveInHierarchy() || !live(contact, side)) break;
         if (event != Event::exit && !live(contact, 1 - side)) break;
-        try {
-            if (event == Event::enter)
-                component->onTriggerEnter(other);
-            else if (event == Event::stay)
-                component->onTriggerStay(other);
-            else
-                component->onTriggerExit(other);
-        } catch (...) {
-            world_->reportFailure(component, std::current_exception());
-        }
+        call(event, *component, other);
+    }
+}
+
+void ContactTracker::call(Event event, Component& component, Collider& other) {
+    try {
+        if (event == Event::enter)
+            component.onTriggerEnter(other);
+        else if (event == Event::stay)
+            component.onTriggerStay(other);
+        else
+            component.onTriggerExit(other);
+    } catch (...) {
+        world_->reportFailure(&component, std::current_exception());
     }
 }
 
