@@ -316,6 +316,23 @@ void Physics::State::refreshBoxes() {
     layersChanged |= changed;
 }
 
+// Colliders of one object never meet each other, and two solid ones make no trigger contact.
+inline void Physics::State::testPair(std::uint32_t first, std::uint32_t second) {
+    const Side &a = sides[first], &b = sides[second];
+    if ((!a.trigger && !b.trigger) || a.object == b.object) return;
+    bool hit;
+    if (a.sphere != b.sphere) {
+        const Side& sphere = a.sphere ? a : b;
+        const Shape& box = shapes[a.sphere ? second : first];
+        hit = (a.sphere ? b : a).unturned ? overlapUnturned(sphere.center, sphere.radius, box)
+                                          : overlap(sphere.center, sphere.radius, box);
+    } else {
+        hit = a.sphere ? spheresOverlap(a.center, a.radius, b.center, b.radius)
+                       : overlap(shapes[first], shapes[second]);
+    }
+    if (hit) contacts.found(a.place, a.id, b.place, b.id);
+}
+
 void Physics::State::findContacts() {
     contacts.beginPass();
     refreshBoxes();
@@ -332,21 +349,6 @@ void Physics::State::findContacts() {
         }
         testPair(pair[k].first, pair[k].second);
     }
-}
-
-// Colliders of one object never meet each other, and two solid ones make no trigger contact.
-void Physics::State::testPair(std::uint32_t first, std::uint32_t second) {
-    const Side &a = sides[first], &b = sides[second];
-    if ((!a.trigger && !b.trigger) || a.object == b.object) return;
-    const auto sphereAndBox = [this](const Side& sphere, const Side& box, std::uint32_t entry) {
-        return box.unturned ? overlapUnturned(sphere.center, sphere.radius, shapes[entry])
-                            : overlap(sphere.center, sphere.radius, shapes[entry]);
-    };
-    const bool hit = a.sphere   ? (b.sphere ? spheresOverlap(a.center, a.radius, b.center, b.radius)
-                                            : sphereAndBox(a, b, second))
-                     : b.sphere ? sphereAndBox(b, a, first)
-                                : overlap(shapes[first], shapes[second]);
-    if (hit) contacts.found(a.place, a.id, b.place, b.id);
 }
 
 namespace {
