@@ -98,7 +98,11 @@ void ContactTracker::warm(std::size_t first, std::size_t last) {
     for (std::size_t k = 0; k < sides; ++k)
         for (std::uint32_t bits = hearing[k]; bits != 0; bits &= bits - 1)
             hearers[found++] = lists[k][static_cast<std::size_t>(std::countr_zero(bits))];
-    for (std::size_t k = 0; k < found; ++k) seen += hearers[k]->slot();
+    // A handler reads its own class's fields, which begin past the line of the base class.
+    for (std::size_t k = 0; k < found; ++k) {
+        __builtin_prefetch(reinterpret_cast<const char*>(hearers[k]) + sizeof(Component));
+        seen += hearers[k]->slot();
+    }
     warmth_ = seen;
 }
 
