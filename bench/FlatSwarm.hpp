@@ -16,7 +16,7 @@ class FlatSwarm {
 public:
     explicit FlatSwarm(int spheres) : field_(spheres), spheres_(field_.spheres), boxes_(field_.boxes) {
         columns_ = static_cast<int>(std::ceil(field_.width * columnsPerUnit));
-        rows_ = static_cast<int>(std::ceil(field_.depth));
+        rows_ = static_cast<int>(std::ceil(field_.depth * rowsPerUnit));
         starts_.resize(static_cast<std::size_t>(columns_) * rows_ + 1);
         cellOf_.resize(spheres_.size());
         sorted_.resize(spheres_.size());
@@ -58,9 +58,9 @@ private:
     static constexpr float radius = SwarmField::radius, half = SwarmField::boxSize / 2;
     // A sphere touches a box whose centre lies within this much on both axes.
     static constexpr float reach = half + radius;
-    // The cells are a unit deep and half a unit wide: a box's reach covers two or three rows of
-    // three or four cells, fewer spheres to test than in unit cells, in as many runs.
-    static constexpr float columnsPerUnit = 2;
+    // The cells are a third of a unit wide and two units deep: a box's reach covers one or two rows
+    // of four or five cells, long runs of spheres, few of them out of reach.
+    static constexpr float columnsPerUnit = 3, rowsPerUnit = 0.5f;
 
     // max(v, 0) as arithmetic: std::max keeps its answer for a NaN, and the compiler branches for
     // it, which mispredicted on a third of the spheres tested and made the whole loop four times slower.
@@ -73,7 +73,7 @@ private:
     }
 
     int cellX(float x) const { return std::clamp(static_cast<int>(x * columnsPerUnit), 0, columns_ - 1); }
-    int cellZ(float z) const { return std::clamp(static_cast<int>(z), 0, rows_ - 1); }
+    int cellZ(float z) const { return std::clamp(static_cast<int>(z * rowsPerUnit), 0, rows_ - 1); }
 
     // Moves the spheres, counting them by cell as they go, then sorts them by cell, row by row, so
     // that a run of cells in a row is one range of the sorted copies.
