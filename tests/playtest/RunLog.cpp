@@ -43,6 +43,12 @@ void RunLog::observe(engine::World& world, std::int64_t frame, const TrapWatch* 
         hitFrame_ = frame;
     }
     if (dead && !wasDead_ && !inRun_ && zorbly::GameController::shouldShowTutorial()) ++tutorialDeaths_;
+    // Before the game over's end of the run: a goal may be reached as the plane goes down.
+    const zorbly::ObjectiveController* objectives = zorbly::ObjectiveController::instance().get();
+    if (inRun_ && objectives && objectives->currentObjective) {
+        daily_ = true;
+        goal_ = objectives->playState;
+    }
     wasDead_ = dead;
     if (gameOver_) {
         gameOver_ = false;
@@ -62,11 +68,6 @@ void RunLog::observe(engine::World& world, std::int64_t frame, const TrapWatch* 
     if (inRun_) score_ = zorbly::EconomyController::playerScore();
     if (inRun_ && bossFrame_ < 0)
         if (const zorbly::EnemyController* boss = bossInPlay(*game)) bossCame(*boss, frame);
-    const zorbly::ObjectiveController* objectives = zorbly::ObjectiveController::instance().get();
-    if (inRun_ && objectives && objectives->currentObjective) {
-        daily_ = true;
-        goal_ = objectives->playState;
-    }
 }
 
 const zorbly::EnemyController* RunLog::bossInPlay(const zorbly::GameController& game) {
@@ -114,6 +115,9 @@ void RunLog::begin(std::int64_t frame) {
 
 void RunLog::end(std::int64_t frame, int score) {
     inRun_ = false;
+    // A day's goal reached as the plane went down wins the day all the same: the game says so.
+    if (goal_ == zorbly::ObjectivePlayState::Completed) death_ = "mission:won";
+    dayWon_ = dayWon_ || death_ == "mission:won";
     done_.push_back({static_cast<double>(frame - started_) / 60.0, score, death_, frame, trapped_, hitFrame_,
                      bossSeconds(), daily_, boss_, bossTheme_, bossOnTheme_});
 }

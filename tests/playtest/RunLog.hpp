@@ -55,6 +55,8 @@ public:
     std::vector<RunRecord> runs(std::int64_t frame) const;
     /// Crashes of the plane in the tutorial.
     int tutorialDeaths() const { return tutorialDeaths_; }
+    /// A run has ended in a day's mission won.
+    bool dayWon() const { return dayWon_; }
 
 private:
     void begin(std::int64_t frame);
@@ -76,6 +78,7 @@ private:
     bool tutorial_ = false;   // this launch's flight began as the tutorial
     std::int64_t started_ = 0;
     int tutorialDeaths_ = 0;
+    bool dayWon_ = false;
     int score_ = 0;          // of the run under way, as last seen
     int gameOverScore_ = 0;  // as the game over was posted
     std::string death_ = "none";
