@@ -167,15 +167,6 @@ const Planted planted[] = {
          dialog.sceneObject().addComponent<engine::ui::Image>().color = {0, 0, 0, 0.4f};
      },
      "/UI/Screen/Covered", "Dialog is drawn over it, so the pointer cannot press it"},
-    {"ownBackSkipsWhatLiesAbove",  // a dialog's CANCEL under its other button
-     [](NavigationAuditTest& t) {
-         t.nav.defaultSelectable = &t.button("Quit", {0, 300});
-         auto& cancel = t.button("Cancel", {0, 150});
-         cancel.sceneObject().addComponent<BackButton>();
-         cancel.sceneObject().addComponent<ExitButton>();  // Escape presses it: back leaves
-         t.nav.isModalDialog = false;
-     },
-     "/UI/Screen/Cancel", "Up goes"},
     {"noDefault",  // the keys have nothing to start on: they do nothing on this screen
      [](NavigationAuditTest& t) {
          t.button("Shown", {0, 100});
@@ -185,6 +176,19 @@ const Planted planted[] = {
 
 INSTANTIATE_TEST_SUITE_P(NavigationAudit, PlantedFaultTest, ::testing::ValuesIn(planted),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A dialog's own back button under its other button, as the question before the game closes has
+// it: up from CANCEL is QUIT, not the shared buttons over the screen, and the audit holds it to that.
+TEST_F(NavigationAuditTest, ADialogsOwnBackButtonStepsUpToTheButtonAboveIt) {
+    auto& quit = button("Quit", {0, 300});
+    auto& cancel = button("Cancel", {0, 150});
+    cancel.sceneObject().addComponent<BackButton>();
+    cancel.sceneObject().addComponent<ExitButton>();  // Escape presses it
+    nav.defaultSelectable = &cancel;
+    const auto faults = audit();
+    EXPECT_EQ(nav.stepTarget(&cancel, engine::ui::MoveDirection::up), &quit);
+    EXPECT_TRUE(faults.empty()) << text(faults);
+}
 
 TEST_F(NavigationAuditTest, BackMustLeaveEveryScreenButThoseThatMayStay) {
     nav.defaultSelectable = &button("Only", {0, 0});
