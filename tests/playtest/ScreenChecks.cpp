@@ -140,10 +140,32 @@ engine::Rect inkRect(const engine::ui::Text& label) {
                                     shown.xMin() + xMax * sx, shown.yMin() + top * sy);
 }
 
-/// A line that ends inside a word: the layout had to cut a word wider than its rectangle.
+bool katakana(char32_t c) {
+    return (c >= U'\u30a1' && c <= U'\u30fa') || c == U'\u30fc' || (c >= U'\uff66' && c <= U'\uff9f');
+}
+bool digit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'\uff10' && c <= U'\uff19'); }
+bool japanese(char32_t c) { return (c >= U'\u3040' && c <= U'\u9fff') || (c >= U'\uff00' && c <= U'\uffef'); }
+
+/// A line of Japanese that starts inside a word, where the rules of line breaking would let it: a
+/// word in katakana cut in two ("ゴール" / "ド"), or a number parted from its counter ("3" / "分").
+bool cutsJapaneseWord(const engine::ui::Text& label) {
+    for (const std::uint32_t start : label.lineStarts()) {
+        if (start == 0 || start >= label.text.size()) continue;
+        const std::u32string before = engine::toUtf32(std::string_view(label.text).substr(0, start));
+        const std::u32string after = engine::toUtf32(std::string_view(label.text).substr(start));
+        if (before.empty() || after.empty()) continue;
+        if ((katakana(before.back()) && katakana(after.front())) ||
+            (digit(before.back()) && japanese(after.front())))
+            return true;
+    }
+    return false;
+}
+
+/// A line that ends inside a word: the layout had to cut a word wider than its rectangle, or cut a
+/// Japanese word where its breaking rules allow a line to start.
 void checkWordBreaks(const LaidOutScreen& screen, FaultList& faults) {
     for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen))
-        if (!label->text.empty() && label->layout().wordsBroken)
+        if (!label->text.empty() && (label->layout().wordsBroken || cutsJapaneseWord(*label)))
             faults.add(label->sceneObject(), "word-break",
                        quoted(label->text) + " is cut inside a word: " + shownLines(*label));
 }
