@@ -7,6 +7,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/events/EventSystem.hpp"
+#include "engine/ui/events/GraphicRaycaster.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "ui/PanelFixture.hpp"
 #include "ui/navigation/BackButton.hpp"
@@ -48,6 +49,14 @@ public:  // to the planted faults' recipes
         rect.sizeDelta = {200, 100};
         object.addComponent<engine::ui::Image>().color = colour;
         return object.addComponent<engine::ui::Button>();
+    }
+    /// A panel drawn in front of the screen, which takes no keys of its own.
+    PanelMover& panelInFront(const std::string& name) {
+        if (!root.getComponent<engine::ui::GraphicRaycaster>())
+            root.addComponent<engine::ui::GraphicRaycaster>();
+        PanelMover& panel = addPanel(name);
+        panel.index = screen.index + 1;
+        return panel;
     }
     /// A back button on the screen, as every screen but the hangar has.
     void addBack() {
@@ -161,6 +170,17 @@ const Planted planted[] = {
          t.nav.defaultSelectable = &hidden;
      },
      "/UI/Screen", "the keys start on no control that is shown: its default control is Hidden"},
+    {"underAPanelInFront",  // a control that the keys reach under the backdrop of a dialog in front
+     [](NavigationAuditTest& t) {
+         t.nav.defaultSelectable = &t.button("Covered", {0, 300});
+         PanelMover& dialog = t.panelInFront("Dialog");
+         auto& wash = *dialog.getComponent<engine::ui::RectTransform>();
+         wash.anchorMin = {0, 0};
+         wash.anchorMax = {1, 1};
+         wash.sizeDelta = {0, 0};
+         dialog.sceneObject().addComponent<engine::ui::Image>().color = {0, 0, 0, 0.4f};
+     },
+     "/UI/Screen/Covered", "Dialog is drawn over it, so the pointer cannot press it"},
     {"noDefault",  // the keys have nothing to start on: they do nothing on this screen
      [](NavigationAuditTest& t) {
          t.button("Shown", {0, 100});
