@@ -131,7 +131,7 @@ TEST_F(KeysAloneTest, TheWholeGameIsPlayedByTheKeysAloneAndByThePadAlone) {
 }
 
 // Escape acts once, where it went down: back from the options leads to the hangar, and letting go
-// there does not ask to quit the game.
+// there does not quit the game.
 TEST_F(KeysAloneTest, AHeldEscapeGoesBackWithoutQuittingTheHangar) {
     ASSERT_TRUE(game && game->hasBooted) << errors();
     claimTheDailyReward();
@@ -143,10 +143,9 @@ TEST_F(KeysAloneTest, AHeldEscapeGoesBackWithoutQuittingTheHangar) {
     holdKey(engine::Key::Escape, 8);
     EXPECT_TRUE(stepUntil([this] { return inHangar(); }, 300)) << showingText();
     steps(30);
-    EXPECT_FALSE(showing("QuitConfirmationPanel")) << "the release of the press that went back asks nothing";
+    EXPECT_FALSE(world->quitRequested()) << "the release of the press that went back quits nothing";
     holdKey(engine::Key::Escape, 8);
-    EXPECT_TRUE(stepUntil([this] { return showing("QuitConfirmationPanel"); }, 60))
-        << "a press of its own in the hangar asks to leave the game; " << showingText();
+    EXPECT_TRUE(world->quitRequested()) << "a press of its own in the hangar leaves the game";
 }
 
 /// The free gift opened and collected by one pair of hands, each press where the keys already are.

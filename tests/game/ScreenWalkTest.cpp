@@ -113,10 +113,10 @@ TEST_F(ScreenWalkTest, EveryOptionsScreenOpensAndLeadsBackByKeysAndPad) {
     EXPECT_EQ(world->caughtFailures(), 0) << errors();
 }
 
-// Leaving from the hangar asks first, whichever way the player asks: Escape tapped or held, the
-// pad's menu button, and EXIT by every hand. Back on the question (Escape, the pad's cancel, a
-// click on CANCEL) leaves the hangar as it was; the pad's cancel alone on the hangar does nothing.
-TEST_F(ScreenWalkTest, LeavingFromTheHangarAsksFirstAndBackStays) {
+// EXIT asks first, by every hand. Back on the question (Escape, the pad's cancel, a click on
+// CANCEL) leaves the hangar as it was, and the press that closed the question goes no further;
+// the pad's cancel alone on the hangar does nothing, and the back key there leaves at once.
+TEST_F(ScreenWalkTest, ExitAsksFirstAndBackOnTheQuestionStays) {
     claimTheDailyReward();
     ASSERT_TRUE(inHangar()) << showingText();
     const std::set<std::string> hangar = showing();
@@ -127,9 +127,6 @@ TEST_F(ScreenWalkTest, LeavingFromTheHangarAsksFirstAndBackStays) {
         std::function<void()> ask;
     };
     const Leave leaves[] = {
-        {"Escape", Hands::keyboard, [this] { key(engine::Key::Escape); }},
-        {"Escape held", Hands::keyboard, [this] { holdKey(engine::Key::Escape, 12); }},
-        {"the pad's menu button", Hands::gamepad, [this] { pad(engine::PadButton::start); }},
         {"EXIT clicked", Hands::mouse, [&] { press(Hands::mouse, exit); }},
         {"EXIT by keys", Hands::keyboard, [&] { EXPECT_TRUE(press(Hands::keyboard, exit)) << walked; }},
         {"EXIT by pad", Hands::gamepad, [&] { EXPECT_TRUE(press(Hands::gamepad, exit)) << walked; }},
@@ -148,13 +145,21 @@ TEST_F(ScreenWalkTest, LeavingFromTheHangarAsksFirstAndBackStays) {
     steps(60);
     EXPECT_EQ(showing(), hangar);
     ASSERT_FALSE(closed());
-    key(engine::Key::Escape);
+    ASSERT_TRUE(press(Hands::keyboard, exit)) << walked;
     ASSERT_TRUE(stepUntil([this] { return showing("QuitConfirmationPanel"); }, 60)) << showingText();
     steps(30);
     ASSERT_TRUE(press(Hands::keyboard, find("/Menus/Notices/QuitConfirmationPanel/Card/Buttons/Quit")))
         << walked;
     EXPECT_TRUE(stepUntil([this] { return closed(); }, 60)) << "QUIT closes the game";
     EXPECT_EQ(world->caughtFailures(), 0) << errors();
+}
+
+TEST_F(ScreenWalkTest, TheBackKeyOnTheHangarLeavesAtOnce) {
+    claimTheDailyReward();
+    ASSERT_TRUE(inHangar()) << showingText();
+    key(engine::Key::Escape);
+    EXPECT_TRUE(stepUntil([this] { return closed(); }, 60)) << showingText();
+    EXPECT_FALSE(showing("QuitConfirmationPanel"));
 }
 
 // The hangar's hint of a finger dragging the plane speaks to the mouse alone: on the keys or a pad

@@ -93,13 +93,17 @@ GameController* ShippedGame::launch(engine::World& launched) {
 engine::InputEvents& ShippedGame::events() { return input->events(); }
 
 void ShippedGame::step() {
+    // The back key on the hangar leaves at once, the only close that asks nothing.
+    const PanelHelper* helper = closeNoted_ ? nullptr : world->findObjectOfType<PanelHelper>();
+    const bool hangarInFront = helper && helper->panelIsShowing("FitoutMiddleButtons") &&
+                               !helper->panelIsShowing("QuitConfirmationPanel");
     world->step();
     if (closeNoted_ || !world->quitRequested()) return;
     closeNoted_ = true;
     std::vector<QuitConfirmationPanel*> questions;
     world->findObjectsOfType(questions, true);
-    if (questions.empty() || !questions.front()->quitting)
-        ADD_FAILURE() << "the game closed without its quit question answered; " << showingText();
+    if (hangarInFront || (!questions.empty() && questions.front()->quitting)) return;
+    ADD_FAILURE() << "the game closed without its quit question answered; " << showingText();
 }
 
 bool ShippedGame::closed() const { return world->quitRequested(); }

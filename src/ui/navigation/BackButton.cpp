@@ -150,17 +150,9 @@ bool BackButtonHandler::backButtonInUI() {
     return true;
 }
 
-// The back key on the hangar leaves the game, its values saved first. A desktop edition asks
-// first, as its EXIT button does: Escape and the pad's menu button are pressed on the way back
-// to the hangar as often as to leave it, and one press must not close the game unasked (the
-// question's own CANCEL takes the next Escape).
+// The back key on the hangar leaves the game, its values saved first.
 bool BackButtonHandler::backFromFitout() {
     if (!panels || !panels->panelIsShowing("FitoutMiddleButtons")) return false;
-    if (EnvironmentController::isPCversion()) {
-        MenuController* menus = MenuController::instance();
-        if (menus && !panels->panelIsShowing("QuitConfirmationPanel")) menus->exitButtonWasPressed();
-        return true;
-    }
     VDebug::Log("FITOUT! EXIT");
     EconomyController::save();
     world().requestQuit();
