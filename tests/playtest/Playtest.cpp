@@ -548,6 +548,8 @@ PlaytestReport Playtest::run() {
             report.stopReason = *reason;
             break;
         }
+        // A pilot on the day's mission has done what it came for once it has won it.
+        if (s.pilot && s.options.daily && s.runLog.dayWon()) break;
         if (world.quitRequested() || relaunchRequested_) {
             relaunchRequested_ = false;
             s.relaunch();
