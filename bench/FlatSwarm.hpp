@@ -1,7 +1,7 @@
 #pragma once
-// The swarm as the tightest loop we know: positions in flat arrays, the spheres moved and sorted
-// into a grid of cells in one pass, with this step's and the last step's positions copied
-// beside them in cell order, and each box testing the few cells its reach covers. It is the
+// The swarm as the tightest loop we know: positions in flat arrays, the spheres moved and counted
+// into a grid of cells in one pass, this step's and the last step's positions side by side, then
+// sorted into cell order, and each box testing the few cells its reach covers. It is the
 // practical limit the engine's run is measured by, and counts the very entries the engine does.
 #include <algorithm>
 #include <cmath>
@@ -16,10 +16,11 @@ class FlatSwarm {
 public:
     explicit FlatSwarm(int spheres) : field_(spheres), spheres_(field_.spheres), boxes_(field_.boxes) {
         columns_ = static_cast<int>(std::ceil(field_.width * columnsPerUnit));
-        rows_ = static_cast<int>(std::ceil(field_.depth));
+        rows_ = static_cast<int>(std::ceil(field_.depth * rowsPerUnit));
         starts_.resize(static_cast<std::size_t>(columns_) * rows_ + 1);
         cellOf_.resize(spheres_.size());
         sorted_.resize(spheres_.size());
+        moved_.resize(spheres_.size());
     }
 
     /// The step's length, the world's fixed step.
@@ -34,7 +35,8 @@ public:
     }
 
 private:
-    /// Movers as one array per coordinate, with where they stood before the last move.
+    /// Movers as one array per coordinate, with where they stood before the last move (kept by
+    /// `move`, which the boxes take).
     struct Movers {
         std::vector<float> x, z, vx, vz, lastX, lastZ;
 
@@ -50,7 +52,7 @@ private:
             for (std::size_t i = 0; i < z.size(); ++i) z[i] = SwarmField::wrap(z[i] + vz[i] * dt, depth);
         }
     };
-    /// A sphere in cell order: where it stands and where it stood a step before.
+    /// A sphere: where it stands and where it stood a step before.
     struct Sorted {
         float x, z, lastX, lastZ;
     };
@@ -58,9 +60,9 @@ private:
     static constexpr float radius = SwarmField::radius, half = SwarmField::boxSize / 2;
     // A sphere touches a box whose centre lies within this much on both axes.
     static constexpr float reach = half + radius;
-    // The cells are a unit deep and half a unit wide: a box's reach covers two or three rows of
-    // three or four cells, fewer spheres to test than in unit cells, in as many runs.
-    static constexpr float columnsPerUnit = 2;
+    // The cells are a third of a unit wide and two units deep: a box's reach covers one or two rows
+    // of four or five cells, long runs of spheres, few of them out of reach.
+    static constexpr float columnsPerUnit = 3, rowsPerUnit = 0.5f;
 
     // max(v, 0) as arithmetic: std::max keeps its answer for a NaN, and the compiler branches for
     // it, which mispredicted on a third of the spheres tested and made the whole loop four times slower.
@@ -73,16 +75,15 @@ private:
     }
 
     int cellX(float x) const { return std::clamp(static_cast<int>(x * columnsPerUnit), 0, columns_ - 1); }
-    int cellZ(float z) const { return std::clamp(static_cast<int>(z), 0, rows_ - 1); }
+    int cellZ(float z) const { return std::clamp(static_cast<int>(z * rowsPerUnit), 0, rows_ - 1); }
 
-    // Moves the spheres, counting them by cell as they go, then sorts them by cell, row by row, so
-    // that a run of cells in a row is one range of the sorted copies.
+    // Moves the spheres, counting them by cell and writing where each stands and stood side by side
+    // as they go, then sorts those by cell, row by row, so that a run of cells in a row is one range
+    // of the sorted copies. (The sphere movers' own last positions are not kept.)
     void moveAndSortSpheres() {
         std::fill(starts_.begin(), starts_.end(), 0);
         float* const x = spheres_.x.data();
         float* const z = spheres_.z.data();
-        float* const lastX = spheres_.lastX.data();
-        float* const lastZ = spheres_.lastZ.data();
         const float* const vx = spheres_.vx.data();
         const float* const vz = spheres_.vz.data();
         std::uint32_t* const cellOf = cellOf_.data();
@@ -91,19 +92,20 @@ private:
         const float width = field_.width, depth = field_.depth;
         const std::size_t count = spheres_.size();
         const int columns = columns_;
+        Sorted* const moved = moved_.data();
         for (std::size_t i = 0; i < count; ++i) {
             const float wasX = x[i], wasZ = z[i];
             const float nowX = SwarmField::wrap(wasX + vx[i] * dt, width);
             const float nowZ = SwarmField::wrap(wasZ + vz[i] * dt, depth);
-            lastX[i] = wasX, lastZ[i] = wasZ, x[i] = nowX, z[i] = nowZ;
+            x[i] = nowX, z[i] = nowZ;
+            moved[i] = {nowX, nowZ, wasX, wasZ};
             const auto cell = static_cast<std::uint32_t>(cellZ(nowZ) * columns + cellX(nowX));
             cellOf[i] = cell;
             ++starts[cell + 1];
         }
         for (std::size_t c = 1; c < starts_.size(); ++c) starts[c] += starts[c - 1];
         Sorted* const sorted = sorted_.data();
-        for (std::size_t i = 0; i < count; ++i)
-            sorted[starts[cellOf[i]]++] = {x[i], z[i], lastX[i], lastZ[i]};
+        for (std::size_t i = 0; i < count; ++i) sorted[starts[cellOf[i]]++] = moved[i];
         // Each start has moved to the next cell's start: move them back by one cell.
         std::copy_backward(starts_.begin(), starts_.end() - 1, starts_.end());
         starts_[0] = 0;
@@ -137,7 +139,8 @@ private:
     int columns_ = 0, rows_ = 0;
     std::vector<std::uint32_t> starts_;  // per cell, then one past the end
     std::vector<std::uint32_t> cellOf_;
-    std::vector<Sorted> sorted_;
+    std::vector<Sorted> moved_;   // by sphere, as the move left them
+    std::vector<Sorted> sorted_;  // by cell
 };
 
 }  // namespace bench

@@ -276,7 +276,7 @@ void ContactTracker::deliver(Event event, const Contact& contact, int side, Coll
     // One component that hears it, the common case: nothing has run since the caller found both
     // sides enabled, so it is called at once, with no list.
     if (const std::uint32_t hearing = handlers.components[static_cast<int>(event)];
-        !handlers.many && std::has_single_bit(hearing)) {
+        !handlers.many && hearing != 0 && (hearing & (hearing - 1)) == 0) {
         if (object.isActiveInHierarchy())
             call(event, *components[static_cast<std::size_t>(std::countr_zero(hearing))], other);
         return;
