@@ -303,8 +303,8 @@ void Pilot::seeGoals(engine::World& world, const engine::Camera& camera, engine:
             const float span = size.x - 2 * ballRadius, away = at.x - ballRadius + velocity.x * t;
             const float folded = std::fmod(std::abs(away), 2 * span);
             const float x = ballRadius + (folded > span ? 2 * span - folded : folded);
-            view.goals.push_back(
-                {.at = {x, std::max(at.y, view.plane.y)}, .radius = ballRadius, .who = ball});
+            // Low on the screen, the ball has the furthest to fall to the paddle: the most time.
+            view.goals.push_back({.at = {x, 0.12f * size.y}, .radius = ballRadius, .who = ball});
         }
     }
     std::vector<zorbly::PowerupWeapons*> weapons;

@@ -88,6 +88,20 @@ TEST_F(NavigationAuditTest, AScreenWalkedByPositionHasNoFault) {
     EXPECT_EQ(events.currentSelected(), nullptr) << "the selection is put back as it was";
 }
 
+// A default control hidden (equip, swapped for rent and buy) hands the keys to the first of the
+// screen's own controls that shows, and the next press presses what the focus rings.
+TEST_F(NavigationAuditTest, AHiddenDefaultHandsTheKeysToTheFirstControlShown) {
+    auto& hidden = button("Hidden", {0, 300});
+    auto& shown = button("Shown", {0, 150});
+    button("Below", {0, 0});
+    addBack();
+    hidden.sceneObject().setActive(false);
+    nav.defaultSelectable = &hidden;
+    const auto faults = audit();
+    EXPECT_TRUE(faults.empty()) << text(faults);
+    EXPECT_EQ(nav.keysStartOn(), &shown);
+}
+
 // A planted fault, and what the audit must say of it.
 struct Planted {
     const char* name;
@@ -148,10 +162,10 @@ const Planted planted[] = {
          t.frame->rtf = nullptr;
      },
      "/UI/Screen/Wide", "the focus frame is not around it"},
-    {"defaultNotShown",
+    {"defaultNotShown",  // and nothing else of the screen can be pressed to stand in for it
      [](NavigationAuditTest& t) {
          auto& hidden = t.button("Hidden", {0, 300});
-         t.button("Shown", {0, 100});
+         t.button("Shown", {0, 100}).interactable = false;
          hidden.sceneObject().setActive(false);
          t.nav.defaultSelectable = &hidden;
      },
