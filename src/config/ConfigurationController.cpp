@@ -170,9 +170,13 @@ std::string ConfigurationController::majorVersion() {
     return parts.size() >= 2 ? parts[0] + "." + parts[1] : "0.000";
 }
 
+// Read in place: a boss's drop multiplier asks for it at every spawn.
 std::string ConfigurationController::majorReleaseVersion() {
-    std::vector<std::string> parts = text::split(bundleVersionText(), ".");
-    return parts.size() >= 2 && !parts[1].empty() ? parts[0] + "." + parts[1].front() : "0.000";
+    const auto value = EnvironmentController::stringForKey("bundleVersion");
+    const std::string_view version = value ? *value : std::string_view();
+    const std::size_t dot = version.find('.');
+    if (dot == std::string_view::npos || dot + 1 == version.size() || version[dot + 1] == '.') return "0.000";
+    return std::string(version.substr(0, dot + 2));  // the first part, the dot and the next digit
 }
 
 void ConfigurationController::runEditorScript(std::string_view scriptName) {

@@ -84,6 +84,16 @@ TEST_F(ConfigurationControllerTest, ReadsTheAppVersion) {
     EXPECT_DOUBLE_EQ(ConfigurationController::decimalVersion(), 2.1);
     Env::addEnvironmentValueForKey("2", "bundleVersion");
     EXPECT_EQ(ConfigurationController::majorVersion(), "0.000");
+    // The release: the first part and the first digit of the second, when there is a second.
+    for (const auto& [version, release] : std::vector<std::pair<std::string, std::string>>{{"2", "0.000"},
+                                                                                           {"2.", "0.000"},
+                                                                                           {"2..3", "0.000"},
+                                                                                           {"12.34", "12.3"},
+                                                                                           {".5", ".5"},
+                                                                                           {"", "0.000"}}) {
+        Env::addEnvironmentValueForKey(version, "bundleVersion");
+        EXPECT_EQ(ConfigurationController::majorReleaseVersion(), release) << version;
+    }
 }
 
 TEST_F(ConfigurationControllerTest, LoadsOnceAndCallsBackOnce) {

@@ -384,6 +384,48 @@ TEST_F(EconomyByHandTest, PilotsBoostsAndTicketPacksAreBoughtOnceOrNotAtAll) {
     EXPECT_EQ(world->caughtFailures(), 0) << errors();
 }
 
+// The boosts screen by the keys and the pad: the keys start on equip, and the carousel turned by
+// the arrows to a boost not owned swaps it for rent and buy. The selection goes with it to rent,
+// which the next press presses; buy is walked to.
+TEST_F(EconomyByHandTest, ABoostIsRentedAndBoughtByKeysAndPad) {
+    SpecialCharacterController& roster = *SpecialCharacterController::instance();
+    const std::string boost = "item_double_guns";
+    const int rent = roster.costForItem(boost), tickets = roster.ticketCostForItem(boost);
+    for (Hands hands : {Hands::keyboard, Hands::gamepad}) {
+        for (const bool renting : {true, false}) {
+            SCOPED_TRACE(std::string(nameOf(hands)) + (renting ? " renting" : " buying"));
+            E::lockItem(boost);
+            setMoney(rent, tickets);
+            game->showFitOutScreen();
+            stepUntil([this] { return inHangar(); }, 3 * second);
+            steps(second);
+            engine::SceneObject* slot = world->find("/Menus/Play/FitoutMiddleButtons/BoostSlot/Empty");
+            if (!slot) slot = &find("/Menus/Play/FitoutMiddleButtons/BoostSlot/Current");
+            ASSERT_TRUE(press(hands, *slot)) << walked;
+            steps(second);
+            for (int turns = 0; turns < 40 && currentSlot() != boost; ++turns) {
+                move(hands, 0);
+                steps(20);
+            }
+            ASSERT_EQ(currentSlot(), boost) << showingText();
+            const std::string buttons = "/Menus/Screens/ItemSelectPanelButtons/Card/Buttons/";
+            if (renting) {
+                EXPECT_EQ(selected(), &find(buttons + "Rent"))
+                    << (selected() ? selected()->path() : "nothing selected");
+                hands == Hands::keyboard ? key(engine::Key::Return) : pad(engine::PadButton::face1);
+            } else {
+                ASSERT_TRUE(press(hands, find(buttons + "Buy"))) << walked;
+            }
+            steps(3 * second);
+            EXPECT_EQ(E::playerWallet(), renting ? 0 : rent);
+            EXPECT_EQ(E::playerGoldenTickets(), renting ? tickets : 0);
+            EXPECT_TRUE(E::itemIsUnlocked(boost));
+            leaveForTheHangar();
+        }
+    }
+    EXPECT_EQ(world->caughtFailures(), 0) << errors();
+}
+
 TEST_F(EconomyByHandTest, TheFreeGiftPaysItsCoinsOnceWhateverIsPressed) {
     const auto collected = [] { return E::playerIntForKey("freeGiftsCollected", 0); };
     int expected = 0;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
 #include "economy/player/EconomyController.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/widgets/Selectable.hpp"
 #include "game/GameController.hpp"
 #include "game/ShippedGame.hpp"
@@ -109,6 +111,86 @@ TEST_F(ScreenWalkTest, EveryOptionsScreenOpensAndLeadsBackByKeysAndPad) {
         EXPECT_EQ(showing(), hangar);
     }
     EXPECT_EQ(world->caughtFailures(), 0) << errors();
+}
+
+// EXIT asks first, by every hand. Back on the question (Escape, the pad's cancel, a click on
+// CANCEL) leaves the hangar as it was, and the press that closed the question goes no further;
+// the pad's cancel alone on the hangar does nothing, and the back key there leaves at once.
+TEST_F(ScreenWalkTest, ExitAsksFirstAndBackOnTheQuestionStays) {
+    claimTheDailyReward();
+    ASSERT_TRUE(inHangar()) << showingText();
+    const std::set<std::string> hangar = showing();
+    engine::SceneObject& exit = find("/Menus/Play/FitoutBottomButtons/Row/Exit");
+    struct Leave {
+        const char* how;
+        Hands hands;  // that answer the question
+        std::function<void()> ask;
+    };
+    const Leave leaves[] = {
+        {"EXIT clicked", Hands::mouse, [&] { press(Hands::mouse, exit); }},
+        {"EXIT by keys", Hands::keyboard, [&] { EXPECT_TRUE(press(Hands::keyboard, exit)) << walked; }},
+        {"EXIT by pad", Hands::gamepad, [&] { EXPECT_TRUE(press(Hands::gamepad, exit)) << walked; }},
+    };
+    for (const Leave& leave : leaves) {
+        SCOPED_TRACE(leave.how);
+        leave.ask();
+        EXPECT_TRUE(stepUntil([this] { return showing("QuitConfirmationPanel"); }, 60)) << showingText();
+        steps(30);
+        back(leave.hands);
+        steps(60);
+        EXPECT_EQ(showing(), hangar) << "back on the question stays in the hangar";
+        ASSERT_FALSE(closed());
+    }
+    pad(engine::PadButton::face2);
+    steps(60);
+    EXPECT_EQ(showing(), hangar);
+    ASSERT_FALSE(closed());
+    ASSERT_TRUE(press(Hands::keyboard, exit)) << walked;
+    ASSERT_TRUE(stepUntil([this] { return showing("QuitConfirmationPanel"); }, 60)) << showingText();
+    steps(30);
+    ASSERT_TRUE(press(Hands::keyboard, find("/Menus/Notices/QuitConfirmationPanel/Card/Buttons/Quit")))
+        << walked;
+    EXPECT_TRUE(stepUntil([this] { return closed(); }, 60)) << "QUIT closes the game";
+    EXPECT_EQ(world->caughtFailures(), 0) << errors();
+}
+
+TEST_F(ScreenWalkTest, TheBackKeyOnTheHangarLeavesAtOnce) {
+    claimTheDailyReward();
+    ASSERT_TRUE(inHangar()) << showingText();
+    key(engine::Key::Escape);
+    EXPECT_TRUE(stepUntil([this] { return closed(); }, 60)) << showingText();
+    EXPECT_FALSE(showing("QuitConfirmationPanel"));
+}
+
+// The hangar's hint of a finger dragging the plane speaks to the mouse alone: on the keys or a pad
+// the hand is hidden, also when the hangar comes back in, and it shows again once the mouse moves.
+TEST_F(ScreenWalkTest, TheHangarsDragHintShowsOnlyWhileThePointerIsInUse) {
+    claimTheDailyReward();
+    ASSERT_TRUE(inHangar()) << showingText();
+    ASSERT_TRUE(showing("FingerAnimation"));
+    engine::SceneObject& hand = find("/Menus/Play/FingerAnimation/Drag/Hand");
+    auto handShows = [&hand] {
+        const auto* image = hand.getComponent<engine::ui::Image>();
+        return hand.isActiveInHierarchy() && image && image->enabled() && image->color.a > 0;
+    };
+    EXPECT_TRUE(handShows()) << "the mouse claimed the reward";
+    for (Hands hands : {Hands::keyboard, Hands::gamepad}) {
+        SCOPED_TRACE(nameOf(hands));
+        move(hands, 1);
+        steps(10);
+        EXPECT_FALSE(handShows());
+        ASSERT_TRUE(press(hands, find("/Menus/Play/FitoutTopButtons/Row/Options"))) << walked;
+        ASSERT_TRUE(stepUntil([this] { return showing("OptionsPanel"); }, 120));
+        steps(30);
+        back(hands);
+        ASSERT_TRUE(stepUntil([this] { return showing("FingerAnimation"); }, 240)) << showingText();
+        steps(30);
+        EXPECT_FALSE(handShows()) << "the hangar back in front of the same hands";
+        const engine::Vector2 middle{200, 300};
+        events().mouseMoved(middle, {16, 16});
+        steps(10);
+        EXPECT_TRUE(handShows()) << "the mouse moved";
+    }
 }
 
 // The first screen of the day, by keys alone: the reward claimed and on to the hangar.

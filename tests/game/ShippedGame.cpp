@@ -21,6 +21,7 @@
 #include "player/Health.hpp"
 #include "player/MovementTouchControl.hpp"
 #include "player/PlayerController.hpp"
+#include "ui/menus/PauseComponents.hpp"
 #include "ui/navigation/BackButton.hpp"
 #include "ui/navigation/PanelUINavigation.hpp"
 #include "ui/panels/PanelHelper.hpp"
@@ -52,6 +53,7 @@ ShippedGame::ShippedGame(bool pastTutorial, std::optional<std::int64_t> today) {
 }
 
 void ShippedGame::start() {
+    closeNoted_ = false;
     input = std::make_shared<engine::Input>();
     logged = std::make_unique<testing_support::LoggedWorld>(device);
     world = &logged->world();
@@ -90,16 +92,52 @@ GameController* ShippedGame::launch(engine::World& launched) {
 
 engine::InputEvents& ShippedGame::events() { return input->events(); }
 
+void ShippedGame::step() {
+    // The back key on the hangar leaves at once, the only close that asks nothing.
+    const PanelHelper* helper = closeNoted_ ? nullptr : world->findObjectOfType<PanelHelper>();
+    const bool hangarInFront = helper && helper->panelIsShowing("FitoutMiddleButtons") &&
+                               !helper->panelIsShowing("QuitConfirmationPanel");
+    world->step();
+    if (closeNoted_ || !world->quitRequested()) return;
+    closeNoted_ = true;
+    std::vector<QuitConfirmationPanel*> questions;
+    world->findObjectsOfType(questions, true);
+    if (hangarInFront || (!questions.empty() && questions.front()->quitting)) return;
+    ADD_FAILURE() << "the game closed without its quit question answered; " << showingText();
+}
+
+bool ShippedGame::closed() const { return world->quitRequested(); }
+
 void ShippedGame::steps(int frames) {
-    for (int i = 0; i < frames; ++i) world->step();
+    for (int i = 0; i < frames; ++i) step();
 }
 
 bool ShippedGame::stepUntil(const std::function<bool()>& done, int frames) {
     for (int i = 0; i < frames; ++i) {
         if (done()) return true;
-        world->step();
+        step();
     }
     return done();
+}
+
+void ShippedGame::onePress(const std::string& what, const std::function<void()>& press) {
+    engine::SceneObject& watch = world->createObject("PressWatch");
+    std::vector<engine::ui::Button*> found;
+    world->findObjectsOfType(found, true);  // a screen that comes back in may take the press too
+    std::vector<engine::Ref<engine::ui::Button>> buttons(found.begin(), found.end());
+    std::vector<std::string> clicked;
+    for (const auto& button : buttons)
+        button->onClick.addListener(&watch, [&clicked, button](const engine::Value&) {
+            if (button) clicked.push_back(button->sceneObject().path());
+        });
+    press();
+    for (const auto& button : buttons)
+        if (button) button->onClick.removeListeners(watch);
+    world->destroyImmediate(watch);
+    if (clicked.size() <= 1) return;
+    std::string names;
+    for (const std::string& path : clicked) names += " " + path;
+    ADD_FAILURE() << what << ", pressed once, clicked" << names;
 }
 
 PanelHelper& ShippedGame::panels() { return *world->findObjectOfType<PanelHelper>(); }
@@ -142,31 +180,32 @@ void ShippedGame::clickAt(engine::Vector2 middle) {
     steps(1);
     events().mouseMoved(middle, {12, 12});
     steps(2);
-    events().mouseButton(engine::MouseButton::left, true);
-    steps(1);
-    events().mouseButton(engine::MouseButton::left, false);
-    steps(1);
+    onePress("the mouse", [&] {
+        events().mouseButton(engine::MouseButton::left, true);
+        steps(1);
+        events().mouseButton(engine::MouseButton::left, false);
+        steps(1);
+    });
 }
 
-void ShippedGame::key(engine::Key which) {
-    events().key(which, true);
-    steps(1);
-    events().key(which, false);
-    steps(1);
-}
+void ShippedGame::key(engine::Key which) { holdKey(which, 1); }
 
 void ShippedGame::holdKey(engine::Key which, int frames) {
-    events().key(which, true);
-    steps(frames);
-    events().key(which, false);
-    steps(1);
+    onePress("the key " + std::string(engine::keyName(which)), [&] {
+        events().key(which, true);
+        steps(frames);
+        events().key(which, false);
+        steps(1);
+    });
 }
 
 void ShippedGame::pad(engine::PadButton button) {
-    events().padButton(0, button, true);
-    steps(1);
-    events().padButton(0, button, false);
-    steps(1);
+    onePress("the pad's button " + std::to_string(static_cast<int>(button)), [&] {
+        events().padButton(0, button, true);
+        steps(1);
+        events().padButton(0, button, false);
+        steps(1);
+    });
 }
 
 void ShippedGame::move(Hands hands, int direction) {

@@ -88,6 +88,9 @@ protected:
     void relaunch();
     /// The selection is on a control that is shown and usable, and belongs to the screen in front.
     bool selectionInSight();
+    /// Whether the game has asked to close. Every step fails the test when it closes without its
+    /// quit question shown and answered.
+    bool closed() const;
 
     engine::Platform device = engine::Platform::forTests();
     std::unique_ptr<testing_support::LoggedWorld> logged;
@@ -99,6 +102,11 @@ protected:
 private:
     void start();
     GameController* launch(engine::World& launched);
+    void step();
+    /// Runs one press of a key, a pad button or the mouse and fails the test when it clicks more
+    /// than one button: a press that the dialog it closes and the screen behind both take.
+    void onePress(const std::string& what, const std::function<void()>& press);
+    bool closeNoted_ = false;
 };
 
 }  // namespace zorbly

@@ -20,6 +20,7 @@
 #include "economy/player/EconomyController.hpp"
 #include "economy/vending/VendingItemController.hpp"
 #include "engine/assets/Content.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Type.hpp"
@@ -113,11 +114,15 @@ void perform(engine::World& world, const std::string& step) {
     throw std::runtime_error("the walk finds no operation for \"" + step + "\"");
 }
 
-/// Turns the pilots' carousel to one pilot, as the arrows beside it do.
-void showPilot(engine::World& world, const std::string& pilot) {
-    auto* carousel = world.findObjectOfType<zorbly::CharacterSelectionController>();
-    if (!carousel) throw std::runtime_error("the walk finds no pilots to turn to " + pilot);
-    carousel->moveToItem(pilot);
+/// Turns the carousel on screen (the pilots' or the boosts') to one item, as the arrows beside it
+/// do.
+void showItem(engine::World& world, const std::string& item) {
+    std::vector<zorbly::VendingItemController*> carousels;
+    world.findObjectsOfType(carousels);
+    for (zorbly::VendingItemController* carousel : carousels)
+        if (carousel->itemSelectionCamera && carousel->itemSelectionCamera->isActiveAndEnabled())
+            return carousel->moveToItem(item);
+    throw std::runtime_error("the walk finds no carousel on screen to turn to " + item);
 }
 
 /// The trophies of a save that has been played a while, in turn: a reward waiting, one on its way,
@@ -211,10 +216,12 @@ public:
                 else if (step.starts_with("best ")) {
                     zorbly::EconomyController::setCurrentScore(std::stoi(step.substr(5)));
                     zorbly::EconomyController::syncTopScore();
-                } else if (step.starts_with("config "))
+                } else if (step.starts_with("coins "))
+                    zorbly::EconomyController::incrementWallet(std::stoi(step.substr(6)));
+                else if (step.starts_with("config "))
                     zorbly::CommandDispatch::execute(step.substr(7));
-                else if (step.starts_with("pilot "))
-                    showPilot(*visit.world, step.substr(6));
+                else if (step.starts_with("turn to "))
+                    showItem(*visit.world, step.substr(8));
                 else if (step == "played trophies")
                     playTrophies();
                 else if (step == "untouchable" || step == "touchable")

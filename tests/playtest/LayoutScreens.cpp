@@ -48,10 +48,12 @@ const std::vector<WalkedScreen>& walkedScreens() {
         {"pilots", {middle + "PilotButton"}},
         // Pilots not owned, each bar as full as it gets: one the prize machine gives, with a
         // try-out; one for sale; the secret one, earned in play.
-        {"a pilot to win", {"pilot goodguy_piggy", "wait 60"}, true},
-        {"a pilot for sale", {"pilot goodguy_bunny_bop", "wait 60"}, true},
-        {"the secret pilot", {"pilot goodguy_cowpoke_gunn", "wait 60"}, true},
+        {"a pilot to win", {"turn to goodguy_piggy", "wait 60"}, true},
+        {"a pilot for sale", {"turn to goodguy_bunny_bop", "wait 60"}, true},
+        {"the secret pilot", {"turn to goodguy_cowpoke_gunn", "wait 60"}, true},
         {"boosts", {middle + "BoostSlot/Empty"}},
+        // A boost not owned: rent and buy in place of equip.
+        {"a boost to rent or buy", {"turn to item_double_guns", "wait 60"}, true},
         {"golden-ticket shop", {"press /Menus/Screens/TicketsPanel/Shop"}},
         {"continue offer", death},
         {"game over", {"press /Menus/Screens/ContinueBannerThermometer/Banner/NoThanks", "wait 300"}, true},
@@ -59,13 +61,17 @@ const std::vector<WalkedScreen>& walkedScreens() {
         {"hangar after a run", {"best 380", "/GameController:GameController.showFitOutScreen"}},
         // A pilot won from the prize machine: the new one on its pedestal, greeted over its head.
         {"a pilot won",
-         {"/Menus:DebugSettings.addCoins 500", bottom + "Prizes",
-          "press /Menus/Screens/PrizeButtons/Bar/Unique", "wait 720"}},
+         {"coins 500", bottom + "Prizes", "press /Menus/Screens/PrizeButtons/Bar/Unique", "wait 720"}},
+        // A boost rented: the hangar counts its time down, and the boosts open on it, equipped.
+        {"hangar, a boost rented",
+         {"coins 500", middle + "BoostSlot/Empty", "turn to item_wide_gun", "wait 60",
+          "press /Menus/Screens/ItemSelectPanelButtons/Card/Buttons/Rent", "wait 240"}},
+        {"boosts, one rented", {middle + "BoostSlot/Current"}},
         // A mission for the day of the walk, in flight: its count towards the goal under the run's
         // score.
         {"a daily mission in flight",
          {"config "
-          "dailymission\t2024-06-03\tgoodguy_cat_zorbly\tplain_terrain_table\tdaily_bots_quest\tcoins40",
+          "dailymission\t2024-06-03\tgoodguy_cat_zorbly\tplain_terrain_table\tdaily_bots_quest\tcoins30",
           top + "Missions", "press /Menus/Screens/DailyMissionsPanel/Card/Buttons/Play", "untouchable",
           "wait 300"}},
     };

@@ -149,6 +149,7 @@ public:
                 fault(*control,
                       "no arrow reaches it from " + start->sceneObject().name() + ", where the keys start");
         for (Selectable* control : controls_) checkSteps(*control);
+        for (Selectable* control : reached) checkUncovered(*control);
         checkFocus();
         checkBack();
         return faults_;
@@ -207,6 +208,23 @@ private:
                 found.push_back(control);
         }
         return found;
+    }
+    /// A control the keys reach must be one the pointer could press: one that a panel drawn over
+    /// it hides (a dialog's backdrop over the screen behind) is out of the player's reach, and a
+    /// press on it acts behind the dialog.
+    void checkUncovered(const Selectable& control) {
+        const auto* events = engine::ui::EventSystem::current();
+        if (!events) return;
+        const Box box = boxOf(control.sceneObject());
+        std::vector<engine::ui::RaycastHit> hits;
+        events->raycastAll({(box.left + box.right) / 2, (box.bottom + box.top) / 2}, hits);
+        if (hits.empty() || !hits.front().object || within(*hits.front().object, control.sceneObject()))
+            return;
+        const auto* cover = hits.front().object->getComponentInParent<PanelMover>();
+        const auto* own = control.getComponentInParent<PanelMover>();
+        if (cover && own && cover != own && cover->index > own->index)
+            fault(control, "the keys reach it, but " + cover->sceneObject().name() +
+                               " is drawn over it, so the pointer cannot press it");
     }
     /// In a panel the keys walk, shown and in: the controls that belong to a screen.
     static bool inNavigablePanel(const Selectable& control) {

@@ -7,6 +7,7 @@
 
 #include "engine/input/InputEvents.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -15,14 +16,19 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "game/GameController.hpp"
+#include "game/ball/BouncingBall.hpp"
 #include "input/TouchEventCollector.hpp"
 #include "player/PlayerController.hpp"
 #include "player/ShipMount.hpp"
 #include "player/bullets/Bullet.hpp"
+#include "player/pickups/Powerup.hpp"
 #include "ui/navigation/BackButton.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "ui/panels/PanelMover.hpp"
 #include "world/enemies/EnemyController.hpp"
+#include "world/objectives/Objective.hpp"
+#include "world/objectives/ObjectiveController.hpp"
+#include "world/objectives/ObjectiveGoal.hpp"
 
 namespace playtest {
 
@@ -167,6 +173,7 @@ void Pilot::relaunched() {
     seen_.clear();
     tracks_.clear();
     flyingSince_ = -1;
+    chargingSince_ = -1;
     screen_.clear();
 }
 
@@ -234,6 +241,7 @@ Pilot::View Pilot::look(engine::World& world) {
         if (const auto seen = onScreen(camera, bounds, size))
             view.things.push_back({.at = seen->first, .radius = seen->second, .enemy = true, .who = enemy});
     }
+    seeGoals(world, camera, size, view);
     std::vector<zorbly::Bullet*> shots;
     world.findObjectsOfType(shots);
     for (zorbly::Bullet* shot : shots) {
@@ -252,19 +260,73 @@ Pilot::View Pilot::look(engine::World& world) {
     return view;
 }
 
+// A day's mission shows its goal on the screen, and a player flies for what it asks: its stars, the
+// coins of a day of coins, and a weapon pickup, without which a day that starts with no gun cannot
+// be played.
+void Pilot::seeGoals(engine::World& world, const engine::Camera& camera, engine::Vector2 size, View& view) {
+    const zorbly::ObjectiveController* objectives = zorbly::ObjectiveController::instance().get();
+    if (!objectives || !objectives->currentObjective) return;
+    view.dayMission = true;
+    const auto scoring = objectives->currentObjective->scoringType;
+    const auto see = [&](const engine::Component& thing, float size3d) {
+        const engine::Bounds bounds{thing.transform().position(), {size3d, size3d, size3d}};
+        if (const auto seen = onScreen(camera, bounds, size))
+            view.goals.push_back({.at = seen->first, .radius = seen->second, .who = &thing});
+    };
+    if (scoring == zorbly::Objective::ScoringType::Collectables) {
+        std::vector<zorbly::ObjectiveGoal*> stars;
+        world.findObjectsOfType(stars);
+        for (const zorbly::ObjectiveGoal* star : stars)
+            if (star->sceneObject().isActiveInHierarchy() && star->isActive && !star->objectiveComplete)
+                see(*star, 0.8f);
+    }
+    if (scoring == zorbly::Objective::ScoringType::Coins) {
+        std::vector<zorbly::PowerupCoin*> coins;
+        world.findObjectsOfType(coins);
+        for (const zorbly::PowerupCoin* coin : coins)
+            if (coin->sceneObject().isActiveInHierarchy() && !coin->hasBeenCollected) see(*coin, 0.5f);
+    }
+    if (scoring == zorbly::Objective::ScoringType::Bounces) {
+        // The ball is a thing of the screen: the plane goes where it will come down to the plane.
+        constexpr float ballRadius = 28;
+        std::vector<zorbly::BouncingBallMover*> balls;
+        world.findObjectsOfType(balls);
+        for (const zorbly::BouncingBallMover* ball : balls) {
+            const engine::Rigidbody2D* body = ball->myRigidbody2D.get();
+            if (!body || !ball->sceneObject().isActiveInHierarchy()) continue;
+            const engine::Vector2 at = body->position(), velocity = body->velocity();
+            const float fall = 9.81f * body->gravityScale, drop = at.y - view.plane.y;
+            const float t = fall > 0 && drop > 0
+                                ? (velocity.y + std::sqrt(velocity.y * velocity.y + 2 * fall * drop)) / fall
+                                : 0;
+            // Off the walls at the screen's sides it comes back as from a mirror.
+            const float span = size.x - 2 * ballRadius, away = at.x - ballRadius + velocity.x * t;
+            const float folded = std::fmod(std::abs(away), 2 * span);
+            const float x = ballRadius + (folded > span ? 2 * span - folded : folded);
+            // Low on the screen, the ball has the furthest to fall to the paddle: the most time.
+            view.goals.push_back({.at = {x, 0.12f * size.y}, .radius = ballRadius, .who = ball});
+        }
+    }
+    std::vector<zorbly::PowerupWeapons*> weapons;
+    world.findObjectsOfType(weapons);
+    for (const zorbly::PowerupWeapons* weapon : weapons)
+        if (weapon->sceneObject().isActiveInHierarchy()) see(*weapon, 0.5f);
+}
+
 // Motion is what a player sees from a thing's last few frames; a pooled thing that turns up far
 // from where it was is a new one.
 void Pilot::track(View& view) {
     constexpr float jump = 120;  // pixels in a frame
     std::map<const void*, std::pair<engine::Vector2, engine::Vector2>> now;
-    for (Sighting& thing : view.things) {
-        const auto was = tracks_.find(thing.who);
-        if (was != tracks_.end() && length(thing.at - was->second.first) < jump) {
-            const engine::Vector2 moved = (thing.at - was->second.first) * (1 / stepSeconds);
-            thing.velocity = was->second.second * 0.5f + moved * 0.5f;
+    for (std::vector<Sighting>* list : {&view.things, &view.goals})
+        for (Sighting& thing : *list) {
+            const auto was = tracks_.find(thing.who);
+            if (was != tracks_.end() && length(thing.at - was->second.first) < jump) {
+                const engine::Vector2 moved = (thing.at - was->second.first) * (1 / stepSeconds);
+                thing.velocity = was->second.second * 0.5f + moved * 0.5f;
+            }
+            now[thing.who] = {thing.at, thing.velocity};
         }
-        now[thing.who] = {thing.at, thing.velocity};
-    }
     tracks_ = std::move(now);
 }
 
@@ -272,17 +334,27 @@ void Pilot::fly(engine::World& world, engine::InputEvents& events) {
     (void)world;
     const View& latest = seen_.back();
     if (flyingSince_ < 0) flyingSince_ = frame_;
-    // A plane that does not fire is not held: the hand lifts and presses again.
+    // A plane that does not fire is not held: the hand lifts and presses again. On a day's mission
+    // that takes the gun away, the hand stays up while nothing comes at the plane, until the lifted
+    // finger has charged the missiles that the next touch fires.
     if (holding_ && latest.planeShots == 0 && frame_ - lastFired_ > 45) {
         events.mouseButton(engine::MouseButton::left, false);
         holding_ = false;
         lastFired_ = frame_;
+        if (latest.dayMission) chargingSince_ = frame_;
         return;
     }
     if (latest.planeShots > 0) lastFired_ = frame_;
     if (!holding_) {
         // The finger goes down on the plane a moment after the run shows, as a player's does.
         if (frame_ - flyingSince_ < 12) return;
+        if (chargingSince_ >= 0) {
+            const View& acted =
+                seen_[seen_.size() -
+                      std::min<std::size_t>(static_cast<std::size_t>(params_.reactionFrames), seen_.size())];
+            if (frame_ - chargingSince_ < missileChargeFrames && !(acted.flying && endangered(acted))) return;
+            chargingSince_ = -1;
+        }
         pointer_ = clampTo(latest.plane, latest.touchMin, latest.touchMax);
         events.mouseMoved(pointer_, {});
         events.mouseButton(engine::MouseButton::left, true);
@@ -319,6 +391,19 @@ void Pilot::fly(engine::World& world, engine::InputEvents& events) {
     }
 }
 
+// Whether something would reach the plane within the look-ahead if it stayed where it is.
+bool Pilot::endangered(const View& view) const {
+    constexpr int samples = 10;
+    for (const Sighting& thing : view.things) {
+        const float reach = thing.radius + view.planeRadius + 2 * params_.margin;
+        for (int i = 0; i <= samples; ++i) {
+            const float t = params_.lookAhead * static_cast<float>(i) / samples;
+            if (length(thing.at + thing.velocity * t - view.plane) < reach) return true;
+        }
+    }
+    return false;
+}
+
 // The plan: of the places the plane could be in a moment, the one clear of everything that comes
 // within the look-ahead, under the nearest enemy ahead, low on the screen, and near where it is.
 engine::Vector2 Pilot::choose(const View& view, engine::Vector2 screen) {
@@ -335,14 +420,30 @@ engine::Vector2 Pilot::choose(const View& view, engine::Vector2 screen) {
         const float distance = length(thing.at - view.plane);
         if (distance < nearest) nearest = distance, target = &thing;
     }
-    const float homeY = 0.2f * screen.y;
+    const engine::Vector2 lo{0.06f * screen.x, 0.06f * screen.y};
+    const engine::Vector2 hi{0.94f * screen.x, 0.55f * screen.y};
+    float homeY = 0.2f * screen.y;
     float aimX = view.plane.x;
     if (target) {
         const float flight = (target->at.y - view.plane.y) / (1.6f * screen.y);  // the shots' time to it
         aimX = target->at.x + (kind_ == PilotKind::skilled ? target->velocity.x * flight : 0) + aimJitter_.x;
     }
-    const engine::Vector2 lo{0.06f * screen.x, 0.06f * screen.y};
-    const engine::Vector2 hi{0.94f * screen.x, 0.55f * screen.y};
+    // The nearest of the goal's things that the plane can still meet goes before any enemy: the
+    // plane flies under where it will be once the plane is there, and waits for it low on the
+    // screen, where the shots give the most time, rather than flying up among the enemies.
+    const Sighting* goal = nullptr;
+    nearest = std::numeric_limits<float>::max();
+    for (const Sighting& thing : view.goals) {
+        if (thing.at.y < lo.y - thing.radius) continue;
+        const float distance = length(thing.at - view.plane);
+        if (distance < nearest) nearest = distance, goal = &thing;
+    }
+    if (goal) {
+        const float meet = std::min(1.0f, nearest / planeSpeed);
+        const engine::Vector2 there = goal->at + goal->velocity * meet;
+        aimX = there.x + aimJitter_.x;
+        homeY = std::clamp(there.y, lo.y, 0.3f * screen.y);
+    }
     engine::Vector2 best = view.plane;
     float bestCost = std::numeric_limits<float>::max();
     for (int gx = -10; gx <= 10; ++gx)
@@ -351,7 +452,8 @@ engine::Vector2 Pilot::choose(const View& view, engine::Vector2 screen) {
                 clampTo(view.plane + engine::Vector2{gx * 0.055f * screen.x, gy * 0.03f * screen.y}, lo, hi);
             const float travel = length(spot - view.plane);
             const float arrive = std::max(0.1f, travel / planeSpeed);
-            float cost = std::abs(spot.x - aimX) * 0.6f + std::abs(spot.y - homeY) * 0.4f + travel * 0.1f;
+            float cost = std::abs(spot.x - aimX) * 0.6f + std::abs(spot.y - homeY) * (goal ? 0.6f : 0.4f) +
+                         travel * 0.1f;
             for (const Sighting& thing : view.things) {
                 const float reach = thing.radius + view.planeRadius + params_.margin;
                 if (length(thing.at - view.plane) >

@@ -11,6 +11,7 @@
 #include "engine/values/Vector2.hpp"
 
 namespace engine {
+class Camera;
 class InputEvents;
 class SceneObject;
 class World;
@@ -20,7 +21,8 @@ namespace playtest {
 
 /// How a test pilot plays. `still` holds the pointer down where a run starts and never steers;
 /// `novice` steers at the nearest enemy ahead and away from what would reach the plane soon, late
-/// and with a shaky aim; `skilled` does the same at once, further ahead and with a steady aim.
+/// and with a shaky aim; `skilled` does the same at once, further ahead and with a steady aim. In a
+/// day's mission both steer for what its goal asks to be caught, before the enemies.
 enum class PilotKind : std::uint8_t { still, novice, skilled };
 const char* pilotName(PilotKind kind);
 
@@ -53,7 +55,11 @@ public:
         float planeRadius = 0;
         engine::Vector2 touchMin, touchMax;  // where the pointer steers, in pixels
         std::vector<Sighting> things;
-        int planeShots = 0;  // the plane's own, anywhere
+        /// What the day's goal asks the plane to fly into: its stars, coins on a day of coins, and
+        /// on any day the weapon pickups, which a day that starts without a gun needs.
+        std::vector<Sighting> goals;
+        int planeShots = 0;       // the plane's own, anywhere
+        bool dayMission = false;  // a day's goal is shown
     };
     /// Where the pilot wants the plane next, from what it saw: the plan alone, for tests.
     engine::Vector2 choose(const View& view, engine::Vector2 screen);
@@ -76,7 +82,9 @@ private:
     void clickAt(engine::InputEvents& events, engine::Vector2 at);
     void fly(engine::World& world, engine::InputEvents& events);
     View look(engine::World& world);
+    void seeGoals(engine::World& world, const engine::Camera& camera, engine::Vector2 size, View& view);
     void track(View& view);
+    bool endangered(const View& view) const;
     void later(int frames, std::function<void(engine::InputEvents&)> what);
     float gaussian(float deviation) { return std::normal_distribution<float>(0, deviation)(random_); }
 
@@ -97,6 +105,9 @@ private:
     std::int64_t flyingSince_ = -1;
     std::int64_t heldSince_ = 0;
     std::int64_t lastFired_ = 0;
+    std::int64_t chargingSince_ = -1;  // the hand lifted to charge the missiles
+    /// Frames of a lifted finger that charge the missiles (a little over the game's two seconds).
+    static constexpr std::int64_t missileChargeFrames = 140;
     std::deque<View> seen_;  // the last frames, newest last
     std::map<const void*, std::pair<engine::Vector2, engine::Vector2>> tracks_;  // last place, velocity
     std::map<std::string, std::int64_t> unknownScreens_;

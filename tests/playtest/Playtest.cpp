@@ -144,6 +144,7 @@ struct Playtest::Session {
     std::optional<ReachWatch> reachWatch;  // whether the enemies in play stay where the plane can reach
     bool levelSet = false;
     std::unique_ptr<Captures> captures;
+    std::ofstream frameDigests;
     engine::Window* window = nullptr;
     Launch launch;
     int launches = 0;
@@ -181,6 +182,10 @@ struct Playtest::Session {
         contentFolder = *content;
         if (options.draws()) window = &drawingWindow(width(), height());
         captures = std::make_unique<Captures>(options);
+        if (!options.frameDigestsFile.empty()) {
+            frameDigests.open(options.frameDigestsFile);
+            if (!frameDigests) throw std::runtime_error("cannot write " + options.frameDigestsFile);
+        }
     }
 
     int width() const { return options.game.size ? options.game.size->first : 540; }
@@ -435,6 +440,7 @@ struct Playtest::Session {
         runLog.observe(world, frame, trapWatch ? &*trapWatch : nullptr);
         if (options.level && !levelSet) setLevel(world);
         digest.fold(world);
+        if (frameDigests.is_open()) frameDigests << frame << ' ' << digest.hex() << '\n';
         captures->afterFrame(world, frame, progress.panelsShowing());
         if (frame % textCheckFrames == 0) errors.checkTexts(world);
         if (options.stopAtFirstError && !errors.errors().empty()) return "an error";
@@ -542,6 +548,8 @@ PlaytestReport Playtest::run() {
             report.stopReason = *reason;
             break;
         }
+        // A pilot on the day's mission has done what it came for once it has won it.
+        if (s.pilot && s.options.daily && s.runLog.dayWon()) break;
         if (world.quitRequested() || relaunchRequested_) {
             relaunchRequested_ = false;
             s.relaunch();

@@ -74,6 +74,9 @@ struct PlaytestReport {
     std::vector<bool> runTrapped() const;            // whether that hit left no way out
     std::vector<double> runBossSeconds() const;      // when a boss first came into play, or -1
     std::vector<bool> runDaily() const;              // whether it was a daily mission
+    std::vector<std::string> runBoss() const;        // the first boss's kind, or empty
+    std::vector<std::string> runBossTheme() const;   // the theme's tag as it came
+    std::vector<bool> runBossOnTheme() const;        // whether its kind carries that tag
     /// The JSON of the fields above the line.
     std::string json() const;
 };

@@ -104,6 +104,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     parser.add_flag("--draw", options.drawEveryFrame, "draw every frame");
     parser.add_option("--report", options.reportFile, "write the figures as JSON");
     parser.add_option(
+        "--frame-digests", options.frameDigestsFile,
+        "write the digest so far after every frame, FRAME DIGEST a line, to find where two runs "
+        "part");
+    parser.add_option(
         "--allocation-sources", options.allocationSourcesFile,
         "sample where the allocations of warm play, the menus and the launch come from, into this file");
     parser

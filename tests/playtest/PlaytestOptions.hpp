@@ -40,6 +40,7 @@ struct PlaytestOptions {
     std::string terrainsFolder;                               // a PNG per terrain, at the end
     std::string lineupFolder;                                 // the same with every enemy over it
     std::string reportFile;                                   // JSON
+    std::string frameDigestsFile;                             // the digest so far, a line a frame
     std::string allocationSourcesFile;                        // sampled stacks of play, menus and launch
     std::size_t allocationSampling = 8;                       // one stack in so many is kept
     /// Warm play that allocates more than this a step, on average, fails the run.

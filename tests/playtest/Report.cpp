@@ -56,6 +56,16 @@ std::vector<double> PlaytestReport::runBossSeconds() const {
 
 std::vector<bool> PlaytestReport::runDaily() const { return columnOf(runList, &RunRecord::daily); }
 
+std::vector<std::string> PlaytestReport::runBoss() const { return columnOf(runList, &RunRecord::boss); }
+
+std::vector<std::string> PlaytestReport::runBossTheme() const {
+    return columnOf(runList, &RunRecord::bossTheme);
+}
+
+std::vector<bool> PlaytestReport::runBossOnTheme() const {
+    return columnOf(runList, &RunRecord::bossOnTheme);
+}
+
 std::string PlaytestReport::json() const {
     const nlohmann::ordered_json out = {
         {"frames", frames},
@@ -72,6 +82,9 @@ std::string PlaytestReport::json() const {
         {"runTrapped", runTrapped()},
         {"runBossSeconds", runBossSeconds()},
         {"runDaily", runDaily()},
+        {"runBoss", runBoss()},
+        {"runBossTheme", runBossTheme()},
+        {"runBossOnTheme", runBossOnTheme()},
         {"mostHeadOfScreen", mostHeadOfScreen},
         {"enemiesOutOfReach", enemiesOutOfReach},
         {"panelsShown", panelsShown},

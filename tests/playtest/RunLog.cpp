@@ -1,14 +1,20 @@
 #include "RunLog.hpp"
 
+#include <algorithm>
+
 #include "TrapWatch.hpp"
 
 #include "economy/player/EconomyController.hpp"
 #include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
+#include "game/playlist/PlaylistController.hpp"
+#include "game/playlist/QuestDefinition.hpp"
 #include "player/PlayerController.hpp"
 #include "world/enemies/EnemyController.hpp"
+#include "world/enemies/EnemyInfoController.hpp"
 #include "world/objectives/ObjectiveController.hpp"
+#include "world/waves/WaveDefinition.hpp"
 
 namespace playtest {
 
@@ -37,6 +43,12 @@ void RunLog::observe(engine::World& world, std::int64_t frame, const TrapWatch* 
         hitFrame_ = frame;
     }
     if (dead && !wasDead_ && !inRun_ && zorbly::GameController::shouldShowTutorial()) ++tutorialDeaths_;
+    // Before the game over's end of the run: a goal may be reached as the plane goes down.
+    const zorbly::ObjectiveController* objectives = zorbly::ObjectiveController::instance().get();
+    if (inRun_ && objectives && objectives->currentObjective) {
+        daily_ = true;
+        goal_ = objectives->playState;
+    }
     wasDead_ = dead;
     if (gameOver_) {
         gameOver_ = false;
@@ -54,23 +66,32 @@ void RunLog::observe(engine::World& world, std::int64_t frame, const TrapWatch* 
     }
     wasActive_ = active;
     if (inRun_) score_ = zorbly::EconomyController::playerScore();
-    if (inRun_ && bossFrame_ < 0 && bossInPlay(*game)) bossFrame_ = frame;
-    const zorbly::ObjectiveController* objectives = zorbly::ObjectiveController::instance().get();
-    if (inRun_ && objectives && objectives->currentObjective) {
-        daily_ = true;
-        goal_ = objectives->playState;
-    }
+    if (inRun_ && bossFrame_ < 0)
+        if (const zorbly::EnemyController* boss = bossInPlay(*game)) bossCame(*boss, frame);
 }
 
-bool RunLog::bossInPlay(const zorbly::GameController& game) {
-    if (!game.enemyContainer) return false;
+const zorbly::EnemyController* RunLog::bossInPlay(const zorbly::GameController& game) {
+    if (!game.enemyContainer) return nullptr;
     for (engine::Transform* child : game.enemyContainer->transform().children()) {
         const auto* enemy = child->sceneObject().getComponent<zorbly::EnemyController>();
         if (enemy && enemy->isBoss && enemy->canBeHit && !enemy->killed &&
             child->sceneObject().isActiveInHierarchy())
-            return true;
+            return enemy;
     }
-    return false;
+    return nullptr;
+}
+
+void RunLog::bossCame(const zorbly::EnemyController& boss, std::int64_t frame) {
+    bossFrame_ = frame;
+    boss_ = boss.enemyID.str();
+    bossTheme_.clear();
+    bossOnTheme_ = false;
+    const zorbly::PlaylistController* playlist = zorbly::PlaylistController::instance();
+    if (!playlist || !playlist->currentQuest) return;
+    bossTheme_ = zorbly::WaveDefinition::themeToTag(zorbly::nameOf(playlist->currentQuest->currentTheme));
+    const zorbly::EnemyInfoController* registry = zorbly::EnemyInfoController::instance();
+    const zorbly::EnemyInfo* kind = registry ? registry->infoForEnemy(boss_) : nullptr;
+    bossOnTheme_ = kind && std::ranges::find(kind->tags, bossTheme_) != kind->tags.end();
 }
 
 void RunLog::relaunched(std::int64_t frame) {
@@ -85,21 +106,27 @@ void RunLog::begin(std::int64_t frame) {
     trapped_ = false;
     hitFrame_ = 0;
     bossFrame_ = -1;
+    boss_.clear();
+    bossTheme_.clear();
+    bossOnTheme_ = false;
     daily_ = false;
     goal_ = zorbly::ObjectivePlayState::None;
 }
 
 void RunLog::end(std::int64_t frame, int score) {
     inRun_ = false;
+    // A day's goal reached as the plane went down wins the day all the same: the game says so.
+    if (goal_ == zorbly::ObjectivePlayState::Completed) death_ = "mission:won";
+    dayWon_ = dayWon_ || death_ == "mission:won";
     done_.push_back({static_cast<double>(frame - started_) / 60.0, score, death_, frame, trapped_, hitFrame_,
-                     bossSeconds(), daily_});
+                     bossSeconds(), daily_, boss_, bossTheme_, bossOnTheme_});
 }
 
 std::vector<RunRecord> RunLog::runs(std::int64_t frame) const {
     std::vector<RunRecord> all = done_;
     if (inRun_)
         all.push_back({static_cast<double>(frame - started_) / 60.0, score_, "alive", frame, false, 0,
-                       bossSeconds(), daily_});
+                       bossSeconds(), daily_, boss_, bossTheme_, bossOnTheme_});
     return all;
 }
 

@@ -9,6 +9,7 @@ class World;
 
 namespace zorbly {
 class GameController;
+class EnemyController;
 enum class ObjectivePlayState : std::int32_t;
 }  // namespace zorbly
 
@@ -35,6 +36,11 @@ struct RunRecord {
     double bossSeconds = -1;
     /// It was a daily mission: an objective was set while it flew.
     bool daily = false;
+    /// The kind of the first boss, or empty for none; the tag of the quest's theme as it came
+    /// ("animal", "bot", "food"), and whether the boss's kind carries that tag.
+    std::string boss;
+    std::string bossTheme;
+    bool bossOnTheme = false;
 };
 
 /// Follows each run from outside, once a frame. The tutorial is not a run: a first flight that
@@ -49,12 +55,16 @@ public:
     std::vector<RunRecord> runs(std::int64_t frame) const;
     /// Crashes of the plane in the tutorial.
     int tutorialDeaths() const { return tutorialDeaths_; }
+    /// A run has ended in a day's mission won.
+    bool dayWon() const { return dayWon_; }
 
 private:
     void begin(std::int64_t frame);
     void end(std::int64_t frame, int score);
-    /// Whether a boss is in play now.
-    static bool bossInPlay(const zorbly::GameController& game);
+    /// The boss in play now, or none.
+    static const zorbly::EnemyController* bossInPlay(const zorbly::GameController& game);
+    /// Notes the boss that has come and the theme it came in.
+    void bossCame(const zorbly::EnemyController& boss, std::int64_t frame);
     double bossSeconds() const {
         return bossFrame_ < 0 ? -1 : static_cast<double>(bossFrame_ - started_) / 60.0;
     }
@@ -68,12 +78,15 @@ private:
     bool tutorial_ = false;   // this launch's flight began as the tutorial
     std::int64_t started_ = 0;
     int tutorialDeaths_ = 0;
+    bool dayWon_ = false;
     int score_ = 0;          // of the run under way, as last seen
     int gameOverScore_ = 0;  // as the game over was posted
     std::string death_ = "none";
     bool trapped_ = false;
     std::int64_t hitFrame_ = 0;
     std::int64_t bossFrame_ = -1;
+    std::string boss_, bossTheme_;
+    bool bossOnTheme_ = false;
     bool daily_ = false;
     zorbly::ObjectivePlayState goal_{};  // of the day's mission, as last seen; none at first
 };

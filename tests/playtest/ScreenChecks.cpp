@@ -140,10 +140,32 @@ engine::Rect inkRect(const engine::ui::Text& label) {
                                     shown.xMin() + xMax * sx, shown.yMin() + top * sy);
 }
 
-/// A line that ends inside a word: the layout had to cut a word wider than its rectangle.
+bool katakana(char32_t c) {
+    return (c >= U'\u30a1' && c <= U'\u30fa') || c == U'\u30fc' || (c >= U'\uff66' && c <= U'\uff9f');
+}
+bool digit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'\uff10' && c <= U'\uff19'); }
+bool japanese(char32_t c) { return (c >= U'\u3040' && c <= U'\u9fff') || (c >= U'\uff00' && c <= U'\uffef'); }
+
+/// A line of Japanese that starts inside a word, where the rules of line breaking would let it: a
+/// word in katakana cut in two ("ゴール" / "ド"), or a number parted from its counter ("3" / "分").
+bool cutsJapaneseWord(const engine::ui::Text& label) {
+    for (const std::uint32_t start : label.lineStarts()) {
+        if (start == 0 || start >= label.text.size()) continue;
+        const std::u32string before = engine::toUtf32(std::string_view(label.text).substr(0, start));
+        const std::u32string after = engine::toUtf32(std::string_view(label.text).substr(start));
+        if (before.empty() || after.empty()) continue;
+        if ((katakana(before.back()) && katakana(after.front())) ||
+            (digit(before.back()) && japanese(after.front())))
+            return true;
+    }
+    return false;
+}
+
+/// A line that ends inside a word: the layout had to cut a word wider than its rectangle, or cut a
+/// Japanese word where its breaking rules allow a line to start.
 void checkWordBreaks(const LaidOutScreen& screen, FaultList& faults) {
     for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen))
-        if (!label->text.empty() && label->layout().wordsBroken)
+        if (!label->text.empty() && (label->layout().wordsBroken || cutsJapaneseWord(*label)))
             faults.add(label->sceneObject(), "word-break",
                        quoted(label->text) + " is cut inside a word: " + shownLines(*label));
 }
@@ -283,14 +305,50 @@ std::vector<Obstacle> banners(const LaidOutScreen& screen) {
     return found;
 }
 
-/// A control that lies on another control, a counter, a title or a banner, and a banner on
-/// another; one inside another (a button on a card that is a button too) is meant.
+/// Whether something under the object shows words or a control: what a card holds.
+bool holdsWordsOrControls(const engine::SceneObject& object) {
+    std::vector<engine::ui::Text*> texts;
+    object.getComponentsInChildren(texts);
+    if (std::any_of(texts.begin(), texts.end(), [](const engine::ui::Text* text) {
+            return text->enabled() && shown(text->sceneObject()) && !blank(text->text);
+        }))
+        return true;
+    std::vector<engine::ui::Selectable*> controls;
+    object.getComponentsInChildren(controls);
+    return std::any_of(controls.begin(), controls.end(), [](const engine::ui::Selectable* control) {
+        return control->enabled() && shown(control->sceneObject());
+    });
+}
+
+/// The cards: pictures that hold words or controls (a dialog's card behind its buttons, a name's
+/// plate), drawn solid enough to hide what lies under them. Backdrops and the controls' own
+/// pictures are left out: a control on a control is an overlap of two controls.
+std::vector<Obstacle> cards(const LaidOutScreen& screen) {
+    const engine::Rect area = safeArea();
+    std::vector<Obstacle> found;
+    for (const engine::ui::Image* picture : shownOf<engine::ui::Image>(screen)) {
+        const engine::SceneObject& object = picture->sceneObject();
+        if (picture->color.a * engine::ui::CanvasGroup::alphaAt(object) < 0.3f ||
+            object.getComponent<engine::ui::Selectable>() || !holdsWordsOrControls(object))
+            continue;
+        const engine::Rect rect = screenRect(picture->rectTransform());
+        if (rect.width * rect.height <= backdropShare * area.width * area.height)
+            if (auto part = visiblePart(object, rect)) found.push_back({&object, *part, "card"});
+    }
+    return found;
+}
+
+/// A control that lies on another control, a counter, a title, a banner or a card it is no part
+/// of (a card grown over the back button under it), and a banner on another; one inside another (a
+/// button on a card that is a button too) is meant.
 void checkOverlaps(const LaidOutScreen& screen, FaultList& faults) {
     const std::vector<Obstacle> strips = banners(screen);
     std::vector<Obstacle> found = controls(screen);
+    const std::size_t controlCount = found.size();
     found.insert(found.end(), strips.begin(), strips.end());
     std::vector<Obstacle> others = counters(screen);
     for (Obstacle& title : titles(screen)) others.push_back(title);
+    const std::vector<Obstacle> surfaces = cards(screen);
     for (std::size_t i = 0; i < found.size(); ++i) {
         const Obstacle& a = found[i];
         auto against = [&](const Obstacle& b) {
@@ -300,6 +358,8 @@ void checkOverlaps(const LaidOutScreen& screen, FaultList& faults) {
         };
         for (std::size_t j = i + 1; j < found.size(); ++j) against(found[j]);
         for (const Obstacle& other : others) against(other);
+        if (i < controlCount)
+            for (const Obstacle& card : surfaces) against(card);
     }
 }
 

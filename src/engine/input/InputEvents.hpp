@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/input/Key.hpp"
 #include "engine/values/Vector2.hpp"
@@ -99,13 +99,21 @@ public:
     void text(std::string typed) { push({.kind = InputEvent::Kind::text, .text = std::move(typed)}); }
 
     void push(InputEvent event) { queue_.push_back(std::move(event)); }
-    bool empty() const { return queue_.empty(); }
-    const InputEvent& front() const { return queue_.front(); }
-    void pop() { queue_.pop_front(); }
-    void clear() { queue_.clear(); }
+    bool empty() const { return next_ == queue_.size(); }
+    const InputEvent& front() const { return queue_[next_]; }
+    void pop() {
+        if (++next_ == queue_.size()) clear();
+    }
+    void clear() {
+        queue_.clear();
+        next_ = 0;
+    }
 
 private:
-    std::deque<InputEvent> queue_;
+    // Filled and emptied each frame: a list read from the front and cleared when read through
+    // keeps its room, where a deque takes and gives back a block every few dozen events.
+    std::vector<InputEvent> queue_;
+    std::size_t next_ = 0;
 };
 
 }  // namespace engine

@@ -27,10 +27,10 @@ int clampedIndex(float cells, int count) { return indexUpTo(cells, static_cast<f
 }  // namespace
 
 void BroadPhase::findPairs(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets,
-                           std::vector<Pair>& out) {
+                           std::vector<Pair>& out, bool layersKept) {
     out_ = &out;
     found_ = 0;
-    if (mapLayers(boxes, meets)) chooseGrid();
+    if (mapLayers(boxes, meets, layersKept)) chooseGrid();
     fillGrid(boxes);
     const Kind* const kinds = kind_.data();
     const auto count = static_cast<std::uint32_t>(boxes.size());
@@ -57,18 +57,17 @@ void BroadPhase::grow(std::size_t need) {
 // meet, the same layers look into the same others, and the grid measured then finds every pair
 // still, a box outside it being filed in its nearest cell: the sizes and extents are summed again
 // only every few passes, or as soon as a count changes. Returns whether they were.
-bool BroadPhase::mapLayers(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets) {
-    kind_.resize(boxes.size());
-    Kind* const kinds = kind_.data();
+//
+// Boxes kept on their layers, with the same layers meeting, keep their kinds and counts from the
+// last pass: a box skipped then is skipped now, and the grid gives any other its kind again as it
+// is filled.
+bool BroadPhase::mapLayers(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets,
+                           bool layersKept) {
     const Box* const all = boxes.data();
     const std::size_t total = boxes.size();
-    std::array<std::uint32_t, 33> counts{};  // by layer, then the boxes skipped
-    for (std::size_t i = 0; i < total; ++i) {
-        const Box& b = all[i];
-        const bool use = usable(b);
-        kinds[i] = use ? Kind::looking : Kind::skipped;
-        ++counts[use ? static_cast<std::size_t>(b.layer) : 32];
-    }
+    std::array<std::uint32_t, 33> counts = counted_;  // by layer, then the boxes skipped
+    if (!layersKept || kind_.size() != total || meets != meets_) counts = countLayers(boxes);
+    const Kind* const kinds = kind_.data();
     if (counts == counted_ && meets == meets_ && passesSinceSums_ + 1 < passesBetweenSums) {
         ++passesSinceSums_;
         return false;
@@ -123,6 +122,19 @@ bool BroadPhase::mapLayers(const std::vector<Box>& boxes, const std::array<std::
 // those are larger (a few targets looking into a crowd of small bullets scan a few cells each
 // instead of many nearly empty ones), enlarged when they spread so far that the grid would hold
 // more than a few cells per box.
+std::array<std::uint32_t, 33> BroadPhase::countLayers(const std::vector<Box>& boxes) {
+    kind_.resize(boxes.size());
+    Kind* const kinds = kind_.data();
+    std::array<std::uint32_t, 33> counts{};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& b = boxes[i];
+        const bool use = usable(b);
+        kinds[i] = use ? Kind::looking : Kind::skipped;
+        ++counts[use ? static_cast<std::size_t>(b.layer) : 32];
+    }
+    return counts;
+}
+
 void BroadPhase::chooseGrid() {
     float minX = INFINITY, minZ = INFINITY, maxX = -INFINITY, maxZ = -INFINITY, sizes = 0, lookerSizes = 0;
     std::size_t counted = 0, lookers = 0;

@@ -21,9 +21,11 @@ public:
         std::uint32_t first, second;  // indices into the boxes given
     };
 
-    /// `meets[a]` has bit b set when layer a meets layer b (and so b meets a).
+    /// `meets[a]` has bit b set when layer a meets layer b (and so b meets a). `layersKept` says
+    /// that the boxes are those of the last pass, each on the same layer or none as then, and
+    /// finite as then: the pass does not sort them by layer again.
     void findPairs(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets,
-                   std::vector<Pair>& out);
+                   std::vector<Pair>& out, bool layersKept = false);
 
     float cellSize() const { return cell_; }
 
@@ -43,7 +45,10 @@ private:
         float minX, minZ, maxX, maxZ;
         std::uint32_t index;
     };
-    bool mapLayers(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets);
+    bool mapLayers(const std::vector<Box>& boxes, const std::array<std::uint32_t, 32>& meets,
+                   bool layersKept);
+    /// Marks each box usable or skipped and counts them by layer, the skipped last.
+    std::array<std::uint32_t, 33> countLayers(const std::vector<Box>& boxes);
     void chooseGrid();
     void fillGrid(const std::vector<Box>& boxes);
     void lookInGrid(const Box& a, std::uint32_t i);

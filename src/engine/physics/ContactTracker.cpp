@@ -98,7 +98,11 @@ void ContactTracker::warm(std::size_t first, std::size_t last) {
     for (std::size_t k = 0; k < sides; ++k)
         for (std::uint32_t bits = hearing[k]; bits != 0; bits &= bits - 1)
             hearers[found++] = lists[k][static_cast<std::size_t>(std::countr_zero(bits))];
-    for (std::size_t k = 0; k < found; ++k) seen += hearers[k]->slot();
+    // A handler reads its own class's fields, which begin past the line of the base class.
+    for (std::size_t k = 0; k < found; ++k) {
+        __builtin_prefetch(reinterpret_cast<const char*>(hearers[k]) + sizeof(Component));
+        seen += hearers[k]->slot();
+    }
     warmth_ = seen;
 }
 
@@ -269,6 +273,14 @@ void ContactTracker::deliver(Event event, const Contact& contact, int side, Coll
     receivers_.clear();
     const std::span<Component* const> components = object.components();
     const Placements::Handlers& handlers = placements_->handlers(party.placement);
+    // One component that hears it, the common case: nothing has run since the caller found both
+    // sides enabled, so it is called at once, with no list.
+    if (const std::uint32_t hearing = handlers.components[static_cast<int>(event)];
+        !handlers.many && hearing != 0 && (hearing & (hearing - 1)) == 0) {
+        if (object.isActiveInHierarchy())
+            call(event, *components[static_cast<std::size_t>(std::countr_zero(hearing))], other);
+        return;
+    }
     if (handlers.many) {
         for (Component* component : components)
             if (hears(event, *component)) receivers_.emplace_back(component);
@@ -283,16 +295,20 @@ void ContactTracker::deliver(Event event, const Contact& contact, int side, Coll
         if (!component) continue;
         if (!object.isActiveInHierarchy() || !live(contact, side)) break;
         if (event != Event::exit && !live(contact, 1 - side)) break;
-        try {
-            if (event == Event::enter)
-                component->onTriggerEnter(other);
-            else if (event == Event::stay)
-                component->onTriggerStay(other);
-            else
-                component->onTriggerExit(other);
-        } catch (...) {
-            world_->reportFailure(component, std::current_exception());
-        }
+        call(event, *component, other);
+    }
+}
+
+void ContactTracker::call(Event event, Component& component, Collider& other) {
+    try {
+        if (event == Event::enter)
+            component.onTriggerEnter(other);
+        else if (event == Event::stay)
+            component.onTriggerStay(other);
+        else
+            component.onTriggerExit(other);
+    } catch (...) {
+        world_->reportFailure(&component, std::current_exception());
     }
 }
 

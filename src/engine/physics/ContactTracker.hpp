@@ -92,6 +92,8 @@ private:
     bool handles(const Party& party, Event event) const { return handlesAt(party.placement, event); }
     bool handlesAt(std::uint32_t placement, Event event) const;
     void deliver(Event event, const Contact& contact, int side, Collider& other);
+    /// Calls the component's handler of the event; a failure is reported and the pass goes on.
+    void call(Event event, Component& component, Collider& other);
     /// Frees the places of the colliders that left before this pass began.
     void retire();
 

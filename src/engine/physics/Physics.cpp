@@ -38,6 +38,7 @@ struct Side {
     const SceneObject* object;
     bool trigger;
     bool sphere;
+    bool unturned;   // a box whose axes are the world's
     Vector3 center;  // of a sphere, and its radius
     float radius;
     std::uint32_t id;     // the collider's registration, which orders its contacts
@@ -143,6 +144,7 @@ void makeRootBox(const Entry& entry, const Placements::Placement& at, BoxFrame& 
         makeRootBox(entry, at, frame, shape);
     else
         shape = collider.shape();
+    side.unturned = shape.unturned();
     box = planeBox(shape.min, shape.max, entry.usable);
 }
 
@@ -166,6 +168,8 @@ struct Physics::State {
     std::vector<BroadPhase::Box> boxes;
     std::vector<Side> sides;
     std::uint32_t nextId = 1;
+    // Whether a box joined, left or changed its layer (or none) since the last pass.
+    bool layersChanged = true;
     BroadPhase broadPhase;
     std::vector<BroadPhase::Pair> pairs;
     ContactTracker contacts;
@@ -230,6 +234,7 @@ void Physics::add(Collider& collider) {
     s.shapes.emplace_back();
     s.frames.emplace_back();
     s.boxes.push_back({0, 0, 0, 0, -1});
+    s.layersChanged = true;
     Side& side = s.sides.emplace_back();
     side.object = &collider.sceneObject();
     side.id = collider.contactId_;
@@ -259,6 +264,7 @@ void Physics::remove(Collider& collider) {
     takeLast(s.frames, index);
     takeLast(s.boxes, index);
     takeLast(s.sides, index);
+    s.layersChanged = true;
     collider.contactId_ = 0;
 }
 
@@ -276,7 +282,8 @@ void Physics::afterFixedStep() {
 
 // Makes each entry's box and side again when its collider moved or changed, and gives the box its
 // object's layer, or none when it cannot make contacts. Mesh colliders are for rays only. The
-// tables are read through locals, which the stores of the loop cannot change.
+// tables are read through locals, which the stores of the loop cannot change. Notes whether any
+// box's layer changed.
 void Physics::State::refreshBoxes() {
     const std::size_t count = entries.size();
     if (count == 0) return;
@@ -284,9 +291,11 @@ void Physics::State::refreshBoxes() {
     BroadPhase::Box* const box = boxes.data();
     Side* const side = sides.data();
     const Placements::Placement* const placement = &placements[0];
+    bool changed = false;
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = entry[i];
         if (e.kind == Shape::Kind::mesh) continue;
+        const int before = box[i].layer;
         const Placements::Placement& at = placement[e.placement];
         const std::uint32_t version = at.version;
         bool usable = e.usable;
@@ -300,15 +309,35 @@ void Physics::State::refreshBoxes() {
             e.known = true, e.usable = usable;
             e.version = version;
         }
-        const int layer = at.layer;
-        box[i].layer = usable && inRange(layer) ? layer : -1;
+        const int layer = usable && inRange(at.layer) ? at.layer : -1;
+        changed |= layer != before;
+        box[i].layer = layer;
     }
+    layersChanged |= changed;
+}
+
+// Colliders of one object never meet each other, and two solid ones make no trigger contact.
+inline void Physics::State::testPair(std::uint32_t first, std::uint32_t second) {
+    const Side &a = sides[first], &b = sides[second];
+    if ((!a.trigger && !b.trigger) || a.object == b.object) return;
+    bool hit;
+    if (a.sphere != b.sphere) {
+        const Side& sphere = a.sphere ? a : b;
+        const Shape& box = shapes[a.sphere ? second : first];
+        hit = (a.sphere ? b : a).unturned ? overlapUnturned(sphere.center, sphere.radius, box)
+                                          : overlap(sphere.center, sphere.radius, box);
+    } else {
+        hit = a.sphere ? spheresOverlap(a.center, a.radius, b.center, b.radius)
+                       : overlap(shapes[first], shapes[second]);
+    }
+    if (hit) contacts.found(a.place, a.id, b.place, b.id);
 }
 
 void Physics::State::findContacts() {
     contacts.beginPass();
     refreshBoxes();
-    broadPhase.findPairs(boxes, table().meetMasks(), pairs);
+    broadPhase.findPairs(boxes, table().meetMasks(), pairs, !layersChanged);
+    layersChanged = false;
     // The pairs come by cell, not by entry: the sides a few pairs ahead are asked for meanwhile.
     constexpr std::size_t sidesAhead = 8;
     const BroadPhase::Pair* const pair = pairs.data();
@@ -320,17 +349,6 @@ void Physics::State::findContacts() {
         }
         testPair(pair[k].first, pair[k].second);
     }
-}
-
-// Colliders of one object never meet each other, and two solid ones make no trigger contact.
-void Physics::State::testPair(std::uint32_t first, std::uint32_t second) {
-    const Side &a = sides[first], &b = sides[second];
-    if ((!a.trigger && !b.trigger) || a.object == b.object) return;
-    const bool hit = a.sphere   ? (b.sphere ? spheresOverlap(a.center, a.radius, b.center, b.radius)
-                                            : overlap(a.center, a.radius, shapes[second]))
-                     : b.sphere ? overlap(b.center, b.radius, shapes[first])
-                                : overlap(shapes[first], shapes[second]);
-    if (hit) contacts.found(a.place, a.id, b.place, b.id);
 }
 
 namespace {

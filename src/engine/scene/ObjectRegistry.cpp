@@ -15,6 +15,11 @@ void ObjectIndex::add(SceneObject& object, std::string_view key) {
     bucket->second.push_back(&object);
 }
 
+void ObjectIndex::prepare(std::string_view key) {
+    if (!key.empty() && buckets_.find(key) == buckets_.end())
+        buckets_.emplace(std::string(key), ObjectList<SceneObject*>());
+}
+
 void ObjectIndex::remove(SceneObject& object, std::string_view key) {
     const auto bucket = buckets_.find(key);
     if (bucket == buckets_.end()) return;

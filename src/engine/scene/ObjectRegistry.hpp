@@ -26,6 +26,8 @@ public:
     explicit ObjectIndex(std::uint32_t SceneObject::*place) : place_(place) {}
     void add(SceneObject& object, std::string_view key);
     void remove(SceneObject& object, std::string_view key);
+    /// Makes the (empty) place of a key, so that the first object to bear it takes nothing new.
+    void prepare(std::string_view key);
     std::span<SceneObject* const> find(std::string_view key) const;
 
 private:

@@ -127,6 +127,10 @@ public:
         return dynamic_cast<T&>(instantiateComponent(component, parent));
     }
     Component& instantiateComponent(const Component& component, Transform* parent);
+    /// Makes ready what copies of `original` take by name, so that the first copy made in play
+    /// finds it: the kept texts of its objects' names and of its copy's name, and their places in
+    /// the index of names. Changes nothing that can be seen. For what a level copies in play.
+    void prepareCopiesOf(const SceneObject& original);
 
     /// Destroys at the end of the frame; until then it is usable and still a child. Twice is harmless.
     void destroy(Object& object);

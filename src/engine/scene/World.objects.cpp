@@ -80,6 +80,22 @@ void World::unindex(SceneObject& object) {
     objects_->tags().remove(object, object.tag_);
 }
 
+void World::prepareCopiesOf(const SceneObject& original) {
+    const auto prepare = [this](std::string_view name) {
+        detail::NameTable::release(detail::NameTable::take(name));  // kept while no object bears it
+        objects_->names().prepare(name);
+    };
+    std::string& name = state_->copyName;
+    name.assign(original.name());
+    name.append("(Clone)");
+    prepare(name);
+    const auto walk = [&prepare](const auto& self, const SceneObject& object) -> void {
+        prepare(object.name());
+        for (const Transform* child : object.transform().children()) self(self, child->sceneObject());
+    };
+    walk(walk, original);
+}
+
 // "Name(Clone)", put together in a text kept for it.
 void World::nameAsCopy(SceneObject& copy, const SceneObject& original) {
     std::string& name = state_->copyName;

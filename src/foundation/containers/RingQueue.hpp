@@ -56,6 +56,11 @@ public:
         return slot;
     }
 
+    /// Room for `count` without growing.
+    void reserve(std::size_t count) {
+        if (count > slots_.size()) resize(count);
+    }
+
     void clear() {
         while (!empty()) pop_front();
         head_ = 0;
@@ -67,8 +72,10 @@ public:
 private:
     T& at(std::size_t index) { return slots_[(head_ + index) % slots_.size()]; }
 
-    void grow() {
-        std::vector<T> bigger(std::max<std::size_t>(8, slots_.size() * 2));
+    void grow() { resize(std::max<std::size_t>(8, slots_.size() * 2)); }
+
+    void resize(std::size_t slots) {
+        std::vector<T> bigger(slots);
         for (std::size_t i = 0; i < size_; ++i) bigger[i] = std::move(at(i));
         slots_ = std::move(bigger);
         head_ = 0;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/KeptText.hpp"
+
 namespace Tarnwick::TextRoom {
 
 /// Lists of texts refilled in place. The texts a list drops from its end keep their room in a
@@ -49,6 +51,16 @@ inline void append(std::vector<std::string>& list, std::string_view text) {
 template <class Texts>
 void assign(std::vector<std::string>& list, const Texts& texts) {
     resize(list, static_cast<std::size_t>(std::size(texts)));
+    std::size_t at = 0;
+    for (const auto& text : texts) list[at++].assign(text);
+}
+
+/// The same for a list of texts kept once (`engine::KeptText`), which takes no text of its own.
+template <class Texts>
+void assign(std::vector<engine::KeptText>& list, const Texts& texts) {
+    const std::size_t size = static_cast<std::size_t>(std::size(texts));
+    if (list.capacity() < size) list.reserve(size);
+    list.resize(size);
     std::size_t at = 0;
     for (const auto& text : texts) list[at++].assign(text);
 }

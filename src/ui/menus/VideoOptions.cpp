@@ -123,7 +123,9 @@ void VideoOptions::findResolutions() {
         std::find_if(resolutions.begin(), resolutions.end(), [&](const engine::DisplayMode& mode) {
             return largestFirst ? area(mode) < area(window) : area(mode) > area(window);
         });
-    currResIndex = static_cast<int>(resolutions.insert(place, window) - resolutions.begin());
+    // The list may move as it grows: its start is read after the insertion.
+    const auto inserted = resolutions.insert(place, window);
+    currResIndex = static_cast<int>(inserted - resolutions.begin());
 }
 
 void VideoOptions::panelWillMoveIn() {

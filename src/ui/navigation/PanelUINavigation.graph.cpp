@@ -72,7 +72,11 @@ void PanelUINavigation::SetButtonGuide() {
 }
 
 void PanelUINavigation::addSharedButtons() {
-    if (ticketsButton && ticketsButton->sceneObject().isActiveInHierarchy() &&
+    // A panel drawn in front of the tickets counter (a notice, a question) lies over its button,
+    // where the pointer cannot press it, and a press there would open the shop behind the panel.
+    const auto* counter = ticketsButton ? ticketsButton->getComponentInParent<PanelMover>() : nullptr;
+    const bool counterInFront = !counter || !panel || counter->index >= panel->index;
+    if (ticketsButton && counterInFront && ticketsButton->sceneObject().isActiveInHierarchy() &&
         ticketsButton->isInteractable()) {
         addSelectable(ticketsButton.get());
         ticketsAdded_ = true;

@@ -97,7 +97,8 @@ public:
     Control* stepTarget(Control* from, Direction direction) const;
     /// The control the keys start on when nothing of the panel is selected: the default control,
     /// as the panel's default selector chooses it, or when that is not usable the first usable
-    /// member of its toggle set; none without a default.
+    /// member of its toggle set, or when it is hidden the first of the panel's own controls that
+    /// is usable; none without a default.
     Control* keysStartOn() const;
 
 private:
@@ -135,6 +136,8 @@ private:
     /// screen's default; none (the default selected) when the screen does not have it.
     Control* usableControl(Control* control);
     Control* shownDefault(Control* hidden);
+    /// The first of the panel's own controls (not the shared buttons) that is shown and usable.
+    Control* firstUsableOwnControl() const;
     /// One step of keyboard or gamepad navigation from the control, or its selection.
     void moveWithKeys(Control* control);
     void submitFirstPress();

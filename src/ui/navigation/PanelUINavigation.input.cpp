@@ -176,6 +176,8 @@ PanelUINavigation::Control* PanelUINavigation::keysStartOn() const {
     if (!chosen) return nullptr;
     if (!hasSelectable(chosen) || isUsable(chosen)) return chosen;  // selected, though the graph lacks it
     if (Control* member = firstActiveInToggleSet(chosen, nullptr)) return member;
+    if (!chosen->sceneObject().isActiveInHierarchy())
+        if (Control* shown = firstUsableOwnControl()) return shown;
     return chosen;
 }
 
@@ -190,11 +192,23 @@ PanelUINavigation::Control* PanelUINavigation::usableControl(Control* control) {
 }
 
 // The control under the keys was hidden (a bar that swapped its buttons as a carousel turned) and
-// nothing of its set can stand in: the keys go to the panel's default rather than nowhere.
+// nothing of its set can stand in: the keys go to the panel's default rather than nowhere, and
+// when the default is hidden too (a card's equip, swapped for rent and buy), to the first of the
+// panel's own controls that shows, so that what the focus rings is what the next press presses.
 PanelUINavigation::Control* PanelUINavigation::shownDefault(Control* hidden) {
     selectDefault();
     Control* chosen = defaultSelectable.get();
-    return chosen && chosen->sceneObject().isActiveInHierarchy() ? chosen : hidden;
+    if (chosen && chosen->sceneObject().isActiveInHierarchy()) return chosen;
+    Control* shown = firstUsableOwnControl();
+    if (!shown) return hidden;
+    shown->select();
+    return shown;
+}
+
+PanelUINavigation::Control* PanelUINavigation::firstUsableOwnControl() const {
+    for (Control* control : selectables)
+        if (!isSharedButton(control) && isUsable(control)) return control;
+    return nullptr;
 }
 
 void PanelUINavigation::moveWithKeys(Control* control) {

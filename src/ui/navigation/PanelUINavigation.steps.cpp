@@ -87,7 +87,7 @@ PanelUINavigation::Control* PanelUINavigation::sharedButtonAbove(Control* contro
     if (!found && shareButton && control != shareButton.get()) found = shareButton.get();
     if (!found && backButton && control != backButton.get() && backButtonMayBeRelinked())
         found = backButton.get();
-    if (!found && ticketsButton && control != ticketsButton.get()) found = ticketsButton.get();
+    if (!found && ticketsAdded_ && control != ticketsButton.get()) found = ticketsButton.get();
     return found;
 }
 

@@ -127,8 +127,36 @@ std::vector<std::string> EnemyInfoController::allEnemyIDsThatMatchTags(
     return ids;
 }
 
+namespace {
+// Writes an id over the one at `at`, or after the last.
+void putAt(std::vector<std::string>& ids, std::size_t at, const std::string& id) {
+    if (at < ids.size())
+        ids[at] = id;
+    else
+        Tarnwick::TextRoom::append(ids, id);
+}
+void putAt(std::vector<engine::KeptText>& ids, std::size_t at, const std::string& id) {
+    if (at < ids.size())
+        ids[at].assign(id);
+    else
+        ids.emplace_back(id);
+}
+void cutTo(std::vector<std::string>& ids, std::size_t size) { Tarnwick::TextRoom::resize(ids, size); }
+void cutTo(std::vector<engine::KeptText>& ids, std::size_t size) { ids.resize(size); }
+}  // namespace
+
 void EnemyInfoController::allEnemyIDsThatMatchTags(std::span<const std::string> tags,
                                                    std::vector<std::string>& ids) const {
+    matchingIDsInto(tags, ids);
+}
+
+void EnemyInfoController::allEnemyIDsThatMatchTags(std::span<const std::string> tags,
+                                                   std::vector<engine::KeptText>& ids) const {
+    matchingIDsInto(tags, ids);
+}
+
+template <class Ids>
+void EnemyInfoController::matchingIDsInto(std::span<const std::string> tags, Ids& ids) const {
     static const std::vector<std::string> noTerrainTags;
     static const std::string noTerrain;
     const auto* listed = LootDropTableController::instance().allLootInTable("all_terrain_tags_table");
@@ -136,18 +164,18 @@ void EnemyInfoController::allEnemyIDsThatMatchTags(std::span<const std::string> 
     // The terrain machine holds the current terrain's tag.
     auto* terrain = engine::World::current().findObjectOfType<TerrainMachine>();
     const std::string& terrainTag = terrain ? terrain->currentTerrainTag : noTerrain;
-    // Written over the ids already there, so that their storage serves again.
+    const auto matches = [&](const auto& record) {
+        return record->matchesTags(tags) && allowedOnCurrentTerrain(*record, terrainTags, terrainTag);
+    };
+    // Written over the ids already there, so that their storage serves again; a list that grows
+    // takes its room at once.
+    if (const auto wanted = static_cast<std::size_t>(std::ranges::count_if(enemyList, matches));
+        ids.capacity() < wanted)
+        ids.reserve(wanted);
     std::size_t count = 0;
-    for (const auto& record : enemyList) {
-        if (!record->matchesTags(tags) || !allowedOnCurrentTerrain(*record, terrainTags, terrainTag))
-            continue;
-        if (count < ids.size())
-            ids[count] = record->enemyID;
-        else
-            Tarnwick::TextRoom::append(ids, record->enemyID);
-        ++count;
-    }
-    Tarnwick::TextRoom::resize(ids, count);
+    for (const auto& record : enemyList)
+        if (matches(record)) putAt(ids, count++, record->enemyID);
+    cutTo(ids, count);
     if (ids.empty()) {
         std::string wanted;
         for (const std::string& tag : tags) wanted += tag + " ";

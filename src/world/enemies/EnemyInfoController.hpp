@@ -8,6 +8,7 @@
 
 #include "config/TextHelpers.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/KeptText.hpp"
 #include "engine/values/AnimationCurve.hpp"
 #include "engine/values/Vector3.hpp"
 #include "game/playlist/DifficultyCountType.hpp"
@@ -53,8 +54,10 @@ public:
     void addEnemy(std::shared_ptr<EnemyInfo> record);
     EnemyInfo* infoForEnemy(std::string_view enemyID) const;
     std::vector<std::string> allEnemyIDsThatMatchTags(std::span<const std::string> tags) const;
-    /// The same into `ids`, over the storage it holds.
+    /// The same into `ids`, over the storage it holds; a list of kept ids takes no texts at all.
     void allEnemyIDsThatMatchTags(std::span<const std::string> tags, std::vector<std::string>& ids) const;
+    void allEnemyIDsThatMatchTags(std::span<const std::string> tags,
+                                  std::vector<engine::KeptText>& ids) const;
 
     float globalHealthScale() const;
     float globalBossHealthScale() const;
@@ -78,6 +81,8 @@ public:
     static void animationConfig(Command& command);
 
 private:
+    template <class Ids>
+    void matchingIDsInto(std::span<const std::string> tags, Ids& ids) const;
     void enemyWasSpawned(const engine::Value& enemy);
     void enemyWasDestroyed(const engine::Value& enemy);
     void enemyWasCulled(const engine::Value& enemy);

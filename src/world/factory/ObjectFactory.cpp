@@ -61,6 +61,9 @@ void ObjectFactory::bootstrap() {
         std::string key = lowered(entry->name());
         templateMap_[key] = entry;
         requestMap_[key] = false;
+        // What the first copy of each kind takes in play is made now.
+        world().prepareCopiesOf(*entry);
+        objectPool_->prepareFor(*entry);
     }
 }
 

@@ -124,6 +124,11 @@ void ComponentObjectPool::returnInactiveObjects() {
     itemsToPool_.clear();
 }
 
+void ComponentObjectPool::prepareFor(const SceneObject& source) {
+    constexpr std::size_t firstRoom = 8;  // what a queue takes when it first grows
+    if (auto* item = source.getComponent<PooledComponent>()) queueWithKey(item->poolKey()).reserve(firstRoom);
+}
+
 std::size_t ComponentObjectPool::lentCount() const {
     return static_cast<std::size_t>(std::count_if(activeItems_.begin(), activeItems_.end(),
                                                   [](const auto& ref) { return !ref.isNone(); }));

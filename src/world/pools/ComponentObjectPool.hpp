@@ -47,6 +47,9 @@ public:
 
     /// The lent objects in hand-out order; one destroyed meanwhile reads as none until the next return.
     const std::vector<engine::Ref<engine::SceneObject>>& activeItems() const { return activeItems_; }
+    /// Makes the queue of the objects of `source`'s kind, with room for the first few, before
+    /// any is made: for the templates a level lends out. Nothing else changes.
+    void prepareFor(const engine::SceneObject& source);
     /// Lent objects that still exist.
     std::size_t lentCount() const;
     /// Idle objects under all keys.

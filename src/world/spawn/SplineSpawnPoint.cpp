@@ -66,7 +66,7 @@ void SplineSpawnPoint::countDownWaiting(float dt) {
         return follower.isNone() ||
                std::find(itemsToMove.begin(), itemsToMove.end(), follower) != itemsToMove.end();
     });
-    for (const auto& follower : itemsToMove) spawnQueue.push_back(follower);
+    for (const auto& follower : itemsToMove) spawnQueue.emplace_back(follower);
 }
 
 void SplineSpawnPoint::releaseEnemyFromQueue() {

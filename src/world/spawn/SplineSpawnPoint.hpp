@@ -1,7 +1,7 @@
 #pragma once
-#include <deque>
 #include <vector>
 
+#include "foundation/containers/RingQueue.hpp"
 #include "world/enemies/EnemySpawnPoint.hpp"
 
 namespace zorbly {
@@ -15,7 +15,8 @@ class SplineSpawnPoint : public EnemySpawnPoint {
 public:
     engine::Ref<SplinePath> splinePath;
     float minimumSpawnInterval = 0.1f;  // seconds
-    std::deque<engine::Ref<MovementSplineFollower>> spawnQueue;
+    // A ring, not a deque: held and let go in turn, it takes no memory once it has held its most.
+    Tarnwick::Collections::RingQueue<engine::Ref<MovementSplineFollower>> spawnQueue;
     std::vector<engine::Ref<MovementSplineFollower>> itemsWaitingForSpawn;
     bool drawGizmos = false;
     std::vector<engine::Ref<MovementSplineFollower>> itemsToMove;

@@ -28,7 +28,7 @@ E drawEnum(int count) {
 }
 }  // namespace
 
-const std::string& WaveDefinition::drawFrom(const std::vector<std::string>& list) const {
+const std::string& WaveDefinition::drawFrom(const std::vector<engine::KeptText>& list) const {
     if (list.empty()) return defaultEnemyKey();
     return list[static_cast<std::size_t>(drawIndex(spawnsKey, static_cast<int>(list.size())))];
 }
@@ -53,12 +53,12 @@ const std::string& WaveDefinition::nextEnemy() {
 }
 
 std::optional<std::vector<std::string>> WaveDefinition::chooseEnemyList() const {
-    std::vector<std::string> list;
+    std::vector<engine::KeptText> list;
     if (!chooseEnemyListInto(list)) return std::nullopt;
-    return list;
+    return std::vector<std::string>(list.begin(), list.end());
 }
 
-bool WaveDefinition::chooseEnemyListInto(std::vector<std::string>& list) const {
+bool WaveDefinition::chooseEnemyListInto(std::vector<engine::KeptText>& list) const {
     switch (enemyFilter) {
         case MultiListType::list:
             Tarnwick::TextRoom::assign(list, enemies);
@@ -79,15 +79,14 @@ bool WaveDefinition::chooseEnemyListInto(std::vector<std::string>& list) const {
                 combinedEnemyTagsInto(tagsScratch_);
                 registry->allEnemyIDsThatMatchTags(tagsScratch_, list);
             } else {
-                Tarnwick::TextRoom::resize(list, 0);
+                list.clear();
             }
-            if (list.empty()) Tarnwick::TextRoom::append(list, defaultEnemyKey());
+            if (list.empty()) list.emplace_back(defaultEnemyKey());
             return true;
         }
         default:
             Tarnwick::VDebug::Log("Enemy Filter exited to default");
-            Tarnwick::TextRoom::resize(list, 0);
-            Tarnwick::TextRoom::append(list, defaultEnemyKey());
+            list.assign(1, engine::KeptText(defaultEnemyKey()));
             return true;
     }
 }

@@ -73,10 +73,8 @@ void WaveDefinition::preload() {
     chooseOrientation();
     activeMovement = movementType();
     // The lists are refilled in place: a wave played again in a later run allocates nothing here.
-    if (!chooseEnemyListInto(activeEnemyList) || activeEnemyList.empty()) {
-        Tarnwick::TextRoom::resize(activeEnemyList, 1);
-        activeEnemyList.front() = defaultEnemyKey();
-    }
+    if (!chooseEnemyListInto(activeEnemyList) || activeEnemyList.empty())
+        activeEnemyList.assign(1, engine::KeptText(defaultEnemyKey()));
     activeEnemyBag.Assign(activeEnemyList);
     pickOneEnemy.reset();
     currentCount = 0;

@@ -113,8 +113,10 @@ public:
     std::string activeSpawnPointKey;
     WaveFormationMovementType activeMovement = WaveFormationMovementType::straight;
     WaveEnemyOrientation activeOrientation = WaveEnemyOrientation::towardsPlayer;
-    std::vector<std::string> activeEnemyList;
-    Tarnwick::ShuffleBag<std::string> activeEnemyBag;
+    // Ids kept once, as the enemies that bear them keep them: a wave played for the first time
+    // in a launch takes no text for them.
+    std::vector<engine::KeptText> activeEnemyList;
+    Tarnwick::ShuffleBag<engine::KeptText> activeEnemyBag;
     Completion waveCompleteAction;
     int enemyIndex = 0;
     PlaylistController* myController = nullptr;
@@ -156,7 +158,7 @@ public:
     const std::string& nextEnemy();
     std::optional<std::vector<std::string>> chooseEnemyList() const;
     /// The same into `list`, over the storage it holds; false where chooseEnemyList has none.
-    bool chooseEnemyListInto(std::vector<std::string>& list) const;
+    bool chooseEnemyListInto(std::vector<engine::KeptText>& list) const;
     std::vector<std::string> combinedEnemyTags() const;
     void combinedEnemyTagsInto(std::vector<std::string>& tags) const;
     static std::string_view themeToTag(std::string_view theme);
@@ -193,7 +195,7 @@ private:
     void configureMover(engine::SceneObject& enemy) const;
     void sendSpawnMessages(engine::SceneObject& enemy) const;
     void countSpawned(const std::string& enemyID);
-    const std::string& drawFrom(const std::vector<std::string>& list) const;
+    const std::string& drawFrom(const std::vector<engine::KeptText>& list) const;
     bool endCondition();
 
     mutable std::vector<std::string> tagsScratch_;  // the tags a preload looks for, kept between plays

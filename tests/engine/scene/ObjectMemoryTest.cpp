@@ -91,6 +91,32 @@ TEST_F(ObjectMemory, CopiesMadeAgainTakeNothingFromTheHeapOnceWarm) {
     EXPECT_GE(after.spare, 32u) << "the 32 components of a round wait for the next";
 }
 
+// A level makes ready what the kinds it copies in play take by name: the first copy of a kind
+// prepared so takes nothing from the heap, where one of a kind not prepared does.
+TEST_F(ObjectMemory, TheFirstCopyOfAPreparedTemplateTakesNothingByName) {
+    copyAndDestroy();
+    const auto kind = [this](const std::string& name) -> SceneObject& {
+        SceneObject& made = world().createTemplate(name + " with a long name");
+        made.addComponent<Ballast>().mark = "a mark too long to sit inside a text";
+        for (const char* part : {" first part", " second part", " third part"})
+            world().createTemplate(name + part + " of it", &made.transform()).addComponent<Ballast>();
+        return made;
+    };
+    SceneObject& prepared = kind("a prepared kind");
+    SceneObject& unprepared = kind("a kind not prepared");
+    world().prepareCopiesOf(prepared);
+    EXPECT_EQ(world().find("a prepared kind with a long name(Clone)"), nullptr) << "nothing to be seen";
+    EXPECT_EQ(world().find("a prepared kind second part of it"), nullptr);
+    const auto allocationsOfACopy = [this](const SceneObject& original) {
+        const testing_support::AllocationCounter counter;
+        world().instantiate(original);
+        return counter.count();
+    };
+    EXPECT_EQ(allocationsOfACopy(prepared), 0u);
+    EXPECT_GT(allocationsOfACopy(unprepared), 0u);
+    EXPECT_NE(world().find("a prepared kind second part of it"), nullptr);
+}
+
 // A name is the object's own however many bear the same text; the texts no one bears go in time.
 TEST_F(ObjectMemory, NamesAreSharedButEachObjectKeepsItsOwn) {
     SceneObject& copy = world().instantiate(*original);

@@ -1,6 +1,8 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventFixture.hpp"
 #include "engine/ui/RectMask.hpp"
+#include "engine/ui/events/Dispatch.hpp"
+#include "support/AllocationCounter.hpp"
 
 using namespace engine;
 using namespace engine::ui;
@@ -114,4 +116,44 @@ TEST_F(EventRoutingTest, ALaterCanvasWithAHigherSortingOrderIsHitFirst) {
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].object->name(), "High");
     EXPECT_EQ(hits[1].object->name(), "Low");
+}
+
+namespace {
+/// Counts drags without writing anything down, and on a press sends a click to another object.
+class DragCounter : public Component, public DragHandler, public PointerDownHandler {
+public:
+    int drags = 0;
+    SceneObject* clickOnPress = nullptr;
+    void onDrag(PointerEvent&) override { ++drags; }
+    void onPointerDown(PointerEvent& event) override {
+        if (clickOnPress) execute(clickOnPress, &PointerClickHandler::onPointerClick, event);
+    }
+};
+}  // namespace
+
+// A finger held down and moved sends an event every frame: once the lists of the first drag are
+// made, the hits and the handlers' copies take nothing from the heap.
+TEST_F(EventRoutingTest, AWarmDragAllocatesNothingAndAnEventSentFromAHandlerLeavesTheOuterWalkWhole) {
+    recorded("Other", Rect(300, 300, 100, 100));
+    Image& pad = box("Pad", Rect(0, 0, 200, 200));
+    for (int i = 0; i < 8; ++i) box("Under " + std::to_string(i), Rect(0, 0, 10, 10), &pad);
+    auto& counter = pad.sceneObject().addComponent<DragCounter>();
+    input_->pointerDown(0, {20, 20});
+    for (int x = 40; x < 60; ++x) input_->pointerMove(0, {static_cast<float>(x), 20});
+    {
+        const testing_support::AllocationCounter allocations;
+        for (int x = 60; x < 160; ++x) input_->pointerMove(0, {static_cast<float>(x), 20});
+        EXPECT_EQ(allocations.count(), 0u);
+    }
+    EXPECT_EQ(counter.drags, 120);
+    input_->pointerUp(0, {160, 20});
+
+    // Each handler of the pressed object is called once, around the walk over the other's.
+    SceneObject& other = *world().find("Other");
+    counter.clickOnPress = &other;
+    auto& second = pad.sceneObject().addComponent<uitest::PointerRecorder>();
+    second.log = &log_;
+    log_.clear();
+    input_->pointerDown(1, {20, 20});
+    EXPECT_EQ(log_, (Events{"Pad:enter", "Other:click", "Pad:down"}));
 }

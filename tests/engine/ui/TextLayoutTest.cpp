@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/text/Font.hpp"
 #include "engine/ui/text/FontFace.hpp"
 #include "engine/ui/text/RichText.hpp"
@@ -198,6 +200,27 @@ TEST_F(TextLayoutTest, RichTextGivesColoursAndSizesAndLeavesOtherTagsAsText) {
     EXPECT_GT(lay("a<size=64>b</size>", 0).size.y, lay("ab", 0).size.y * 1.5f);
 }
 
+// A word in katakana stays whole and a number keeps its counter: ゴールドのプレゼントまで3分
+// (the gold gift in 3 minutes) starts no line inside ゴールド, プレゼント or 3分. A word wider than
+// its line is cut, and said to be.
+TEST_F(TextLayoutTest, AJapaneseLineStartsInsideNoKatakanaWordAndNoNumberWithItsCounter) {
+    const std::string text =
+        "\u30b4\u30fc\u30eb\u30c9\u306e\u30d7\u30ec\u30bc\u30f3\u30c8\u307e\u30673\u5206";
+    const std::vector<std::string> wordStarts = {"\u30b4", "\u306e", "\u30d7", "\u307e", "\u3067", "3"};
+    const float character = lay("\u65e5", 0).size.x;
+    for (int across = 6; across <= 14; ++across) {
+        const TextLayout layout = lay(text, character * static_cast<float>(across) + 1);
+        EXPECT_FALSE(layout.wordsBroken) << across;
+        for (std::size_t i = 1; i < layout.lines.size(); ++i) {
+            const std::string line = lineText(text, layout, i);
+            EXPECT_TRUE(std::ranges::any_of(wordStarts,
+                                            [&](const std::string& word) { return line.starts_with(word); }))
+                << across << " across: line " << i << " is " << line;
+        }
+    }
+    EXPECT_TRUE(lay(text, character * 4 + 1).wordsBroken) << "プレゼント is five wide";
+}
+
 TEST_F(TextLayoutTest, NoJapaneseLineStartsWithASmallKanaTheSyllabicNOrAClosingMark) {
     // この日のミッションはありません / 「ゲーム」を、もう一度やりましょう。
     const std::vector<std::string> texts = {
@@ -209,7 +232,7 @@ TEST_F(TextLayoutTest, NoJapaneseLineStartsWithASmallKanaTheSyllabicNOrAClosingM
                                                  "\u30fc", "\u300d", "\u3001", "\u3002"};
     const float character = lay("\u65e5", 0).size.x;
     for (const std::string& text : texts)
-        for (int across = 4; across <= 12; ++across) {
+        for (int across = 5; across <= 12; ++across) {  // the longest word, ミッション, and wider
             const TextLayout layout = lay(text, character * static_cast<float>(across) + 1);
             EXPECT_FALSE(layout.wordsBroken) << across;
             for (std::size_t i = 1; i < layout.lines.size(); ++i)

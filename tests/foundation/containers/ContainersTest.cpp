@@ -112,6 +112,16 @@ TEST(RingQueue, KeepsItsOrderAcrossWrapAndGrowthThenStopsAllocating) {
     }
     EXPECT_EQ(allocations.count(), 0u);
     EXPECT_EQ(queue.size(), expected.size());
+    // Room made ahead keeps a wrapped queue in order, and what it holds then takes nothing more.
+    const std::vector<int> held(queue.begin(), queue.end());
+    queue.reserve(queue.size() + 100);
+    EXPECT_EQ(std::vector<int>(queue.begin(), queue.end()), held);
+    {
+        const testing_support::AllocationCounter reserved;
+        for (int i = 0; i < 100; ++i) queue.emplace_back(i);
+        EXPECT_EQ(reserved.count(), 0u);
+    }
+    EXPECT_EQ(queue.front(), held.front());
     queue.clear();
     EXPECT_TRUE(queue.empty());
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/events/EventSystem.hpp"
+#include "engine/ui/events/GraphicRaycaster.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "ui/PanelFixture.hpp"
 #include "ui/navigation/BackButton.hpp"
@@ -49,6 +50,14 @@ public:  // to the planted faults' recipes
         object.addComponent<engine::ui::Image>().color = colour;
         return object.addComponent<engine::ui::Button>();
     }
+    /// A panel drawn in front of the screen, which takes no keys of its own.
+    PanelMover& panelInFront(const std::string& name) {
+        if (!root.getComponent<engine::ui::GraphicRaycaster>())
+            root.addComponent<engine::ui::GraphicRaycaster>();
+        PanelMover& panel = addPanel(name);
+        panel.index = screen.index + 1;
+        return panel;
+    }
     /// A back button on the screen, as every screen but the hangar has.
     void addBack() {
         auto& back = button("Back", {-250, 500});
@@ -77,6 +86,20 @@ TEST_F(NavigationAuditTest, AScreenWalkedByPositionHasNoFault) {
     const auto faults = audit();
     EXPECT_TRUE(faults.empty()) << text(faults);
     EXPECT_EQ(events.currentSelected(), nullptr) << "the selection is put back as it was";
+}
+
+// A default control hidden (equip, swapped for rent and buy) hands the keys to the first of the
+// screen's own controls that shows, and the next press presses what the focus rings.
+TEST_F(NavigationAuditTest, AHiddenDefaultHandsTheKeysToTheFirstControlShown) {
+    auto& hidden = button("Hidden", {0, 300});
+    auto& shown = button("Shown", {0, 150});
+    button("Below", {0, 0});
+    addBack();
+    hidden.sceneObject().setActive(false);
+    nav.defaultSelectable = &hidden;
+    const auto faults = audit();
+    EXPECT_TRUE(faults.empty()) << text(faults);
+    EXPECT_EQ(nav.keysStartOn(), &shown);
 }
 
 // A planted fault, and what the audit must say of it.
@@ -139,14 +162,25 @@ const Planted planted[] = {
          t.frame->rtf = nullptr;
      },
      "/UI/Screen/Wide", "the focus frame is not around it"},
-    {"defaultNotShown",
+    {"defaultNotShown",  // and nothing else of the screen can be pressed to stand in for it
      [](NavigationAuditTest& t) {
          auto& hidden = t.button("Hidden", {0, 300});
-         t.button("Shown", {0, 100});
+         t.button("Shown", {0, 100}).interactable = false;
          hidden.sceneObject().setActive(false);
          t.nav.defaultSelectable = &hidden;
      },
      "/UI/Screen", "the keys start on no control that is shown: its default control is Hidden"},
+    {"underAPanelInFront",  // a control that the keys reach under the backdrop of a dialog in front
+     [](NavigationAuditTest& t) {
+         t.nav.defaultSelectable = &t.button("Covered", {0, 300});
+         PanelMover& dialog = t.panelInFront("Dialog");
+         auto& wash = *dialog.getComponent<engine::ui::RectTransform>();
+         wash.anchorMin = {0, 0};
+         wash.anchorMax = {1, 1};
+         wash.sizeDelta = {0, 0};
+         dialog.sceneObject().addComponent<engine::ui::Image>().color = {0, 0, 0, 0.4f};
+     },
+     "/UI/Screen/Covered", "Dialog is drawn over it, so the pointer cannot press it"},
     {"noDefault",  // the keys have nothing to start on: they do nothing on this screen
      [](NavigationAuditTest& t) {
          t.button("Shown", {0, 100});

@@ -63,6 +63,28 @@ TEST(Pilot, SteersUnderTheNearestEnemyAheadAndClearOfWhatComes) {
         }
 }
 
+// On a day's mission the goal's things go before the enemies, and the shots before the goal.
+TEST(Pilot, FliesForTheDaysGoalClearOfShots) {
+    const Pilot::Sighting enemyLeft{.at = {90, 700}, .radius = 30, .enemy = true};
+    const Pilot::Sighting starRight{.at = {450, 420}, .velocity = {0, -150}, .radius = 30};
+    for (PilotKind kind : {PilotKind::novice, PilotKind::skilled}) {
+        Pilot pilot(kind, 1);
+        Pilot::View view = viewWith({enemyLeft});
+        view.goals = {starRight};
+        const engine::Vector2 chosen = pilot.choose(view, screen);
+        EXPECT_GT(chosen.x, view.plane.x + 80) << pilotName(kind) << ": chose " << chosen.x;
+        EXPECT_LT(chosen.y, 0.3f * screen.y + 1)
+            << pilotName(kind) << ": waits for it low, chose " << chosen.y;
+        // Slow shots drifting down where the plane would wait keep it away from there.
+        view.things.push_back({.at = {450, 260}, .velocity = {0, -100}, .radius = 8});
+        view.things.push_back({.at = {450, 220}, .velocity = {0, -100}, .radius = 8});
+        const engine::Vector2 shy = pilot.choose(view, screen);
+        // Clear of where they are and of where they go within a second.
+        const float y = std::clamp(shy.y, 120.0f, 260.0f);
+        EXPECT_GT(distance(shy, {450, y}), 38) << pilotName(kind) << ": chose " << shy.x << ", " << shy.y;
+    }
+}
+
 // Shots from both sides and above close the ways but one: the skilled pilot takes it.
 TEST(Pilot, FindsTheGapInASpread) {
     std::vector<Pilot::Sighting> spread;

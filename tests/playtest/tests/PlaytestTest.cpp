@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 
@@ -165,11 +166,15 @@ TEST(Playtest, AStallIsCaught) {
     EXPECT_LT(report.frames, frozenAt + 31 * 60);
 }
 
+// The first run also writes the digest after each frame: a line a frame, the last the report's.
 TEST(Playtest, TheSameSeedGivesTheSameDigestDrawnOrNotAndAnotherSeedAnother) {
-    auto digest = [](unsigned long long seed, bool draw) {
+    const engine::TemporaryFolder folder;
+    const std::string frames = folder.path() + "/frames.txt";
+    auto digest = [](unsigned long long seed, bool draw, std::string frameDigests = {}) {
         PlaytestOptions options = autoplay(oneMinute / 2);
         options.seed = seed;
         options.drawEveryFrame = draw;
+        options.frameDigestsFile = std::move(frameDigests);
         Playtest test(options);
         const PlaytestReport report = test.run();
         EXPECT_TRUE(report.passed()) << report.stopReason;
@@ -178,7 +183,16 @@ TEST(Playtest, TheSameSeedGivesTheSameDigestDrawnOrNotAndAnotherSeedAnother) {
         }
         return report.digest;
     };
-    const std::string first = digest(7, false);
+    const std::string first = digest(7, false, frames);
+    std::ifstream written(frames);
+    std::vector<std::pair<std::int64_t, std::string>> lines;
+    for (std::pair<std::int64_t, std::string> line; written >> line.first >> line.second;)
+        lines.push_back(line);
+    ASSERT_EQ(std::ssize(lines), oneMinute / 2);
+    EXPECT_EQ(lines.front().first, 0);
+    EXPECT_EQ(lines.back().first, oneMinute / 2 - 1);
+    EXPECT_EQ(lines.back().second, first);
+    EXPECT_NE(lines.front().second, first);
     EXPECT_EQ(digest(7, false), first);
     EXPECT_EQ(digest(7, true), first);
     EXPECT_NE(digest(8, false), first);

@@ -6,6 +6,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
+#include "engine/ui/widgets/Slider.hpp"
 #include "ui/PanelFixture.hpp"
 
 namespace zorbly::testing {
@@ -73,6 +74,32 @@ TEST_F(VideoOptionsTest, AWindowOfAnUnlistedSizeIsShownAndKeptUntilAnotherIsChos
     EXPECT_EQ(label.text, "Resolution is 1920*1080");
     video.Apply();
     EXPECT_EQ(screen.width, 1920);
+}
+
+// The list grows as the window joins it, on a fresh panel: the window's place is counted in the
+// list it joined, whichever way the new list lies from the old one in memory.
+TEST_F(VideoOptionsTest, TheSliderStartsOnAWindowThatJoinsAOneSizeList) {
+    engine::Screen& screen = engine::Screen::current();
+    const struct {
+        int display, window;  // heights of 9:16 sizes
+        int place;
+    } cases[] = {{960, 1280, 1}, {1280, 960, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.window) + " high on a display " + std::to_string(c.display) + " high");
+        screen.currentResolution = {c.display * 9 / 16, c.display, 60};
+        screen.resolutions = {screen.currentResolution};
+        screen.width = c.window * 9 / 16;
+        screen.height = c.window;
+        auto& panel = world.createObject("Video").addComponent<VideoOptions>();
+        auto& slider = world.createObject("Slider").addComponent<engine::ui::Slider>();
+        slider.wholeNumbers = true;
+        panel.resSlider = &slider;
+        panel.panelWillMoveIn();
+        ASSERT_EQ(panel.resolutions.size(), 2u);
+        EXPECT_EQ(panel.currResIndex, c.place);
+        EXPECT_EQ(slider.value(), static_cast<float>(c.place));
+        EXPECT_EQ(panel.resolutions[c.place].height, c.window);
+    }
 }
 
 TEST_F(VideoOptionsTest, SmoothingAndVerticalSyncAreStored) {

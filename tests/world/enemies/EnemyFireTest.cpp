@@ -252,16 +252,25 @@ TEST_F(EnemyFireTest, AChangeOfModelsHidesTheOldLookAlsoInTheNextLife) {
     EXPECT_EQ(shown(), Looks{"cake_piece_whole(Clone)"});  // its start-up look, the cut one hidden
 }
 
-// Each theme has at least six kinds of its own, and a wave that picks by its quest's theme never
-// draws a boss: bosses carry no theme.
-TEST_F(EnemyFireTest, EveryThemeHasSixKindsAndNoThemePickDrawsABoss) {
+// Each theme has at least six kinds of its own; a wave that picks a role by its quest's theme never
+// draws a boss, and one that picks "boss" by it draws only the theme's own bosses, one at least.
+TEST_F(EnemyFireTest, EveryThemeHasSixKindsAndItsOwnBosses) {
     for (const char* theme : {"animal", "bot", "food"}) {
         SCOPED_TRACE(theme);
-        const std::vector<std::string> byTheme{theme}, small{theme, "small"};
+        const std::vector<std::string> byTheme{theme}, small{theme, "small"}, bosses{theme, "boss"};
         const std::vector<std::string> ids = registry->allEnemyIDsThatMatchTags(byTheme);
-        EXPECT_GE(ids.size(), 6u);
-        for (const std::string& id : ids) EXPECT_FALSE(registry->infoForEnemy(id)->isBoss) << id;
+        EXPECT_GE(std::ranges::count_if(
+                      ids, [&](const std::string& id) { return !registry->infoForEnemy(id)->isBoss; }),
+                  6);
+        for (const char* role : {"small", "heavy", "gunner", "carrier", "rare", "block", "hard"}) {
+            const std::vector<std::string> picked{theme, role};
+            for (const std::string& id : registry->allEnemyIDsThatMatchTags(picked))
+                EXPECT_FALSE(registry->infoForEnemy(id)->isBoss) << role << ": " << id;
+        }
         EXPECT_GE(registry->allEnemyIDsThatMatchTags(small).size(), 4u);
+        const std::vector<std::string> themed = registry->allEnemyIDsThatMatchTags(bosses);
+        EXPECT_FALSE(themed.empty());
+        for (const std::string& id : themed) EXPECT_TRUE(registry->infoForEnemy(id)->isBoss) << id;
     }
     const std::vector<std::string> bosses{"boss"};
     EXPECT_EQ(registry->allEnemyIDsThatMatchTags(bosses).size(), 4u);

@@ -64,6 +64,16 @@ TEST_F(EnemyInfoControllerTest, TerrainTagsBindEnemiesToTheirTerrain) {
     EXPECT_EQ(registry->allEnemyIDsThatMatchTags({}),
               (std::vector<std::string>{"anywhere", "sandy", "notonsnow"}));
     EXPECT_TRUE(registry->allEnemyIDsThatMatchTags(std::vector<std::string>{"food"}).empty());
+
+    // A wave's list of kept ids is written over in place, longer or shorter than it was.
+    std::vector<engine::KeptText> kept{"stale", "ids", "from", "before", "this"};
+    const auto texts = [&] { return std::vector<std::string>(kept.begin(), kept.end()); };
+    terrain->currentTerrainTag = "snow";
+    registry->allEnemyIDsThatMatchTags(animal, kept);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"anywhere", "snowy"}));
+    terrain->currentTerrainTag = "desert";
+    registry->allEnemyIDsThatMatchTags({}, kept);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"anywhere", "sandy", "notonsnow"}));
 }
 
 TEST_F(EnemyInfoControllerTest, TheActiveListFollowsSpawnsDeathsCullsAndRestarts) {

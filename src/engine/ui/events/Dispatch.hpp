@@ -4,6 +4,7 @@
 
 #include "engine/scene/ComponentCast.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/ScratchLists.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/World.hpp"
 
@@ -32,7 +33,12 @@ template <class H, class E>
 bool execute(SceneObject* target, void (H::*call)(E&), E& event) {
     if (!target || !hasHandler<H>(*target)) return false;
     // A handler may add, remove or destroy components: walk a copy, and skip the dead.
-    std::vector<Ref<Component>> handlers(target->components().begin(), target->components().end());
+    // The copies are kept from event to event, one for each depth of events sent from handlers:
+    // a drag sends one every frame.
+    thread_local engine::detail::ScratchLists<Ref<Component>> copies;
+    auto lease = copies.borrow();
+    std::vector<Ref<Component>>& handlers = *lease;
+    handlers.assign(target->components().begin(), target->components().end());
     for (const Ref<Component>& ref : handlers) {
         Component* c = ref.get();
         H* handler = engine::detail::fastCast<H>(c);

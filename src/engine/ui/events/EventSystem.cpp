@@ -36,8 +36,8 @@ void EventSystem::setSelected(SceneObject* object) {
 
 void EventSystem::raycastAll(Vector2 screenPoint, std::vector<RaycastHit>& out) const {
     out.clear();
-    const std::vector<Canvas*> canvases = UISystem::of(world()).rootCanvases();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    UISystem::of(world()).rootCanvases(canvases_);
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
         const GraphicRaycaster* raycaster = (*it)->getComponent<GraphicRaycaster>();
         if (raycaster && raycaster->enabled()) raycaster->raycast(screenPoint, out);
     }

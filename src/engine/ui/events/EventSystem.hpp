@@ -11,6 +11,7 @@ class Type;
 
 namespace engine::ui {
 
+class Canvas;
 class Graphic;
 
 /// A graphic under a screen point.
@@ -44,6 +45,7 @@ public:
 private:
     Ref<SceneObject> selected_;
     bool selecting_ = false;
+    mutable std::vector<Canvas*> canvases_;  // the root canvases, kept from hit to hit
 };
 
 }  // namespace engine::ui

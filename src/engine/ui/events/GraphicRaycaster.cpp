@@ -46,9 +46,9 @@ void GraphicRaycaster::raycast(Vector2 screenPoint, std::vector<RaycastHit>& out
     if (!canvas) return;
     const std::optional<Vector3> point = pointOnCanvas(*canvas, screenPoint);
     if (!point) return;
-    std::vector<SceneObject*> objects;
-    UISystem::collect(sceneObject(), objects);
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+    objects_.clear();
+    UISystem::collect(sceneObject(), objects_);
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
         Graphic* graphic = (*it)->getComponent<Graphic>();
         if (graphic && takesHit(*graphic, *point, screenPoint)) out.push_back({graphic, *it});
     }

@@ -14,6 +14,9 @@ public:
     void raycast(Vector2 screenPoint, std::vector<RaycastHit>& out) const;
 
     static void describe(Type<GraphicRaycaster>& type);
+
+private:
+    mutable std::vector<SceneObject*> objects_;  // the canvas's objects, kept from hit to hit
 };
 
 }  // namespace engine::ui

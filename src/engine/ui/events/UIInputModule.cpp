@@ -53,9 +53,8 @@ const PointerEvent* UIInputModule::pointer(int pointerId) const {
 SceneObject* UIInputModule::hitAt(Vector2 screenPoint) const {
     const EventSystem* system = eventSystem();
     if (!system) return nullptr;
-    std::vector<RaycastHit> hits;
-    system->raycastAll(screenPoint, hits);
-    return hits.empty() ? nullptr : hits.front().object;
+    system->raycastAll(screenPoint, hits_);
+    return hits_.empty() ? nullptr : hits_.front().object;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.hpp"
 #include "engine/ui/events/EventHandlers.hpp"
+#include "engine/ui/events/EventSystem.hpp"
 
 namespace engine {
 template <class T>
@@ -84,6 +85,7 @@ private:
     bool allowMouseInput_ = true;
     std::vector<HeldPointer> heldBack_;
     std::vector<PointerEvent> pointers_;
+    mutable std::vector<RaycastHit> hits_;  // under the pointer, kept from event to event
     int clears_ = 0;
     std::int64_t unclaimedSubmitFrame_ = -2;
 };

@@ -157,6 +157,19 @@ char32_t mirroredCharacter(char32_t character) {
     return static_cast<char32_t>(u_charMirror(static_cast<UChar32>(character)));
 }
 
+namespace {
+// The katakana with the long vowel mark, full and half width; not the middle dot, which parts
+// words.
+bool isKatakana(char32_t c) {
+    return (c >= U'\u30a1' && c <= U'\u30fa') || c == U'\u30fc' || (c >= U'\uff66' && c <= U'\uff9f');
+}
+bool isDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'\uff10' && c <= U'\uff19'); }
+// Kana, ideographs and the full-width forms; not the marks and spaces of Japanese punctuation.
+bool isJapanese(char32_t c) {
+    return (c >= U'\u3040' && c <= U'\u9fff') || (c >= U'\uff00' && c <= U'\uffef');
+}
+}  // namespace
+
 std::vector<bool> lineBreakOpportunities(std::u32string_view text) {
     std::vector<bool> breaks;
     lineBreakOpportunities(text, breaks);
@@ -180,9 +193,15 @@ void lineBreakOpportunities(std::u32string_view text, std::vector<bool>& breaks)
         if (static_cast<std::size_t>(at) < units.size()) breaks[charAt[static_cast<std::size_t>(at)]] = true;
     ubrk_close(lines);
     // The breaker keeps small kana, the long vowel mark and closing marks off the start of a line;
-    // Japanese typesetting keeps the syllabic n there too.
+    // Japanese typesetting keeps the syllabic n there too. A word in katakana is one word, as a
+    // reader takes it ("ゴールド" is not "ゴール" and "ド"), and a number keeps the counter after
+    // it ("3分"): a line starts inside neither. One wider than its line is cut all the same, and
+    // the layout says so.
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == U'\u3093' || text[i] == U'\u30f3') breaks[i] = false;
+        if (text[i] == U'\u3093' || text[i] == U'\u30f3' ||
+            (i > 0 && ((isKatakana(text[i - 1]) && isKatakana(text[i])) ||
+                       (isDigit(text[i - 1]) && isJapanese(text[i])))))
+            breaks[i] = false;
 }
 
 std::string shapeRightToLeft(std::string_view logical) {
