@@ -196,12 +196,6 @@ TEST_F(ProgramsTest, TheWindowPaintsItselfAgainWhenUncoveredAndAClickGivesTheGam
         tool({"xdotool", "mousemove", "540", "510", "click", "1"});
         return said("Quest did start: tutorial quest");
     })) << readFile(out);
-    const std::string window = tool({"xdotool", "search", "--sync", "--name", "^Zorbly$"});
-    ASSERT_FALSE(window.empty());
-    const std::string gameWindow = window.substr(0, window.find('\n'));
-    tool({"xdotool", "windowfocus", "--sync", gameWindow});
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-
     // What the screen shows is waited for: a loaded machine may take seconds to paint it, while a
     // window that is never painted again keeps the cover's pixels, or black, for good. A picture
     // that could not be taken shows nothing.
@@ -212,6 +206,25 @@ TEST_F(ProgramsTest, TheWindowPaintsItselfAgainWhenUncoveredAndAClickGivesTheGam
             return !shown.rgba.empty() && wanted(shown);
         });
     };
+    auto moves = [&](int width) {
+        engine::Image before;
+        return shows(width, [&](const engine::Image& p) {
+            const bool moved = !before.rgba.empty() && changed(before, p) > 0.01;
+            before = p;
+            return moved;
+        });
+    };
+    // A click on the window while it does not have the focus raises it and takes the focus; the
+    // game's requests for that go out when it next turns, which the tutorial's start can hold up
+    // for seconds on a loaded machine, and would raise it over the cover. Once the game has drawn
+    // since, the cover comes over it for good.
+    ASSERT_TRUE(moves(540)) << "the tutorial stands still";
+    const std::string window = tool({"xdotool", "search", "--sync", "--name", "^Zorbly$"});
+    ASSERT_FALSE(window.empty());
+    const std::string gameWindow = window.substr(0, window.find('\n'));
+    tool({"xdotool", "windowfocus", "--sync", gameWindow});
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
     {
         Started cover({"xmessage", "-geometry", "540x960+270+0", "-bg", "magenta", "-fg", "magenta", "cover"},
                       folder_ / "cover.txt", onDisplay);
@@ -237,12 +250,7 @@ TEST_F(ProgramsTest, TheWindowPaintsItselfAgainWhenUncoveredAndAClickGivesTheGam
     tool({"xdotool", "mousemove", "570", "480", "click", "1"});
     EXPECT_TRUE(waitUntil([&] { return said("resumed: the window has its focus back"); })) << readFile(out);
     // Past the count-down the run goes on: the picture moves.
-    engine::Image before;
-    EXPECT_TRUE(shows(600, [&](const engine::Image& p) {
-        const bool moved = !before.rgba.empty() && changed(before, p) > 0.01;
-        before = p;
-        return moved;
-    })) << "the game stands still";
+    EXPECT_TRUE(moves(600)) << "the game stands still";
     EXPECT_EQ(game->finish(SIGTERM), 0);
     server_->finish(SIGTERM);
 }
