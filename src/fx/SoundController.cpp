@@ -1,7 +1,6 @@
 #include "fx/SoundController.hpp"
 
 #include <algorithm>
-#include <limits>
 
 #include "config/EnvironmentController.hpp"
 #include "config/SceneSingleton.hpp"
@@ -141,20 +140,17 @@ AudioSourceController SoundController::playActor(std::string_view id, SoundChoic
 
 AudioSourceController SoundController::playEnemyAppearEvent(std::string_view enemyID) {
     // One id's appearances are spaced 0.1 to 0.2 s apart, so a fleet does not stack its calls.
-    // The library's actors have their places from the first appearance of any, so that the first
-    // of each kind in play takes nothing new.
-    constexpr double never = -std::numeric_limits<double>::infinity();
-    if (lastAppear_.empty() && library)
-        for (const ActorSounds& actor : library->actors) lastAppear_.emplace(actor.id, never);
     const double now = world().unscaledTime();
-    if (auto last = lastAppear_.find(enemyID); last == lastAppear_.end())
-        lastAppear_.emplace(enemyID, now);
-    else if (last->second == never)
-        last->second = now;
-    else if (now - last->second < random_.range(0.1f, 0.2f))
+    const auto last = std::find_if(lastAppear_.begin(), lastAppear_.end(),
+                                   [enemyID](const Appearance& seen) { return seen.id == enemyID; });
+    if (last == lastAppear_.end()) {
+        if (lastAppear_.empty()) lastAppear_.reserve(firstAppearancesKept);
+        lastAppear_.push_back({engine::KeptText(enemyID), now});
+    } else if (now - last->at < random_.range(0.1f, 0.2f)) {
         return {};
-    else
-        last->second = now;
+    } else {
+        last->at = now;
+    }
     return playActor(enemyID, &ActorSounds::appear, SoundEventType::none);
 }
 

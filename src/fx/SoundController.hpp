@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.hpp"
+#include "engine/scene/KeptText.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/Routine.hpp"
 #include "engine/values/Random.hpp"
@@ -93,7 +94,14 @@ private:
     std::vector<AudioSourceController> effects_;
     std::vector<AudioSourceController> loops_;
     std::unordered_map<std::string, Running> compounds_;
-    std::map<std::string, double, std::less<>> lastAppear_;  // found by view: no key is made to look
+    // The last appearance of each id, the ids kept as the enemies that bear them keep theirs, in a
+    // list with room for as many kinds as the game has: the first of a kind in play takes nothing.
+    struct Appearance {
+        engine::KeptText id;
+        double at = 0;
+    };
+    static constexpr std::size_t firstAppearancesKept = 128;
+    std::vector<Appearance> lastAppear_;
     double lastEventTime_ = 0;
     bool adShowing_ = false;
     float effectsBeforeAd_ = 0;

@@ -19,6 +19,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/RawImage.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
@@ -121,6 +122,11 @@ TEST_F(GoalsSceneTest, TheDailyRewardIsClaimedOnceADayAndTheClaimOutlivesTheLaun
         EXPECT_EQ(week.dayLabels[0]->text, "Day 1");
         EXPECT_EQ(week.amountLabels[0]->text, "100");
         EXPECT_EQ(week.amountLabels[6]->text, "?");  // day 7 is a mystery
+        // A coin before each amount of coins says what it counts; the mystery has none.
+        ASSERT_EQ(week.amountIcons.size(), week.amountLabels.size());
+        for (std::size_t day = 0; day < week.amountIcons.size(); ++day)
+            EXPECT_EQ(week.amountIcons[day]->sceneObject().isActiveInHierarchy(), day < 6)
+                << "day " << day + 1;
         const int wallet = E::playerWallet();
         hangar.dailyClaim().click();
         hangar.steps(240);

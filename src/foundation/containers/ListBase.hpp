@@ -26,6 +26,8 @@ public:
     }
     void RemoveAt(int index) { data_.erase(data_.begin() + static_cast<std::ptrdiff_t>(checked(index))); }
     void Clear() { data_.clear(); }
+    /// Room for `count` items without growing.
+    void Reserve(std::size_t count) { data_.reserve(count); }
     const T& operator[](int index) const { return data_[checked(index)]; }
     /// Item k goes to `arrayIndex` + k.
     void CopyTo(std::span<T> array, int arrayIndex) const {

@@ -119,6 +119,21 @@ void NotificationServer::addObserver(const engine::Ref<engine::Object>& owner,
         notifications_.emplace(std::string(name.view()), List{std::move(entry)});
 }
 
+void NotificationServer::reserveObservers(std::string_view notificationMessage, std::size_t count) {
+    if (!isPlaying()) return;
+    LowerName name(notificationMessage);
+    List* list = find(name.view());
+    if (!list) list = &notifications_.emplace(std::string(name.view()), List{}).first->second;
+    if (list->capacity() >= count) return;
+    list->reserve(count);
+    // As many entries made and given back, to be taken again by the observers that come.
+    List spare;
+    spare.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        spare.push_back(std::allocate_shared<Notification>(RecycledBlocks<Notification>(),
+                                                           engine::Ref<engine::Object>(), nullptr, nullptr));
+}
+
 void NotificationServer::removeObserver(const engine::Ref<engine::Object>& obj,
                                         std::string_view notificationMessage) {
     if (!isPlaying()) return;
@@ -142,6 +157,8 @@ void NotificationServer::postNotification(std::string_view notificationMessage,
 void NotificationServer::post(const List& observers, const engine::Value& notificationObject) {
     if (snapshots_.size() <= depth_) snapshots_.emplace_back();
     List& snapshot = snapshots_[depth_];
+    // As much room as the list has, so that the snapshot grows when the list does, not after it.
+    if (snapshot.capacity() < observers.capacity()) snapshot.reserve(observers.capacity());
     snapshot.assign(observers.begin(), observers.end());
     struct Leave {
         NotificationServer& hub;

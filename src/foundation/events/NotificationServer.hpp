@@ -53,6 +53,9 @@ public:
                      ObjectAction notificationAction);
     void addObserver(const engine::Ref<engine::Object>& owner, std::string_view notificationMessage,
                      ObjectAction notificationAction, SimpleAction simpleNotificationAction);
+    /// Room for `count` observers of the name, and their entries, for names that many pooled
+    /// objects hear at once.
+    void reserveObservers(std::string_view notificationMessage, std::size_t count);
     /// Removes every entry of the name owned by `obj`; none removes the entries of destroyed owners.
     void removeObserver(const engine::Ref<engine::Object>& obj, std::string_view notificationMessage);
 

@@ -8,6 +8,7 @@
 #include "game/playlist/PlaylistController.hpp"
 #include "game/playlist/PlaylistNeighbours.hpp"
 #include "game/playlist/QuestDefinition.hpp"
+#include "world/waves/WaveDefinition.hpp"
 
 namespace zorbly {
 
@@ -45,6 +46,11 @@ void PlaylistController::clearLocalCaches() {
     botMissions.clear();
 }
 
+namespace {
+// More enemy ids than a wave's list can hold: the game has a few dozen kinds.
+constexpr std::size_t enemyKindsRoom = 64;
+}  // namespace
+
 void PlaylistController::loadLocalCaches() {
     clearLocalCaches();
     if (!thePlaybook) return;
@@ -56,6 +62,7 @@ void PlaylistController::loadLocalCaches() {
             continue;
         }
         waves.push_back(wave);
+        wave->prepareLists(enemyKindsRoom);
         lastWave = playlist::waveName(*wave);
     }
     loadWaveMap();

@@ -6,6 +6,7 @@
 #include "config/TextHelpers.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/scene/PerWorld.hpp"
+#include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/text/Text.hpp"
@@ -38,6 +39,7 @@ T* at(const std::vector<engine::Ref<T>>& list, int index) {
 void DailyRewardCalendar::describe(engine::Type<DailyRewardCalendar>& type) {
     type.field<&DailyRewardCalendar::dayLabels>("dayLabels")
         .field<&DailyRewardCalendar::amountLabels>("amountLabels")
+        .field<&DailyRewardCalendar::amountIcons>("amountIcons")
         .field<&DailyRewardCalendar::dayBackgrounds>("dayBackgrounds")
         .field<&DailyRewardCalendar::statusLabel>("statusLabel")
         .field<&DailyRewardCalendar::claimButton>("claimButton")
@@ -95,6 +97,8 @@ void DailyRewardCalendar::showDay(int cell, int day, int today, bool available) 
                         : reward->isMystery ? std::string("?")
                                             : std::to_string(economy->dailyRewardCoins(
                                                   day, EconomyController::localNow().addDays(day - today))));
+    if (engine::ui::Image* coin = at(amountIcons, cell))
+        coin->sceneObject().setActive(reward && !reward->isMystery);
     const bool collected = day < today || (day == today && !available);
     if (engine::ui::Image* background = at(dayBackgrounds, cell))
         background->color = collected ? collectedColour : day == today ? todayColour : comingColour;

@@ -25,6 +25,8 @@ public:
 
     std::vector<engine::Ref<engine::ui::Text>> dayLabels;     // one per day cell
     std::vector<engine::Ref<engine::ui::Text>> amountLabels;  // one per day cell
+    /// The coin before each day's amount, shown on a day of coins: it says what the number counts.
+    std::vector<engine::Ref<engine::ui::Image>> amountIcons;
     std::vector<engine::Ref<engine::ui::Image>> dayBackgrounds;
     engine::Ref<engine::ui::Text> statusLabel;
     engine::Ref<engine::ui::Button> claimButton;

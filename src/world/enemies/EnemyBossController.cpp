@@ -188,7 +188,8 @@ void EnemyBossController::initialiseBoss() {
         lowHealth = registry->bossLowHealth();
     }
     resetAllActions();
-    std::vector<ModelSwapAnimation*> flipBooks;
+    thread_local std::vector<ModelSwapAnimation*> flipBooks;  // kept from boss to boss
+    flipBooks.clear();
     sceneObject().getComponentsInChildren(flipBooks);
     for (ModelSwapAnimation* flipBook : flipBooks) {
         flipBook->prepModels();
@@ -216,8 +217,10 @@ void EnemyBossController::adjustBossDropMultiplier() {
     EnemyInfoController* registry = EnemyInfoController::instance();
     if (!enemy || !registry || !registry->infoForEnemy(enemy->enemyID)) return;
     PlayerStore& player = PlayerStore::current();
-    const std::string multiplierKey =
-        enemy->enemyID + "_lastMultiplier" + ConfigurationController::majorReleaseVersion();
+    thread_local std::string multiplierKey;  // put together in room kept from boss to boss
+    multiplierKey.assign(enemy->enemyID.view())
+        .append("_lastMultiplier")
+        .append(ConfigurationController::majorReleaseVersion());
     const float multiplier = player.floatForKey(multiplierKey, 0);
     if (multiplier > 1) player.setFloatForKey(multiplierKey, std::max(multiplier - 0.1f, 1.0f));
     player.setStringForKey("bossesSeen",

@@ -69,6 +69,10 @@ void EnemyController::awake() {
         normalMaterial = modelAnimation->getFirstMaterial();
     }
     if (hasShadow) setUpShadow();
+    // Every enemy in flight hears these: their lists have room for more than ever fly at once.
+    constexpr std::size_t enemiesHeard = 256;
+    for (const char* name : {"ForceAllEnemiesToExitNotification", "GameOverNotification"})
+        hub().reserveObservers(name, enemiesHeard);
 }
 
 void EnemyController::OnExitPool(ComponentObjectPool& pool) {

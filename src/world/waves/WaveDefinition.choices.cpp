@@ -76,8 +76,10 @@ bool WaveDefinition::chooseEnemyListInto(std::vector<engine::KeptText>& list) co
         case MultiListType::tags: {
             EnemyInfoController* registry = EnemyInfoController::instance();
             if (registry) {
-                combinedEnemyTagsInto(tagsScratch_);
-                registry->allEnemyIDsThatMatchTags(tagsScratch_, list);
+                // One list for every wave: the first play of each in a launch takes no room of its own.
+                thread_local std::vector<std::string> tags;
+                combinedEnemyTagsInto(tags);
+                registry->allEnemyIDsThatMatchTags(tags, list);
             } else {
                 list.clear();
             }

@@ -6,6 +6,7 @@
 
 #include "config/CommandDispatch.hpp"
 #include "config/TextHelpers.hpp"
+#include "engine/scene/ScratchLists.hpp"
 #include "engine/scene/Type.hpp"
 #include "foundation/containers/TextRoom.hpp"
 #include "foundation/events/NotificationServer.hpp"
@@ -42,7 +43,7 @@ void WaveDefinition::play(PlaylistController& playlist, Completion completion) {
     if (waveEndTriggerType == WaveEndTriggerType::timedWave) scheduleTimedEnd();
     switch (shape) {
         case WaveShape::command:
-            for (const std::string& line : text::split(commandScript, "\n")) CommandDispatch::execute(line);
+            runCommandScript();
             // A command wave spawns nothing, so nothing else would start its poll.
             startEndPollForSpawning();
             break;
@@ -61,11 +62,31 @@ void WaveDefinition::play(PlaylistController& playlist, Completion completion) {
     }
 }
 
+// Line by line from a copy in a kept list, as a command may change the script or play another
+// wave: once warm, a command wave allocates nothing of its own.
+void WaveDefinition::runCommandScript() const {
+    thread_local engine::detail::ScratchLists<char> copies;
+    auto copy = copies.borrow();
+    copy->assign(commandScript.begin(), commandScript.end());
+    const std::string_view script(copy->data(), copy->size());
+    for (std::size_t at = 0;;) {
+        const std::size_t end = script.find('\n', at);
+        CommandDispatch::execute(script.substr(at, end == std::string_view::npos ? end : end - at));
+        if (end == std::string_view::npos) break;
+        at = end + 1;
+    }
+}
+
 void WaveDefinition::afterInitialDelay(std::function<void()> step) {
     if (initialSpawnDelay > 0.001f && myController)
         Tarnwick::AnimationHelper::playAfterDelay(*myController, initialSpawnDelay, std::move(step));
     else
         step();
+}
+
+void WaveDefinition::prepareLists(std::size_t kinds) {
+    activeEnemyList.reserve(kinds);
+    activeEnemyBag.Reserve(kinds);
 }
 
 void WaveDefinition::preload() {

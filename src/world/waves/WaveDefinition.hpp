@@ -156,6 +156,9 @@ public:
     void spawnFleetCountWithRateLimit(EnemyFleetTemplate& fleet);
     bool canSpawnAnotherEnemy();
     const std::string& nextEnemy();
+    /// Gives the lists a play fills room for `kinds` enemy ids, so that the wave's first play in
+    /// a launch takes none: for the playbook to call as it loads.
+    void prepareLists(std::size_t kinds);
     std::optional<std::vector<std::string>> chooseEnemyList() const;
     /// The same into `list`, over the storage it holds; false where chooseEnemyList has none.
     bool chooseEnemyListInto(std::vector<engine::KeptText>& list) const;
@@ -197,9 +200,9 @@ private:
     void countSpawned(const std::string& enemyID);
     const std::string& drawFrom(const std::vector<engine::KeptText>& list) const;
     bool endCondition();
+    void runCommandScript() const;
 
-    mutable std::vector<std::string> tagsScratch_;  // the tags a preload looks for, kept between plays
-    int playGeneration_ = 0;                        // moves at every play and continue
+    int playGeneration_ = 0;  // moves at every play and continue
     int fleetGeneration_ = 0;
     bool fleetSawGameOver_ = false;
     int attemptsWithoutHealth_ = 0;  // spawn attempts in a row that added no health

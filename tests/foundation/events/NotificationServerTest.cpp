@@ -148,6 +148,30 @@ TEST_F(NotificationServerTest, PostingAllocatesNothingOnceWarm) {
     EXPECT_EQ(count, 101 * 41);
 }
 
+// Pooled objects join and leave a name's list at every flight: with room reserved, more of them
+// than ever before join, hear a post and leave without the heap, in the order they joined.
+TEST_F(NotificationServerTest, AReservedListTakesItsObserversAndItsPostsWithoutGrowing) {
+    hub.reserveObservers("GameOverNotification", 64);
+    std::vector<engine::SceneObject*> flying;
+    for (int i = 0; i < 48; ++i) flying.push_back(&logged.world().createObject("Flying"));
+    hub.postNotification("GameOverNotification");  // the snapshot takes the list's room
+    int heard = 0;
+    std::size_t allocations = 0;
+    {
+        const testing_support::AllocationCounter counter;
+        for (engine::SceneObject* object : flying)
+            hub.addObserver(object, "gameOverNotification", [&heard] { ++heard; });
+        hub.postNotification("GameOverNotification");
+        for (engine::SceneObject* object : flying) hub.removeObserver(object, "GameOverNotification");
+        allocations = counter.count();
+    }
+    EXPECT_EQ(heard, 48);
+    EXPECT_EQ(allocations, 0u);
+    hub.addObserver(&owner, "GameOverNotification", record("last"));
+    hub.postNotification("GameOverNotification");
+    EXPECT_EQ(calls, Calls{"last"});
+}
+
 TEST_F(NotificationServerTest, DumpWritesOnePinkLinePerObserver) {
     VDebug::SetLogLevel(LogLevel::All);
     hub.addObserver(&owner, "Tick", record("a"));
