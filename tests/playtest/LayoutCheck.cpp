@@ -196,6 +196,11 @@ public:
         visit.step(settleFrames);
         lookAt(visit, "the first run, paused", true, looks);
         visit.resize(own.width, own.height);
+        // Ended from the pause card, the first run offers to go on for free, its lesson still up.
+        perform(*visit.world, "press /Menus/Screens/PausedGamePanel/Card/Buttons/End Run");
+        visit.step(bootShowFrames);
+        lookAt(visit, "the first run, ended", true, looks);
+        visit.resize(own.width, own.height);
         zorbly::PlayerStore::current().setStringForKey("hasSeenTutorial", "YES");
         visit.relaunch();
         visit.step(bootShowFrames);

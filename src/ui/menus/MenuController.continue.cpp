@@ -1,8 +1,12 @@
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "config/EnvironmentController.hpp"
 #include "config/LocalizationController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Type.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
@@ -59,6 +63,12 @@ constexpr Choices dailyChoices{"DailyMissionContinueWithAdPressedNotification",
 constexpr double continueChoiceDelay = 1.2;
 
 bool autoplayIsActive() { return EnvironmentController::boolForKey("autoplay is active"); }
+
+// The first run's lessons: strips over the play field, in the slots the offer to go on takes.
+constexpr std::array<const char*, 4> lessonStrips = {"TutorialBannerDrag", "TutorialBannerLift",
+                                                     "TutorialBannerGift", "TutorialBannerThanks"};
+// The lessons that stepped aside for the offer, to come back when the run goes on.
+const engine::PerWorld<std::vector<std::string>> lessonsAside;
 
 void developerLine(const char* line) {
     if (!EnvironmentController::boolForKey("developmentBuild")) return;
@@ -182,6 +192,14 @@ void MenuController::showContinue(bool stillInTutorial) {
             banners.push_back("ContinueBannerCoins");
         banners.push_back("ContinueBannerThermometer");
     }
+    // The lesson of the moment steps aside: the offer's strips take its slots.
+    lessonsAside->clear();
+    if (const PanelHelper* panels = PanelHelper::instance())
+        for (const char* lesson : lessonStrips)
+            if (panels->panelIsShowing(lesson)) {
+                hidePanelWithName(lesson);
+                lessonsAside->emplace_back(lesson);
+            }
     SetContinueBannerNavigation(banners, 0.2f);
     showBannersInSlots(banners);
 }
@@ -401,6 +419,8 @@ void MenuController::hideContinue() {
           "ContinueBannerThermometer", "ContinueQuestProgressBanner"})
         hidePanelWithName(name);
     if (worldUI) worldUI->show();
+    for (const std::string& lesson : *lessonsAside) showPanelWithName(lesson, 0.1f);
+    lessonsAside->clear();
     forgetContinueChoices(false);
 }
 

@@ -38,7 +38,8 @@ protected:
         for (const char* name :
              {"ContinueBanner", "ContinueBannerNoTouch", "ContinueBannerCoins", "ContinueBannerThermometer",
               "ContinueBannerAd", "PauseButtonPanel", "PausedGamePanel", "ThreeTwoOneCountdown", "Container",
-              "GameTouchControlPanel", "ScorePanel", "MysteryBoxBanner", "GameOverMenu"}) {
+              "GameTouchControlPanel", "ScorePanel", "MysteryBoxBanner", "GameOverMenu",
+              "TutorialBannerLift"}) {
             PanelMover& panel = addPanel(name);
             engine::SceneObject& slotted = world.createObject("Banner", &panel.transform());
             panel.sceneObject().addComponent<BannerSlot>().banner = &slotted;
@@ -80,10 +81,16 @@ TEST_F(MenuControllerTest, TheShippedPricesNeverAskZeroCoinsForAPaidContinue) {
     MenuController::dailyMissionProgress() = {};
 }
 
+// The lesson of the moment steps aside for the offer, whose strips take its slots, and comes back
+// as the run goes on.
 TEST_F(MenuControllerTest, TheTutorialOfferIsFreeWithTwoBannersInTheTopSlots) {
     EconomyController::setCurrentScore(1000);
+    menus.showPanelWithName("TutorialBannerLift", 0);
+    stepSeconds(0.8);
+    ASSERT_TRUE(isIn("TutorialBannerLift"));
     menus.showContinue(true);
     stepSeconds(0.8);
+    EXPECT_FALSE(isIn("TutorialBannerLift"));
     EXPECT_TRUE(isIn("ContinueBannerNoTouch"));
     EXPECT_TRUE(isIn("ContinueBannerCoins"));
     EXPECT_FALSE(isIn("ContinueBannerThermometer"));
@@ -93,6 +100,9 @@ TEST_F(MenuControllerTest, TheTutorialOfferIsFreeWithTwoBannersInTheTopSlots) {
     const int wallet = EconomyController::playerWallet();
     NotificationServer::instance().postNotification("ContinueWithCoinsPressedNotification");
     EXPECT_EQ(EconomyController::playerWallet(), wallet);
+    stepSeconds(0.8);
+    EXPECT_FALSE(isIn("ContinueBannerNoTouch"));
+    EXPECT_TRUE(isIn("TutorialBannerLift"));
 }
 
 TEST_F(MenuControllerTest, ACoinContinueIsChargedOnceAndOnlyWhenAffordable) {
