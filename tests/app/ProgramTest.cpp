@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "support/ChildProgram.hpp"
+#include "support/Eventually.hpp"
 
 namespace {
 namespace fs = std::filesystem;
@@ -51,11 +52,8 @@ private:
 
 /// Waits until `file` holds `text`, for a program that is starting.
 bool waitFor(const fs::path& file, const std::string& text) {
-    for (int i = 0; i < 200; ++i) {
-        if (readFile(file).find(text) != std::string::npos) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return testing_support::eventually([&] { return readFile(file).find(text) != std::string::npos; },
+                                       testing_support::patience, {}, std::chrono::milliseconds(50));
 }
 
 class ProgramTest : public ::testing::Test {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "config/CommandDispatch.hpp"
 #include "economy/bursts/BonusCoinExploder.hpp"
@@ -18,6 +16,7 @@
 #include "goals/missions/DailyMissionController.hpp"
 #include "player/PlayerController.hpp"
 #include "services/time/CloudTime.hpp"
+#include "support/Eventually.hpp"
 #include "ui/navigation/PanelUINavigation.hpp"
 #include "world/objectives/ObjectiveController.hpp"
 
@@ -34,12 +33,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game && game->hasBooted) << errors();
         // The trusted clock's answer comes off the main thread.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!CloudTime::IsReady() && std::chrono::steady_clock::now() < until) {
-            steps(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(CloudTime::IsReady());
+        ASSERT_TRUE(testing_support::eventually([] { return CloudTime::IsReady(); },
+                                                testing_support::patience, [this] { steps(1); }));
         CommandDispatch::execute(missionLine);
         claimTheDailyReward();
         ASSERT_TRUE(inHangar()) << errors() << showingText();

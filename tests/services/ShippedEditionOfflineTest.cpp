@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "characters/CharacterSelectionController.hpp"
 #include "config/EnvironmentController.hpp"
@@ -16,6 +14,7 @@
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "services/fakes/SocketTally.hpp"
+#include "support/Eventually.hpp"
 #include "support/LoggedWorld.hpp"
 
 namespace zorbly {
@@ -31,11 +30,8 @@ TEST(ShippedEditionOfflineTest, TheSocketTallyCountsWhatLibrariesOpen) {
     engine::WebRequestSpec request;
     request.url = "http://127.0.0.1:9/";
     const std::shared_ptr<engine::WebRequest> sent = web->send(std::move(request));
-    for (int tries = 0; tries < 500 && !sent->isDone(); ++tries) {
-        web->poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_TRUE(sent->isDone());
+    ASSERT_TRUE(testing_support::eventually([&] { return sent->isDone(); }, testing_support::patience,
+                                            [&] { web->poll(); }));
     EXPECT_GT(internetSocketsOpened(), before);
 }
 

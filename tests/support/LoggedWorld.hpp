@@ -8,6 +8,7 @@
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
+#include "support/Eventually.hpp"
 
 namespace testing_support {
 
@@ -29,8 +30,7 @@ public:
     void step(int frames = 1);
     /// Runs frames until `done` holds, pausing between them so that threads answering over
     /// loopback get their turn, for at most `limit` of real time; whether it held.
-    bool stepUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds limit = std::chrono::seconds(10),
+    bool stepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = patience,
                    std::chrono::microseconds pause = std::chrono::microseconds(300));
 
 private:

@@ -44,8 +44,11 @@ void IoThread::runAndWait(const std::function<void()>& step) {
         step();
         return;
     }
+    // The thread may run the step, and then a completion that destroys this object's owner, before
+    // the post below has finished waking it: the loop stays alive until the post has returned.
+    const std::shared_ptr<Loop> loop = loop_;
     std::promise<void> done;
-    asio::post(loop_->io, [&] {
+    asio::post(loop->io, [&] {
         try {
             step();
             done.set_value();

@@ -1,4 +1,4 @@
-#include <chrono>
+#include <time.h>
 
 #include "engine/assets/ContentFixture.hpp"
 
@@ -155,10 +155,16 @@ TEST_F(Templates, HundredsBuildWellUnderASecond) {
             "children": [{{ "name": "Extra", "extends": "ui/kit/button", "with": {{ "label": "E{}" }} }}] }})",
                           i, i));
     }
-    const auto start = std::chrono::steady_clock::now();
+    // The processor time of this thread, which other programs on the machine do not stretch as
+    // they do the wall clock.
+    const auto cpuSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    };
+    const double start = cpuSeconds();
     for (const std::string& path : content().list("many")) content().templateAt(path);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 1.0);
+    EXPECT_LT(cpuSeconds() - start, 1.0);
     EXPECT_EQ(component<ProbeLabel>(content().templateAt("many/panel7"), "Frame/Title").text, "P7");
 }
 

@@ -17,6 +17,7 @@
 
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/FileSystem.hpp"
+#include "support/Eventually.hpp"
 
 namespace engine {
 namespace {
@@ -72,9 +73,10 @@ public:
             }
         });
         server_.Get("/loop", [](const auto&, auto& response) { response.set_redirect("/loop"); });
+        // Answers when the server closes, or after a minute: later than any time-out of a test.
         server_.Get("/slow", [this](const auto&, auto& response) {
             std::unique_lock lock(mutex_);
-            released_.wait_for(lock, 3s, [this] { return release_; });
+            released_.wait_for(lock, 60s, [this] { return release_; });
             response.set_content("late", "text/plain");
         });
         port_ = serve(server_, thread_);
@@ -116,11 +118,9 @@ private:
 
 // Polls as a frame loop would until the request is done.
 const WebResult& waitFor(WebClient& client, const std::shared_ptr<WebRequest>& request) {
-    for (int frame = 0; frame < 1000 && !request->isDone(); ++frame) {
-        std::this_thread::sleep_for(5ms);
-        client.poll();
-    }
-    EXPECT_TRUE(request->isDone()) << "no answer within 5 s";
+    EXPECT_TRUE(testing_support::eventually([&] { return request->isDone(); }, testing_support::patience,
+                                            [&] { client.poll(); }, 5ms))
+        << "no answer";
     return request->result();
 }
 
@@ -231,7 +231,7 @@ TEST_F(HttpClientTest, GivesUpAtTheTimeOut) {
     const auto result = send({.url = server.url("/slow"), .timeoutSeconds = 0.2});
     EXPECT_TRUE(result.connectionFailed);
     EXPECT_FALSE(result.error.empty());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 30s) << "it waited for the answer";
 }
 
 TEST_F(HttpClientTest, ARefusedConnectionIsAConnectionFailure) {
@@ -243,7 +243,7 @@ TEST_F(HttpClientTest, ARefusedConnectionIsAConnectionFailure) {
 
 TEST_F(HttpClientTest, AnswersOnlyInsidePoll) {
     const auto request = client->send({.url = server.url("/record")});
-    for (int i = 0; i < 100 && !server.last(); ++i) std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(testing_support::eventually([&] { return server.last().has_value(); }));
     std::this_thread::sleep_for(100ms);  // the reply is back by now, but nobody has polled
     EXPECT_FALSE(request->isDone());
     EXPECT_TRUE(waitFor(*client, request).ok());

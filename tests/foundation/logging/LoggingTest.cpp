@@ -15,6 +15,7 @@
 #include "foundation/logging/VVDebug.hpp"
 #include "foundation/net/UdpListener.hpp"
 #include "foundation/net/UdpMulticastServer.hpp"
+#include "support/Eventually.hpp"
 #include "support/LoggedWorld.hpp"
 
 namespace Tarnwick {
@@ -66,7 +67,7 @@ protected:
     }
     std::vector<std::string> waitForDatagrams(std::size_t count) {
         std::unique_lock lock(mutex_);
-        arrived_.wait_for(lock, 5s, [&] { return datagrams_.size() >= count; });
+        arrived_.wait_for(lock, testing_support::patience, [&] { return datagrams_.size() >= count; });
         return datagrams_;
     }
 
@@ -148,10 +149,8 @@ TEST_F(NetworkLog, ReceivingSidePassesLinesOnAndDropsGarbage) {
     device.Send(std::string("\xff\xfe garbage", 10));
     device.Send("");
     device.Send("pixel (Error) - second");
-    for (int i = 0; i < 500 && logged_.texts(engine::LogKind::information).size() < 2; ++i) {
-        std::this_thread::sleep_for(2ms);
-        logged_.step();
-    }
+    testing_support::eventually([&] { return logged_.texts(engine::LogKind::information).size() >= 2; },
+                                testing_support::patience, [&] { logged_.step(); });
     EXPECT_EQ(logged_.texts(engine::LogKind::information),
               (std::vector<std::string>{"pixel - hello", "pixel (Error) - second"}));
 

@@ -12,11 +12,13 @@
 #include "foundation/net/UdpListener.hpp"
 #include "foundation/net/UdpMulticastServer.hpp"
 #include "foundation/net/UdpSender.hpp"
+#include "support/Eventually.hpp"
 
 namespace Tarnwick {
 namespace {
 
 using namespace std::chrono_literals;
+using testing_support::eventually;
 
 /// Collects what a listener receives, and waits for it.
 class Received {
@@ -32,7 +34,7 @@ public:
     }
     std::vector<std::string> waitFor(std::size_t count) {
         std::unique_lock lock(mutex_);
-        arrived_.wait_for(lock, 5s, [&] { return texts_.size() >= count; });
+        arrived_.wait_for(lock, testing_support::patience, [&] { return texts_.size() >= count; });
         return texts_;
     }
     std::vector<std::string> senders() {
@@ -118,7 +120,7 @@ TEST(UdpSockets, StopInsideAHandlerEndsTheCalls) {
     UdpMulticastServer server;
     server.AddEndPoint("127.0.0.1", listener->port());
     for (int i = 0; i < 10; ++i) server.Send("x");
-    for (int i = 0; i < 500 && calls == 0; ++i) std::this_thread::sleep_for(2ms);
+    eventually([&] { return calls != 0; });
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(calls, 1);
     listener.reset();
@@ -136,8 +138,7 @@ TEST(UdpSockets, DestructionWaitsForARunningHandler) {
     UdpMulticastServer server;
     server.AddEndPoint("127.0.0.1", listener->port());
     server.Send("x");
-    for (int i = 0; i < 500 && !entered; ++i) std::this_thread::sleep_for(2ms);
-    ASSERT_TRUE(entered);
+    ASSERT_TRUE(eventually([&] { return entered.load(); }));
     listener.reset();
     EXPECT_TRUE(finished);
 }
@@ -154,8 +155,7 @@ TEST(UdpSockets, AListenerMayBeDestroyedByItsOwnHandler) {
     UdpMulticastServer server;
     server.AddEndPoint("127.0.0.1", port);
     server.Send("x");
-    for (int i = 0; i < 500 && !destroyed; ++i) std::this_thread::sleep_for(2ms);
-    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(eventually([&] { return destroyed.load(); }));
 }
 
 TEST(UdpSockets, ASenderReportsEverySendAndAStoppedListenerHearsNothingUntilStartedAgain) {
@@ -177,12 +177,12 @@ TEST(UdpSockets, ASenderReportsEverySendAndAStoppedListenerHearsNothingUntilStar
     ASSERT_EQ(received.waitFor(1).size(), 1u);
     listener.Stop();
     sender.Send("while stopped");
-    for (int i = 0; i < 500 && completed < 2; ++i) std::this_thread::sleep_for(2ms);
+    eventually([&] { return completed >= 2; });
     std::this_thread::sleep_for(20ms);
     listener.Start();  // a new socket on the same port
     sender.Send("after");
     EXPECT_EQ(received.waitFor(2), (std::vector<std::string>{"before", "after"}));
-    for (int i = 0; i < 500 && completed < 3; ++i) std::this_thread::sleep_for(2ms);
+    EXPECT_TRUE(eventually([&] { return completed >= 3; }));
     EXPECT_EQ(completed, 3);
     EXPECT_EQ(failed, 0);
 }

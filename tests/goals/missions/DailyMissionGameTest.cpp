@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "characters/CharacterSelectionController.hpp"
 #include "config/CommandDispatch.hpp"
@@ -27,6 +25,7 @@
 #include "player/PlayerController.hpp"
 #include "player/pickups/AutoDroppers.hpp"
 #include "services/time/CloudTime.hpp"
+#include "support/Eventually.hpp"
 #include "support/HeldWebClient.hpp"
 #include "support/LoggedWorld.hpp"
 #include "ui/menus/MenuController.hpp"
@@ -70,11 +69,9 @@ struct Launch {
         }
         calendar = world.findObjectOfType<DailyMissionController>();
         // The trusted clock asks the device clock's web address, answered off the main thread.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(waitForClock ? 10 : 0);
-        while (!CloudTime::IsReady() && std::chrono::steady_clock::now() < until) {
-            world.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        if (waitForClock)
+            testing_support::eventually([] { return CloudTime::IsReady(); }, testing_support::patience,
+                                        [this] { world.step(); });
         CommandDispatch::execute(mission);
         steps(30);
     }

@@ -16,6 +16,7 @@
 
 #include "engine/render/Image.hpp"
 #include "support/ChildProgram.hpp"
+#include "support/Eventually.hpp"
 
 namespace {
 namespace fs = std::filesystem;
@@ -34,12 +35,10 @@ private:
     }
 };
 
-bool waitUntil(const std::function<bool()>& done, int seconds) {
-    for (int i = 0; i < seconds * 10; ++i) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
+/// Waits for what the game or the screen does: as long as a loaded machine may take, checking every
+/// tenth of a second.
+bool waitUntil(const std::function<bool()>& done) {
+    return testing_support::eventually(done, testing_support::patience, {}, std::chrono::milliseconds(100));
 }
 
 bool onPath(const std::string& program) {
@@ -56,17 +55,25 @@ protected:
     }
     ~ProgramsTest() override { fs::remove_all(folder_); }
 
-    /// A virtual screen of `size` ("WxH") on a display of its own, numbered from `firstNumber`, and
-    /// the variables that put a program on it; none when the screen did not come up.
-    std::vector<std::string> startScreen(int firstNumber, const std::string& size,
+    /// A virtual screen of `size` ("WxH") on a display of its own, and the variables that put a
+    /// program on it; none when the screen did not come up. The server takes the first display
+    /// that no other holds and writes its number once it takes connections: a number of our own
+    /// choosing could be another server's, whose screen the test would then be reading.
+    std::vector<std::string> startScreen(const std::string& size,
                                          const std::vector<std::string>& options = {}) {
-        const std::string display = ":" + std::to_string(firstNumber + getpid() % 400);
-        std::vector<std::string> argv = {"Xvfb", display, "-screen", "0", size + "x24", "-nolisten", "tcp"};
+        std::vector<std::string> argv = {"Xvfb", "-displayfd", "1", "-nolisten", "tcp"};
+        argv.insert(argv.end(), {"-screen", "0", size + "x24"});
         argv.insert(argv.end(), options.begin(), options.end());
         server_ = std::make_unique<Started>(argv, folder_ / "xvfb.txt");
-        if (!server_->running() ||
-            !waitUntil([&] { return fs::exists("/tmp/.X11-unix/X" + display.substr(1)); }, 10))
-            return {};
+        std::string display;
+        const auto numbered = [&] {
+            std::istringstream lines(readFile(folder_ / "xvfb.txt"));
+            for (std::string line; std::getline(lines, line);)
+                if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
+                    display = ":" + line;
+            return !display.empty();
+        };
+        if (!server_->running() || !waitUntil(numbered)) return {};
         // A sanitized build checks the game for leaks at exit; the GL driver's and the desktop bus's
         // own are excused.
         std::ofstream(folder_ / "leaks.supp")
@@ -110,29 +117,26 @@ TEST_F(ProgramsTest, APlaytestThatGetsNowhereFailsWithTheFrameAndThePanels) {
 // The real game in a real window: a click, a flight with the mouse held down, a close, a save.
 TEST_F(ProgramsTest, TheGameFliesWithRealMouseEventsAndSavesWhenClosed) {
     if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
-    const std::vector<std::string> onDisplay = startScreen(100, "540x960");
+    const std::vector<std::string> onDisplay = startScreen("540x960");
     ASSERT_FALSE(onDisplay.empty()) << readFile(folder_ / "xvfb.txt");
     const fs::path out = folder_ / "game.txt";
     const std::unique_ptr<Started> game = startGame(out, onDisplay);
     auto said = [&](const char* text) { return readFile(out).find(text) != std::string::npos; };
     auto xdotool = [&](std::vector<std::string> words) {
-        words.insert(words.begin(), "xdotool");
+        words.insert(words.begin(), {"timeout", "20", "xdotool"});
         Started tool(words, folder_ / "xdotool.txt", onDisplay);
         tool.finish();
     };
-    ASSERT_TRUE(waitUntil([&] { return said("drawing with"); }, 20)) << readFile(out);
+    ASSERT_TRUE(waitUntil([&] { return said("drawing with"); })) << readFile(out);
     // The first screen asks how to fly; its button stands in the middle.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            xdotool({"mousemove", "270", "510", "click", "1"});
-            return said("Quest did start: tutorial quest");
-        },
-        40))
-        << readFile(out);
+    ASSERT_TRUE(waitUntil([&] {
+        xdotool({"mousemove", "270", "510", "click", "1"});
+        return said("Quest did start: tutorial quest");
+    })) << readFile(out);
     xdotool({"mousemove", "270", "800", "mousedown", "1"});
     for (const char* x : {"200", "120", "200", "300", "420", "300"}) xdotool({"mousemove", x, "760"});
     xdotool({"mouseup", "1"});
-    EXPECT_TRUE(waitUntil([&] { return said("First touch is true!"); }, 10)) << readFile(out);
+    EXPECT_TRUE(waitUntil([&] { return said("First touch is true!"); })) << readFile(out);
     EXPECT_EQ(game->finish(SIGTERM), 0);
     bool saved = false;
     for (const auto& entry : fs::directory_iterator(folder_ / "data"))
@@ -168,7 +172,7 @@ TEST_F(ProgramsTest, TheWindowPaintsItselfAgainWhenUncoveredAndAClickGivesTheGam
     for (const char* tool : {"Xvfb", "xdotool", "xmessage", "import"})
         if (!onPath(tool)) GTEST_SKIP() << "needs " << tool;
     // A black screen, and a magenta cover: either left behind shows.
-    const std::vector<std::string> onDisplay = startScreen(500, "1080x960", {"-br"});
+    const std::vector<std::string> onDisplay = startScreen("1080x960", {"-br"});
     ASSERT_FALSE(onDisplay.empty()) << readFile(folder_ / "xvfb.txt");
     const fs::path out = folder_ / "game.txt";
     const std::unique_ptr<Started> game = startGame(out, onDisplay);
@@ -182,18 +186,39 @@ TEST_F(ProgramsTest, TheWindowPaintsItselfAgainWhenUncoveredAndAClickGivesTheGam
     // The window stands in the middle of the screen, 270 pixels in.
     auto picture = [&](int width) {
         const fs::path file = folder_ / "shot.png";
+        fs::remove(file);
         tool({"import", "-window", "root", "-crop", std::to_string(width) + "x960+270+0", "+repage",
               file.string()});
         return engine::decodeImage(readFile(file)).value_or(engine::Image{});
     };
-    ASSERT_TRUE(waitUntil([&] { return said("drawing with"); }, 20)) << readFile(out);
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            tool({"xdotool", "mousemove", "540", "510", "click", "1"});
-            return said("Quest did start: tutorial quest");
-        },
-        40))
-        << readFile(out);
+    ASSERT_TRUE(waitUntil([&] { return said("drawing with"); })) << readFile(out);
+    ASSERT_TRUE(waitUntil([&] {
+        tool({"xdotool", "mousemove", "540", "510", "click", "1"});
+        return said("Quest did start: tutorial quest");
+    })) << readFile(out);
+    // What the screen shows is waited for: a loaded machine may take seconds to paint it, while a
+    // window that is never painted again keeps the cover's pixels, or black, for good. A picture
+    // that could not be taken shows nothing.
+    engine::Image shown;
+    auto shows = [&](int width, const std::function<bool(const engine::Image&)>& wanted) {
+        return waitUntil([&] {
+            shown = picture(width);
+            return !shown.rgba.empty() && wanted(shown);
+        });
+    };
+    auto moves = [&](int width) {
+        engine::Image before;
+        return shows(width, [&](const engine::Image& p) {
+            const bool moved = !before.rgba.empty() && changed(before, p) > 0.01;
+            before = p;
+            return moved;
+        });
+    };
+    // A click on the window while it does not have the focus raises it and takes the focus; the
+    // game's requests for that go out when it next turns, which the tutorial's start can hold up
+    // for seconds on a loaded machine, and would raise it over the cover. Once the game has drawn
+    // since, the cover comes over it for good.
+    ASSERT_TRUE(moves(540)) << "the tutorial stands still";
     const std::string window = tool({"xdotool", "search", "--sync", "--name", "^Zorbly$"});
     ASSERT_FALSE(window.empty());
     const std::string gameWindow = window.substr(0, window.find('\n'));
@@ -205,30 +230,27 @@ TEST_F(ProgramsTest, TheWindowPaintsItselfAgainWhenUncoveredAndAClickGivesTheGam
                       folder_ / "cover.txt", onDisplay);
         const std::string coverWindow = tool({"xdotool", "search", "--sync", "--class", "xmessage"});
         tool({"xdotool", "windowfocus", "--sync", coverWindow.substr(0, coverWindow.find('\n'))});
-        EXPECT_TRUE(waitUntil([&] { return said("paused: the window lost its focus"); }, 10))
-            << readFile(out);
-        ASSERT_GT(shareOf(picture(540), 255, 0, 255), 0.5) << "the cover covers the game";
+        EXPECT_TRUE(waitUntil([&] { return said("paused: the window lost its focus"); })) << readFile(out);
+        ASSERT_TRUE(shows(540, [](const engine::Image& p) { return shareOf(p, 255, 0, 255) > 0.5; }))
+            << "the cover covers the game";
         tool({"xdotool", "mousemove", "100", "480"});  // off the game, where no focus follows it
         cover.finish(SIGTERM);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const engine::Image uncovered = picture(540);
-    EXPECT_LT(shareOf(uncovered, 255, 0, 255), 0.01) << "the cover's pixels stayed";
-    EXPECT_LT(shareOf(uncovered, 0, 0, 0), 0.01) << "the window was left black";
+    EXPECT_TRUE(shows(
+        540,
+        [](const engine::Image& p) { return shareOf(p, 255, 0, 255) < 0.01 && shareOf(p, 0, 0, 0) < 0.01; }))
+        << "the cover's pixels stayed (" << shareOf(shown, 255, 0, 255) << ") or the window was left black ("
+        << shareOf(shown, 0, 0, 0) << ")";
 
     tool({"xdotool", "windowsize", "--sync", gameWindow, "600", "960"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_LT(shareOf(picture(600), 0, 0, 0), 0.01) << "the grown window was not painted";
+    EXPECT_TRUE(shows(600, [](const engine::Image& p) { return shareOf(p, 0, 0, 0) < 0.01; }))
+        << "the grown window was not painted";
     EXPECT_FALSE(said("resumed: the window has its focus back")) << "held all the while";
 
     tool({"xdotool", "mousemove", "570", "480", "click", "1"});
-    EXPECT_TRUE(waitUntil([&] { return said("resumed: the window has its focus back"); }, 5))
-        << readFile(out);
+    EXPECT_TRUE(waitUntil([&] { return said("resumed: the window has its focus back"); })) << readFile(out);
     // Past the count-down the run goes on: the picture moves.
-    std::this_thread::sleep_for(std::chrono::seconds(4));
-    const engine::Image playing = picture(600);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    EXPECT_GT(changed(playing, picture(600)), 0.01) << "the game stands still";
+    EXPECT_TRUE(moves(600)) << "the game stands still";
     EXPECT_EQ(game->finish(SIGTERM), 0);
     server_->finish(SIGTERM);
 }

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "foundation/net/UdpSender.hpp"
+#include "support/Eventually.hpp"
 #include "support/WorldFixture.hpp"
 #include "toolkit/input/tuio/VVTuioTracking.hpp"
 
@@ -90,11 +91,7 @@ protected:
     /// Sends and waits until the tracker has heard it: `heard` holds.
     bool send(const std::string& datagram, const std::function<bool()>& heard) {
         table->Send(datagram);
-        for (int i = 0; i < 1000; ++i) {
-            if (heard()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
+        return testing_support::eventually(heard);
     }
     std::vector<TuioPhase> phases() {
         std::vector<TuioPhase> out;
@@ -118,11 +115,8 @@ TEST_F(TuioTracking, RealDatagramsBecomeTouchesWithPhases) {
 
     EXPECT_EQ(phases(), std::vector<TuioPhase>{TuioPhase::moved});
     table->Send(cursorFrame(2, {}));  // the finger lifts
-    std::vector<TuioPhase> now = phases();
-    for (int i = 0; i < 1000 && now == std::vector<TuioPhase>{TuioPhase::moved}; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        now = phases();
-    }
+    std::vector<TuioPhase> now;
+    testing_support::eventually([&] { return (now = phases()) != std::vector<TuioPhase>{TuioPhase::moved}; });
     EXPECT_EQ(now, std::vector<TuioPhase>{TuioPhase::ended});
     EXPECT_TRUE(phases().empty());
     EXPECT_EQ(tracker->NumTouches(), 0);

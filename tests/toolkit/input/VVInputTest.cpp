@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/Type.hpp"
 #include "foundation/net/UdpSender.hpp"
+#include "support/Eventually.hpp"
 #include "support/WorldFixture.hpp"
 #include "toolkit/input/VVGUITouch.hpp"
 #include "toolkit/input/VVInput.hpp"
@@ -274,11 +275,7 @@ TEST_F(VVInputLayer, TouchTableFingersTapWidgets) {
     UdpSender table("127.0.0.1", layer->tuio()->Port());
 
     auto stepUntil = [&](const std::function<bool()>& condition) {
-        for (int i = 0; i < 1000 && !condition(); ++i) {
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return condition();
+        return testing_support::eventually(condition, testing_support::patience, [&] { step(); });
     };
     table.Send(std::string("garbage on the table's port"));
     table.Send(frame(1, true));

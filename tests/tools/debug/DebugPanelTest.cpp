@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "characters/CharacterMeta.hpp"
 #include "characters/SpecialCharacterController.hpp"
@@ -29,6 +27,7 @@
 #include "player/Health.hpp"
 #include "player/PlayerController.hpp"
 #include "services/time/CloudTime.hpp"
+#include "support/Eventually.hpp"
 #include "support/LoggedWorld.hpp"
 #include "tools/DebugSettings.hpp"
 #include "tools/debug/DebugPanels.hpp"
@@ -229,11 +228,8 @@ TEST_F(DebugPanelTest, ADailyMissionIsWonOrLostFromItsDeveloperButtons) {
         SCOPED_TRACE(win ? "win" : "lose");
         launch(true);
         // The trusted clock asks the device clock's web address, answered off the main thread.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!CloudTime::IsReady() && std::chrono::steady_clock::now() < until) {
-            logged->step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        testing_support::eventually([] { return CloudTime::IsReady(); }, testing_support::patience,
+                                    [this] { logged->step(); });
         CommandDispatch::execute(
             "dailymission\t2024-06-03\tgoodguy_cat_zorbly\tplain_terrain_table\tdaily bots quest\tKILLS30\t");
         logged->step(30);

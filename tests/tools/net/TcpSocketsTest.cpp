@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/Eventually.hpp"
 #include "tools/net/HeldPort.hpp"
 #include "tools/net/TcpClientConnection.hpp"
 #include "tools/net/TcpServer.hpp"
@@ -19,15 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Polls until the condition holds or the time is up; true when it holds.
-bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = 5s) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
+using testing_support::eventually;
 
 /// Gathers what one side receives, as text, with the number of reads.
 struct Received {
@@ -128,7 +121,7 @@ TEST(TcpSockets, ALongMessageArrivesInSeveralReads) {
     std::string big(4 << 20, '\0');
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
     client.Send(big);
-    ASSERT_TRUE(eventually([&] { return atServer.size() == big.size(); }, 20s));
+    ASSERT_TRUE(eventually([&] { return atServer.size() == big.size(); }));
     EXPECT_EQ(atServer.all(), big);
     EXPECT_GT(atServer.reads, 1);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/render/Texture.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "support/Eventually.hpp"
 #include "support/WorldFixture.hpp"
 #include "tools/net/TcpClientConnection.hpp"
 #include "tools/net/TcpServer.hpp"
@@ -47,11 +48,7 @@ protected:
         ASSERT_TRUE(until([&] { return server.NumClients() == 1; }));
     }
     bool until(const std::function<bool()>& condition) {
-        for (int i = 0; i < 2000 && !condition(); ++i) {
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return condition();
+        return testing_support::eventually(condition, testing_support::patience, [&] { step(); });
     }
     void send(const Bucket& b) {
         const int before = client->receiveCount();
@@ -120,9 +117,7 @@ TEST_F(StreamCameraServing, AcceptsViewersUntilStopped) {
     ASSERT_NE(serving.listeningPort(), 0);
     TcpClientConnection viewer("127.0.0.1", serving.listeningPort(), false);
     viewer.Start();
-    for (int i = 0; i < 2000 && !viewer.IsConnected(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    EXPECT_TRUE(viewer.IsConnected());
+    EXPECT_TRUE(testing_support::eventually([&] { return viewer.IsConnected(); }));
     serving.setEnabled(false);
     EXPECT_EQ(serving.listeningPort(), 0);
 }

@@ -1,11 +1,10 @@
 #pragma once
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "engine/platform/Platform.hpp"
 #include "engine/scene/World.hpp"
+#include "support/Eventually.hpp"
 
 namespace Tarnwick::tweak_testing {
 
@@ -31,16 +30,13 @@ struct Side {
     std::unique_ptr<engine::World> world;
 };
 
-/// Steps both sides, a little real time apart, until the condition holds or 5 s are up.
+/// Steps both sides, a little real time apart, until the condition holds or the tests' patience
+/// runs out.
 inline bool stepUntil(Side& a, Side& b, const std::function<bool()>& condition) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) return false;
+    return testing_support::eventually(condition, testing_support::patience, [&] {
         a.step();
         b.step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    });
 }
 
 }  // namespace Tarnwick::tweak_testing

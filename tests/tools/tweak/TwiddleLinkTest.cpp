@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/input/Input.hpp"
 #include "engine/platform/FileSystem.hpp"
 #include "engine/render/Light.hpp"
