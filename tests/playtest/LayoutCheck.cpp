@@ -520,8 +520,8 @@ void walkApart(const PlaytestOptions& options, std::vector<WalkedPart>& parts) {
 }  // namespace
 
 const std::vector<ScreenShape>& layoutShapes() {
-    static const std::vector<ScreenShape> shapes = {{540, 960},  {375, 812},   {900, 600},
-                                                    {1280, 720}, {1920, 1080}, {1536, 2048}};
+    static const std::vector<ScreenShape> shapes = {{540, 960},   {375, 812},   {900, 600},  {1280, 720},
+                                                    {1920, 1080}, {2560, 1080}, {1536, 2048}};
     return shapes;
 }
 
