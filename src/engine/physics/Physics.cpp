@@ -22,7 +22,9 @@ namespace {
 /// An enabled collider as the contacts know it: its own values, copied when they change, and its
 /// volume as the last pass made it. Where its object stands comes from the table of placements,
 /// which the transform writes when it moves, so that a pass reads these tables alone and works a
-/// volume out again only for a collider that moved or changed.
+/// volume out again only for a collider that moved or changed. It holds what every pass reads, in
+/// 16 bytes; its centre and size, read only to make a volume other than a centred sphere's, lie in
+/// a table apart (`Extent`), so that the pass streams through a short run of memory a collider.
 struct Entry {
     std::uint32_t placement;    // its object's slot in the placements
     Shape::Kind kind;           // of the collider's class
@@ -30,7 +32,12 @@ struct Entry {
     bool usable = false;        // a finite volume that can make contacts
     bool centred = false;       // a sphere at its object's origin: a root's is made inline
     std::uint32_t version = 0;  // of the placement, when the volume was made
-    Vector3 center{}, size{};   // a sphere's radius is the size's x
+    float radius = 0;           // a sphere's, the size's x below
+};
+
+/// An entry's collider's own centre and size, by entry.
+struct Extent {
+    Vector3 center{}, size{};  // a sphere's radius is the size's x
 };
 
 // What a pair test asks of a side, beside its box: the box's index is the entry's.
@@ -51,17 +58,18 @@ Shape::Kind kindOf(const Collider& collider) {
     return Shape::Kind::mesh;
 }
 
-void copyValues(Entry& entry, Side& side, const Collider& collider) {
+void copyValues(Entry& entry, Extent& extent, Side& side, const Collider& collider) {
     side.trigger = collider.isTrigger();
     entry.known = false;
     if (entry.kind == Shape::Kind::box) {
         const auto& box = static_cast<const BoxCollider&>(collider);
-        entry.center = box.center(), entry.size = box.size();
+        extent.center = box.center(), extent.size = box.size();
     } else if (entry.kind == Shape::Kind::sphere) {
         const auto& sphere = static_cast<const SphereCollider&>(collider);
-        entry.center = sphere.center(), entry.size = {sphere.radius(), 0, 0};
+        extent.center = sphere.center(), extent.size = {sphere.radius(), 0, 0};
     }
-    entry.centred = entry.kind == Shape::Kind::sphere && entry.center == Vector3::zero();
+    entry.radius = extent.size.x;
+    entry.centred = entry.kind == Shape::Kind::sphere && extent.center == Vector3::zero();
 }
 
 // The world box of a sphere or box, and whether it is finite: one sum, which is not a number when
@@ -110,27 +118,28 @@ bool same(Quaternion a, Quaternion b) {
 // A root's box, made as `Shape::box` makes it: when only the position moved since the last, the
 // centre is the same offset from it and the world box as large, to the bit, since the matrix
 // adds its translation last.
-void makeRootBox(const Entry& entry, const Placements::Placement& at, BoxFrame& frame, Shape& shape) {
+void makeRootBox(const Extent& extent, const Placements::Placement& at, BoxFrame& frame, Shape& shape) {
     if (frame.known && same(frame.rotation, at.rotation) && same(frame.scale, at.scale)) {
         shape.center = frame.offset + at.position;
         shape.min = shape.center - frame.reach, shape.max = shape.center + frame.reach;
         return;
     }
     const Matrix4x4 toWorld = Matrix4x4::trs(at.position, at.rotation, at.scale);
-    shape = Shape::box(toWorld, entry.center, entry.size);
-    frame = {true, at.rotation, at.scale, toWorld.multiplyVector(entry.center), shape.reach()};
+    shape = Shape::box(toWorld, extent.center, extent.size);
+    frame = {true, at.rotation, at.scale, toWorld.multiplyVector(extent.center), shape.reach()};
 }
 
 // The same volume as the collider's own `shape()`, made from the placement when the object is a
 // root, so that neither the collider nor its transform is read.
-[[gnu::noinline]] void makeVolume(Entry& entry, const Placements::Placement& at, const Collider& collider,
-                                  BroadPhase::Box& box, Side& side, Shape& shape, BoxFrame& frame) {
+[[gnu::noinline]] void makeVolume(Entry& entry, const Extent& extent, const Placements::Placement& at,
+                                  const Collider& collider, BroadPhase::Box& box, Side& side, Shape& shape,
+                                  BoxFrame& frame) {
     if (entry.kind == Shape::Kind::sphere) {
         if (at.root) {
             const Vector3 scale = at.scale;
             const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-            side.center = Matrix4x4::trs(at.position, at.rotation, at.scale).multiplyPoint3x4(entry.center);
-            side.radius = std::abs(entry.size.x) * largest;
+            side.center = Matrix4x4::trs(at.position, at.rotation, at.scale).multiplyPoint3x4(extent.center);
+            side.radius = std::abs(extent.size.x) * largest;
         } else {
             const Shape sphere = collider.shape();
             side.center = sphere.center, side.radius = sphere.radius;
@@ -141,7 +150,7 @@ void makeRootBox(const Entry& entry, const Placements::Placement& at, BoxFrame& 
     // A box whose own values changed, or that is not a root, is made whole the next time.
     if (!entry.known || !at.root) frame.known = false;
     if (at.root)
-        makeRootBox(entry, at, frame, shape);
+        makeRootBox(extent, at, frame, shape);
     else
         shape = collider.shape();
     side.unturned = shape.unturned();
@@ -162,6 +171,7 @@ struct Physics::State {
     // taking the place of one that leaves. The boxes and sides are kept from pass to pass and made
     // again only for a collider that moved or changed; a box that makes no contacts has no layer.
     std::vector<Entry> entries;
+    std::vector<Extent> extents;
     std::vector<Collider*> colliders;
     std::vector<Shape> shapes;     // of boxes only
     std::vector<BoxFrame> frames;  // of boxes only
@@ -225,6 +235,7 @@ void Physics::add(Collider& collider) {
     s.nextId = s.nextId == UINT32_MAX ? 1 : s.nextId + 1;
     collider.entry_ = static_cast<std::uint32_t>(s.entries.size());
     Entry& entry = s.entries.emplace_back();
+    Extent& extent = s.extents.emplace_back();
     entry.placement = s.placements.watch(collider.transform());
     entry.kind = kindOf(collider);
     collider.registration_ = s.contacts.enroll(
@@ -240,7 +251,7 @@ void Physics::add(Collider& collider) {
     side.id = collider.contactId_;
     side.place = collider.registration_;
     side.sphere = entry.kind == Shape::Kind::sphere;
-    copyValues(entry, side, collider);
+    copyValues(entry, extent, side, collider);
 }
 
 namespace {
@@ -259,6 +270,7 @@ void Physics::remove(Collider& collider) {
     const std::uint32_t index = collider.entry_;
     s.colliders.back()->entry_ = index;
     takeLast(s.entries, index);
+    takeLast(s.extents, index);
     takeLast(s.colliders, index);
     takeLast(s.shapes, index);
     takeLast(s.frames, index);
@@ -270,7 +282,9 @@ void Physics::remove(Collider& collider) {
 
 void Physics::refresh(Collider& collider) {
     State& s = *state_;
-    if (collider.contactId_ != 0) copyValues(s.entries[collider.entry_], s.sides[collider.entry_], collider);
+    if (collider.contactId_ == 0) return;
+    const std::uint32_t index = collider.entry_;
+    copyValues(s.entries[index], s.extents[index], s.sides[index], collider);
 }
 
 void Physics::afterFixedStep() {
@@ -301,9 +315,9 @@ void Physics::State::refreshBoxes() {
         bool usable = e.usable;
         if (!e.known || e.version != version) {
             if (e.centred && at.root) {
-                usable = makePlainSphere(e.size.x, at, box[i], side[i]);
+                usable = makePlainSphere(e.radius, at, box[i], side[i]);
             } else {
-                makeVolume(e, at, *colliders[i], box[i], side[i], shapes[i], frames[i]);
+                makeVolume(e, extents[i], at, *colliders[i], box[i], side[i], shapes[i], frames[i]);
                 usable = e.usable;
             }
             e.known = true, e.usable = usable;
