@@ -21,7 +21,7 @@ public:
     ~KeptText() { detail::NameTable::release(entry_); }
 
     KeptText& operator=(const KeptText& other) {
-        if (entry_ != other.entry_) reseat(detail::NameTable::share(other.entry_));
+        if (this != &other && entry_ != other.entry_) reseat(detail::NameTable::share(other.entry_));
         return *this;
     }
     KeptText& operator=(KeptText&& other) noexcept {
