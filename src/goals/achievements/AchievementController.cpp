@@ -164,23 +164,33 @@ void AchievementController::syncWithOnlineService() {
 
 void AchievementController::loadCountedItems() {
     counted_.clear();
+    counted_.reserve(countedRoom);
+    countedText_.reserve(countedRoom * 24);  // ids of about twenty letters and their commas
     const std::string stored = PlayerStore::current().stringForKey(countedItemsKey).value_or("");
     for (const std::string& item : text::split(stored, ","))
-        if (!item.empty()) counted_.insert(item);
+        if (!item.empty()) insertCounted(item);
+}
+
+bool AchievementController::insertCounted(std::string_view item) {
+    const auto at = std::lower_bound(
+        counted_.begin(), counted_.end(), item,
+        [](const engine::KeptText& held, std::string_view text) { return held.view() < text; });
+    if (at != counted_.end() && at->view() == item) return false;
+    counted_.emplace(at, item);
+    return true;
 }
 
 bool AchievementController::CountUniqueItem(std::string_view itemID) {
     if (!EconomyController::goldenTicketsUnlocked() || itemID.empty()) return false;
     const std::string& key = text::lowerInto(itemID, itemKey_);
-    if (counted_.contains(key)) return false;
-    counted_.insert(key);
+    if (!insertCounted(key)) return false;
     // Joined in a text kept from item to item.
     countedText_.clear();
     for (const std::string& item : counted_) {
         if (!countedText_.empty()) countedText_ += ',';
         countedText_ += item;
     }
-    PlayerStore::current().setStringForKey(countedItemsKey, countedText_);
+    PlayerStore::current().setTextForKey(countedItemsKey, countedText_);
     recountUniqueItems();
     return true;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/KeptText.hpp"
 #include "foundation/singletons/SingletonScript.hpp"
 #include "goals/achievements/AchievementGroup.hpp"
 
@@ -50,7 +51,8 @@ public:
     bool hasRewardsToClaim() const;
     /// Kept as a player value, so that it can be asked before the groups are defined.
     static int numberOfAchievementsClaimed();
-    const std::set<std::string>& countedItems() const { return counted_; }
+    /// In the order of their texts.
+    const std::vector<engine::KeptText>& countedItems() const { return counted_; }
     /// The enemy of a death notification carries a boss's controller.
     static bool isBoss(const engine::Value& enemy);
 
@@ -63,10 +65,15 @@ private:
     void announce(const AchievementGroup& group);
     void syncWithOnlineService();
     void loadCountedItems();
+    /// False when it is counted already.
+    bool insertCounted(std::string_view item);
     int everyEnemyKindCount() const;
     int enemyKindsKilled() const;
 
-    std::set<std::string> counted_;
+    // Sorted, with room for many more than the game's kinds, the ids kept once as the enemies that
+    // bear them keep theirs: the first kill of a kind takes nothing.
+    static constexpr std::size_t countedRoom = 256;
+    std::vector<engine::KeptText> counted_;
     std::string itemKey_;      // the lower-cased item being counted
     std::string countedText_;  // the counted items joined, as they are stored
 };
