@@ -40,6 +40,7 @@ std::uint32_t ContactTracker::enroll(std::uint32_t id, const Party& party) {
         registered_.push_back(id);
         parties_.push_back(party);
         placementAt_.push_back(party.placement);
+        firstStanding_.push_back(UINT32_MAX);
         return static_cast<std::uint32_t>(registered_.size() - 1);
     }
     const std::uint32_t place = freePlaces_.back();
@@ -70,13 +71,14 @@ Collider* ContactTracker::collider(const Contact& contact, int side) const {
 namespace {
 // The objects and components that the events of a pass reach lie all over memory, where prefetches
 // made no difference. So the pass reads them ahead in batches, each kind in a loop of its own, so
-// that the misses of a batch overlap: the objects, then their lists of components, then the
-// components that hear the event.
+// that the misses of a batch overlap: the parties and the components that hear the event, and the
+// objects' lists of components only where several of an object's components hear it.
 constexpr std::size_t warmBatch = 32;
 }  // namespace
 
 void ContactTracker::warm(std::size_t first, std::size_t last) {
-    // The sides reached and the components that hear, gathered as their memory is read.
+    // The sides whose components' list is read, and the components that hear, gathered as their
+    // memory is read.
     std::array<std::span<Component* const>, 2 * warmBatch> lists;
     std::array<std::uint32_t, 2 * warmBatch> hearing{};
     std::array<const Component*, 2 * warmBatch * Placements::Handlers::counted> hearers;
@@ -91,8 +93,15 @@ void ContactTracker::warm(std::size_t first, std::size_t last) {
             if (!ObjectTable::isLive(side.slot, side.generation) || !handles(side, step.event)) continue;
             const Placements::Handlers& handlers = placements_->handlers(side.placement);
             if (handlers.many) continue;
+            const auto event = static_cast<std::size_t>(step.event);
+            // The delivery asks whether the object is active: its flags lie past the base class.
+            __builtin_prefetch(reinterpret_cast<const char*>(side.object) + sizeof(Object));
+            if (const Component* sole = placements_->hearers(side.placement)[event]) {
+                hearers[found++] = sole;
+                continue;
+            }
             lists[sides] = side.object->components();
-            hearing[sides++] = handlers.components[static_cast<int>(step.event)];
+            hearing[sides++] = handlers.components[event];
         }
     }
     for (std::size_t k = 0; k < sides; ++k)
@@ -158,19 +167,37 @@ void ContactTracker::sortFound() {
                 (static_cast<std::uint32_t>(o.key & highMask) + highMin);
 }
 
-// The standing contacts and those found, merged in key order: an entering for a key found alone,
-// an exit for one standing alone, a stay for one in both.
+// A standing contact lies in the run of those of its lower side, which begins where that side's
+// place says: a contact found again is looked for there, and the rest of those found are new.
+void ContactTracker::setApartStanding() {
+    foundAgain_.assign(standing_.size(), 0);
+    const Contact* const standing = standing_.data();
+    const std::size_t count = standing_.size(), found = found_.size();
+    std::size_t fresh = 0;
+    for (std::size_t i = 0; i < found; ++i) {
+        const Contact& contact = found_[i];
+        const std::uint32_t lower = idOf(contact.key, 0);
+        std::size_t k = firstStanding_[contact.sides[0].place];
+        while (k < count && standing[k].key < contact.key && idOf(standing[k].key, 0) == lower) ++k;
+        if (k < count && standing[k].key == contact.key)
+            foundAgain_[k] = 1;
+        else
+            found_[fresh++] = contact;
+    }
+    found_.resize(fresh);
+}
+
+// The standing contacts and the new ones, merged in key order: an entering for a new one, a stay
+// for one standing and found again, an exit for one standing alone.
 void ContactTracker::merge() {
     steps_.clear();
     std::size_t old = 0, fresh = 0;
     while (old < standing_.size() || fresh < found_.size()) {
         if (fresh == found_.size() || (old < standing_.size() && standing_[old].key < found_[fresh].key)) {
-            steps_.push_back({Event::exit, static_cast<std::uint32_t>(old++)});
-        } else if (old == standing_.size() || found_[fresh].key < standing_[old].key) {
-            steps_.push_back({Event::enter, static_cast<std::uint32_t>(fresh++)});
+            steps_.push_back({foundAgain_[old] ? Event::stay : Event::exit, static_cast<std::uint32_t>(old)});
+            ++old;
         } else {
-            steps_.push_back({Event::stay, static_cast<std::uint32_t>(old++)});
-            ++fresh;
+            steps_.push_back({Event::enter, static_cast<std::uint32_t>(fresh++)});
         }
     }
 }
@@ -182,12 +209,15 @@ void ContactTracker::endPass(World& world, const Placements& placements) {
     const bool staysHeard = !world.componentsMatching(typeid(StayListeners), &hearsStays).empty();
     // Those that left before this pass have no contacts after it.
     retiring_.swap(leaving_);
+    // A step for each contact standing or new; those that stand after the pass were found in it.
+    const std::size_t found = found_.size();
+    keepRoom(foundAgain_, standing_.size());
+    setApartStanding();
     sortFound();
-    // A step for each contact standing or found; those that stand after the pass were found in it.
     const std::size_t steps = standing_.size() + found_.size();
     keepRoom(steps_, steps);
     keepRoom(sending_, steps);
-    keepRoom(next_, found_.size());
+    keepRoom(next_, found);
     merge();
     // The steps whose event some side's object handles, as the pass begins: what they reach is
     // read ahead in batches of those.
@@ -212,12 +242,15 @@ void ContactTracker::endPass(World& world, const Placements& placements) {
             if (step.event == Event::enter || reachesAnyone(step)) send(step.event, contact);
         }
         if (step.event == Event::stay ||
-            (step.event == Event::enter && (contact.sides[0].heard | contact.sides[1].heard)))
+            (step.event == Event::enter && (contact.sides[0].heard | contact.sides[1].heard))) {
+            if (next_.empty() || idOf(next_.back().key, 0) != idOf(contact.key, 0))
+                firstStanding_[contact.sides[0].place] = static_cast<std::uint32_t>(next_.size());
             next_.push_back(contact);
+        }
     }
     std::swap(standing_, next_);
-    keepRoom(found_, found_.size());
-    keepRoom(sorted_, found_.size());
+    keepRoom(found_, found);
+    keepRoom(sorted_, found);
     found_.clear();
     retire();
 }
@@ -270,17 +303,15 @@ bool ContactTracker::handlesAt(std::uint32_t placement, Event event) const {
 void ContactTracker::deliver(Event event, const Contact& contact, int side, Collider& other) {
     const Party& party = partyOf(contact, side);
     SceneObject& object = *party.object;
+    // One component that hears it, the common case: nothing has run since the caller found both
+    // sides enabled, so it is called at once, with no list.
+    if (Component* sole = placements_->hearers(party.placement)[static_cast<std::size_t>(event)]) {
+        if (object.isActiveInHierarchy()) call(event, *sole, other);
+        return;
+    }
     receivers_.clear();
     const std::span<Component* const> components = object.components();
     const Placements::Handlers& handlers = placements_->handlers(party.placement);
-    // One component that hears it, the common case: nothing has run since the caller found both
-    // sides enabled, so it is called at once, with no list.
-    if (const std::uint32_t hearing = handlers.components[static_cast<int>(event)];
-        !handlers.many && hearing != 0 && (hearing & (hearing - 1)) == 0) {
-        if (object.isActiveInHierarchy())
-            call(event, *components[static_cast<std::size_t>(std::countr_zero(hearing))], other);
-        return;
-    }
     if (handlers.many) {
         for (Component* component : components)
             if (hears(event, *component)) receivers_.emplace_back(component);

@@ -77,6 +77,9 @@ private:
     }
     /// The collider while it exists, else null.
     Collider* collider(const Contact& contact, int side) const;
+    /// Takes the contacts found that stand already out of those found, marking them found again,
+    /// so that only the new ones are sorted.
+    void setApartStanding();
     void sortFound();
     /// Reads ahead what sending the steps `sending_[first, last)` will read (see the source).
     void warm(std::size_t first, std::size_t last);
@@ -98,7 +101,8 @@ private:
     void retire();
 
     std::vector<Contact> standing_, next_;
-    std::vector<Contact> found_, sorted_;  // those found in the pass, in key order once sorted
+    std::vector<Contact> found_, sorted_;   // those found in the pass, in key order once sorted
+    std::vector<std::uint8_t> foundAgain_;  // by standing contact, whether the pass found it
     std::vector<std::uint32_t> counts_;
     std::vector<Step> steps_;
     std::vector<std::uint32_t> sending_;  // the steps that send an event
@@ -109,6 +113,10 @@ private:
     // By place, the party's slot in the placements alone, so that looking for whom an event
     // reaches reads four bytes a side.
     std::vector<std::uint32_t> placementAt_;
+    // By place, the first standing contact whose lower side is enrolled there. Written for each
+    // side with standing contacts, as they are kept; where a side has none it may be stale, and
+    // the contact there does not name the side.
+    std::vector<std::uint32_t> firstStanding_;
     std::vector<std::uint32_t> registered_;
     std::vector<std::uint32_t> freePlaces_;
     // The places of colliders that left since the last pass began, and of those that left before

@@ -23,16 +23,20 @@ namespace {
 /// volume as the last pass made it. Where its object stands comes from the table of placements,
 /// which the transform writes when it moves, so that a pass reads these tables alone and works a
 /// volume out again only for a collider that moved or changed. It holds what every pass reads, in
-/// 16 bytes; its centre and size, read only to make a volume other than a centred sphere's, lie in
-/// a table apart (`Extent`), so that the pass streams through a short run of memory a collider.
+/// 24 bytes, with what a centred sphere on a root keeps while only its position moves; its centre
+/// and size, read only to make a volume whole, lie in a table apart (`Extent`), so that the pass
+/// streams through a short run of memory a collider.
 struct Entry {
     std::uint32_t placement;    // its object's slot in the placements
+    std::uint32_t version = 0;  // of the placement, when the volume was made
+    std::uint32_t pose = 0;     // the count of the placement's changes other than moves, then
+    float reach = 0;            // a centred sphere's radius in the world, as made then
     Shape::Kind kind;           // of the collider's class
-    bool known = false;         // whether the volume was made from the values and placement below
+    bool known = false;         // whether the volume was made from the values and placement above
     bool usable = false;        // a finite volume that can make contacts
     bool centred = false;       // a sphere at its object's origin: a root's is made inline
-    std::uint32_t version = 0;  // of the placement, when the volume was made
-    float radius = 0;           // a sphere's, the size's x below
+    bool root = false;          // whether the object was a root then
+    std::int8_t layer = -1;     // its object's layer then, or none outside the table's
 };
 
 /// An entry's collider's own centre and size, by entry.
@@ -40,9 +44,9 @@ struct Extent {
     Vector3 center{}, size{};  // a sphere's radius is the size's x
 };
 
-// What a pair test asks of a side, beside its box: the box's index is the entry's.
+// What a pair test asks of a side, beside its box: the box's index is the entry's. Half a line.
 struct Side {
-    const SceneObject* object;
+    std::uint32_t placement;  // of its object: two colliders share one only on the same object
     bool trigger;
     bool sphere;
     bool unturned;   // a box whose axes are the world's
@@ -68,7 +72,6 @@ void copyValues(Entry& entry, Extent& extent, Side& side, const Collider& collid
         const auto& sphere = static_cast<const SphereCollider&>(collider);
         extent.center = sphere.center(), extent.size = {sphere.radius(), 0, 0};
     }
-    entry.radius = extent.size.x;
     entry.centred = entry.kind == Shape::Kind::sphere && extent.center == Vector3::zero();
 }
 
@@ -87,17 +90,22 @@ void finishSphere(Entry& entry, BroadPhase::Box& box, const Side& side) {
     box = planeBox(side.center - r, side.center + r, entry.usable);
 }
 
-// A sphere at the origin of a root object, the crowd's common case: its centre is the object's.
-// Its bounds and their finiteness are those `finishSphere` makes, worked out in locals; returns
-// whether they are finite.
-bool makePlainSphere(float radius, const Placements::Placement& at, BroadPhase::Box& box, Side& side) {
-    const Vector3 p = at.position, scale = at.scale;
-    const float r = std::abs(radius) * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+// A sphere of radius `r` in the world centred on `p`: its bounds and their finiteness are those
+// `finishSphere` makes, worked out in locals; returns whether they are finite. The side's radius
+// is the caller's.
+bool placeSphere(Vector3 p, float r, BroadPhase::Box& box, Side& side) {
     side.center = p;
-    side.radius = r;
     const float x0 = p.x - r, y0 = p.y - r, z0 = p.z - r, x1 = p.x + r, y1 = p.y + r, z1 = p.z + r;
     box.minX = x0, box.minZ = z0, box.maxX = x1, box.maxZ = z1;
     return ((x0 * 0 + y0 * 0) + (z0 * 0 + x1 * 0)) + (y1 * 0 + z1 * 0) == 0;
+}
+
+// A sphere at the origin of a root object, the crowd's common case: its centre is the object's.
+// Returns whether its bounds are finite; its radius in the world is the side's.
+bool makePlainSphere(float radius, const Placements::Placement& at, BroadPhase::Box& box, Side& side) {
+    const Vector3 scale = at.scale;
+    side.radius = std::abs(radius) * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    return placeSphere(at.position, side.radius, box, side);
 }
 
 // What a root's box was last made from, and what of it stands while only its position moves: the
@@ -247,7 +255,7 @@ void Physics::add(Collider& collider) {
     s.boxes.push_back({0, 0, 0, 0, -1});
     s.layersChanged = true;
     Side& side = s.sides.emplace_back();
-    side.object = &collider.sceneObject();
+    side.placement = entry.placement;
     side.id = collider.contactId_;
     side.place = collider.registration_;
     side.sphere = entry.kind == Shape::Kind::sphere;
@@ -295,35 +303,45 @@ void Physics::afterFixedStep() {
 }
 
 // Makes each entry's box and side again when its collider moved or changed, and gives the box its
-// object's layer, or none when it cannot make contacts. Mesh colliders are for rays only. The
-// tables are read through locals, which the stores of the loop cannot change. Notes whether any
-// box's layer changed.
+// object's layer, or none when it cannot make contacts. Mesh colliders are for rays only. A centred
+// sphere on a root whose placement only moved since its volume was made keeps its radius, and is
+// placed from the table of positions alone; any other change makes the volume whole from the
+// placement. The tables are read through locals, which the stores of the loop cannot change. Notes
+// whether any box's layer changed.
 void Physics::State::refreshBoxes() {
     const std::size_t count = entries.size();
     if (count == 0) return;
     Entry* const entry = entries.data();
     BroadPhase::Box* const box = boxes.data();
     Side* const side = sides.data();
-    const Placements::Placement* const placement = &placements[0];
+    const Placements::Where* const where = placements.wheres();
+    const std::uint32_t* const reposed = placements.reposes();
     bool changed = false;
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = entry[i];
         if (e.kind == Shape::Kind::mesh) continue;
+        const Placements::Where& at = where[e.placement];
+        if (e.known && e.version == at.version) continue;
+        const std::uint32_t pose = reposed[e.placement];
         const int before = box[i].layer;
-        const Placements::Placement& at = placement[e.placement];
-        const std::uint32_t version = at.version;
-        bool usable = e.usable;
-        if (!e.known || e.version != version) {
-            if (e.centred && at.root) {
-                usable = makePlainSphere(e.radius, at, box[i], side[i]);
+        bool usable;
+        if (e.known && e.pose == pose && e.centred && e.root) {
+            usable = placeSphere(at.position, e.reach, box[i], side[i]);
+        } else {
+            const Placements::Placement whole = placements[e.placement];
+            if (e.centred && whole.root) {
+                usable = makePlainSphere(extents[i].size.x, whole, box[i], side[i]);
+                e.reach = side[i].radius;
             } else {
-                makeVolume(e, extents[i], at, *colliders[i], box[i], side[i], shapes[i], frames[i]);
+                makeVolume(e, extents[i], whole, *colliders[i], box[i], side[i], shapes[i], frames[i]);
                 usable = e.usable;
             }
-            e.known = true, e.usable = usable;
-            e.version = version;
+            e.pose = pose, e.root = whole.root;
+            e.layer = static_cast<std::int8_t>(inRange(whole.layer) ? whole.layer : -1);
         }
-        const int layer = usable && inRange(at.layer) ? at.layer : -1;
+        e.known = true, e.usable = usable;
+        e.version = at.version;
+        const int layer = usable ? e.layer : -1;
         changed |= layer != before;
         box[i].layer = layer;
     }
@@ -333,7 +351,7 @@ void Physics::State::refreshBoxes() {
 // Colliders of one object never meet each other, and two solid ones make no trigger contact.
 inline void Physics::State::testPair(std::uint32_t first, std::uint32_t second) {
     const Side &a = sides[first], &b = sides[second];
-    if ((!a.trigger && !b.trigger) || a.object == b.object) return;
+    if ((!a.trigger && !b.trigger) || a.placement == b.placement) return;
     bool hit;
     if (a.sphere != b.sphere) {
         const Side& sphere = a.sphere ? a : b;

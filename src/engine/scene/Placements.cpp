@@ -1,5 +1,7 @@
 #include "engine/scene/Placements.hpp"
 
+#include <bit>
+
 #include "engine/scene/Component.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
@@ -25,6 +27,17 @@ Placements::Handlers Placements::handlersOf(const SceneObject& object) {
     return handlers;
 }
 
+void Placements::setHandlers(std::uint32_t slot, const SceneObject& object, const Handlers& handlers) {
+    handlers_[slot] = handlers;
+    Hearers& hearers = hearers_[slot];
+    const std::span<Component* const> components = object.components();
+    for (std::size_t event = 0; event < hearers.size(); ++event) {
+        const std::uint32_t bits = handlers.components[event];
+        const bool sole = !handlers.many && bits != 0 && (bits & (bits - 1)) == 0;
+        hearers[event] = sole ? components[static_cast<std::size_t>(std::countr_zero(bits))] : nullptr;
+    }
+}
+
 Placements::~Placements() {
     for (Transform* transform : watched_)
         if (transform) transform->placements_ = nullptr;
@@ -32,7 +45,7 @@ Placements::~Placements() {
 
 std::uint32_t Placements::watch(Transform& transform) {
     if (transform.placements_ == this) {
-        ++slots_[transform.placementSlot_].watchers;
+        ++poses_[transform.placementSlot_].watchers;
         return transform.placementSlot_;
     }
     std::uint32_t slot;
@@ -40,18 +53,21 @@ std::uint32_t Placements::watch(Transform& transform) {
         slot = free_.back();
         free_.pop_back();
     } else {
-        slot = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
+        slot = static_cast<std::uint32_t>(where_.size());
+        where_.emplace_back();
+        reposed_.push_back(0);
+        poses_.emplace_back();
         handlers_.emplace_back();
+        hearers_.emplace_back();
         watched_.push_back(nullptr);
     }
     transform.placements_ = this;
     transform.placementSlot_ = slot;
     watched_[slot] = &transform;
-    Placement& placement = slots_[slot];
-    placement.watchers = 1;
-    placement.layer = transform.sceneObject().layer();
-    handlers_[slot] = handlersOf(transform.sceneObject());
+    Pose& pose = poses_[slot];
+    pose.watchers = 1;
+    pose.layer = transform.sceneObject().layer();
+    setHandlers(slot, transform.sceneObject(), handlersOf(transform.sceneObject()));
     transform.writePlacement();
     return slot;
 }
@@ -59,7 +75,7 @@ std::uint32_t Placements::watch(Transform& transform) {
 void Placements::unwatch(Transform& transform) {
     if (transform.placements_ != this) return;
     const std::uint32_t slot = transform.placementSlot_;
-    if (--slots_[slot].watchers > 0) return;
+    if (--poses_[slot].watchers > 0) return;
     transform.placements_ = nullptr;
     watched_[slot] = nullptr;
     free_.push_back(slot);

@@ -27,7 +27,8 @@ void SceneObject::setLayer(int layer) {
 void SceneObject::countTriggerHandlers() {
     const Placements::Handlers handlers = Placements::handlersOf(*this);
     triggerHandlers_ = handlers.events;
-    if (transform_.placements_) transform_.placements_->setHandlers(transform_.placementSlot_, handlers);
+    if (transform_.placements_)
+        transform_.placements_->setHandlers(transform_.placementSlot_, *this, handlers);
 }
 
 void SceneObject::setTag(std::string tag) {

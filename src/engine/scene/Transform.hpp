@@ -96,7 +96,7 @@ private:
         if (!children_.empty()) markChildrenDirty();
     }
     /// The same for a change of the position alone: a root that was a root when its placement was
-    /// last written writes only its position, so that a move touches one run of its memory.
+    /// last written writes only its position and the count, 16 bytes of the placements.
     void markMoved() {
         dirty_ = true;
         ++version_;
@@ -119,6 +119,7 @@ private:
     Placements* placements_ = nullptr;  // while a system watches where it stands
     std::uint32_t placementSlot_ = 0;
     mutable bool dirty_ = true;
+    mutable bool placedAsRoot_ = false;  // whether it was a root when its placement was last written
     detail::ObjectList<Transform*> children_;
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
@@ -129,20 +130,23 @@ private:
 // one under a parent only counts the change. The rotation and scale of a root's placement are
 // those of its transform as long as it stays a root, since each change of them writes the whole.
 inline void Transform::writePlacement() const {
-    Placements::Placement& placement = placements_->slots_[placementSlot_];
-    ++placement.version;
-    placement.root = parent_ == nullptr;
-    if (!placement.root) return;
-    placement.position = localPosition_;
-    placement.rotation = localRotation_;
-    placement.scale = localScale_;
+    const std::uint32_t slot = placementSlot_;
+    Placements::Where& where = placements_->where_[slot];
+    Placements::Pose& pose = placements_->poses_[slot];
+    ++where.version;
+    ++placements_->reposed_[slot];
+    placedAsRoot_ = pose.root = parent_ == nullptr;
+    if (!pose.root) return;
+    where.position = localPosition_;
+    pose.rotation = localRotation_;
+    pose.scale = localScale_;
 }
 
 inline void Transform::writePosition() const {
-    Placements::Placement& placement = placements_->slots_[placementSlot_];
-    if (!placement.root || parent_ != nullptr) return writePlacement();
-    ++placement.version;
-    placement.position = localPosition_;
+    if (!placedAsRoot_ || parent_ != nullptr) return writePlacement();
+    Placements::Where& where = placements_->where_[placementSlot_];
+    ++where.version;
+    where.position = localPosition_;
 }
 
 }  // namespace engine

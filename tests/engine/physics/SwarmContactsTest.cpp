@@ -84,8 +84,9 @@ protected:
         }
     }
 
-    // Between frames: most move a little, some stand still, a few are disabled, enabled again,
-    // put on another layer or made solid or a trigger.
+    // Between frames: most move a little, some stand still, a few turn, grow or shrink, are put
+    // under the parent or taken out, are disabled, enabled again, put on another layer or made
+    // solid or a trigger.
     void stir(Transform& parent) {
         parent.setPosition(parent.position() + Vector3{uniform(-0.1f, 0.1f), 0, uniform(-0.1f, 0.1f)});
         for (Body& body : bodies) {
@@ -93,6 +94,9 @@ protected:
             if (chance(0.7f))
                 t.setPosition(t.position() + Vector3{uniform(-0.3f, 0.3f), 0, uniform(-0.3f, 0.3f)});
             if (chance(0.05f)) t.setRotation(Quaternion::euler({0, uniform(0, 90), 0}));
+            // A volume kept while only its object moves must grow, shrink and follow a parent.
+            if (chance(0.03f)) t.setLocalScale(Vector3::one() * uniform(0.5f, 1.5f));
+            if (chance(0.01f)) t.setParent(t.parent() ? nullptr : &parent);
             if (chance(0.02f)) {
                 body.collider->setEnabled(!body.collider->enabled());
                 body.id = body.collider->enabled() ? nextId++ : 0;
