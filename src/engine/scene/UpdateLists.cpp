@@ -9,7 +9,7 @@ namespace engine::detail {
 void UpdateLists::enroll(Component& component) {
     if (component.updateEntry_ != 0) return;
     const TypeInfo& type = *component.type_;
-    const Entry entry{&component, ++lastStamp_ == 0 ? ++lastStamp_ : lastStamp_};
+    const Entry entry{&component, &component.transform(), ++lastStamp_ == 0 ? ++lastStamp_ : lastStamp_};
     component.updateEntry_ = entry.stamp;
     const int order = type.updateOrder();
     if (type.hasFixedUpdate()) bucket(UpdatePhase::fixed, order).entries.push_back(entry);

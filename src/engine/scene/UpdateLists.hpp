@@ -26,8 +26,11 @@ public:
     void compact();
 
 private:
+    // Beside the component, where its object's transform lies, which never changes: the reading
+    // ahead asks for both without waiting for the component.
     struct Entry {
         Component* component;
+        const void* transform;
         std::uint32_t stamp;
     };
     struct Bucket {
@@ -46,23 +49,20 @@ private:
 };
 
 // A long list's components and their objects' transforms lie all over memory: each step asks
-// for the component a few entries ahead, and for the transform of one nearer, whose component has
-// come in by then, so that their misses overlap the steps between.
+// for the component and the transform of an entry a few ahead, so that their misses overlap the
+// steps between.
 template <class Step>
 void UpdateLists::run(UpdatePhase phase, Step&& step) {
-    constexpr std::size_t componentsAhead = 16, transformsAhead = 8;
+    constexpr std::size_t ahead = 12;
     for (Bucket* bucket = nextBucket(phase, nullptr); bucket; bucket = nextBucket(phase, bucket)) {
         for (std::size_t i = 0; i < bucket->entries.size(); ++i) {
             const std::size_t count = bucket->entries.size();
-            if (i + componentsAhead < count) {
-                const char* ahead =
-                    reinterpret_cast<const char*>(bucket->entries[i + componentsAhead].component);
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(ahead + 64);
-            }
-            if (i + transformsAhead < count) {
-                const char* where = reinterpret_cast<const char*>(
-                    &bucket->entries[i + transformsAhead].component->transform());
+            if (i + ahead < count) {
+                const Entry& next = bucket->entries[i + ahead];
+                const char* component = reinterpret_cast<const char*>(next.component);
+                const char* where = static_cast<const char*>(next.transform);
+                __builtin_prefetch(component);
+                __builtin_prefetch(component + 64);
                 __builtin_prefetch(where);
                 __builtin_prefetch(where + 64);
             }
