@@ -203,11 +203,11 @@ DailyMission* DailyMissionController::missionForDate(engine::DateTime date) cons
     return found == dailyMissionsByDate.end() ? nullptr : found->second.get();
 }
 
-DailyMission* DailyMissionController::todaysMission() const { return missionForDate(CloudTime::UtcTime()); }
+DailyMission* DailyMissionController::todaysMission() const { return missionForDate(CloudTime::LocalTime()); }
 
 std::vector<DailyMission*> DailyMissionController::recentMissions(int daysBack) const {
     std::vector<DailyMission*> missions;
-    const engine::DateTime today = CloudTime::UtcTime().date();
+    const engine::DateTime today = CloudTime::LocalTime().date();
     for (int day = 0; day <= daysBack; ++day)
         if (DailyMission* mission = missionForDate(today.addDays(-day))) missions.push_back(mission);
     return missions;
