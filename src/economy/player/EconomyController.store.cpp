@@ -82,6 +82,22 @@ std::optional<std::string> EconomyController::playerStringForKey(std::string_vie
     return text ? text : defaultString;
 }
 
+std::optional<std::string_view> EconomyController::playerTextForKey(std::string_view theKey) {
+    EconomyController* model = bootedModel();
+    if (!model) {
+        thread_local std::optional<std::string> copy;  // a store outside the scene gives copies
+        copy = PlayerStore::current().stringForKey(theKey);
+        return copy ? std::optional<std::string_view>(*copy) : std::nullopt;
+    }
+    if (!model->stateHolder_) return std::nullopt;
+    if (shared->useTestPrefs) {
+        const auto* value = testPref(shared->testPrefsStrings, theKey);
+        return value && *value ? std::optional<std::string_view>(**value) : std::nullopt;
+    }
+    const std::string* held = model->stateHolder_->textForKey(theKey);
+    return held ? std::optional<std::string_view>(*held) : std::nullopt;
+}
+
 bool EconomyController::playerTextIs(std::string_view theKey, std::string_view text) {
     EconomyController* model = bootedModel();
     if (!model) return playerStringForKey(theKey) == text;
