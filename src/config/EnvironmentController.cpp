@@ -173,22 +173,24 @@ const std::vector<float>& EnvironmentController::floatListForKey(std::string_vie
 }
 
 std::vector<std::string> EnvironmentController::parseConfigStringArray(std::string_view value) {
-    std::vector<std::string> pieces = text::split(value, "|");
-    for (std::string& piece : pieces) piece = std::string(text::trim(piece));
+    std::vector<std::string> pieces;
+    forEachConfigPiece(value, [&](std::string_view piece) { pieces.emplace_back(piece); });
     return pieces;
 }
 
 std::vector<int> EnvironmentController::parseConfigIntArray(std::string_view value) {
     std::vector<int> numbers;
-    for (const std::string& piece : parseConfigStringArray(value))
+    forEachConfigPiece(value, [&](std::string_view piece) {
         numbers.push_back(Tarnwick::MathfExtensions::parseInt(piece));
+    });
     return numbers;
 }
 
 std::vector<float> EnvironmentController::parseConfigFloatArray(std::string_view value) {
     std::vector<float> numbers;
-    for (const std::string& piece : parseConfigStringArray(value))
+    forEachConfigPiece(value, [&](std::string_view piece) {
         numbers.push_back(Tarnwick::MathfExtensions::parseFloat(piece));
+    });
     return numbers;
 }
 

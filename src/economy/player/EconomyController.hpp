@@ -125,6 +125,7 @@ public:
 
     // PlayerStore: what the rest of the game reaches through PlayerStore::current().
     std::optional<std::string> stringForKey(std::string_view key) const override;
+    const std::string* textForKey(std::string_view key) const override;
     void setStringForKey(std::string_view key, std::string value) override;
     void setTextForKey(std::string_view key, std::string_view text) override;
 

@@ -83,18 +83,8 @@ std::optional<std::string> EconomyController::playerStringForKey(std::string_vie
 }
 
 std::optional<std::string_view> EconomyController::playerTextForKey(std::string_view theKey) {
-    EconomyController* model = bootedModel();
-    if (!model) {
-        thread_local std::optional<std::string> copy;  // a store outside the scene gives copies
-        copy = PlayerStore::current().stringForKey(theKey);
-        return copy ? std::optional<std::string_view>(*copy) : std::nullopt;
-    }
-    if (!model->stateHolder_) return std::nullopt;
-    if (shared->useTestPrefs) {
-        const auto* value = testPref(shared->testPrefsStrings, theKey);
-        return value && *value ? std::optional<std::string_view>(**value) : std::nullopt;
-    }
-    const std::string* held = model->stateHolder_->textForKey(theKey);
+    const EconomyController* model = bootedModel();
+    const std::string* held = model ? model->textForKey(theKey) : PlayerStore::current().textForKey(theKey);
     return held ? std::optional<std::string_view>(*held) : std::nullopt;
 }
 
@@ -227,6 +217,15 @@ void EconomyController::setFloatValue(std::string_view key, float value) {
 
 std::optional<std::string> EconomyController::stringForKey(std::string_view key) const {
     return textValue(key, std::nullopt);
+}
+
+const std::string* EconomyController::textForKey(std::string_view key) const {
+    if (!stateHolder_) return nullptr;
+    if (shared->useTestPrefs) {
+        const auto* value = testPref(shared->testPrefsStrings, key);
+        return value && *value ? &**value : nullptr;
+    }
+    return stateHolder_->textForKey(key);
 }
 
 void EconomyController::setStringForKey(std::string_view key, std::string value) {

@@ -8,18 +8,19 @@
 namespace zorbly {
 
 namespace {
+// Each waits as posted work that asks to run again, so that waiting frames copy nothing.
 void postUntil(engine::World& world, std::int64_t frame, std::function<void()> work) {
-    world.post([&world, frame, work = std::move(work)]() mutable {
+    world.post([&world, frame, work = std::move(work)] {
         if (world.frameIndex() < frame)
-            postUntil(world, frame, std::move(work));
+            world.postAgain();
         else
             work();
     });
 }
 void postUntilTime(engine::World& world, double time, std::function<void()> work) {
-    world.post([&world, time, work = std::move(work)]() mutable {
+    world.post([&world, time, work = std::move(work)] {
         if (world.time() < time)
-            postUntilTime(world, time, std::move(work));
+            world.postAgain();
         else
             work();
     });

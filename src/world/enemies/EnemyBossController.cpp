@@ -223,8 +223,12 @@ void EnemyBossController::adjustBossDropMultiplier() {
         .append(ConfigurationController::majorReleaseVersion());
     const float multiplier = player.floatForKey(multiplierKey, 0);
     if (multiplier > 1) player.setFloatForKey(multiplierKey, std::max(multiplier - 0.1f, 1.0f));
-    player.setStringForKey("bossesSeen",
-                           player.stringForKey("bossesSeen").value_or("") + enemy->enemyID + "|");
+    thread_local std::string seen;  // the list, put together in room kept from boss to boss
+    const std::string* held = player.textForKey("bossesSeen");
+    seen.assign(held ? std::string_view(*held) : std::string_view())
+        .append(enemy->enemyID.view())
+        .append("|");
+    player.setTextForKey("bossesSeen", seen);
     LootDropTableController::instance().AdjustLootMultiplierWithAltKey("boss_spawn_table", enemy->enemyID, 0,
                                                                        true);
 }
