@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -274,6 +275,76 @@ std::vector<ConfigurationFault> faultsOf(const std::string& line, const Names& n
     return faults;
 }
 
+/// The commands that write a value of the environment, each under the key of their first value.
+bool writesTheEnvironment(std::string_view lowered) {
+    static constexpr std::string_view writers[] = {"setenv",
+                                                   "setglobal",
+                                                   "setconfig",
+                                                   "setconfigstringarray",
+                                                   "setconfigintarray",
+                                                   "setconfigfloatarray",
+                                                   "setdate"};
+    return std::ranges::find(writers, lowered) != std::end(writers);
+}
+
+/// Walks the scripts that the boot runs, from "bootstrap" along their "run" lines in the order they
+/// run, and finds every value of the environment that two of those lines set: the later one holds,
+/// and the first is dead text that reads as the value. Scripts run later (a terrain's, say) may set
+/// a key again; that is what they are for.
+class BootWalk {
+public:
+    BootWalk(const std::vector<std::string>& lines, const engine::TextAsset& text) : text_(text) {
+        std::string script;
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            std::string_view line = lines[index];
+            if (line.ends_with('\r')) line.remove_suffix(1);
+            if (line.starts_with("::"))
+                script = zorbly::text::lowered(zorbly::ConfigurationController::scriptNameFromLine(line));
+            else if (!holdsNoCommand(line) && !script.empty())
+                scripts_[script].push_back(
+                    {index, std::string(line), zorbly::Command::lexLineTSV(line, false)});
+        }
+    }
+
+    std::vector<ConfigurationFault> keysSetTwice() {
+        walk("bootstrap");
+        return std::move(faults_);
+    }
+
+private:
+    struct Line {
+        std::size_t index;
+        std::string text;
+        std::vector<std::string> tokens;
+    };
+
+    void walk(const std::string& script) {
+        const auto found = scripts_.find(script);
+        if (found == scripts_.end() || !running_.insert(script).second) return;
+        for (const Line& line : found->second) {
+            if (line.tokens.size() < 2) continue;
+            const std::string command = zorbly::text::lowered(line.tokens[0]);
+            if (command == "run") walk(zorbly::text::lowered(line.tokens[1]));
+            if (!writesTheEnvironment(command)) continue;
+            const auto [first, isNew] = setAt_.emplace(zorbly::text::lowered(line.tokens[1]), line.index);
+            if (isNew) continue;
+            faults_.push_back({fmt::format("{}: {}: \"{}\" was set as the game boots already, at {}, and "
+                                           "this line sets it again: only the last holds",
+                                           text_.placeOfLine(line.index), line.tokens[0], line.tokens[1],
+                                           text_.placeOfLine(first->second)),
+                               line.text,
+                               {}});
+        }
+        running_.erase(script);
+    }
+
+    const engine::TextAsset& text_;
+    std::unordered_map<std::string, std::vector<Line>> scripts_;
+    std::unordered_map<std::string, std::size_t> setAt_;
+    std::set<std::string> running_;
+    std::vector<ConfigurationFault> faults_;
+};
+
 }  // namespace
 
 bool ConfigurationFault::isRestatedBy(const std::string& other) const {
@@ -298,6 +369,7 @@ std::vector<ConfigurationFault> checkConfigurationText(engine::World& world) {
             faults.push_back(std::move(fault));
         }
     }
+    for (ConfigurationFault& fault : BootWalk(lines, text).keysSetTwice()) faults.push_back(std::move(fault));
     return faults;
 }
 

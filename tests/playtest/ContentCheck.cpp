@@ -1,5 +1,7 @@
 #include "ContentCheck.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -22,8 +24,11 @@
 #include "engine/scene/Type.hpp"
 #include "engine/scene/World.hpp"
 #include "game/GameController.hpp"
+#include "game/playlist/DifficultyController.hpp"
 #include "game/playlist/PlaylistController.hpp"
 #include "game/playlist/QuestDefinition.hpp"
+#include "goals/missions/DailyMission.hpp"
+#include "goals/missions/DailyMissionController.hpp"
 #include "ui/labels/LocalizedTexts.hpp"
 
 namespace playtest {
@@ -164,6 +169,33 @@ bool repeatsAContentFault(const std::string& line, const std::vector<std::string
         contentErrors, [&line](const std::string& fault) { return line.find(fault) != std::string::npos; });
 }
 
+/// A day's mission won on any level pays golden tickets (its win screen says so), and the bonus it
+/// pays above easy's is the one that the level's description in the level chooser promises.
+std::vector<std::string> dailyRewardFaults(engine::World& world) {
+    auto* levels = world.findObjectOfType<zorbly::DifficultyController>();
+    const auto* calendar = world.findObjectOfType<zorbly::DailyMissionController>();
+    if (!levels || levels->difficultySettings.empty()) return {"the game has no difficulty levels"};
+    if (!calendar || calendar->dailyMissionsByDate.empty()) return {"the calendar has no daily mission"};
+    const zorbly::DailyMission& mission = *calendar->dailyMissionsByDate.begin()->second;
+    std::vector<std::string> faults;
+    const zorbly::DifficultyLevel kept = levels->currentDifficulty;
+    for (const zorbly::DifficultySettings& level : levels->difficultySettings) {
+        levels->currentDifficulty = level.difficultyLevel;
+        const int tickets = mission.goldenTickets();
+        const int bonus = zorbly::DailyMissionController::ticketBonusForDifficultyLevel();
+        if (tickets <= 0)
+            faults.push_back(fmt::format("a day's mission won on {} pays {} golden tickets",
+                                         level.difficultyName, tickets));
+        if (bonus != level.bonusTickets)
+            faults.push_back(
+                fmt::format("{} promises {} bonus tickets a mission, and a day's mission won on it "
+                            "pays {} more than on easy",
+                            level.difficultyName, level.bonusTickets, bonus));
+    }
+    levels->currentDifficulty = kept;
+    return faults;
+}
+
 void inspect(engine::World& world, ContentFindings& found,
              std::vector<ConfigurationFault>& configurationFaults) {
     found.booted = true;
@@ -181,6 +213,7 @@ void inspect(engine::World& world, ContentFindings& found,
     found.unreadable = readabilityFaults(world);
     found.readability = readabilityMargins(world);
     found.oversizedBodies = bodyFitFaults(world);
+    found.rewardFaults = dailyRewardFaults(world);
 }
 
 void print(const char* heading, const std::vector<std::string>& lines) {
@@ -228,6 +261,7 @@ int checkContent(const PlaytestOptions& options) {
     print("readability faults", found.unreadable);
     print("readability by terrain", found.readability);
     print("bodies larger than their models", found.oversizedBodies);
+    print("daily rewards", found.rewardFaults);
     print("component types that no content uses", found.unusedComponents);
     return found.passed() ? 0 : 1;
 }

@@ -17,11 +17,13 @@ struct ContentFindings {
     std::vector<std::string> unreadable;           // actors that could pass for scenery, loud scenery
     std::vector<std::string> readability;          // how near each terrain comes to those rules
     std::vector<std::string> oversizedBodies;      // enemies that ram with more than is drawn of them
+    std::vector<std::string> rewardFaults;         // a day's win that pays nothing or not what is promised
     bool booted = false;
 
     bool passed() const {
         return booted && contentErrors.empty() && configurationErrors.empty() && playbookErrors.empty() &&
-               missingTexts.empty() && playErrors.empty() && unreadable.empty() && oversizedBodies.empty();
+               missingTexts.empty() && playErrors.empty() && unreadable.empty() && oversizedBodies.empty() &&
+               rewardFaults.empty();
     }
 };
 

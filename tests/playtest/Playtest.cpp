@@ -42,6 +42,7 @@
 #include "engine/scene/World.hpp"
 #include "game/GameController.hpp"
 #include "game/playlist/DifficultyController.hpp"
+#include "goals/missions/DailyMissionController.hpp"
 #include "support/AllocationCounter.hpp"
 
 namespace playtest {
@@ -143,6 +144,8 @@ struct Playtest::Session {
     std::optional<HeadWatch> headWatch;    // and how the head's flight at a death shows
     std::optional<ReachWatch> reachWatch;  // whether the enemies in play stay where the plane can reach
     bool levelSet = false;
+    bool dayLookedAt = false;   // with --daily, whether the calendar was asked for the day's mission
+    std::size_t runsEnded = 0;  // as the run log last counted them
     std::unique_ptr<Captures> captures;
     std::ofstream frameDigests;
     engine::Window* window = nullptr;
@@ -431,6 +434,24 @@ struct Playtest::Session {
         levelSet = true;
     }
 
+    /// With --daily, once the game has booted with its calendar: why the day's mission cannot be
+    /// played, when the calendar has none on the day; the pilot would wait on the panel for ever.
+    std::optional<std::string> dayWithoutMission(engine::World& world) {
+        if (!options.daily || dayLookedAt) return std::nullopt;
+        const auto* game = world.findObjectOfType<zorbly::GameController>();
+        const auto* calendar = world.findObjectOfType<zorbly::DailyMissionController>();
+        if (!game || !game->hasBooted || !calendar) return std::nullopt;
+        dayLookedAt = true;
+        if (calendar->missionForDate(startOf(options.date))) return std::nullopt;
+        const auto& missions = calendar->dailyMissionsByDate;
+        if (missions.empty()) return "the calendar has no daily mission at all";
+        const auto day = [](engine::DateTime date) {
+            return fmt::format("{:04}-{:02}-{:02}", date.year(), date.month(), date.day());
+        };
+        return fmt::format("the calendar has no daily mission on {}; it runs from {} to {}", options.date,
+                           day(missions.begin()->first), day(missions.rbegin()->first));
+    }
+
     /// The checks after a frame: none when it went well, else why the playtest stops.
     std::optional<std::string> check(engine::World& world) {
         progress.observe(world, frame);
@@ -438,6 +459,11 @@ struct Playtest::Session {
         if (headWatch) headWatch->observe(world);
         if (reachWatch) reachWatch->observe(world);
         runLog.observe(world, frame, trapWatch ? &*trapWatch : nullptr);
+        // A run that ended got somewhere, though no wave came and no one died: a day's mission
+        // failed in seconds, say.
+        if (runLog.endedRuns() != runsEnded) progress.runEnded(frame);
+        runsEnded = runLog.endedRuns();
+        if (auto reason = dayWithoutMission(world)) return reason;
         if (options.level && !levelSet) setLevel(world);
         digest.fold(world);
         if (frameDigests.is_open()) frameDigests << frame << ' ' << digest.hex() << '\n';
@@ -451,7 +477,7 @@ struct Playtest::Session {
         }
         const std::int64_t stall = static_cast<std::int64_t>(options.stallSeconds * stepsPerSecond);
         if ((options.autoplay || options.pilot) && frame - progress.lastProgressFrame() > stall)
-            return "the game got nowhere (no new wave, death or hangar) for " +
+            return "the game got nowhere (no new wave, end of a run or hangar) for " +
                    std::to_string(static_cast<int>(options.stallSeconds)) + " s";
         return std::nullopt;
     }

@@ -70,7 +70,12 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         ->check(app::numberFrom(1, mostFrames, true))
         ->excludes(minutesOption);
     parser.add_option("--seed", options.seed, "every source of chance");
-    parser.add_option("--date", options.date, "the day the clock starts on, YYYY-MM-DD")->check(checkDate);
+    auto* dateOption =
+        parser
+            .add_option("--date", options.date,
+                        std::string("the day the clock starts on, YYYY-MM-DD (with --daily, ") +
+                            PlaytestOptions::dailyDate + " unless given)")
+            ->check(checkDate);
     auto* languageOption =
         parser.add_option("--language", options.language, "the device's language, such as French");
     parser.add_option("--edition", edition, "desktop or phone")->check(CLI::IsMember({"desktop", "phone"}));
@@ -136,6 +141,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         options.frames = std::max<std::int64_t>(1, std::llround(app::numberIn(minutes) * 3600));
     if (!frames.empty()) options.frames = static_cast<std::int64_t>(app::numberIn(frames));
     options.languageGiven = languageOption->count() > 0;
+    if (options.daily && dateOption->count() == 0) options.date = PlaytestOptions::dailyDate;
     options.edition = edition == "phone" ? Edition::phone : Edition::desktop;
     for (PilotKind kind : {PilotKind::still, PilotKind::novice, PilotKind::skilled})
         if (pilot == pilotName(kind)) options.pilot = kind;

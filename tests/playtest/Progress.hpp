@@ -13,14 +13,17 @@ class World;
 namespace playtest {
 
 /// Follows the life of the game from outside, once a frame: runs begun, kills, the best score, the
-/// wallet, the panels shown, and when the game last got anywhere (a new wave, a death or the hangar).
+/// wallet, the panels shown, and when the game last got anywhere (a new wave, a death, the end of a
+/// run or the hangar).
 class Progress {
 public:
     void observe(const engine::World& world, std::int64_t frame);
     /// A new launch: the game's own counters start again.
     void relaunched();
-    /// The frame of the last new wave, death or arrival at the hangar.
+    /// The frame of the last new wave, death, end of a run or arrival at the hangar.
     std::int64_t lastProgressFrame() const { return lastProgress_; }
+    /// A run ended on this frame, by whatever ended it.
+    void runEnded(std::int64_t frame) { lastProgress_ = frame; }
     const std::vector<std::string>& panelsShowing() const { return showing_; }
     bool hangarIsShowing() const { return hangar_; }
     /// Whether the player flies in a run after the first of this launch, which warmed the pools.

@@ -57,6 +57,8 @@ public:
     int tutorialDeaths() const { return tutorialDeaths_; }
     /// A run has ended in a day's mission won.
     bool dayWon() const { return dayWon_; }
+    /// How many runs have ended so far.
+    std::size_t endedRuns() const { return done_.size(); }
 
 private:
     void begin(std::int64_t frame);

@@ -24,6 +24,7 @@
 #include "game/boot/LogoMover.hpp"
 #include "input/TouchEventCollector.hpp"
 #include "ui/labels/ScoreLabels.hpp"
+#include "ui/navigation/BackButton.hpp"
 #include "ui/panels/BannerSlot.hpp"
 
 namespace playtest {
@@ -40,6 +41,9 @@ constexpr float referenceHeight = 1334;
 constexpr float sparseShare = 0.45f;
 // A picture over so much of the screen is its backdrop, not what it shows.
 constexpr float backdropShare = 0.8f;
+// A screen's own back button keeps to a band this share of the screen's height at its top or its
+// foot, where a player looks for the way out.
+constexpr float backBand = 0.15f;
 // The contrast a text must have with most of what lies behind it: below 2 to 1, white words on a
 // light field, the eye has to hunt for them. The worst fifth of its background may do worse (a
 // cloud passing under a corner).
@@ -481,6 +485,26 @@ void checkCovered(const LaidOutScreen& screen, FaultList& faults) {
     }
 }
 
+/// A screen's own back button (one that no card holds) that stands away from the top and the foot
+/// of the screen: a way out floating between what the screen shows. A card's back button stays
+/// with the card's other buttons.
+void checkBackPlacement(const LaidOutScreen& screen, FaultList& faults) {
+    if (!screen.whole) return;
+    const engine::Rect area = safeArea();
+    const std::vector<Obstacle> surfaces = cards(screen);
+    const float band = backBand * area.height;
+    for (const Obstacle& control : controls(screen)) {
+        if (!control.object->getComponent<zorbly::BackButton>()) continue;
+        if (std::any_of(surfaces.begin(), surfaces.end(),
+                        [&](const Obstacle& card) { return within(*control.object, *card.object); }))
+            continue;
+        if (control.rect.yMax() >= area.yMax() - band || control.rect.yMin() <= area.yMin() + band) continue;
+        faults.add(*control.object, "back-placement",
+                   "the back button at " + describe(control.rect) +
+                       " stands away from the top and the foot of the screen " + describe(area));
+    }
+}
+
 /// A screen whose content leaves a large band of it empty, above or below: what it shows is
 /// jammed to one end. Measured over the graphics of all its panels, backdrops left out.
 void checkSparse(const LaidOutScreen& screen, FaultList& faults) {
@@ -867,6 +891,7 @@ const std::vector<ScreenCheck>& screenChecks() {
         {"off-screen", checkOffScreen},
         {"empty", checkEmpty},
         {"sparse", checkSparse},
+        {"back-placement", checkBackPlacement},
         {"covered", checkCovered},
         {"navigation", checkNavigation},
         {"over-plane", checkOverPlane},

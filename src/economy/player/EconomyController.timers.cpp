@@ -8,9 +8,6 @@
 #include "config/LocalizationController.hpp"
 #include "economy/loot/LootDropTableController.hpp"
 #include "economy/player/EconomyController.hpp"
-#include "engine/platform/Clock.hpp"
-#include "engine/platform/Platform.hpp"
-#include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "game/GameController.hpp"
 #include "math/MathfExtensions.hpp"
@@ -59,11 +56,7 @@ std::string filled(std::string_view key, int value) {
 }
 }  // namespace
 
-DateTime EconomyController::localNow() {
-    const DateTime utc = CloudTime::UtcTime();
-    return (utc + engine::World::current().platform().clock->localOffset(utc))
-        .withKind(DateTime::Kind::local);
-}
+DateTime EconomyController::localNow() { return CloudTime::LocalTime(); }
 
 std::string EconomyController::nowText() { return localNow().toString(); }
 

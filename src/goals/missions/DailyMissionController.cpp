@@ -13,6 +13,7 @@
 #include "economy/PlayerStore.hpp"
 #include "economy/loot/LootDropTableController.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "game/deterministic/DeterministicController.hpp"
@@ -203,11 +204,11 @@ DailyMission* DailyMissionController::missionForDate(engine::DateTime date) cons
     return found == dailyMissionsByDate.end() ? nullptr : found->second.get();
 }
 
-DailyMission* DailyMissionController::todaysMission() const { return missionForDate(CloudTime::UtcTime()); }
+DailyMission* DailyMissionController::todaysMission() const { return missionForDate(CloudTime::LocalTime()); }
 
 std::vector<DailyMission*> DailyMissionController::recentMissions(int daysBack) const {
     std::vector<DailyMission*> missions;
-    const engine::DateTime today = CloudTime::UtcTime().date();
+    const engine::DateTime today = CloudTime::LocalTime().date();
     for (int day = 0; day <= daysBack; ++day)
         if (DailyMission* mission = missionForDate(today.addDays(-day))) missions.push_back(mission);
     return missions;

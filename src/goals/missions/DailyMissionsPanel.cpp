@@ -124,7 +124,7 @@ void DailyMissionsPanel::describe(engine::Type<DailyMissionsPanel>& type) {
 }
 
 void DailyMissionsPanel::panelWillMoveIn() {
-    if (!openOnLastDisplayedMission || !lastDisplayedDate) lastDisplayedDate = CloudTime::UtcTime().date();
+    if (!openOnLastDisplayedMission || !lastDisplayedDate) lastDisplayedDate = CloudTime::LocalTime().date();
     openOnLastDisplayedMission = false;
     offlineShown_ = false;
     refresh();
@@ -134,8 +134,8 @@ void DailyMissionsPanel::panelWillMoveIn() {
 
 void DailyMissionsPanel::panelDidMoveOut() { stopRoutine("pollCloudTime"); }
 
-// The missions' days are the trusted clock's: without a network time the panel cannot tell which
-// missions are open, so it says so, and looks again while it is shown.
+// The missions' days are the trusted clock's, in the player's zone: without a network time the panel
+// cannot tell which missions are open, so it says so, and looks again while it is shown.
 engine::Routine DailyMissionsPanel::pollCloudTime() {
     for (;;) {
         if (!CloudTime::IsReady()) {
@@ -144,7 +144,7 @@ engine::Routine DailyMissionsPanel::pollCloudTime() {
                     menus->showDailyMissionsOfflinePopup();
             offlineShown_ = true;
         } else {
-            if (offlineShown_) lastDisplayedDate = CloudTime::UtcTime().date();
+            if (offlineShown_) lastDisplayedDate = CloudTime::LocalTime().date();
             offlineShown_ = false;
         }
         refresh();
@@ -161,7 +161,7 @@ DailyMission* DailyMissionsPanel::displayedMission() const {
 
 void DailyMissionsPanel::step(int days) {
     if (!lastDisplayedDate) return;
-    const engine::DateTime today = CloudTime::UtcTime().date();
+    const engine::DateTime today = CloudTime::LocalTime().date();
     engine::DateTime wanted = lastDisplayedDate->addDays(days);
     const engine::DateTime earliest = today.addDays(-daysBack);
     if (wanted > today) wanted = today;
@@ -189,7 +189,7 @@ void DailyMissionsPanel::refresh() {
     }
     setInteractable(playButton, mission != nullptr);
     setInteractable(detailButton, mission != nullptr);
-    const engine::DateTime today = CloudTime::UtcTime().date();
+    const engine::DateTime today = CloudTime::LocalTime().date();
     setInteractable(previousButton,
                     online && lastDisplayedDate && *lastDisplayedDate > today.addDays(-daysBack));
     setInteractable(nextButton, online && lastDisplayedDate && *lastDisplayedDate < today);

@@ -131,7 +131,7 @@ void DailyRewardMysteryController::unlockMystery(std::string mysteryID) {
 void DailyRewardMysteryController::checkForWendrop() {
     const auto pilot = EnvironmentController::stringForKey(seasonalPilotKey);
     const int month = EnvironmentController::intForKey(seasonalMonthKey);
-    if (pilot && !pilot->empty() && month == CloudTime::UtcTime().month() &&
+    if (pilot && !pilot->empty() && month == CloudTime::LocalTime().month() &&
         !EconomyController::itemIsUnlocked(pilot) &&
         EconomyController::playerStringForKey(SecretCharacterUnlocker::pendingKey).value_or("").empty())
         EconomyController::setPlayerStringForKey(SecretCharacterUnlocker::pendingKey,

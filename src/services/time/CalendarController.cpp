@@ -3,9 +3,6 @@
 #include <fmt/format.h>
 
 #include "economy/PlayerStore.hpp"
-#include "engine/platform/Clock.hpp"
-#include "engine/platform/Platform.hpp"
-#include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "services/time/CloudTime.hpp"
 
@@ -19,8 +16,7 @@ void CalendarController::calculateCalendar() {
 }
 
 CalendarController::Day CalendarController::today() {
-    const engine::DateTime utc = CloudTime::UtcTime();
-    const engine::DateTime local = utc + engine::World::current().platform().clock->localOffset(utc);
+    const engine::DateTime local = CloudTime::LocalTime();
     return {local.year(), local.dayOfYear()};
 }
 

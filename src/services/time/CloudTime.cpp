@@ -144,6 +144,12 @@ void CloudTime::BootstrapFromConfiguration() {
 
 engine::DateTime CloudTime::UtcTime() { return instance().utcTime(); }
 
+engine::DateTime CloudTime::LocalTime() {
+    const engine::DateTime utc = UtcTime();
+    return (utc + engine::World::current().platform().clock->localOffset(utc))
+        .withKind(engine::DateTime::Kind::local);
+}
+
 engine::DateTime CloudTime::utcTime() {
     UpdateSystemOffsetIfRequired();
     engine::DateTime now = world().platform().clock->utcNow().addSeconds(ntpTimeOffset_ + systemTimeOffset_);

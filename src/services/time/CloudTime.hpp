@@ -43,6 +43,9 @@ public:
     /// the deployment settings when set there, else from the environment, else empty.
     static void BootstrapFromConfiguration();
     static engine::DateTime UtcTime();
+    /// `UtcTime` in the device's own zone: the player's day, on which every daily thing (the day's
+    /// mission, the daily reward, the play-day calendar) turns at the player's midnight.
+    static engine::DateTime LocalTime();
     /// Whether a network time was obtained in this launch; when not, asks for one (within the back-off).
     static bool IsReady();
     static engine::DateTime epoc();

@@ -10,7 +10,9 @@
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "engine/audio/AudioLoaders.hpp"
+#include "engine/platform/Clock.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/platform/Web.hpp"
 #include "engine/render/RenderLoaders.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
@@ -220,6 +222,41 @@ TEST_F(DailyMissionGameTest, TheDayOfTheMissionReadsInTheWordsAndOrderOfTheLangu
         MenuController::instance()->hideDailyMissions();
         launch.steps(30);
     }
+}
+
+// The day's mission is the player's day, as the daily reward and the play-day calendar are: the
+// panel turns to the next day's at the player's midnight, not at UTC's.
+TEST_F(DailyMissionGameTest, TheDaysMissionTurnsAtThePlayersMidnight) {
+    // Ten hours behind UTC: the test clock's 09:00 UTC on Monday 3 June is 23:00 on Sunday there.
+    device.manualClock = std::make_shared<engine::ManualClock>(
+        engine::DateTime::fromUnixSeconds(engine::Platform::testStartUnixSeconds),
+        engine::TimeSpan::fromHours(-10));
+    device.clock = device.manualClock;
+    device.web = engine::makeOfflineWebClient(device.clock);
+    Launch launch(
+        device, save, true,
+        "dailymission\t2024-06-02\tgoodguy_cat_zorbly\tplain_terrain_table\tdaily_food_quest\tcoins30");
+    ASSERT_TRUE(launch.game && launch.game->hasBooted) << launch.errors();
+    CommandDispatch::execute(missionLine);
+    const auto shown = [&launch] {
+        MenuController::instance()->showDailyMissions();
+        launch.steps(60);
+        const DailyMissionsPanel& panel = *DailyMissionsPanel::instance();
+        const DailyMission* mission = panel.displayedMission();
+        std::string text =
+            panel.dateLabel->text + ": " + (mission ? mission->quest.str() : std::string("none"));
+        MenuController::instance()->hideDailyMissions();
+        launch.steps(30);
+        return text;
+    };
+    EXPECT_EQ(shown(), "SUNDAY 2 JUNE: daily_food_quest");
+    ASSERT_NE(launch.calendar->todaysMission(), nullptr);
+    EXPECT_EQ(launch.calendar->todaysMission()->date.day(), 2);
+    EXPECT_TRUE(PlayerStore::current().boolForKey("registered_2024_154"));  // the play day: 2 June
+
+    device.manualClock->advance(2 * 3600);  // 01:00 on Monday there
+    EXPECT_EQ(shown(), "MONDAY 3 JUNE: daily_bots_quest");
+    EXPECT_EQ(launch.calendar->todaysMission()->date.day(), 3);
 }
 
 /// The waves a daily mission plays in its first minute, after `warmUp` frames of an ordinary run.

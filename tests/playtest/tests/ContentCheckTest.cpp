@@ -56,7 +56,7 @@ private:
 std::vector<std::string> everyLine(const ContentFindings& found) {
     std::vector<std::string> lines;
     for (const auto* list : {&found.contentErrors, &found.configurationErrors, &found.playbookErrors,
-                             &found.missingTexts, &found.playErrors})
+                             &found.missingTexts, &found.playErrors, &found.rewardFaults})
         lines.insert(lines.end(), list->begin(), list->end());
     return lines;
 }
@@ -82,8 +82,13 @@ TEST(ContentCheck, EveryPlantedFaultIsReportedOnceWithItsFileAndLine) {
         "spawnEnemyNow\tenemy_bot_drone_1\n"                          // no such command
         "dailyReward\t8\n"                                            // too few values
         "lootEntry\tboss_spawn_table\tboss_bot_mothership_1\tmany\n"  // a weight that is no number
-        "pilotability\tgoodguy_nobody\t2\tquick_charge\n";            // a pilot nobody enabled
+        "pilotability\tgoodguy_nobody\t2\tquick_charge\n"             // a pilot nobody enabled
+        "setEnv\tseconds between ads\t5\n";                           // set as the game boots already
     content.write(enemies, content.read(enemies) + planted);
+    // A day's win that pays nothing on easy, and so more above it on the other levels than each
+    // level promises.
+    content.replace("config/40-playlist.txt", "goldenTicketsToAward_Easy\t10",
+                    "goldenTicketsToAward_Easy\t0");
     content.write("planted/a.jsonc", "{ \"components\": [{ \"type\": \"NoSuchComponent\" }] }\n");
     content.write("planted/b.jsonc",
                   "{ \"components\": [{ \"type\": \"RectTransform\", \"sizeDeltaa\": [1, 1] }] }\n");
@@ -108,6 +113,14 @@ TEST(ContentCheck, EveryPlantedFaultIsReportedOnceWithItsFileAndLine) {
         at("lootEntry\tboss_spawn_table\tboss_bot_mothership_1\tmany") +
             "lootEntry: value 3, \"many\", is not a whole number",
         at("pilotability\tgoodguy_nobody") + "pilotability: value 1, \"goodguy_nobody\", names no pilot",
+        at("setEnv\tseconds between ads\t5") +
+            "setEnv: \"seconds between ads\" was set as the game boots already, at " +
+            content.file("config/50-services.txt") + ":" +
+            std::to_string(content.lineOf("config/50-services.txt", "setEnv\tseconds between ads")),
+        "a day's mission won on Easy pays 0 golden tickets",
+        "Medium promises 5 bonus tickets a mission, and a day's mission won on it pays 15 more than on easy",
+        "Extreme promises 15 bonus tickets a mission, and a day's mission won on it pays 25 more than on "
+        "easy",
         content.file("planted/a.jsonc") + ":1:",
         content.file("planted/b.jsonc") + ":1:",
         content.file("planted/c.jsonc") + ":1:",
@@ -120,7 +133,8 @@ TEST(ContentCheck, EveryPlantedFaultIsReportedOnceWithItsFileAndLine) {
     // The misspelt kind is named nowhere else, however many waves would have sent it.
     EXPECT_EQ(timesSaid(lines, "enemy_animal_duk_1"), 1) << ::testing::PrintToString(lines);
     EXPECT_EQ(timesSaid(lines, "planted_word"), 0) << "one key, however its letters are cased";
-    EXPECT_EQ(found.configurationErrors.size(), 5u) << ::testing::PrintToString(found.configurationErrors);
+    EXPECT_EQ(found.configurationErrors.size(), 6u) << ::testing::PrintToString(found.configurationErrors);
+    EXPECT_EQ(found.rewardFaults.size(), 4u) << ::testing::PrintToString(found.rewardFaults);
     EXPECT_FALSE(found.passed());
 }
 

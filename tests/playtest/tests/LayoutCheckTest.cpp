@@ -8,6 +8,7 @@
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "input/TouchEventCollector.hpp"
+#include "ui/navigation/BackButton.hpp"
 #include "ui/panels/BannerSlot.hpp"
 
 using namespace engine;
@@ -218,6 +219,31 @@ TEST_F(LayoutCheckTest, AScreenWhoseContentIsJammedAtTheTopIsSparse) {
     button("Title", "GIFT", {0, 380});
     button("Back", "BACK", {0, 260});
     EXPECT_THAT(faults(), Contains(fault("sparse", "/Menus/Panel/Title", "of its height empty below it")));
+}
+
+// A screen's own back button stands at its top or its foot, where a player looks for the way out;
+// one floating between what the screen shows is found. A card's back button stays with the card.
+TEST_F(LayoutCheckTest, AScreensBackButtonKeepsToItsTopOrItsFootUnlessACardHoldsIt) {
+    button("Play", "PLAY", {0, 300});
+    Button& back = button("Back", "BACK", {0, -150}, {240, 96});
+    back.sceneObject().addComponent<zorbly::BackButton>();
+    RectTransform& card = rect(panel(), "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {480, 200});
+    card.sceneObject().addComponent<engine::ui::Image>();
+    RectTransform& close = rect(card, "Close", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {240, 96});
+    close.sceneObject().addComponent<engine::ui::Image>();
+    close.sceneObject().addComponent<Button>();
+    close.sceneObject().addComponent<zorbly::BackButton>();
+    auto placements = [&] {
+        std::vector<std::string> paths;
+        for (const playtest::LayoutFault& found : faults())
+            if (found.kind == "back-placement") paths.push_back(found.path);
+        return paths;
+    };
+    EXPECT_THAT(placements(), ElementsAre("/Menus/Panel/Back"));
+    for (float edge : {-560.0f, 560.0f}) {
+        back.sceneObject().getComponent<RectTransform>()->setAnchoredPosition({-100, edge});
+        EXPECT_THAT(placements(), IsEmpty()) << edge;
+    }
 }
 
 // A tutorial strip shown while the plane flies must stand above the rows the plane may reach (the

@@ -61,5 +61,21 @@ TEST(PlaytestOptions, AMissingDataFolderIsMade) {
     EXPECT_TRUE(std::filesystem::is_directory(options.game.dataFolder));
 }
 
+// A pilot sent to the day's mission without a date flies on a day of the calendar; on a day the
+// calendar has no mission for, it stops at once and says which days it has, where it waited on the
+// missions panel until the stall check gave up.
+TEST(PlaytestOptions, TheDaysMissionIsFlownOnADayOfTheCalendarOrRefusedAtOnce) {
+    EXPECT_EQ(parse({"--pilot", "novice", "--daily"}).options.date, PlaytestOptions::dailyDate);
+    EXPECT_EQ(parse({"--pilot", "novice", "--daily", "--date", "2027-03-04"}).options.date, "2027-03-04");
+    EXPECT_EQ(parse({"--pilot", "novice"}).options.date, PlaytestOptions().date);
+
+    ParsedOptions parsed = parse({"--pilot", "novice", "--daily", "--date", "2024-06-03", "--minutes", "10"});
+    ASSERT_FALSE(parsed.exitCode) << parsed.message;
+    const PlaytestReport report = Playtest(parsed.options).run();
+    EXPECT_NE(report.stopReason.find("no daily mission on 2024-06-03; it runs from 20"), std::string::npos)
+        << report.stopReason;
+    EXPECT_LT(report.frames, 60 * 60) << "it stopped once the game had booted";
+}
+
 }  // namespace
 }  // namespace playtest
