@@ -67,7 +67,8 @@ void EnvironmentController::addEnvironmentValueForKey(std::optional<std::string>
                                                       bool global) {
     EnvironmentController& self = instance();
     Scope& scope = global ? self.globalEnvironment() : self.environment();
-    scope.insert_or_assign(text::lowered(key), std::move(value));
+    const auto written = scope.insert_or_assign(text::lowered(key), std::move(value)).first;
+    self.prepareCaches(written->first);
     self.clearCache();
 }
 
@@ -75,8 +76,16 @@ void EnvironmentController::addEnvironmentVariables(const std::map<std::string, 
                                                     bool global) {
     EnvironmentController& self = instance();
     Scope& scope = global ? self.globalEnvironment() : self.environment();
-    for (const auto& [key, value] : entries) scope.insert_or_assign(text::lowered(key), value);
+    for (const auto& [key, value] : entries)
+        self.prepareCaches(scope.insert_or_assign(text::lowered(key), value).first->first);
     self.clearCache();
+}
+
+void EnvironmentController::prepareCaches(std::string_view lowerKey) {
+    // Generation 0 is older than any: the entry is read again, in place, at its first use.
+    if (cachedInts_.find(lowerKey) == cachedInts_.end()) cachedInts_.emplace(std::string(lowerKey), Cached<int>{});
+    if (cachedFloats_.find(lowerKey) == cachedFloats_.end())
+        cachedFloats_.emplace(std::string(lowerKey), Cached<float>{});
 }
 
 void EnvironmentController::push() {

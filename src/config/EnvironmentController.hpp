@@ -101,6 +101,9 @@ private:
     template <class T, class Parse>
     static const std::vector<T>& cachedList(Cache<std::vector<T>>& cache, std::string_view key, Parse parse);
     void ensureScope();
+    /// Makes the places of a key written in the number caches, read again at their first use: the
+    /// first read of a setting, in play, then takes no memory.
+    void prepareCaches(std::string_view lowerKey);
 
     std::vector<Scope> envStack_;  // innermost first, global last
     // Bools are cached under the key as written, the others under the key in any case.
