@@ -83,7 +83,8 @@ void EnvironmentController::addEnvironmentVariables(const std::map<std::string, 
 
 void EnvironmentController::prepareCaches(std::string_view lowerKey) {
     // Generation 0 is older than any: the entry is read again, in place, at its first use.
-    if (cachedInts_.find(lowerKey) == cachedInts_.end()) cachedInts_.emplace(std::string(lowerKey), Cached<int>{});
+    if (cachedInts_.find(lowerKey) == cachedInts_.end())
+        cachedInts_.emplace(std::string(lowerKey), Cached<int>{});
     if (cachedFloats_.find(lowerKey) == cachedFloats_.end())
         cachedFloats_.emplace(std::string(lowerKey), Cached<float>{});
 }
