@@ -3,6 +3,7 @@
 #include "config/LocalizationController.hpp"
 #include "economy/PlayerStore.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/text/AsciiCase.hpp"

@@ -821,6 +821,87 @@ void checkCurrencyTwice(const LaidOutScreen& screen, FaultList& faults) {
     }
 }
 
+/// A text folded for comparing words: upper-case Latin letters lowered, the accented ones too.
+std::u32string folded(std::string_view text) {
+    std::u32string characters = engine::toUtf32(withoutMarkup(text));
+    for (char32_t& c : characters)
+        if ((c >= U'A' && c <= U'Z') || (c >= U'\u00c0' && c <= U'\u00de' && c != U'\u00d7')) c += 32;
+    return characters;
+}
+
+/// A letter of a word that spaces end: Latin, Greek and Cyrillic ones and digits. The writings
+/// without spaces between words (Japanese) take a word where they find it.
+bool wordLetter(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'\u00c0' && c <= U'\u04ff');
+}
+
+/// Whether `words` says `part` as whole words.
+bool saysWords(const std::u32string& words, const std::u32string& part) {
+    if (part.empty()) return false;
+    for (std::size_t at = words.find(part); at != std::u32string::npos; at = words.find(part, at + 1)) {
+        const bool startsWord = at == 0 || !wordLetter(words[at - 1]) || !wordLetter(part.front());
+        const std::size_t end = at + part.size();
+        const bool endsWord = end == words.size() || !wordLetter(words[end]) || !wordLetter(part.back());
+        if (startsWord && endsWord) return true;
+    }
+    return false;
+}
+
+/// A line that says again what a control beside it says: "Fullscreen is off" over the row
+/// "FULLSCREEN [OFF]". A setting's state told twice is noise a player reads twice, and the two
+/// may part (a status line left behind by the button that moved on). The control says it with its
+/// caption, the words on its line beside it, and its label; a text near the row that holds both
+/// says it again.
+void checkSaidTwice(const LaidOutScreen& screen, FaultList& faults) {
+    struct Words {
+        const engine::ui::Text* label;
+        engine::Rect ink;
+        engine::Rect box;  // where it is laid out: a caption's words may end short of its button
+    };
+    const std::vector<engine::ui::Selectable*> controlsShown = shownOf<engine::ui::Selectable>(screen);
+    auto inAControl = [&](const engine::SceneObject& object) {
+        return std::any_of(
+            controlsShown.begin(), controlsShown.end(),
+            [&](const engine::ui::Selectable* control) { return within(object, control->sceneObject()); });
+    };
+    std::vector<Words> loose;  // the shown texts that are no control's own
+    for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen))
+        if (!blank(label->text) && label->color.a > 0.1f && !inAControl(label->sceneObject()))
+            if (const auto ink = visiblePart(label->sceneObject(), inkRect(*label)))
+                loose.push_back({label, *ink, screenRect(label->rectTransform())});
+    for (const engine::ui::Selectable* control : controlsShown) {
+        const engine::SceneObject& object = control->sceneObject();
+        const engine::Rect row = screenRect(*object.getComponent<engine::ui::RectTransform>());
+        const engine::ui::Text* label = nullptr;
+        for (const engine::ui::Text* text : shownOf<engine::ui::Text>(screen))
+            if (within(text->sceneObject(), object) && !blank(text->text)) {
+                label = text;
+                break;
+            }
+        if (!label) continue;
+        const Words* caption = nullptr;
+        for (const Words& words : loose) {
+            const float shared =
+                std::min(row.yMax(), words.ink.yMax()) - std::max(row.yMin(), words.ink.yMin());
+            if (shared >= 0.5f * std::min(row.height, words.ink.height) &&
+                gapBetween(row, words.box) <= row.height &&
+                (!caption || gapBetween(row, words.box) < gapBetween(row, caption->box)))
+                caption = &words;
+        }
+        if (!caption) continue;
+        const std::u32string captionWords = folded(caption->label->text);
+        const std::u32string labelWords = folded(label->text);
+        for (const Words& words : loose) {
+            if (&words == caption || gapBetween(row, words.ink) > 2 * row.height) continue;
+            const std::u32string said = folded(words.label->text);
+            if (saysWords(said, captionWords) && saysWords(said, labelWords))
+                faults.add(words.label->sceneObject(), "said-twice",
+                           quoted(words.label->text) + " says again what " + quoted(caption->label->text) +
+                               " and " + object.path() + " " + quoted(label->text) + " beside it say");
+        }
+    }
+}
+
 /// The relative luminance of an sRGB colour, 0 for black to 1 for white.
 float luminance(float r, float g, float b) {
     auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
@@ -933,6 +1014,7 @@ const std::vector<ScreenCheck>& screenChecks() {
         {"stale-marker", checkStaleMarkers},
         {"bare-number", checkBareNumbers},
         {"currency-twice", checkCurrencyTwice},
+        {"said-twice", checkSaidTwice},
         {"muddy-outline", checkMuddyOutlines},
     };
     return checks;

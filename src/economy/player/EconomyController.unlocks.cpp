@@ -4,7 +4,6 @@
 #include "config/TextHelpers.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "economy/player/EconomyNeighbours.hpp"
-#include "engine/scene/World.hpp"
 #include "foundation/containers/ShuffleBag.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"

@@ -12,6 +12,7 @@
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentCast.hpp"
+#include "engine/scene/InWorld.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/WorldSystem.hpp"

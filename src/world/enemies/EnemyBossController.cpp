@@ -6,7 +6,6 @@
 #include "economy/loot/LootDropTableController.hpp"
 #include "engine/render/Animation.hpp"
 #include "engine/scene/Type.hpp"
-#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "fx/ModelSwapAnimation.hpp"
