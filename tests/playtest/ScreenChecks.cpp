@@ -18,14 +18,17 @@
 #include "engine/ui/MeshEffects.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/text/RightToLeft.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Selectable.hpp"
 #include "engine/values/Utf8.hpp"
+#include "game/GameController.hpp"
 #include "game/boot/LogoMover.hpp"
 #include "input/TouchEventCollector.hpp"
 #include "ui/labels/ScoreLabels.hpp"
 #include "ui/navigation/BackButton.hpp"
 #include "ui/panels/BannerSlot.hpp"
+#include "world/enemies/EnemyController.hpp"
 
 namespace playtest {
 
@@ -151,15 +154,18 @@ bool digit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'\uff10' && c
 bool japanese(char32_t c) { return (c >= U'\u3040' && c <= U'\u9fff') || (c >= U'\uff00' && c <= U'\uffef'); }
 
 /// A line of Japanese that starts inside a word, where the rules of line breaking would let it: a
-/// word in katakana cut in two ("ゴール" / "ド"), or a number parted from its counter ("3" / "分").
+/// word in katakana cut in two ("ゴール" / "ド"), a number parted from its counter ("3" / "分"), or
+/// a phrase cut where no word of the dictionary begins, or before the kana that end the word before
+/// ("ごほう" / "び", "ご" / "ほうび").
 bool cutsJapaneseWord(const engine::ui::Text& label) {
+    const std::u32string whole = engine::toUtf32(label.text);
+    const std::vector<bool> phrases = engine::ui::japanesePhraseStarts(whole);
     for (const std::uint32_t start : label.lineStarts()) {
         if (start == 0 || start >= label.text.size()) continue;
-        const std::u32string before = engine::toUtf32(std::string_view(label.text).substr(0, start));
-        const std::u32string after = engine::toUtf32(std::string_view(label.text).substr(start));
-        if (before.empty() || after.empty()) continue;
-        if ((katakana(before.back()) && katakana(after.front())) ||
-            (digit(before.back()) && japanese(after.front())))
+        const std::size_t at = engine::toUtf32(std::string_view(label.text).substr(0, start)).size();
+        if (at == 0 || at >= whole.size()) continue;
+        const char32_t before = whole[at - 1], after = whole[at];
+        if ((katakana(before) && katakana(after)) || (digit(before) && japanese(after)) || !phrases[at])
             return true;
     }
     return false;
@@ -612,6 +618,32 @@ std::vector<std::pair<const engine::MeshRenderer*, engine::Rect>> stageModels(co
     return found;
 }
 
+/// A marker of the play field (the ring over an enemy that carries a powerup) that the screen
+/// shows while no run is in play: it points at something to shoot when nothing can be, and where
+/// it lies under the run's score (an enemy waiting at the top of the field) it brackets the score.
+void checkStaleMarkers(const LaidOutScreen& screen, FaultList& faults) {
+    const zorbly::GameController* game = zorbly::GameController::instance();
+    const engine::Camera* camera = engine::Camera::main();
+    if (!screen.whole || !game || game->isInGameMode() || !camera) return;
+    std::vector<zorbly::EnemyController*> enemies;
+    screen.world.findObjectsOfType(enemies);
+    const engine::Rect area = safeArea();
+    for (const zorbly::EnemyController* enemy : enemies) {
+        const engine::SceneObject* marker = enemy->targetReticule.get();
+        if (!marker || !marker->isActiveInHierarchy()) continue;
+        std::vector<engine::MeshRenderer*> rings;
+        marker->getComponentsInChildren(rings);
+        for (const engine::MeshRenderer* ring : rings)
+            if (const auto rect = ring->isActiveAndEnabled() ? drawnAt(*ring, *camera) : std::nullopt;
+                rect && overlap(*rect, area)) {
+                faults.add(*marker, "stale-marker",
+                           "the marker of " + enemy->sceneObject().path() + " shows at " + describe(*rect) +
+                               " while no run is in play");
+                break;
+            }
+    }
+}
+
 /// A text or a control of a whole screen that lies on a model of the stage behind it: a name
 /// plate over the pedestal its pilot stands on. Each muddles the other.
 void checkOverModel(const LaidOutScreen& screen, FaultList& faults) {
@@ -979,6 +1011,7 @@ const std::vector<ScreenCheck>& screenChecks() {
         {"over-logo", checkOverLogo},
         {"contrast", checkContrast},
         {"over-model", checkOverModel},
+        {"stale-marker", checkStaleMarkers},
         {"bare-number", checkBareNumbers},
         {"currency-twice", checkCurrencyTwice},
         {"said-twice", checkSaidTwice},
