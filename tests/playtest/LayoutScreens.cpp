@@ -71,7 +71,7 @@ const std::vector<WalkedScreen>& walkedScreens() {
         // score.
         {"a daily mission in flight",
          {"config "
-          "dailymission\t2024-06-03\tgoodguy_cat_zorbly\tplain_terrain_table\tdaily_bots_quest\tcoins30",
+          "dailymission\t2024-06-03\tgoodguy_cat_zorbly\tplain_terrain_table\tdaily_bots_quest\tcoins25",
           top + "Missions", "press /Menus/Screens/DailyMissionsPanel/Card/Buttons/Play", "untouchable",
           "wait 300"}},
     };
