@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/InWorld.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Ref.hpp"
-#include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 
 namespace zorbly {
@@ -14,7 +14,7 @@ namespace zorbly {
 template <class T>
 T* sceneSingleton(const engine::PerWorld<engine::Ref<T>>& cache, std::string_view typeName) {
     engine::Ref<T>& cached = *cache;
-    if (!cached) cached = engine::World::current().findObjectOfType<T>();
+    if (!cached) cached = engine::findObjectOfType<T>();
     if (!cached && !typeName.empty()) {
         std::string name(typeName);
         Tarnwick::VDebug::LogError("Could not locate a " + name + " object. You have to have exactly one " +

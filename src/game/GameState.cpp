@@ -2,7 +2,6 @@
 
 #include "economy/PlayerStore.hpp"
 #include "engine/scene/SceneObject.hpp"
-#include "engine/scene/World.hpp"
 #include "game/playlist/PlaylistController.hpp"
 #include "game/playlist/QuestDefinition.hpp"
 #include "world/enemies/EnemyInfoController.hpp"

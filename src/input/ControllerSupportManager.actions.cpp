@@ -2,6 +2,7 @@
 
 #include "engine/input/Binding.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/scene/World.hpp"
 
 namespace zorbly {
 

@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/events/GraphicRaycaster.hpp"
 #include "engine/ui/events/UIInputModule.hpp"
 #include "foundation/text/AsciiCase.hpp"

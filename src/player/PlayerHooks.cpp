@@ -4,6 +4,7 @@
 #include "characters/SpecialCharacterController.hpp"
 #include "characters/VerticalProgressionController.hpp"
 #include "engine/scene/PerWorld.hpp"
+#include "engine/scene/World.hpp"
 #include "game/playlist/DifficultyController.hpp"
 #include "goals/missions/DailyMissionController.hpp"
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/World.hpp"
 #include "player/MovementTouchControl.hpp"
 #include "player/PlayerController.hpp"
 #include "player/PlayerFixture.hpp"

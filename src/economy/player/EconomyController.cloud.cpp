@@ -6,7 +6,6 @@
 #include "economy/player/EconomyNeighbours.hpp"
 #include "economy/player/PlayerCloud.hpp"
 #include "economy/player/VantorCurrency.hpp"
-#include "engine/scene/World.hpp"
 #include "foundation/containers/TextRoom.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/json/GenericsJSONParser.hpp"

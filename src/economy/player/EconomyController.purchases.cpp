@@ -5,7 +5,6 @@
 #include "economy/loot/LootDropTableController.hpp"
 #include "economy/player/EconomyController.hpp"
 #include "economy/player/EconomyNeighbours.hpp"
-#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/text/AsciiCase.hpp"

@@ -13,7 +13,6 @@
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/Type.hpp"
-#include "engine/scene/World.hpp"
 #include "engine/ui/RawImage.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"

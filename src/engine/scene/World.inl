@@ -3,19 +3,9 @@
 
 namespace engine {
 
-namespace detail {
-template <class T>
-bool isComponentOf(const Component& component) {
-    return fastCast<const T>(&component) != nullptr;
-}
-}  // namespace detail
-
 template <class T>
 T* World::findObjectOfType() const {
-    for (Component* component : componentsMatching(typeid(T), &detail::isComponentOf<T>)) {
-        if (component->sceneObject().isActiveInHierarchy()) return detail::fastCast<T>(component);
-    }
-    return nullptr;
+    return engine::findObjectOfType<T>(*this);
 }
 
 template <class T>

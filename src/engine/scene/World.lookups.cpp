@@ -10,6 +10,15 @@ std::span<Component* const> World::componentsMatching(const std::type_info& type
     return objects_->matching(type, test);
 }
 
+Component* detail::findActive(const World& world, const std::type_info& type,
+                              bool (*test)(const Component&)) {
+    for (Component* component : world.componentsMatching(type, test))
+        if (component->sceneObject().isActiveInHierarchy()) return component;
+    return nullptr;
+}
+
+void destroyAtFrameEnd(Object& object) { object.world().destroy(object); }
+
 SceneObject* World::findWithTag(std::string_view tag) const {
     for (SceneObject* object : objects_->tags().find(tag))
         if (object->activeInHierarchy_) return object;

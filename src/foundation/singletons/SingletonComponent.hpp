@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/scene/Component.hpp"
+#include "engine/scene/InWorld.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Ref.hpp"
 #include "engine/scene/SceneObject.hpp"
-#include "engine/scene/World.hpp"
 
 namespace Tarnwick {
 
@@ -26,7 +26,7 @@ public:
     static engine::Ref<T> Instance() {
         State& s = *state_;
         if (!s.initialised && !s.instance) {
-            if (T* found = engine::World::current().findObjectOfType<T>()) registerInstance(*found);
+            if (T* found = engine::findObjectOfType<T>()) registerInstance(*found);
         }
         s.initialised = true;
         return s.instance;
@@ -41,7 +41,7 @@ public:
         if (!s.instance)
             registerInstance(static_cast<T&>(*this));
         else if (s.instance.get() != this)
-            world().destroy(sceneObject());
+            engine::destroyAtFrameEnd(sceneObject());
     }
 
     void onDestroy() override {

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "engine/scene/Component.hpp"
+#include "engine/scene/InWorld.hpp"
 #include "engine/scene/PerWorld.hpp"
 #include "engine/scene/Ref.hpp"
+#include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Type.hpp"
-#include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 
 namespace Tarnwick {
@@ -40,7 +41,7 @@ public:
 
 private:
     static T* lookUp() {
-        if (T* found = engine::World::current().findObjectOfType<T>()) return found;
+        if (T* found = engine::findObjectOfType<T>()) return found;
         engine::SceneObject* menu = SingletonSearch::menuRoot();
         return menu ? menu->getComponentInChildren<T>(true) : nullptr;
     }

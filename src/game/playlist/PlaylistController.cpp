@@ -4,6 +4,7 @@
 
 #include "config/SceneSingleton.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/text/AsciiCase.hpp"
 #include "game/deterministic/DeterministicController.hpp"

@@ -4,6 +4,7 @@
 
 #include "config/EnvironmentController.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/logging/EngineConsole.hpp"
 #include "foundation/text/AsciiCase.hpp"
 #include "game/GameController.hpp"

@@ -13,6 +13,7 @@
 #include "economy/PlayerStore.hpp"
 #include "economy/loot/LootDropTableController.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "game/deterministic/DeterministicController.hpp"

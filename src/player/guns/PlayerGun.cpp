@@ -3,7 +3,6 @@
 
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/Type.hpp"
-#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "fx/SoundController.hpp"
 #include "player/bullets/Bullet.hpp"

@@ -1,6 +1,7 @@
 #include "ui/hud/ProgressBanners.hpp"
 
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/Image.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"

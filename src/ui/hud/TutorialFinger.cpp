@@ -1,6 +1,7 @@
 #include "ui/hud/TutorialFinger.hpp"
 
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "math/time/SinCosLUT.hpp"

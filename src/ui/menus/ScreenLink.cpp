@@ -1,7 +1,6 @@
 #include "ui/menus/ScreenLink.hpp"
 
 #include "engine/scene/PerWorld.hpp"
-#include "engine/scene/World.hpp"
 #include "ui/menus/MenuController.hpp"
 
 namespace zorbly {

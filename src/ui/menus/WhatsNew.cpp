@@ -6,6 +6,7 @@
 #include "engine/assets/Content.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/values/NumberText.hpp"
 #include "foundation/events/NotificationServer.hpp"

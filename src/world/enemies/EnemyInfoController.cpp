@@ -8,6 +8,7 @@
 #include "config/SceneSingleton.hpp"
 #include "economy/loot/LootDropTableController.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/containers/EngineRandom.hpp"
 #include "foundation/containers/TextRoom.hpp"
 #include "foundation/events/NotificationServer.hpp"

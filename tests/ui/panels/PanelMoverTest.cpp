@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/World.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "ui/PanelFixture.hpp"
