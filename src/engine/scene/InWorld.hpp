@@ -5,7 +5,7 @@
 #include <typeinfo>
 
 #include "engine/scene/ComponentCast.hpp"
-#include "engine/scene/PerWorld.hpp"  // detail::currentWorld
+#include "engine/scene/PerWorld.hpp"
 
 namespace engine {
 
