@@ -4,6 +4,7 @@
 #include "characters/VerticalProgressionController.hpp"
 #include "config/EnvironmentController.hpp"
 #include "economy/player/EconomyController.hpp"
+#include "engine/scene/KeptText.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "game/playlist/DifficultyController.hpp"
 
@@ -20,7 +21,7 @@ void CharacterMeta::addXP(int amount, bool applyDifficultyMultiplier) {
     roundXP += amount;
     SpecialCharacterController* roster = SpecialCharacterController::instance();
     if (!roster) return bankXP(amount);
-    const std::string id = characterID;
+    const engine::KeptText id(characterID);  // shared with the other awards in flight: no text of its own
     Tarnwick::AnimationHelper::playAfterDelay(*roster, bankDelay, [id, amount] {
         if (SpecialCharacterController* r = SpecialCharacterController::instance())
             if (CharacterMeta* pilot = r->getCharacterInfo(id)) pilot->bankXP(amount);
@@ -35,8 +36,9 @@ void CharacterMeta::bankXP(int amount) {
         if (VerticalProgressionController* progression = VerticalProgressionController::instance())
             progression->pilotDidLevelUp(*this);
     }
-    EconomyController::setPlayerIntForKey(characterID + "_xp", xp);
-    EconomyController::setPlayerIntForKey(characterID + "_level", level);
+    thread_local std::string key;  // put together in room kept from award to award
+    EconomyController::setPlayerIntForKey(key.assign(characterID).append("_xp"), xp);
+    EconomyController::setPlayerIntForKey(key.assign(characterID).append("_level"), level);
 }
 
 void CharacterMeta::loadCustomisations() {

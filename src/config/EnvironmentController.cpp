@@ -67,7 +67,8 @@ void EnvironmentController::addEnvironmentValueForKey(std::optional<std::string>
                                                       bool global) {
     EnvironmentController& self = instance();
     Scope& scope = global ? self.globalEnvironment() : self.environment();
-    scope.insert_or_assign(text::lowered(key), std::move(value));
+    const auto written = scope.insert_or_assign(text::lowered(key), std::move(value)).first;
+    self.prepareCaches(written->first);
     self.clearCache();
 }
 
@@ -75,8 +76,17 @@ void EnvironmentController::addEnvironmentVariables(const std::map<std::string, 
                                                     bool global) {
     EnvironmentController& self = instance();
     Scope& scope = global ? self.globalEnvironment() : self.environment();
-    for (const auto& [key, value] : entries) scope.insert_or_assign(text::lowered(key), value);
+    for (const auto& [key, value] : entries)
+        self.prepareCaches(scope.insert_or_assign(text::lowered(key), value).first->first);
     self.clearCache();
+}
+
+void EnvironmentController::prepareCaches(std::string_view lowerKey) {
+    // Generation 0 is older than any: the entry is read again, in place, at its first use.
+    if (cachedInts_.find(lowerKey) == cachedInts_.end())
+        cachedInts_.emplace(std::string(lowerKey), Cached<int>{});
+    if (cachedFloats_.find(lowerKey) == cachedFloats_.end())
+        cachedFloats_.emplace(std::string(lowerKey), Cached<float>{});
 }
 
 void EnvironmentController::push() {
@@ -173,22 +183,24 @@ const std::vector<float>& EnvironmentController::floatListForKey(std::string_vie
 }
 
 std::vector<std::string> EnvironmentController::parseConfigStringArray(std::string_view value) {
-    std::vector<std::string> pieces = text::split(value, "|");
-    for (std::string& piece : pieces) piece = std::string(text::trim(piece));
+    std::vector<std::string> pieces;
+    forEachConfigPiece(value, [&](std::string_view piece) { pieces.emplace_back(piece); });
     return pieces;
 }
 
 std::vector<int> EnvironmentController::parseConfigIntArray(std::string_view value) {
     std::vector<int> numbers;
-    for (const std::string& piece : parseConfigStringArray(value))
+    forEachConfigPiece(value, [&](std::string_view piece) {
         numbers.push_back(Tarnwick::MathfExtensions::parseInt(piece));
+    });
     return numbers;
 }
 
 std::vector<float> EnvironmentController::parseConfigFloatArray(std::string_view value) {
     std::vector<float> numbers;
-    for (const std::string& piece : parseConfigStringArray(value))
+    forEachConfigPiece(value, [&](std::string_view piece) {
         numbers.push_back(Tarnwick::MathfExtensions::parseFloat(piece));
+    });
     return numbers;
 }
 

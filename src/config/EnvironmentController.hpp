@@ -54,6 +54,17 @@ public:
     static const std::vector<int>& intListForKey(std::string_view key);
     static const std::vector<float>& floatListForKey(std::string_view key);
     static std::vector<std::string> parseConfigStringArray(std::string_view value);
+    /// Calls `use` with each piece of the value split at every "|", trimmed, read in place.
+    template <class Use>
+    static void forEachConfigPiece(std::string_view value, Use&& use) {
+        for (std::size_t at = 0;;) {
+            const std::size_t bar = value.find('|', at);
+            use(text::trim(
+                value.substr(at, bar == std::string_view::npos ? std::string_view::npos : bar - at)));
+            if (bar == std::string_view::npos) return;
+            at = bar + 1;
+        }
+    }
     static std::vector<int> parseConfigIntArray(std::string_view value);
     static std::vector<float> parseConfigFloatArray(std::string_view value);
 
@@ -90,6 +101,9 @@ private:
     template <class T, class Parse>
     static const std::vector<T>& cachedList(Cache<std::vector<T>>& cache, std::string_view key, Parse parse);
     void ensureScope();
+    /// Makes the places of a key written in the number caches, read again at their first use: the
+    /// first read of a setting, in play, then takes no memory.
+    void prepareCaches(std::string_view lowerKey);
 
     std::vector<Scope> envStack_;  // innermost first, global last
     // Bools are cached under the key as written, the others under the key in any case.

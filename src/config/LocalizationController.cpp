@@ -252,15 +252,24 @@ const LocalizationController::Table& LocalizationController::tableIn(Language la
 }
 
 std::string LocalizationController::stringForKey(std::string_view key) {
+    std::string text;
+    stringForKeyInto(key, text);
+    return text;
+}
+
+const std::string& LocalizationController::stringForKeyInto(std::string_view key, std::string& into) {
+    into.clear();
     const KeyText lowerKey(key, {}, true);
     const std::string* found = lowercaseText(lowerKey.view());
-    if (!found) return {};
+    if (!found) return into;
+    text::replaceAllInto(*found, "<br>", lineSeparator, into);
     LocalizationController* self = instance();
     if (self && self->currentLanguage == Language::Arabic) {
-        std::string plain = text::replaceAll(*found, "<br>", lineSeparator);
-        return text::replaceAll(text::replaceAll(plain, "<goldopen>", ""), "<goldclose>", "");
+        thread_local std::string plain;
+        text::replaceAllInto(into, "<goldopen>", "", plain);
+        text::replaceAllInto(plain, "<goldclose>", "", into);
     }
-    return text::replaceAll(*found, "<br>", lineSeparator);
+    return into;
 }
 
 std::optional<std::string> LocalizationController::stringForLowercaseKey(std::string_view lowerKey) {

@@ -81,6 +81,8 @@ public:
 
     /// The key's text in the current language with its markup converted; empty when there is none.
     static std::string stringForKey(std::string_view key);
+    /// The same, written into `into`, which keeps its room from call to call.
+    static const std::string& stringForKeyInto(std::string_view key, std::string& into);
     static std::optional<std::string> stringForLowercaseKey(std::string_view lowerKey);
     /// The interface font, whatever the language.
     static const engine::ui::Font& currentFont();

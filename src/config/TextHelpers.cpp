@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/PlainText.hpp"
+#include "foundation/containers/TextRoom.hpp"
 
 namespace zorbly::text {
 
@@ -25,10 +26,17 @@ bool contains(std::string_view text, std::string_view part) {
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
     result.reserve(text.size());
+    replaceAllInto(text, from, to, result);
+    return result;
+}
+
+const std::string& replaceAllInto(std::string_view text, std::string_view from, std::string_view to,
+                                  std::string& into) {
+    into.clear();
     for (std::size_t at = 0;;) {
         std::size_t found = text.find(from, at);
-        if (from.empty() || found == std::string_view::npos) return result.append(text.substr(at));
-        result.append(text.substr(at, found - at)).append(to);
+        if (from.empty() || found == std::string_view::npos) return into.append(text.substr(at));
+        into.append(text.substr(at, found - at)).append(to);
         at = found + from.size();
     }
 }
@@ -44,6 +52,21 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
         pieces.emplace_back(text.substr(at, found - at));
         at = found + separator.size();
     }
+}
+
+const std::vector<std::string>& splitInto(std::string_view text, std::string_view separator,
+                                          std::vector<std::string>& into) {
+    std::size_t count = 0;
+    for (std::size_t at = 0;; ++count) {
+        const std::size_t found = separator.empty() ? std::string_view::npos : text.find(separator, at);
+        if (count == into.size()) Tarnwick::TextRoom::resize(into, count + 1);
+        into[count].assign(
+            text.substr(at, found == std::string_view::npos ? std::string_view::npos : found - at));
+        if (found == std::string_view::npos) break;
+        at = found + separator.size();
+    }
+    Tarnwick::TextRoom::resize(into, count + 1);
+    return into;
 }
 
 std::string join(const std::vector<std::string>& pieces, std::string_view separator) {

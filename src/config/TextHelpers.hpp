@@ -22,8 +22,14 @@ std::string_view trim(std::string_view text);
 bool contains(std::string_view text, std::string_view part);
 /// Every occurrence of `from` replaced by `to`, left to right.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// The same, written into `into` (not `text`'s own), which keeps its room from call to call.
+const std::string& replaceAllInto(std::string_view text, std::string_view from, std::string_view to,
+                                  std::string& into);
 /// Pieces between every `separator`, empty ones kept.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
+/// The same, written over the texts of `into`, whose texts keep their room from call to call.
+const std::vector<std::string>& splitInto(std::string_view text, std::string_view separator,
+                                          std::vector<std::string>& into);
 std::string join(const std::vector<std::string>& pieces, std::string_view separator);
 
 /// Hash and equality for maps whose keys compare without regard to (ASCII) case, looked up by

@@ -12,7 +12,7 @@ const engine::PerWorld<std::shared_ptr<PlayerStore>> installed;
 }
 
 float PlayerStore::floatForKey(std::string_view key, float fallback) const {
-    const std::optional<std::string> text = stringForKey(key);
+    const std::string* text = textForKey(key);
     return text ? Tarnwick::MathfExtensions::parseFloat(*text) : fallback;
 }
 
@@ -21,7 +21,8 @@ void PlayerStore::setFloatForKey(std::string_view key, float value) {
 }
 
 bool PlayerStore::boolForKey(std::string_view key) const {
-    return Tarnwick::MathfExtensions::parseBool(stringForKey(key));
+    const std::string* text = textForKey(key);
+    return text && Tarnwick::MathfExtensions::parseBool(*text);
 }
 
 PlayerStore& PlayerStore::current() {
@@ -33,8 +34,15 @@ PlayerStore& PlayerStore::current() {
 void PlayerStore::install(std::shared_ptr<PlayerStore> store) { *installed = std::move(store); }
 
 std::optional<std::string> MapPlayerStore::stringForKey(std::string_view key) const {
-    const auto found = values_.find(Tarnwick::AsciiCase::lowered(key));
-    return found == values_.end() ? std::nullopt : std::optional(found->second);
+    const std::string* text = textForKey(key);
+    return text ? std::optional(*text) : std::nullopt;
+}
+
+const std::string* MapPlayerStore::textForKey(std::string_view key) const {
+    thread_local std::string lowered;  // the key, lowered into kept room
+    Tarnwick::AsciiCase::lowerInto(lowered, key);
+    const auto found = values_.find(lowered);
+    return found == values_.end() ? nullptr : &found->second;
 }
 
 void MapPlayerStore::setStringForKey(std::string_view key, std::string value) {

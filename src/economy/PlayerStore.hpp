@@ -14,6 +14,8 @@ class PlayerStore {
 public:
     virtual ~PlayerStore() = default;
     virtual std::optional<std::string> stringForKey(std::string_view key) const = 0;
+    /// The text the key holds, read in place, or none: good until the store next changes.
+    virtual const std::string* textForKey(std::string_view key) const = 0;
     virtual void setStringForKey(std::string_view key, std::string value) = 0;
     /// The same, written over the room of the text the key holds where the store can.
     virtual void setTextForKey(std::string_view key, std::string_view text) {
@@ -34,6 +36,7 @@ public:
 class MapPlayerStore final : public PlayerStore {
 public:
     std::optional<std::string> stringForKey(std::string_view key) const override;
+    const std::string* textForKey(std::string_view key) const override;
     void setStringForKey(std::string_view key, std::string value) override;
     const std::map<std::string, std::string>& values() const { return values_; }
 

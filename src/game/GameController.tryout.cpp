@@ -214,7 +214,7 @@ void GameController::stopAdTimer() { stopRoutine("timeOutTheAd"); }
 
 engine::Routine GameController::timeOutTheAd() {
     const float limit = EnvironmentController::floatForKey("adTimeOutSeconds");
-    Tarnwick::VDebug::Log("ad time out: " + std::to_string(limit));
+    if (Tarnwick::VDebug::LogsInformation()) Tarnwick::VDebug::Log("ad time out: " + std::to_string(limit));
     float waited = 0;
     while (waited < limit) {
         co_await engine::nextFrame();

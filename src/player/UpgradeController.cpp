@@ -72,12 +72,14 @@ void UpgradeController::resetUpgrade() {
     if (PlayerHooks::modifier("GunNone") || PlayerHooks::modifier("GunNoneToStart") ||
         PlayerHooks::dailyMission())
         return;
-    std::optional<std::string> item = EconomyController::playerStringForKey(stateKey);
-    if (!item || !EconomyController::itemIsUnlocked(*item)) {
+    // Copied into kept room: the checks and the power-up read and write the store.
+    const std::optional<std::string_view> item = EconomyController::playerTextForKey(stateKey);
+    upgradeId_.assign(item.value_or(defaultItem));
+    if (!item || !EconomyController::itemIsUnlocked(upgradeId_)) {
         EconomyController::setPlayerStringForKey(stateKey, defaultItem);
-        item = defaultItem;
+        upgradeId_.assign(defaultItem);
     }
-    powerUpWithID(*item);
+    powerUpWithID(upgradeId_);
 }
 
 void UpgradeController::ApplyGameStartModifiers() {

@@ -63,6 +63,8 @@ private:
     PowerupController* findPowerups();
     GunBattery* battery();
     void applyModifier(std::string_view name, class Health* health, bool autoplay);
+
+    std::string upgradeId_;  // the item a reset powers up, in room kept from reset to reset
 };
 
 /// Slides a 3-D slot display in and out beside its rest point.

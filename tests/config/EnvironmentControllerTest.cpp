@@ -135,5 +135,35 @@ TEST_F(EnvironmentControllerTest, AWarmReadAllocatesNothing) {
     EXPECT_EQ(again, warm);
 }
 
+// Texts put together in kept room read as their fresh copies do, whatever the room held before,
+// and a repeat takes no memory.
+TEST(TextsInKeptRoom, ReadAsTheirCopiesAndTakeNoMemoryWhenRepeated) {
+    struct Case {
+        std::string_view text, separator, from, to;
+    };
+    const Case cases[] = {
+        {"a long first piece,b,,a long last piece", ",", "piece", "part of it"},
+        {"alone", ",", "none", "x"},
+        {"", "|", "", "y"},
+        {",,", ",", ",", ""},
+        {"one<br>two<br>", "<br>", "<br>", "\n"},
+    };
+    std::vector<std::string> pieces;
+    std::string replaced;
+    for (const Case& c : cases) {
+        EXPECT_EQ(text::splitInto(c.text, c.separator, pieces), text::split(c.text, c.separator)) << c.text;
+        EXPECT_EQ(text::replaceAllInto(c.text, c.from, c.to, replaced),
+                  text::replaceAll(c.text, c.from, c.to))
+            << c.text;
+    }
+    const Case& longest = cases[0];
+    text::splitInto(longest.text, longest.separator, pieces);
+    text::replaceAllInto(longest.text, longest.from, longest.to, replaced);
+    const testing_support::AllocationCounter counter;
+    text::splitInto(longest.text, longest.separator, pieces);
+    text::replaceAllInto(longest.text, longest.from, longest.to, replaced);
+    EXPECT_EQ(counter.count(), 0u);
+}
+
 }  // namespace
 }  // namespace zorbly

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -31,9 +32,11 @@
 #include "goals/achievements/AchievementController.hpp"
 #include "goals/achievements/AchievementGroup.hpp"
 #include "player/PlayerController.hpp"
+#include "player/pickups/PowerupController.hpp"
 #include "ui/navigation/ControllerPrompts.hpp"
 #include "ui/panels/PanelHelper.hpp"
 #include "ui/panels/PanelMover.hpp"
+#include "world/enemies/EnemyController.hpp"
 
 namespace playtest {
 
@@ -229,12 +232,15 @@ public:
                     showItem(*visit.world, step.substr(8));
                 else if (step == "played trophies")
                     playTrophies();
+                else if (step == "mark the enemies")
+                    markEnemies(visit);
                 else if (step == "untouchable" || step == "touchable")
                     visit.world->findObjectOfType<zorbly::PlayerController>()->godMode =
                         step == "untouchable";
                 else
                     perform(*visit.world, step);
-                visit.step(settleFrames);
+                // The plane falls as soon as it may, before it shoots down the enemies just marked.
+                if (step != "mark the enemies" && step != "touchable") visit.step(settleFrames);
             }
             lookAt(visit, screen.name, true, looks);
             visit.resize(own.width, own.height);  // a screen that goes on from it opens here
@@ -274,6 +280,32 @@ private:
         for (const engine::Transform* up = &part.transform(); up; up = up->parent())
             if (up->sceneObject().name() == panel) return true;
         return false;
+    }
+
+    /// The enemies on the screen carry powerups under their markers, as the game marks one now and
+    /// then; the walk waits for one to come on.
+    static void markEnemies(Playtest::Visit& visit) {
+        for (int frame = 0; frame < bootShowFrames; ++frame, visit.step(1))
+            if (markEnemiesOnScreen(*visit.world) > 0) return;
+        throw std::runtime_error("no enemy came on the screen to carry a powerup");
+    }
+    static int markEnemiesOnScreen(engine::World& world) {
+        auto* powerups = world.findObjectOfType<zorbly::PowerupController>();
+        const engine::Camera* camera = engine::Camera::main();
+        std::vector<zorbly::EnemyController*> enemies;
+        world.findObjectsOfType(enemies);
+        int marked = 0;
+        for (zorbly::EnemyController* enemy : enemies) {
+            if (!powerups || !camera || !enemy->isActiveAndEnabled() || enemy->killed ||
+                enemy->targetReticule)
+                continue;
+            const engine::Vector3 seen = camera->worldToViewportPoint(enemy->transform().position());
+            if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) continue;
+            powerups->markNextEnemyForPowerup();
+            enemy->markForPowerup();
+            marked += enemy->targetReticule ? 1 : 0;
+        }
+        return marked;
     }
 
     /// Every panel out, at the shape. A panel called in again while it is still on its way out is

@@ -11,12 +11,13 @@ const std::string options = "press /Menus/Play/FitoutTopButtons/Row/Options";
 const std::string option = "press /Menus/Screens/OptionsPanel/Card/Buttons/";
 const std::string trophy =
     "/Menus/Screens/AchievementsPanel/Card/Buttons/List/Rows/AchievementListing(Clone)/";
-// A run begun, scored enough for the offer to continue, and the plane hit until it falls; the
-// offer's countdown has just begun. Nothing but the walk's own hit brings the plane down.
+// A run begun, scored enough for the offer to continue, and the plane hit until it falls as the
+// first enemies come on, carrying powerups; the offer's countdown has just begun. Nothing but the
+// walk's own hit brings the plane down.
 const std::vector<std::string> death = {"press /Menus/Play/FitoutMiddleButtons/Play",
                                         "untouchable",
-                                        "wait 240",
                                         "score 250",
+                                        "mark the enemies",
                                         "touchable",
                                         "/Player Area/Player Parent/Player:Health.takeHit 10",
                                         "wait 30"};

@@ -149,6 +149,7 @@ public:
                 fault(*control,
                       "no arrow reaches it from " + start->sceneObject().name() + ", where the keys start");
         for (Selectable* control : controls_) checkSteps(*control);
+        for (Selectable* control : controls_) checkTurnTaking(*control);
         for (Selectable* control : reached) checkUncovered(*control);
         checkFocus();
         checkBack();
@@ -313,6 +314,29 @@ private:
                 fault(from, way + " goes aside to " + to->sceneObject().name() + ", though " +
                                 inLine->sceneObject().name() + " lies straight that way, about as near");
         }
+    }
+
+    /// Controls that take turns in one place, one shown at a time (a setting's ON and OFF, whose
+    /// press hides the one pressed and shows the other), must form a toggle set: else the press
+    /// hides the selection with the control, and the keys find it back on the screen's first
+    /// control, not on the setting just changed. The screen's default control needs none: the
+    /// selection falls back on it.
+    void checkTurnTaking(const Selectable& shown) {
+        const engine::Transform* parent = shown.transform().parent();
+        // A panel's own sets: a linked panel's controls swap under its own navigation.
+        if (!parent || !within(shown.sceneObject(), panel_.sceneObject())) return;
+        std::vector<Selectable*> hidden;
+        for (Selectable* other : panel_.selectables) {
+            if (other == &shown || other->transform().parent() != parent) continue;
+            if (other->sceneObject().isActiveInHierarchy()) return;  // a row of controls side by side
+            hidden.push_back(other);
+        }
+        if (panel_.keysStartOn() == &shown) return;  // the screen's default takes the selection there
+        for (Selectable* other : hidden)
+            if (!panel_.firstActiveInToggleSet(other, nullptr))
+                fault(shown, "takes turns with " + other->sceneObject().name() +
+                                 " in its place, but the two form no toggle set: a press that swaps them "
+                                 "leaves the selection off the setting");
     }
 
     void checkFocus() {

@@ -18,14 +18,17 @@
 #include "engine/ui/MeshEffects.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/text/RightToLeft.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Selectable.hpp"
 #include "engine/values/Utf8.hpp"
+#include "game/GameController.hpp"
 #include "game/boot/LogoMover.hpp"
 #include "input/TouchEventCollector.hpp"
 #include "ui/labels/ScoreLabels.hpp"
 #include "ui/navigation/BackButton.hpp"
 #include "ui/panels/BannerSlot.hpp"
+#include "world/enemies/EnemyController.hpp"
 
 namespace playtest {
 
@@ -151,15 +154,18 @@ bool digit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'\uff10' && c
 bool japanese(char32_t c) { return (c >= U'\u3040' && c <= U'\u9fff') || (c >= U'\uff00' && c <= U'\uffef'); }
 
 /// A line of Japanese that starts inside a word, where the rules of line breaking would let it: a
-/// word in katakana cut in two ("ゴール" / "ド"), or a number parted from its counter ("3" / "分").
+/// word in katakana cut in two ("ゴール" / "ド"), a number parted from its counter ("3" / "分"), or
+/// a phrase cut where no word of the dictionary begins, or before the kana that end the word before
+/// ("ごほう" / "び", "ご" / "ほうび").
 bool cutsJapaneseWord(const engine::ui::Text& label) {
+    const std::u32string whole = engine::toUtf32(label.text);
+    const std::vector<bool> phrases = engine::ui::japanesePhraseStarts(whole);
     for (const std::uint32_t start : label.lineStarts()) {
         if (start == 0 || start >= label.text.size()) continue;
-        const std::u32string before = engine::toUtf32(std::string_view(label.text).substr(0, start));
-        const std::u32string after = engine::toUtf32(std::string_view(label.text).substr(start));
-        if (before.empty() || after.empty()) continue;
-        if ((katakana(before.back()) && katakana(after.front())) ||
-            (digit(before.back()) && japanese(after.front())))
+        const std::size_t at = engine::toUtf32(std::string_view(label.text).substr(0, start)).size();
+        if (at == 0 || at >= whole.size()) continue;
+        const char32_t before = whole[at - 1], after = whole[at];
+        if ((katakana(before) && katakana(after)) || (digit(before) && japanese(after)) || !phrases[at])
             return true;
     }
     return false;
@@ -612,6 +618,32 @@ std::vector<std::pair<const engine::MeshRenderer*, engine::Rect>> stageModels(co
     return found;
 }
 
+/// A marker of the play field (the ring over an enemy that carries a powerup) that the screen
+/// shows while no run is in play: it points at something to shoot when nothing can be, and where
+/// it lies under the run's score (an enemy waiting at the top of the field) it brackets the score.
+void checkStaleMarkers(const LaidOutScreen& screen, FaultList& faults) {
+    const zorbly::GameController* game = zorbly::GameController::instance();
+    const engine::Camera* camera = engine::Camera::main();
+    if (!screen.whole || !game || game->isInGameMode() || !camera) return;
+    std::vector<zorbly::EnemyController*> enemies;
+    screen.world.findObjectsOfType(enemies);
+    const engine::Rect area = safeArea();
+    for (const zorbly::EnemyController* enemy : enemies) {
+        const engine::SceneObject* marker = enemy->targetReticule.get();
+        if (!marker || !marker->isActiveInHierarchy()) continue;
+        std::vector<engine::MeshRenderer*> rings;
+        marker->getComponentsInChildren(rings);
+        for (const engine::MeshRenderer* ring : rings)
+            if (const auto rect = ring->isActiveAndEnabled() ? drawnAt(*ring, *camera) : std::nullopt;
+                rect && overlap(*rect, area)) {
+                faults.add(*marker, "stale-marker",
+                           "the marker of " + enemy->sceneObject().path() + " shows at " + describe(*rect) +
+                               " while no run is in play");
+                break;
+            }
+    }
+}
+
 /// A text or a control of a whole screen that lies on a model of the stage behind it: a name
 /// plate over the pedestal its pilot stands on. Each muddles the other.
 void checkOverModel(const LaidOutScreen& screen, FaultList& faults) {
@@ -789,6 +821,87 @@ void checkCurrencyTwice(const LaidOutScreen& screen, FaultList& faults) {
     }
 }
 
+/// A text folded for comparing words: upper-case Latin letters lowered, the accented ones too.
+std::u32string folded(std::string_view text) {
+    std::u32string characters = engine::toUtf32(withoutMarkup(text));
+    for (char32_t& c : characters)
+        if ((c >= U'A' && c <= U'Z') || (c >= U'\u00c0' && c <= U'\u00de' && c != U'\u00d7')) c += 32;
+    return characters;
+}
+
+/// A letter of a word that spaces end: Latin, Greek and Cyrillic ones and digits. The writings
+/// without spaces between words (Japanese) take a word where they find it.
+bool wordLetter(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'\u00c0' && c <= U'\u04ff');
+}
+
+/// Whether `words` says `part` as whole words.
+bool saysWords(const std::u32string& words, const std::u32string& part) {
+    if (part.empty()) return false;
+    for (std::size_t at = words.find(part); at != std::u32string::npos; at = words.find(part, at + 1)) {
+        const bool startsWord = at == 0 || !wordLetter(words[at - 1]) || !wordLetter(part.front());
+        const std::size_t end = at + part.size();
+        const bool endsWord = end == words.size() || !wordLetter(words[end]) || !wordLetter(part.back());
+        if (startsWord && endsWord) return true;
+    }
+    return false;
+}
+
+/// A line that says again what a control beside it says: "Fullscreen is off" over the row
+/// "FULLSCREEN [OFF]". A setting's state told twice is noise a player reads twice, and the two
+/// may part (a status line left behind by the button that moved on). The control says it with its
+/// caption, the words on its line beside it, and its label; a text near the row that holds both
+/// says it again.
+void checkSaidTwice(const LaidOutScreen& screen, FaultList& faults) {
+    struct Words {
+        const engine::ui::Text* label;
+        engine::Rect ink;
+        engine::Rect box;  // where it is laid out: a caption's words may end short of its button
+    };
+    const std::vector<engine::ui::Selectable*> controlsShown = shownOf<engine::ui::Selectable>(screen);
+    auto inAControl = [&](const engine::SceneObject& object) {
+        return std::any_of(
+            controlsShown.begin(), controlsShown.end(),
+            [&](const engine::ui::Selectable* control) { return within(object, control->sceneObject()); });
+    };
+    std::vector<Words> loose;  // the shown texts that are no control's own
+    for (const engine::ui::Text* label : shownOf<engine::ui::Text>(screen))
+        if (!blank(label->text) && label->color.a > 0.1f && !inAControl(label->sceneObject()))
+            if (const auto ink = visiblePart(label->sceneObject(), inkRect(*label)))
+                loose.push_back({label, *ink, screenRect(label->rectTransform())});
+    for (const engine::ui::Selectable* control : controlsShown) {
+        const engine::SceneObject& object = control->sceneObject();
+        const engine::Rect row = screenRect(*object.getComponent<engine::ui::RectTransform>());
+        const engine::ui::Text* label = nullptr;
+        for (const engine::ui::Text* text : shownOf<engine::ui::Text>(screen))
+            if (within(text->sceneObject(), object) && !blank(text->text)) {
+                label = text;
+                break;
+            }
+        if (!label) continue;
+        const Words* caption = nullptr;
+        for (const Words& words : loose) {
+            const float shared =
+                std::min(row.yMax(), words.ink.yMax()) - std::max(row.yMin(), words.ink.yMin());
+            if (shared >= 0.5f * std::min(row.height, words.ink.height) &&
+                gapBetween(row, words.box) <= row.height &&
+                (!caption || gapBetween(row, words.box) < gapBetween(row, caption->box)))
+                caption = &words;
+        }
+        if (!caption) continue;
+        const std::u32string captionWords = folded(caption->label->text);
+        const std::u32string labelWords = folded(label->text);
+        for (const Words& words : loose) {
+            if (&words == caption || gapBetween(row, words.ink) > 2 * row.height) continue;
+            const std::u32string said = folded(words.label->text);
+            if (saysWords(said, captionWords) && saysWords(said, labelWords))
+                faults.add(words.label->sceneObject(), "said-twice",
+                           quoted(words.label->text) + " says again what " + quoted(caption->label->text) +
+                               " and " + object.path() + " " + quoted(label->text) + " beside it say");
+        }
+    }
+}
+
 /// The relative luminance of an sRGB colour, 0 for black to 1 for white.
 float luminance(float r, float g, float b) {
     auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
@@ -898,8 +1011,10 @@ const std::vector<ScreenCheck>& screenChecks() {
         {"over-logo", checkOverLogo},
         {"contrast", checkContrast},
         {"over-model", checkOverModel},
+        {"stale-marker", checkStaleMarkers},
         {"bare-number", checkBareNumbers},
         {"currency-twice", checkCurrencyTwice},
+        {"said-twice", checkSaidTwice},
         {"muddy-outline", checkMuddyOutlines},
     };
     return checks;

@@ -26,8 +26,11 @@ std::optional<float> lastTokenAsFloat(const Command& command) {
     return engine::text::parseFloat(command.argList.back());
 }
 
-std::string lastMultiplierKey(const std::string& contentId) {
-    return contentId + "_lastMultiplier" + ConfigurationController::majorReleaseVersion();
+// Put together in room kept from call to call.
+const std::string& lastMultiplierKey(std::string_view contentId) {
+    thread_local std::string key;
+    key.assign(contentId).append("_lastMultiplier").append(ConfigurationController::majorReleaseVersion());
+    return key;
 }
 
 constexpr std::string_view bossSpawnTable = "boss_spawn_table";
@@ -81,9 +84,9 @@ void LootDropTableController::lootDrop(Command& command) {
 
 // The boost of new content for this release: the first sighting stores it, later ones keep
 // whatever the boss controller has lowered it to, never below 1.
-float LootDropTableController::contentBoost(const std::string& contentId, float multiplier) {
+float LootDropTableController::contentBoost(std::string_view contentId, float multiplier) {
     PlayerStore& player = PlayerStore::current();
-    const std::string key = lastMultiplierKey(contentId);
+    const std::string& key = lastMultiplierKey(contentId);
     const float stored = player.floatForKey(key);
     const float used = stored <= 0 ? multiplier : std::max(stored, 1.0f);
     if (used != stored) player.setFloatForKey(key, used);
@@ -118,19 +121,21 @@ void LootDropTableController::adjustPilotPrizeMachineWeighting(Command& command)
 
 void LootDropTableController::resetBossesSeen() {
     PlayerStore& player = PlayerStore::current();
-    const std::string seen = player.stringForKey("bossesSeen").value_or("");
-    if (seen.empty()) return;
+    const std::string* held = player.textForKey("bossesSeen");
+    if (!held || held->empty()) return;
+    thread_local std::string seen;  // a copy in kept room: the boosts write the store
+    seen.assign(*held);
     LootDropTable* bosses = table(bossSpawnTable);
-    for (const std::string& id : EnvironmentController::parseConfigStringArray(seen)) {
-        if (id.empty()) continue;
+    EnvironmentController::forEachConfigPiece(seen, [&](std::string_view id) {
+        if (id.empty()) return;
         const float boost = contentBoost(id, 1);
         LootEntry* row = bosses ? bosses->entryWithAltKey(id) : nullptr;
-        if (!row) continue;
+        if (!row) return;
         row->pointsMultiplier = boost;
         row->keepMultiplier = true;
         bosses->markDirty();
-    }
-    player.setStringForKey("bossesSeen", "");
+    });
+    player.setTextForKey("bossesSeen", "");
 }
 
 }  // namespace zorbly

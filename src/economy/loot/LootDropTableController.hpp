@@ -81,7 +81,7 @@ private:
     LootDropTable* table(std::string_view tableName);
     LootDropTableChunkHolder* chunked(std::string_view tableName);
     PRNG& stream();
-    float contentBoost(const std::string& contentId, float multiplier);
+    float contentBoost(std::string_view contentId, float multiplier);
 
     std::unordered_map<std::string, LootDropTable> allTables;
     std::unordered_map<std::string, LootDropTableChunkHolder> chunkedTables;

@@ -89,6 +89,8 @@ public:
     static EconomyController* instance();
     static std::optional<std::string> playerStringForKey(std::string_view theKey,
                                                          std::optional<std::string> defaultString = {});
+    /// The player's text for the key read in place, or none: good until the store next changes.
+    static std::optional<std::string_view> playerTextForKey(std::string_view theKey);
     static void setPlayerStringForKey(std::string_view theKey, std::optional<std::string> theValue);
     /// Whether the player's text for the key is this one, read in place.
     static bool playerTextIs(std::string_view theKey, std::string_view text);
@@ -123,6 +125,7 @@ public:
 
     // PlayerStore: what the rest of the game reaches through PlayerStore::current().
     std::optional<std::string> stringForKey(std::string_view key) const override;
+    const std::string* textForKey(std::string_view key) const override;
     void setStringForKey(std::string_view key, std::string value) override;
     void setTextForKey(std::string_view key, std::string_view text) override;
 

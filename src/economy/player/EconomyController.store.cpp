@@ -82,6 +82,12 @@ std::optional<std::string> EconomyController::playerStringForKey(std::string_vie
     return text ? text : defaultString;
 }
 
+std::optional<std::string_view> EconomyController::playerTextForKey(std::string_view theKey) {
+    const EconomyController* model = bootedModel();
+    const std::string* held = model ? model->textForKey(theKey) : PlayerStore::current().textForKey(theKey);
+    return held ? std::optional<std::string_view>(*held) : std::nullopt;
+}
+
 bool EconomyController::playerTextIs(std::string_view theKey, std::string_view text) {
     EconomyController* model = bootedModel();
     if (!model) return playerStringForKey(theKey) == text;
@@ -211,6 +217,15 @@ void EconomyController::setFloatValue(std::string_view key, float value) {
 
 std::optional<std::string> EconomyController::stringForKey(std::string_view key) const {
     return textValue(key, std::nullopt);
+}
+
+const std::string* EconomyController::textForKey(std::string_view key) const {
+    if (!stateHolder_) return nullptr;
+    if (shared->useTestPrefs) {
+        const auto* value = testPref(shared->testPrefsStrings, key);
+        return value && *value ? &**value : nullptr;
+    }
+    return stateHolder_->textForKey(key);
 }
 
 void EconomyController::setStringForKey(std::string_view key, std::string value) {

@@ -42,8 +42,9 @@ bool overrideIsOn() {
 }
 
 /// The stored try-out start, or none when there is no try-out.
-std::optional<std::string> tryOutStart(std::optional<std::string_view> itemID) {
-    std::optional<std::string> start = EconomyController::playerStringForKey(tryOutKey(itemID));
+/// Read in place: good until the store next changes.
+std::optional<std::string_view> tryOutStart(std::optional<std::string_view> itemID) {
+    const std::optional<std::string_view> start = EconomyController::playerTextForKey(tryOutKey(itemID));
     if (!start || start->empty() || *start == "NO") return std::nullopt;
     return start;
 }
@@ -74,7 +75,7 @@ bool EconomyController::itemIsTimeLimited(std::optional<std::string_view> itemID
 }
 
 engine::TimeSpan EconomyController::timeToLimitedLock(std::optional<std::string_view> itemID) {
-    const std::optional<std::string> start = tryOutStart(itemID);
+    const std::optional<std::string_view> start = tryOutStart(itemID);
     if (!start) return engine::TimeSpan::zero();
     const bool pilot = itemID && itemID->starts_with("goodguy");
     return timeToTimeString(

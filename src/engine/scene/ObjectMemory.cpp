@@ -23,7 +23,10 @@ namespace {
 
 constexpr std::size_t granule = 16;  // the heap's own alignment
 constexpr std::size_t sizeClasses = 64;
+// A size's first chunk is 8 KiB and each after it twice the one before, up to 128 KiB: a size
+// that play needs more of than ever before takes the heap a few times, not once every 8 KiB.
 constexpr std::size_t chunkBytes = 8 * 1024;
+constexpr std::size_t largestChunkBytes = 128 * 1024;
 // Larger blocks come from the heap one at a time and are kept, once freed, on lists of powers of
 // two from 2 KiB up to 1 MiB: a particle system's buffer, a long bucket of copies.
 constexpr std::size_t smallestLarge = sizeClasses * granule;  // 1 KiB
@@ -53,7 +56,11 @@ struct alignas(granule) Chunk {
 struct SizeClass {
     Free* head;
     std::size_t lent;
-    std::size_t spare;
+    std::size_t spare;  // freed blocks and those of the last chunk not yet lent
+    // The last chunk is lent from its start on, so that the pages of its rest stay untouched.
+    std::byte* untouched;
+    std::byte* end;
+    std::size_t nextChunkBytes;
 };
 
 // Plain static storage with no destructor: objects freed while the program ends still find it.
@@ -68,15 +75,14 @@ std::size_t blockBytes(std::size_t group) { return (group + 1) * granule; }
 
 void refill(SizeClass& list, std::size_t group) {
     const std::size_t stride = blockBytes(group) + guard;
-    const std::size_t count = std::max<std::size_t>(4, (chunkBytes - sizeof(Chunk)) / stride);
+    if (list.nextChunkBytes == 0) list.nextChunkBytes = chunkBytes;
+    const std::size_t count = std::max<std::size_t>(4, (list.nextChunkBytes - sizeof(Chunk)) / stride);
+    list.nextChunkBytes = std::min(list.nextChunkBytes * 2, largestChunkBytes);
     auto* memory = static_cast<std::byte*>(::operator new(sizeof(Chunk) + count * stride));
     chunks = ::new (static_cast<void*>(memory)) Chunk{chunks};
-    // Pushed last to first, so that the chunk is lent out in the order of its addresses.
-    for (std::size_t i = count; i-- > 0;) {
-        std::byte* block = memory + sizeof(Chunk) + i * stride;
-        list.head = ::new (static_cast<void*>(block)) Free{list.head};
-        poison(block, stride);
-    }
+    list.untouched = memory + sizeof(Chunk);
+    list.end = list.untouched + count * stride;
+    poison(list.untouched, count * stride);
     list.spare += count;
 }
 
@@ -124,12 +130,18 @@ void* takeObjectMemory(std::size_t size) {
     const std::size_t group = classOf(size);
     if (group >= sizeClasses) return takeLarge(size);
     SizeClass& list = classes[group];
-    if (!list.head) refill(list, group);
-    Free* block = list.head;
-    unpoison(block, blockBytes(group));
-    list.head = block->next;
     --list.spare;
     ++list.lent;
+    if (list.head) {
+        Free* block = list.head;
+        unpoison(block, blockBytes(group));
+        list.head = block->next;
+        return block;
+    }
+    if (list.untouched == list.end) refill(list, group);
+    std::byte* block = list.untouched;
+    list.untouched += blockBytes(group) + guard;
+    unpoison(block, blockBytes(group));
     return block;
 }
 

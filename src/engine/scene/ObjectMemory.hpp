@@ -9,11 +9,12 @@ namespace engine::detail {
 
 /// The memory of scene objects, components and assets, and of their own lists. A freed block is
 /// kept on a list of its size and lent to the next one of that size, and new blocks come a chunk
-/// at a time: a scene that copies and destroys the same kinds of objects over and over, as pools
-/// and spawns do, takes them without the heap once warm. Blocks over 1 KiB come from the heap one
-/// at a time, rounded up to a power of two, and are kept for the next of their size once freed;
-/// those over 1 MiB go back to the heap. Main thread only, like the table of live objects; the
-/// chunks and the kept blocks are held to the end of the program.
+/// at a time, each chunk of a size twice the one before up to 128 KiB: a scene that copies and
+/// destroys the same kinds of objects over and over, as pools and spawns do, takes them without
+/// the heap once warm. Blocks over 1 KiB come from the heap one at a time, rounded up to a power
+/// of two, and are kept for the next of their size once freed; those over 1 MiB go back to the
+/// heap. Main thread only, like the table of live objects; the chunks and the kept blocks are
+/// held to the end of the program.
 void* takeObjectMemory(std::size_t size);
 void giveObjectMemory(void* block, std::size_t size) noexcept;
 

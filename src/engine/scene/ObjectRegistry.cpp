@@ -9,15 +9,14 @@ namespace engine::detail {
 
 void ObjectIndex::add(SceneObject& object, std::string_view key) {
     auto bucket = buckets_.find(key);
-    if (bucket == buckets_.end())
-        bucket = buckets_.emplace(std::string(key), ObjectList<SceneObject*>()).first;
+    if (bucket == buckets_.end()) bucket = buckets_.emplace(Key(key), ObjectList<SceneObject*>()).first;
     object.*place_ = static_cast<std::uint32_t>(bucket->second.size());
     bucket->second.push_back(&object);
 }
 
 void ObjectIndex::prepare(std::string_view key) {
     if (!key.empty() && buckets_.find(key) == buckets_.end())
-        buckets_.emplace(std::string(key), ObjectList<SceneObject*>());
+        buckets_.emplace(Key(key), ObjectList<SceneObject*>());
 }
 
 void ObjectIndex::remove(SceneObject& object, std::string_view key) {

@@ -31,9 +31,13 @@ public:
     std::span<SceneObject* const> find(std::string_view key) const;
 
 private:
-    // The buckets' lists are object memory: a bucket that grows as a pool makes more copies takes
-    // the room another gave back.
-    std::unordered_map<std::string, ObjectList<SceneObject*>, TextHash, std::equal_to<>> buckets_;
+    // The buckets, their keys and their lists are object memory: a bucket that grows as a pool
+    // makes more copies, or one for a name new to the scene, takes the room another gave back.
+    using Key = std::basic_string<char, std::char_traits<char>, ObjectMemoryAllocator<char>>;
+    using Bucket = std::pair<const Key, ObjectList<SceneObject*>>;
+    std::unordered_map<Key, ObjectList<SceneObject*>, TextHash, std::equal_to<>,
+                       ObjectMemoryAllocator<Bucket>>
+        buckets_;
     std::uint32_t SceneObject::*place_;
 };
 

@@ -1,45 +1,17 @@
 #include "engine/scene/Routine.hpp"
 
-#include <array>
 #include <deque>
 #include <new>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/platform/Web.hpp"
+#include "engine/scene/ObjectMemory.hpp"
 #include "engine/scene/Scheduler.hpp"
 
 namespace engine {
 
 namespace {
-
-// Coroutine frames in size classes of 64 bytes, each class with its own free list. Larger frames
-// go to the heap directly.
-constexpr std::size_t granule = 64;
-constexpr std::size_t sizeClasses = 32;
-
-struct FreeFrame {
-    FreeFrame* next;
-};
-
-struct FramePool {
-    std::array<FreeFrame*, sizeClasses> heads{};
-    FramePool() = default;
-    FramePool(const FramePool&) = delete;
-    FramePool& operator=(const FramePool&) = delete;
-    ~FramePool() {
-        for (FreeFrame* frame : heads) {
-            while (frame) ::operator delete(std::exchange(frame, frame->next));
-        }
-    }
-};
-
-FramePool& framePool() {
-    static FramePool pool;
-    return pool;
-}
-
-std::size_t sizeClass(std::size_t size) { return (size + granule - 1) / granule; }
 
 struct RoutineStorage {
     std::deque<detail::RoutineState> states = std::deque<detail::RoutineState>(1);  // id 0 unused
@@ -59,22 +31,12 @@ detail::RoutineState& waitingState(Routine::Handle waiting) {
 
 }  // namespace
 
-void* Routine::promise_type::operator new(std::size_t size) {
-    const std::size_t group = sizeClass(size);
-    if (group >= sizeClasses) return ::operator new(size);
-    FreeFrame*& head = framePool().heads[group];
-    if (!head) return ::operator new(group* granule);
-    return std::exchange(head, head->next);
-}
+// Frames are object memory: a routine started in play takes the block an ended one gave back,
+// or one of a chunk, not the heap.
+void* Routine::promise_type::operator new(std::size_t size) { return detail::takeObjectMemory(size); }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-    const std::size_t group = sizeClass(size);
-    if (group >= sizeClasses) {
-        ::operator delete(frame);
-        return;
-    }
-    FreeFrame*& head = framePool().heads[group];
-    head = new (frame) FreeFrame{head};
+    detail::giveObjectMemory(frame, size);
 }
 
 Routine Routine::promise_type::get_return_object() { return Routine(Handle::from_promise(*this)); }

@@ -8,4 +8,12 @@ const std::string& Value::asText() const {
     return text ? *text : empty;
 }
 
+Value& Value::assignText(std::string_view text) {
+    if (auto* held = std::get_if<std::string>(&data_))
+        held->assign(text);
+    else
+        data_.emplace<std::string>(text);
+    return *this;
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/scene/Ref.hpp"
@@ -41,6 +42,9 @@ public:
     float asFloat(float fallback = 0) const { return read<float>(fallback); }
     /// The text, or empty for any other kind.
     const std::string& asText() const;
+    /// Becomes this text, written over the room of the text it holds if it holds one: a value
+    /// kept for a notification sent again and again takes no new text.
+    Value& assignText(std::string_view text);
     Color asColor(Color fallback = {}) const { return read<Color>(fallback); }
     Ref<Object> asObject() const { return read<Ref<Object>>({}); }
     template <class T>

@@ -97,6 +97,8 @@ void World::post(std::function<void()> work) {
     posted_.push_back(std::move(work));
 }
 
+void World::postAgain() { state_->postAgain = true; }
+
 namespace {
 // The message of a content fault; other failures are only logged.
 std::string contentErrorText(const std::exception_ptr& failure) {

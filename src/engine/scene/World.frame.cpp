@@ -1,5 +1,6 @@
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/physics/Physics.hpp"
 #include "engine/platform/Web.hpp"
@@ -132,7 +133,13 @@ void World::runPosted() {
         const std::lock_guard lock(postedMutex_);
         state_->postedNow.swap(posted_);
     }
-    for (auto& work : state_->postedNow) guarded(nullptr, work);
+    for (auto& work : state_->postedNow) {
+        state_->postAgain = false;
+        guarded(nullptr, work);
+        if (!std::exchange(state_->postAgain, false)) continue;
+        const std::lock_guard lock(postedMutex_);
+        posted_.push_back(std::move(work));
+    }
     state_->postedNow.clear();
 }
 

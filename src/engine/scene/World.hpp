@@ -188,6 +188,9 @@ public:
 
     /// Runs `work` on the main thread in the next frame's timer step. Safe from any thread.
     void post(std::function<void()> work);
+    /// From work that `post` runs, on the main thread: the same work is posted again when it
+    /// returns, as if posted anew, and is not copied.
+    void postAgain();
 
     /// Callback failures caught and logged so far. Each is a bug: tests demand none.
     int caughtFailures() const { return caughtFailures_; }

@@ -37,6 +37,7 @@ struct World::State {
     };
     std::vector<Delayed> delayed;
     std::vector<std::function<void()>> postedNow;
+    bool postAgain = false;  // the posted work running asked to run again
     struct PendingScene {
         std::string path;
         SceneLoad load;

@@ -157,10 +157,11 @@ std::optional<DateTime> parseDashed(Scanner s, DateTime::Kind kind) {
     return assemble(*year, *month, *day, c, kind);
 }
 
-std::string lowerTrimmed(std::string_view text) {
+// Into a text kept by the caller: a stored time is read at every look at a timer.
+std::string_view lowerTrimmedInto(std::string& out, std::string_view text) {
     size_t first = text.find_first_not_of(" \t\r\n"), last = text.find_last_not_of(" \t\r\n");
     if (first == std::string_view::npos) return {};
-    std::string out(text.substr(first, last - first + 1));
+    out.assign(text.substr(first, last - first + 1));
     for (char& c : out) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     return out;
 }
@@ -230,8 +231,8 @@ std::string DateTime::toString() const {
 }
 
 std::optional<DateTime> DateTime::parse(std::string_view text, Kind kind) {
-    std::string lower = lowerTrimmed(text);
-    Scanner s{lower};
+    thread_local std::string lowered;
+    Scanner s{lowerTrimmedInto(lowered, text)};
     if (auto slashed = parseSlashed(s, kind)) return slashed;
     return parseDashed(s, kind);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -8,8 +9,9 @@ namespace Tarnwick::Collections {
 
 /// A first-in first-out queue in one ring buffer that doubles when full and never shrinks: a queue
 /// that is filled and emptied in turn, as a pool's idle objects are, allocates nothing once it has
-/// held the most it ever holds. A slot is reset to `T{}` as it is taken.
-template <class T>
+/// held the most it ever holds. A slot is reset to `T{}` as it is taken. Its room comes from
+/// `Allocator`, such as the memory of the objects it queues.
+template <class T, class Allocator = std::allocator<T>>
 class RingQueue {
 public:
     class Iterator {
@@ -75,13 +77,13 @@ private:
     void grow() { resize(std::max<std::size_t>(8, slots_.size() * 2)); }
 
     void resize(std::size_t slots) {
-        std::vector<T> bigger(slots);
+        std::vector<T, Allocator> bigger(slots);
         for (std::size_t i = 0; i < size_; ++i) bigger[i] = std::move(at(i));
         slots_ = std::move(bigger);
         head_ = 0;
     }
 
-    std::vector<T> slots_;
+    std::vector<T, Allocator> slots_;
     std::size_t head_ = 0;
     std::size_t size_ = 0;
 };

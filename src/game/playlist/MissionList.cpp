@@ -214,11 +214,14 @@ void MissionList::executeCommand(PlaylistController& playlist) {
             post("SpawnPowerupNotification");
             VDebug::Log("[QUEST] Spawn Powerup In Scene");
             break;
-        case QuestCommandBlockType::showStatusBanner:
+        case QuestCommandBlockType::showStatusBanner: {
             if (VDebug::LogsInformation()) VDebug::Log("[QUEST] Show Banner: " + statusBanner);
+            thread_local std::string text;  // put together in room kept from banner to banner
+            thread_local engine::Value status;
             post("ShowStatusBannerNotification",
-                 engine::Value(LocalizationController::stringForKey(statusBanner)));
+                 status.assignText(LocalizationController::stringForKeyInto(statusBanner, text)));
             break;
+        }
         case QuestCommandBlockType::forceGameOver:
             VDebug::Log("[QUEST] Force game over");
             CommandDispatch::execute("endplayer");
@@ -243,10 +246,12 @@ void MissionList::executeCommand(PlaylistController& playlist) {
             post("StartNewQuestNotification");
             VDebug::Log("[QUEST] Start New Quest");
             break;
-        case QuestCommandBlockType::startNewQuestByName:
-            post("StartNewQuestByNameNotification", engine::Value(questName));
+        case QuestCommandBlockType::startNewQuestByName: {
+            thread_local engine::Value name;  // kept: the quest's name is written over the last
+            post("StartNewQuestByNameNotification", name.assignText(questName));
             if (VDebug::LogsInformation()) VDebug::Log("[QUEST] Start New Quest By Name : " + questName);
             break;
+        }
         case QuestCommandBlockType::dropCollectableOnEnemy:
             post("MarkNextEnemyForCollectableNotification");
             VDebug::Log("[QUEST] Mark Next Enemy for Collectable");

@@ -157,6 +157,10 @@ private:
     void continueMission();
     void raiseCountersForDailyMission(int startQuest);
     void addUniqueValidationError(std::string text);
+    // The quest asked for next, written over the room of the last one asked for.
+    void setNextQuestName(std::string_view name);
+    void clearNextQuestName();
+    std::string questNameRoom_;
     int emptyQuestsInARow_ = 0;
     bool gaveUpOnEmptyQuests_ = false;
 };

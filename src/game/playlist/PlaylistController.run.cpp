@@ -105,7 +105,7 @@ QuestDefinitionHolder* PlaylistController::pickMainQuest() {
         }
     if (!found && VDebug::LogsInformation())
         VDebug::LogRed(std::string("The Quest of name ").append(name).append(" CANNOT BE FOUND"));
-    nextQuestName.reset();
+    clearNextQuestName();
     return found ? found : mainQuest.get();
 }
 
@@ -168,7 +168,12 @@ void PlaylistController::questDidEnd() {
     post("QuestDidEnd");
     post("QuestCompleted");
     dumpCountsToConsole();
-    if (playlist::dailyMissionIsCurrent()) nextQuestName = playlist::dailyMissionQuestName();
+    if (playlist::dailyMissionIsCurrent()) {
+        if (const std::optional<std::string> daily = playlist::dailyMissionQuestName())
+            setNextQuestName(*daily);
+        else
+            clearNextQuestName();
+    }
     QuestDefinitionHolder* holder = nextQuestName ? pickMainQuest() : mainQuest.get();
     if (!holder) return;
     currentQuest = &holder->content;
@@ -266,14 +271,22 @@ void PlaylistController::dumpCountsToConsole() {
 void PlaylistController::startNewQuest(const engine::Value&) { startMainPlaylist(std::nullopt); }
 
 void PlaylistController::startNewQuestByName(const engine::Value& object) {
-    const bool isText = object.kind() == engine::Value::Kind::text;
-    if (!isText)
-        nextQuestName.reset();
-    else if (nextQuestName)
-        nextQuestName->assign(object.asText());
+    if (object.kind() == engine::Value::Kind::text)
+        setNextQuestName(object.asText());
     else
-        nextQuestName.emplace(object.asText());
+        clearNextQuestName();
     if (VDebug::LogsInformation()) VDebug::Log("Next Quest Has Been Set to " + object.asText());
+}
+
+void PlaylistController::setNextQuestName(std::string_view name) {
+    if (!nextQuestName) nextQuestName.emplace(std::move(questNameRoom_));
+    nextQuestName->assign(name);
+}
+
+void PlaylistController::clearNextQuestName() {
+    if (!nextQuestName) return;
+    questNameRoom_ = std::move(*nextQuestName);
+    nextQuestName.reset();
 }
 
 void PlaylistController::playlistShouldRestartNotification(const engine::Value&) { gameOver = false; }

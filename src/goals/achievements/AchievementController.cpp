@@ -245,12 +245,22 @@ void AchievementController::raise(AchievementGroup& group, int value) {
 }
 
 void AchievementController::announce(const AchievementGroup& group) {
-    VDebug::LogGreen("[ACHIEVEMENTS] Reached a level of " + group.id);
-    NotificationServer::instance().postNotification("AchievementUnlockedNotification", group.id);
-    NotificationServer::instance().postNotification("ShowLocalizedStatusBannerNotification",
-                                                    "ACHIEVEMENT_REACHED");
+    if (VDebug::LogsInformation()) VDebug::LogGreen("[ACHIEVEMENTS] Reached a level of " + group.id);
+    // The values and the parameters are kept from one achievement to the next; one announced
+    // while another is (an achievement of achievements) takes a value of its own.
+    thread_local engine::Value keptId;
+    thread_local bool announcing = false;
+    thread_local const engine::Value banner("ACHIEVEMENT_REACHED");
+    thread_local AnalyticsParams params;
+    engine::Value ownId;
+    const bool outermost = !std::exchange(announcing, true);
+    engine::Value& id = outermost ? keptId : ownId;
+    NotificationServer::instance().postNotification("AchievementUnlockedNotification",
+                                                    id.assignText(group.id));
+    NotificationServer::instance().postNotification("ShowLocalizedStatusBannerNotification", banner);
+    if (outermost) announcing = false;
     SoundController::playSoundEvent(SoundEventType::achievement);
-    AnalyticsParams params;
+    params.clear();
     params.set("achievement", group.id);
     if (ZorblyAnalyticsController* analytics = ZorblyAnalyticsController::instance())
         analytics->logEventTebu3("TEBU3_ACHIEVEMENT_UNLOCK", params);

@@ -181,7 +181,8 @@ void WingmanController::powerupWingcatFromNotification(const engine::Value& id) 
 
 float WingmanController::lifeFor(const engine::SceneObject& sidekick) const {
     float life = EnvironmentController::floatForKey("wingman time to live");
-    std::string own = "wingman time to live " + sidekick.name();
+    thread_local std::string own;  // the key, put together in room kept from call to call
+    own.assign("wingman time to live ").append(sidekick.name());
     if (EnvironmentController::stringForKey(own)) life = EnvironmentController::floatForKey(own);
     return life;
 }

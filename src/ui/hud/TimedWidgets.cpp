@@ -317,7 +317,10 @@ void StatusBanner::start() {
 
 void StatusBanner::showLocalizedStatus(const engine::Value& key) {
     if (!runIsActive() || key.asText().size() <= 1) return;
-    showStatus(TextFormat::localized(key.asText()));
+    // Put together in room kept from banner to banner.
+    thread_local std::string text;
+    thread_local engine::Value status;
+    showStatus(status.assignText(TextFormat::localizedInto(key.asText(), text)));
 }
 
 // Each status takes the banner out after its own time, so a later one may leave with it.

@@ -6,6 +6,10 @@ namespace zorbly::TextFormat {
 
 std::string localized(std::string_view key) { return LocalizationController::stringForKey(key); }
 
+const std::string& localizedInto(std::string_view key, std::string& into) {
+    return LocalizationController::stringForKeyInto(key, into);
+}
+
 std::string localizedOr(std::string_view key, std::string_view fallback) {
     std::string text = localized(key);
     return text.empty() || text == key ? std::string(fallback) : text;

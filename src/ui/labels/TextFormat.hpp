@@ -7,6 +7,8 @@ namespace zorbly::TextFormat {
 
 /// The current language's text of a key.
 std::string localized(std::string_view key);
+/// The same, written into `into`, which keeps its room from call to call.
+const std::string& localizedInto(std::string_view key, std::string& into);
 /// The current language's text of a key, or `fallback` when the table has none.
 std::string localizedOr(std::string_view key, std::string_view fallback);
 /// The text with its "<1>" replaced by `number`.

@@ -136,14 +136,15 @@ void RandomInvader::randomiseRow(int row) {
 bool RandomInvader::drawRow(int row) {
     // Mirrored around the middle: with five columns a, b, c, b, a; with an even count a, b, b, a.
     const int half = (columns + 1) / 2;
-    stateList.assign(static_cast<std::size_t>(std::max(columns, 0)), false);
-    for (int i = 0; i < half; ++i) stateList[static_cast<std::size_t>(i)] = world().random().value() > 0.5f;
+    stateList.assign(static_cast<std::size_t>(std::max(columns, 0)), 0);
+    for (int i = 0; i < half; ++i)
+        stateList[static_cast<std::size_t>(i)] = world().random().value() > 0.5f ? 1 : 0;
     for (int i = 0; i < columns / 2; ++i)
         stateList[static_cast<std::size_t>(columns - 1 - i)] = stateList[static_cast<std::size_t>(i)];
     bool anyOn = false;
     const std::size_t blocks = blockParent ? blockParent->transform().childCount() : 0;
     for (int x = 0; x < columns; ++x) {
-        const bool on = stateList[static_cast<std::size_t>(x)];
+        const bool on = stateList[static_cast<std::size_t>(x)] != 0;
         anyOn = anyOn || on;
         const auto index = static_cast<std::size_t>(x + row * columns);
         if (index < blocks) blockParent->transform().child(index).sceneObject().setActive(on);

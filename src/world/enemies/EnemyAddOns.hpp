@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Component.hpp"
+#include "engine/scene/ObjectMemory.hpp"
 #include "engine/values/Vector3.hpp"
 #include "world/enemies/EnemyController.hpp"
 #include "world/waves/WaveTypes.hpp"
@@ -66,7 +68,7 @@ public:
     engine::Ref<engine::SceneObject> blockParent;  // its children are the blocks, row by row
     int columns = 5;
     int rows = 5;
-    std::vector<bool> stateList;
+    engine::ObjectList<std::uint8_t> stateList;  // a row's blocks on or off; a new copy's from object memory
 
     static void describe(engine::Type<RandomInvader>& type);
     void enemyDidReset();

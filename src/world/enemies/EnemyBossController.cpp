@@ -6,6 +6,7 @@
 #include "economy/loot/LootDropTableController.hpp"
 #include "engine/render/Animation.hpp"
 #include "engine/scene/Type.hpp"
+#include "foundation/containers/TextRoom.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "fx/ModelSwapAnimation.hpp"
@@ -26,15 +27,16 @@ namespace {
 Tarnwick::NotificationServer& hub() { return Tarnwick::NotificationServer::instance(); }
 constexpr float deadFraction = 0.001f;
 
-std::string clipName(const engine::AnimationClip& clip) {
-    const std::string& path = clip.path();
+// Read in place: the clip holds its path.
+std::string_view clipName(const engine::AnimationClip& clip) {
+    const std::string_view path = clip.path();
     const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 void playClip(engine::Animation& player, engine::AnimationClip& clip) {
-    const std::string name = clipName(clip);
-    if (!player.state(name)) player.addClip(clip, name);
+    const std::string_view name = clipName(clip);
+    if (!player.state(name)) player.addClip(clip, std::string(name));
     player.play(name);
 }
 
@@ -222,8 +224,12 @@ void EnemyBossController::adjustBossDropMultiplier() {
         .append(ConfigurationController::majorReleaseVersion());
     const float multiplier = player.floatForKey(multiplierKey, 0);
     if (multiplier > 1) player.setFloatForKey(multiplierKey, std::max(multiplier - 0.1f, 1.0f));
-    player.setStringForKey("bossesSeen",
-                           player.stringForKey("bossesSeen").value_or("") + enemy->enemyID + "|");
+    thread_local std::string seen;  // the list, put together in room kept from boss to boss
+    const std::string* held = player.textForKey("bossesSeen");
+    seen.assign(held ? std::string_view(*held) : std::string_view())
+        .append(enemy->enemyID.view())
+        .append("|");
+    player.setTextForKey("bossesSeen", seen);
     LootDropTableController::instance().AdjustLootMultiplierWithAltKey("boss_spawn_table", enemy->enemyID, 0,
                                                                        true);
 }
@@ -240,11 +246,13 @@ void EnemyBossController::startBossActions(float maxHealth) {
     fullHealth = maxHealth;
     myEnemy = getComponent<EnemyController>();
     if (animationNode) {
-        std::vector<std::string> names;
+        // Copied first, as removing a clip changes the list; into room kept from boss to boss.
+        thread_local std::vector<std::string> names;
+        Tarnwick::TextRoom::resize(names, 0);
         for (const auto& clip : animationNode->clips)
-            if (clip) names.push_back(clipName(*clip));
+            if (clip) Tarnwick::TextRoom::append(names, clipName(*clip));
         for (BossSequenceAction* action : bigActionList)
-            if (action->animationClip) names.push_back(clipName(*action->animationClip));
+            if (action->animationClip) Tarnwick::TextRoom::append(names, clipName(*action->animationClip));
         for (const std::string& name : names) animationNode->removeClip(name);
     }
     for (auto* list : {&fullHealthActions, &fullToHalfActions, &halfHealthActions, &halfToTenActions,

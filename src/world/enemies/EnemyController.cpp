@@ -173,6 +173,10 @@ bool EnemyController::checkOffScreen() const {
 
 void EnemyController::update() {
     if (killed) return;
+    // The marker points at a powerup to shoot for: it shows only while there is a run to shoot
+    // in, not over the continue offer and the results (an enemy waiting under the score), and
+    // again when the run goes on.
+    if (targetReticule) targetReticule->setActive(enemyHooks::runIsInPlay());
     if (mover) mover->updatePosition();
     if (killed) return;
     const bool inside = checkOffScreen();

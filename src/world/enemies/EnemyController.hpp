@@ -106,6 +106,8 @@ public:
     void explodeMe();
     void completeDeath();
     bool canBeTargeted() const;
+    /// When the powerups say the next enemy drops one, this one does, under a marker.
+    void markForPowerup();
     /// Set on the members of a carrier (an `EnemyFleetController`): at the end of a life they
     /// stay with the carrier, switched off, instead of going to a pool that they are not from.
     bool ridesWithCarrier = false;
@@ -138,7 +140,6 @@ protected:
 
 private:
     void setUpShadow();
-    void markForPowerup();
     void showShadowForTerrain();
     void cacheRenderersForCockpit();
     void stepOffCourse();

@@ -64,6 +64,11 @@ bool playerIsDead() {
     return game && game->player && game->player->isDead;
 }
 
+bool runIsInPlay() {
+    const GameController* game = GameController::instance();
+    return game && game->isInGameMode();
+}
+
 void explodeHealth(engine::Vector3 worldPosition, int count) {
     auto* exploder = inScene<BonusCoinExploder>();
     const engine::Camera* camera = engine::Camera::main();

@@ -32,6 +32,8 @@ void explodeHealth(engine::Vector3 worldPosition, int count);
 int playerRunScore();
 /// Whether the player's plane is dead.
 bool playerIsDead();
+/// Whether a run is in play: the plane flying, not fallen or at the run's results.
+bool runIsInPlay();
 /// Plays the golden-ticket burst of `amount`, calling `done` at its end; false when the scene has
 /// no burst player.
 bool playTicketBurst(int amount, std::function<void()> done);

@@ -255,7 +255,8 @@ void MovementZoneJumper::enemyDidDie() {
 }
 
 void MovementZoneJumper::enemyDidCull() {
-    VDebug::Log("enemyDidCull: " + std::to_string(zoneIndex) + " " + std::to_string(slot()));
+    if (VDebug::LogsInformation())
+        VDebug::Log("enemyDidCull: " + std::to_string(zoneIndex) + " " + std::to_string(slot()));
     enemyDidDie();
     didExitZoneProximity();
 }

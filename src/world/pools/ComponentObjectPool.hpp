@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/TextHelpers.hpp"
+#include "engine/scene/ObjectMemory.hpp"
 #include "engine/scene/Ref.hpp"
 #include "foundation/containers/RingQueue.hpp"
 
@@ -33,7 +34,11 @@ public:
     engine::SceneObject* nextObjectThatMatches(const engine::SceneObject* sourceObject);
     engine::SceneObject* nextObjectWithKey(std::string_view key);
     /// The idle objects of a key, oldest first.
-    using Queue = Tarnwick::Collections::RingQueue<engine::Ref<PooledComponent>>;
+    // In object memory, as the objects are: a queue that grows past the most it ever held takes
+    // the room that a smaller one gave back.
+    using Queue =
+        Tarnwick::Collections::RingQueue<engine::Ref<PooledComponent>,
+                                         engine::detail::ObjectMemoryAllocator<engine::Ref<PooledComponent>>>;
     Queue& queueWithKey(std::string_view key);
 
     /// The full return path. An object that is already parked is left as it is.
@@ -46,7 +51,7 @@ public:
     void returnInactiveObjects();
 
     /// The lent objects in hand-out order; one destroyed meanwhile reads as none until the next return.
-    const std::vector<engine::Ref<engine::SceneObject>>& activeItems() const { return activeItems_; }
+    const engine::ObjectList<engine::Ref<engine::SceneObject>>& activeItems() const { return activeItems_; }
     /// Makes the queue of the objects of `source`'s kind, with room for the first few, before
     /// any is made: for the templates a level lends out. Nothing else changes.
     void prepareFor(const engine::SceneObject& source);
@@ -62,8 +67,8 @@ private:
 
     // Found by a view of the key; the hash is the one std::string has.
     std::unordered_map<std::string, Queue, text::ExactHash, std::equal_to<>> objectPool_;
-    std::vector<engine::Ref<engine::SceneObject>> activeItems_;
-    std::vector<engine::Ref<engine::SceneObject>> itemsToPool_;
+    engine::ObjectList<engine::Ref<engine::SceneObject>> activeItems_;
+    engine::ObjectList<engine::Ref<engine::SceneObject>> itemsToPool_;
 };
 
 }  // namespace zorbly

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/scene/ObjectMemory.hpp"
 #include "foundation/containers/RingQueue.hpp"
 #include "world/enemies/EnemySpawnPoint.hpp"
 
@@ -16,10 +17,14 @@ public:
     engine::Ref<SplinePath> splinePath;
     float minimumSpawnInterval = 0.1f;  // seconds
     // A ring, not a deque: held and let go in turn, it takes no memory once it has held its most.
-    Tarnwick::Collections::RingQueue<engine::Ref<MovementSplineFollower>> spawnQueue;
-    std::vector<engine::Ref<MovementSplineFollower>> itemsWaitingForSpawn;
+    // The lists are object memory: one that grows past its most takes room another gave back.
+    Tarnwick::Collections::RingQueue<
+        engine::Ref<MovementSplineFollower>,
+        engine::detail::ObjectMemoryAllocator<engine::Ref<MovementSplineFollower>>>
+        spawnQueue;
+    engine::ObjectList<engine::Ref<MovementSplineFollower>> itemsWaitingForSpawn;
     bool drawGizmos = false;
-    std::vector<engine::Ref<MovementSplineFollower>> itemsToMove;
+    engine::ObjectList<engine::Ref<MovementSplineFollower>> itemsToMove;
     float countdown = 0;
 
     static void describe(engine::Type<SplineSpawnPoint>& type);

@@ -74,12 +74,15 @@ void WaveList::describe(engine::Type<WaveList>& type) {
 
 WaveDefinition* WaveList::chooseWave(PlaylistController& playlist) const {
     LootDropTableController& loot = LootDropTableController::instance();
-    const std::string table = text::lowered(lootTable);
+    // The table's key and a chunk's tags are put together in room kept from wave to wave.
+    thread_local std::string tableKey;
+    const std::string& table = text::lowerInto(lootTable, tableKey);
     auto byName = [&](std::string_view drawn) -> WaveDefinition* {
         return text::equalsIgnoringCase(drawn, "none") ? nullptr : playlist.waveWithName(drawn);
     };
     auto chunkTags = [&](std::string_view drawn) {
-        return chooseWaveFromTags(playlist, text::split(drawn, ","));
+        thread_local std::vector<std::string> chunk;
+        return chooseWaveFromTags(playlist, text::splitInto(drawn, ",", chunk));
     };
     const int counter = playlist.valueForCountType(chunkedCounter);
     switch (listType) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.hpp"
+#include "engine/scene/ObjectMemory.hpp"
 #include "engine/values/Vector2.hpp"
 #include "world/zones/GameZoneType.hpp"
 
@@ -30,7 +31,7 @@ struct LookingForZone {
 
 /// The movers pointed at one zone in this frame.
 struct ZoneBucket {
-    std::vector<LookingForZone*> items;
+    engine::ObjectList<LookingForZone*> items;  // refilled every frame: room another bucket gave back
     engine::Ref<engine::SceneObject> zoneTarget;
 
     void empty() { items.clear(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 
 #include "engine/scene/Probe.hpp"
@@ -104,6 +105,35 @@ TEST_F(Frames, WorkPostedFromAnotherThreadRunsInTheNextTimerStep) {
     EXPECT_TRUE(journal().lines.empty());
     step();
     EXPECT_THAT(journal().lines, ElementsAre("posted"));
+}
+
+// Work that waits asks to run again: it keeps its place among the work posted after it, frame
+// after frame, and waiting copies nothing.
+TEST_F(Frames, PostedWorkThatAsksToRunAgainKeepsItsPlaceAndCopiesNothing) {
+    int waits = 3;
+    const std::string longName = "a name too long to sit inside a text";  // a capture the heap holds
+    world().post([this, &waits, longName] {
+        journal().lines.push_back(waits > 0 ? "waited" : longName);
+        if (waits-- > 0) world().postAgain();
+    });
+    world().post([] { journal().lines.push_back("once"); });
+    step();
+    EXPECT_THAT(journal().lines, ElementsAre("waited", "once"));
+    journal().lines.clear();
+    world().post([] { journal().lines.push_back("later"); });
+    std::size_t allocations = 0;
+    {
+        const testing_support::AllocationCounter counter;
+        step();
+        allocations = counter.count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    step();
+    step();
+    EXPECT_THAT(journal().lines, ElementsAre("waited", "later", "waited", longName));
+    journal().lines.clear();
+    step();
+    EXPECT_TRUE(journal().lines.empty()) << "done once it stopped asking";
 }
 
 class Mover final : public engine::Component {

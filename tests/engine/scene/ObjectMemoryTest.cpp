@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/scene/KeptText.hpp"
 #include "engine/scene/ObjectMemory.hpp"
@@ -167,6 +168,35 @@ TEST_F(ObjectMemory, KeptTextsAreSharedAndCompareByTheirText) {
     EXPECT_TRUE(copy.empty());
     KeptText moved = std::move(first);
     EXPECT_EQ(moved.view(), "an id longer than a short text");
+}
+
+// A size that play needs more of than ever before takes the heap a few times, not once every
+// 8 KiB: each chunk is twice the one before. The blocks lent are apart and whole, and once given
+// back they serve as many again without the heap.
+TEST_F(ObjectMemory, ASizeInDemandTakesTheHeapInFewerAndLargerChunks) {
+    constexpr std::size_t size = 1008;   // the largest size of the chunks, used by nothing else here
+    constexpr std::size_t count = 2000;  // 2 MB: 250 chunks of 8 KiB
+    std::vector<unsigned char*> blocks(count);
+    std::size_t allocations = 0;
+    {
+        const testing_support::AllocationCounter counter;
+        for (unsigned char*& block : blocks)
+            block = static_cast<unsigned char*>(engine::detail::takeObjectMemory(size));
+        allocations = counter.count();
+    }
+    EXPECT_LE(allocations, 24u);
+    for (std::size_t i = 0; i < count; ++i) std::memset(blocks[i], static_cast<int>(i & 0xff), size);
+    for (std::size_t i = 0; i < count; ++i) {
+        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(blocks[i]) % 16, 0u);
+        ASSERT_EQ(blocks[i][0], i & 0xff) << "block " << i << " overlaps another";
+        ASSERT_EQ(blocks[i][size - 1], i & 0xff) << "block " << i << " overlaps another";
+    }
+    for (unsigned char* block : blocks) engine::detail::giveObjectMemory(block, size);
+    const testing_support::AllocationCounter counter;
+    for (unsigned char*& block : blocks)
+        block = static_cast<unsigned char*>(engine::detail::takeObjectMemory(size));
+    EXPECT_EQ(counter.count(), 0u);
+    for (unsigned char* block : blocks) engine::detail::giveObjectMemory(block, size);
 }
 
 // Blocks over 1 KiB are kept by powers of two up to 1 MiB: the next list of their size takes the

@@ -94,18 +94,21 @@ TEST_F(TextLayoutTest, LatinWrapsBetweenWordsWithinTheWidth) {
     EXPECT_EQ(lineText(fox, layout, 0), "The quick ");
 }
 
-TEST_F(TextLayoutTest, JapaneseWrapsBetweenCharactersAndLinesStartOnCharacters) {
-    const float width = lay("\u30b2\u30fc\u30e0\u3092\u59cb", 0).size.x + 1;  // five characters
+// Japanese wraps between its phrases, each a word with the kana that end it: ゲームを / 始めましょう。
+// / 今日も / 頑張ろう, none wider than seven characters.
+TEST_F(TextLayoutTest, JapaneseWrapsBetweenPhrasesAndLinesStartOnCharacters) {
+    const float width = lay("\u59cb\u3081\u307e\u3057\u3087\u3046\u3002", 0).size.x + 1;  // 始めましょう。
     const TextLayout layout = lay(japanese, width);
-    EXPECT_GE(layout.lines.size(), 4u);
+    EXPECT_GE(layout.lines.size(), 3u);
     EXPECT_FALSE(layout.wordsBroken);
-    for (const TextLine& line : layout.lines) {
-        EXPECT_LE(line.width, width);
-        EXPECT_EQ(line.start % 3, 0u);  // every character here is three bytes
+    const std::vector<std::string> phraseStarts = {"\u30b2", "\u59cb", "\u4eca", "\u9811"};
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        EXPECT_LE(layout.lines[i].width, width);
+        const std::string line = lineText(japanese, layout, i);
+        EXPECT_TRUE(
+            std::ranges::any_of(phraseStarts, [&](const std::string& at) { return line.starts_with(at); }))
+            << "line " << i << " is " << line;
     }
-    // The full stop is not put at the start of a line.
-    for (std::size_t i = 0; i < layout.lines.size(); ++i)
-        EXPECT_FALSE(lineText(japanese, layout, i).starts_with("\u3002"));
 }
 
 TEST_F(TextLayoutTest, ArabicIsJoinedAndDrawnRightToLeft) {
@@ -200,25 +203,37 @@ TEST_F(TextLayoutTest, RichTextGivesColoursAndSizesAndLeavesOtherTagsAsText) {
     EXPECT_GT(lay("a<size=64>b</size>", 0).size.y, lay("ab", 0).size.y * 1.5f);
 }
 
-// A word in katakana stays whole and a number keeps its counter: ゴールドのプレゼントまで3分
-// (the gold gift in 3 minutes) starts no line inside ゴールド, プレゼント or 3分. A word wider than
-// its line is cut, and said to be.
-TEST_F(TextLayoutTest, AJapaneseLineStartsInsideNoKatakanaWordAndNoNumberWithItsCounter) {
+// A word in katakana stays whole, a number keeps its counter and a particle the word before it:
+// ゴールドのプレゼントまで3分 (the gold gift in 3 minutes) starts lines only at ゴールドの,
+// プレゼントまで and 3分, and ごほうび (a reward) is not cut after its honouring "ご" nor inside.
+// A phrase wider than its line is cut, and said to be.
+TEST_F(TextLayoutTest, AJapaneseLineStartsInsideNoWordNoPhraseAndNoNumberWithItsCounter) {
     const std::string text =
         "\u30b4\u30fc\u30eb\u30c9\u306e\u30d7\u30ec\u30bc\u30f3\u30c8\u307e\u30673\u5206";
-    const std::vector<std::string> wordStarts = {"\u30b4", "\u306e", "\u30d7", "\u307e", "\u3067", "3"};
+    const std::vector<std::string> phraseStarts = {"\u30b4", "\u30d7", "3"};
     const float character = lay("\u65e5", 0).size.x;
-    for (int across = 6; across <= 14; ++across) {
+    for (int across = 7; across <= 14; ++across) {
         const TextLayout layout = lay(text, character * static_cast<float>(across) + 1);
         EXPECT_FALSE(layout.wordsBroken) << across;
         for (std::size_t i = 1; i < layout.lines.size(); ++i) {
             const std::string line = lineText(text, layout, i);
-            EXPECT_TRUE(std::ranges::any_of(wordStarts,
+            EXPECT_TRUE(std::ranges::any_of(phraseStarts,
                                             [&](const std::string& word) { return line.starts_with(word); }))
                 << across << " across: line " << i << " is " << line;
         }
     }
-    EXPECT_TRUE(lay(text, character * 4 + 1).wordsBroken) << "プレゼント is five wide";
+    EXPECT_TRUE(lay(text, character * 6 + 1).wordsBroken) << "プレゼントまで is seven wide";
+    // 今日のごほうびが届いています！ (today's reward has come): 今日のごほうびが / 届いています！
+    const std::string reward =
+        "\u4eca\u65e5\u306e\u3054\u307b\u3046\u3073\u304c\u5c4a\u3044\u3066\u3044"
+        "\u307e\u3059\uff01";
+    for (int across = 8; across <= 14; ++across) {
+        const TextLayout layout = lay(reward, character * static_cast<float>(across) + 1);
+        EXPECT_FALSE(layout.wordsBroken) << across;
+        for (std::size_t i = 1; i < layout.lines.size(); ++i)
+            EXPECT_TRUE(lineText(reward, layout, i).starts_with("\u5c4a"))
+                << across << " across: line " << i << " is " << lineText(reward, layout, i);
+    }
 }
 
 TEST_F(TextLayoutTest, NoJapaneseLineStartsWithASmallKanaTheSyllabicNOrAClosingMark) {
@@ -232,7 +247,8 @@ TEST_F(TextLayoutTest, NoJapaneseLineStartsWithASmallKanaTheSyllabicNOrAClosingM
                                                  "\u30fc", "\u300d", "\u3001", "\u3002"};
     const float character = lay("\u65e5", 0).size.x;
     for (const std::string& text : texts)
-        for (int across = 5; across <= 12; ++across) {  // the longest word, ミッション, and wider
+        for (int across = 11; across <= 16;
+             ++across) {  // the longest phrase, もう一度やりましょう。, and wider
             const TextLayout layout = lay(text, character * static_cast<float>(across) + 1);
             EXPECT_FALSE(layout.wordsBroken) << across;
             for (std::size_t i = 1; i < layout.lines.size(); ++i)

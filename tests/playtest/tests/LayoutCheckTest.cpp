@@ -139,6 +139,50 @@ TEST_F(LayoutCheckTest, WordsRunningUnderAButtonTheyAreNoPartOfAreFound) {
     EXPECT_THAT(onClaim(), IsEmpty());
 }
 
+// A setting's row, its caption beside its button, under a status line: the line that says both the
+// caption and the button's state again is found, in a writing with spaces and in one without; a
+// line that says the state alone, a word that only holds the label's letters and a line that
+// tells what the button does are not.
+TEST_F(LayoutCheckTest, ALineThatSaysAgainWhatASettingsRowSaysIsFound) {
+    auto line = [&](std::string name, std::string words, Vector2 position) -> Text& {
+        Text& text = rect(panel(), std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f}, position, {480, 50})
+                         .sceneObject()
+                         .addComponent<Text>();
+        text.text = std::move(words);
+        text.fontSize = 34;
+        text.alignment = TextAnchor::middleCenter;
+        return text;
+    };
+    auto saidTwice = [&] {
+        std::vector<playtest::LayoutFault> found;
+        for (const playtest::LayoutFault& fault : faults())
+            if (fault.kind == "said-twice") found.push_back(fault);
+        return found;
+    };
+    Text& status = line("Status", "Fullscreen is off", {0, 80});
+    Text& caption = line("Caption", "FULLSCREEN", {-120, 0});
+    caption.rectTransform().sizeDelta = {220, 84};
+    caption.alignment = TextAnchor::middleLeft;
+    Button& toggle = button("Toggle", "OFF", {120, 0}, {220, 84});
+    EXPECT_THAT(saidTwice(), ElementsAre(fault("said-twice", "/Menus/Panel/Status",
+                                               "\"Fullscreen is off\" says again what \"FULLSCREEN\" and "
+                                               "/Menus/Panel/Toggle \"OFF\" beside it say")));
+    status.text = "\u5168\u753b\u9762\uff1a\u30aa\u30d5";  // the same line in Japanese
+    caption.text = "\u5168\u753b\u9762";
+    toggle.sceneObject().getComponentInChildren<Text>()->text = "\u30aa\u30d5";
+    EXPECT_THAT(saidTwice(), testing::SizeIs(1));
+    for (const char* words : {"Sound is off", "Fullscreen is offered", "Fullscreen is on"}) {
+        status.text = words;
+        caption.text = "FULLSCREEN";
+        toggle.sceneObject().getComponentInChildren<Text>()->text = "OFF";
+        EXPECT_THAT(saidTwice(), IsEmpty()) << words;
+    }
+    status.text = "Fullscreen is off";
+    caption.text.clear();
+    toggle.sceneObject().getComponentInChildren<Text>()->text = "TURN ON";
+    EXPECT_THAT(saidTwice(), IsEmpty());
+}
+
 TEST_F(LayoutCheckTest, BannersStackedCloserThanTheirHeightOverlap) {
     auto strip = [&](std::string name, float y) {
         RectTransform& slot = rect(panel(), std::move(name), {0, 0}, {1, 1}, {}, {0, 0});

@@ -58,6 +58,16 @@ public:  // to the planted faults' recipes
         panel.index = screen.index + 1;
         return panel;
     }
+    /// A setting's row under a first control: its ON shown, its OFF hidden in the same place.
+    engine::SceneObject& setting() {
+        nav.defaultSelectable = &button("Top", {0, 300});
+        engine::SceneObject& row = world.createObject("Sound", &screen.transform());
+        row.addComponent<engine::ui::RectTransform>();
+        button("On", {0, 100}).transform().setParent(&row.transform());
+        button("Off", {0, 100}).transform().setParent(&row.transform());
+        row.transform().child(1).sceneObject().setActive(false);
+        return row;
+    }
     /// A back button on the screen, as every screen but the hangar has.
     void addBack() {
         auto& back = button("Back", {-250, 500});
@@ -181,6 +191,9 @@ const Planted planted[] = {
          dialog.sceneObject().addComponent<engine::ui::Image>().color = {0, 0, 0, 0.4f};
      },
      "/UI/Screen/Covered", "Dialog is drawn over it, so the pointer cannot press it"},
+    {"settingWithoutAToggleSet",  // a setting's ON and OFF in one place, no set to hand the selection on
+     [](NavigationAuditTest& t) { t.setting(); }, "/UI/Screen/Sound/On",
+     "takes turns with Off in its place, but the two form no toggle set"},
     {"noDefault",  // the keys have nothing to start on: they do nothing on this screen
      [](NavigationAuditTest& t) {
          t.button("Shown", {0, 100});
@@ -190,6 +203,15 @@ const Planted planted[] = {
 
 INSTANTIATE_TEST_SUITE_P(NavigationAudit, PlantedFaultTest, ::testing::ValuesIn(planted),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A setting whose buttons form a toggle set passes: the press that swaps them hands the selection
+// from one to the other.
+TEST_F(NavigationAuditTest, ASettingsButtonsInAToggleSetPass) {
+    nav.toggleSetParents = {&setting()};
+    addBack();
+    const auto faults = audit();
+    EXPECT_TRUE(faults.empty()) << text(faults);
+}
 
 // A dialog's own back button under its other button, as the question before the game closes has
 // it: up from CANCEL is QUIT, not the shared buttons over the screen, and the audit holds it to that.

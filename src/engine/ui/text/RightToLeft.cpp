@@ -168,7 +168,58 @@ bool isDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'\uff10' &&
 bool isJapanese(char32_t c) {
     return (c >= U'\u3040' && c <= U'\u9fff') || (c >= U'\uff00' && c <= U'\uffef');
 }
+bool isHiragana(char32_t c) { return c >= U'\u3041' && c <= U'\u309f'; }
+// The particles after which a phrase of Japanese ends.
+bool isParticle(std::u32string_view word) {
+    static constexpr std::u32string_view particles[] = {U"は", U"が", U"を", U"に",   U"で",   U"と",  U"の",
+                                                        U"も", U"へ", U"や", U"から", U"まで", U"より"};
+    return std::find(std::begin(particles), std::end(particles), word) != std::end(particles);
+}
+
+// The text in UTF-16 for the library's iterators, and for each of its units the character it is
+// part of (one past the last for the end).
+void toUnits(std::u32string_view text, std::u16string& units, std::vector<std::size_t>& charAt) {
+    toUtf16(text, units);
+    charAt.assign(units.size() + 1, text.size());
+    for (std::size_t i = 0, unit = 0; i < text.size(); ++i) {
+        charAt[unit] = i;
+        unit += text[i] >= 0x10000 ? 2 : 1;
+    }
+}
 }  // namespace
+
+std::vector<bool> japanesePhraseStarts(std::u32string_view text) {
+    std::vector<bool> starts;
+    japanesePhraseStarts(text, starts);
+    return starts;
+}
+
+void japanesePhraseStarts(std::u32string_view text, std::vector<bool>& starts) {
+    starts.assign(text.size(), true);
+    if (std::none_of(text.begin(), text.end(), isJapanese)) return;
+    thread_local std::u16string units;
+    thread_local std::vector<std::size_t> charAt;
+    toUnits(text, units, charAt);
+    UErrorCode error = U_ZERO_ERROR;
+    UBreakIterator* words = ubrk_open(UBRK_WORD, "ja", icu(units), length(units), &error);
+    if (U_FAILURE(error)) return;
+    // Between two characters of Japanese only the start of a word of the dictionary begins a
+    // phrase, and a word in hiragana alone only after a particle: otherwise it ends the word
+    // before it (an inflection, "ほうび" after the "ご" that honours it).
+    std::size_t word = 0, last = 0;
+    for (int32_t at = ubrk_next(words); at != UBRK_DONE; at = ubrk_next(words)) {
+        const std::size_t end = charAt[static_cast<std::size_t>(at)];
+        for (std::size_t i = word + 1; i < end; ++i)
+            starts[i] = !isJapanese(text[i - 1]) || !isJapanese(text[i]);
+        const std::u32string_view here = text.substr(word, end - word);
+        if (word > 0 && isJapanese(text[word - 1]) && std::all_of(here.begin(), here.end(), isHiragana) &&
+            !isParticle(text.substr(last, word - last)))
+            starts[word] = false;
+        last = word;
+        word = end;
+    }
+    ubrk_close(words);
+}
 
 std::vector<bool> lineBreakOpportunities(std::u32string_view text) {
     std::vector<bool> breaks;
@@ -180,12 +231,7 @@ void lineBreakOpportunities(std::u32string_view text, std::vector<bool>& breaks)
     breaks.assign(text.size(), false);
     thread_local std::u16string units;
     thread_local std::vector<std::size_t> charAt;
-    toUtf16(text, units);
-    charAt.assign(units.size() + 1, text.size());
-    for (std::size_t i = 0, unit = 0; i < text.size(); ++i) {
-        charAt[unit] = i;
-        unit += text[i] >= 0x10000 ? 2 : 1;
-    }
+    toUnits(text, units, charAt);
     UErrorCode error = U_ZERO_ERROR;
     UBreakIterator* lines = ubrk_open(UBRK_LINE, "", icu(units), length(units), &error);
     if (U_FAILURE(error)) return;
@@ -195,10 +241,12 @@ void lineBreakOpportunities(std::u32string_view text, std::vector<bool>& breaks)
     // The breaker keeps small kana, the long vowel mark and closing marks off the start of a line;
     // Japanese typesetting keeps the syllabic n there too. A word in katakana is one word, as a
     // reader takes it ("ゴールド" is not "ゴール" and "ド"), and a number keeps the counter after
-    // it ("3分"): a line starts inside neither. One wider than its line is cut all the same, and
-    // the layout says so.
+    // it ("3分"): a line starts inside neither, nor inside a phrase ("ごほう" / "び"). One wider
+    // than its line is cut all the same, and the layout says so.
+    thread_local std::vector<bool> phrases;
+    japanesePhraseStarts(text, phrases);
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == U'\u3093' || text[i] == U'\u30f3' ||
+        if (text[i] == U'\u3093' || text[i] == U'\u30f3' || !phrases[i] ||
             (i > 0 && ((isKatakana(text[i - 1]) && isKatakana(text[i])) ||
                        (isDigit(text[i - 1]) && isJapanese(text[i])))))
             breaks[i] = false;

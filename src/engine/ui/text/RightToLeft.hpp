@@ -38,6 +38,13 @@ char32_t mirroredCharacter(char32_t character);
 std::vector<bool> lineBreakOpportunities(std::u32string_view text);
 void lineBreakOpportunities(std::u32string_view text, std::vector<bool>& breaks);
 
+/// Where the phrases of Japanese begin, for each character: a word of the dictionary that is not
+/// kana alone ending the word before it (a particle, an inflection, "ご" before "ほうび"), so that
+/// "今日のごほうびが" and "届いています" are each one phrase. Outside Japanese every character may
+/// begin one.
+std::vector<bool> japanesePhraseStarts(std::u32string_view text);
+void japanesePhraseStarts(std::u32string_view text, std::vector<bool>& starts);
+
 // The forms that fill a list the caller keeps, replacing what it held, allocate nothing once the
 // list has room: the interface lays texts out again whenever a counter changes.
 
