@@ -49,6 +49,10 @@ void failOnThreadsLeftRunning() {
     std::_Exit(1);
 }
 
+// Registered before any other object of the program is made, so that it runs once all are
+// destroyed, just before the leak checker.
+__attribute__((constructor(101))) void checkThreadsAtExit() { std::atexit(failOnThreadsLeftRunning); }
+
 }  // namespace
 #endif
 
@@ -58,10 +62,6 @@ int main(int argc, char** argv) {
     ::setenv("ZORBLY_CONTENT", ZORBLY_SOURCE_CONTENT, 0);
     ::setenv("LP_NUM_THREADS", "0", 0);
     ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
-#if defined(__SANITIZE_ADDRESS__)
-    // Registered before any object that a test makes on first use, so it runs after they are gone.
-    std::atexit(failOnThreadsLeftRunning);
-#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
