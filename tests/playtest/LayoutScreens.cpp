@@ -80,7 +80,7 @@ const std::vector<WalkedScreen>& walkedScreens() {
         // towards the goal under the run's score.
         {"a daily mission in flight",
          {"config "
-          "dailymission\t2024-06-03\tgoodguy_bunny_bop\tplain_terrain_table\tdaily_bots_quest\tcoins30",
+          "dailymission\t2024-06-03\tgoodguy_bunny_bop\tplain_terrain_table\tdaily_bots_quest\tcoins25",
           top + "Missions", "press /Menus/Screens/DailyMissionsPanel/Card/Buttons/Play", "untouchable",
           "wait 300"}},
         // The plane falls in the mission, and the mission is lost.

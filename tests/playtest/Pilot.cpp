@@ -305,6 +305,7 @@ void Pilot::seeGoals(engine::World& world, const engine::Camera& camera, engine:
             const float x = ballRadius + (folded > span ? 2 * span - folded : folded);
             // Low on the screen, the ball has the furthest to fall to the paddle: the most time.
             view.goals.push_back({.at = {x, 0.12f * size.y}, .radius = ballRadius, .who = ball});
+            view.ballUp = true;
         }
     }
     std::vector<zorbly::PowerupWeapons*> weapons;
@@ -336,12 +337,13 @@ void Pilot::fly(engine::World& world, engine::InputEvents& events) {
     if (flyingSince_ < 0) flyingSince_ = frame_;
     // A plane that does not fire is not held: the hand lifts and presses again. On a day's mission
     // that takes the gun away, the hand stays up while nothing comes at the plane, until the lifted
-    // finger has charged the missiles that the next touch fires.
+    // finger has charged the missiles that the next touch fires; but not while a ball is up, which
+    // only the plane under it keeps from falling.
     if (holding_ && latest.planeShots == 0 && frame_ - lastFired_ > 45) {
         events.mouseButton(engine::MouseButton::left, false);
         holding_ = false;
         lastFired_ = frame_;
-        if (latest.dayMission) chargingSince_ = frame_;
+        if (latest.dayMission && !latest.ballUp) chargingSince_ = frame_;
         return;
     }
     if (latest.planeShots > 0) lastFired_ = frame_;
@@ -352,7 +354,9 @@ void Pilot::fly(engine::World& world, engine::InputEvents& events) {
             const View& acted =
                 seen_[seen_.size() -
                       std::min<std::size_t>(static_cast<std::size_t>(params_.reactionFrames), seen_.size())];
-            if (frame_ - chargingSince_ < missileChargeFrames && !(acted.flying && endangered(acted))) return;
+            if (frame_ - chargingSince_ < missileChargeFrames &&
+                !(acted.flying && (endangered(acted) || acted.ballUp)))
+                return;
             chargingSince_ = -1;
         }
         pointer_ = clampTo(latest.plane, latest.touchMin, latest.touchMax);

@@ -60,6 +60,7 @@ public:
         std::vector<Sighting> goals;
         int planeShots = 0;       // the plane's own, anywhere
         bool dayMission = false;  // a day's goal is shown
+        bool ballUp = false;      // a ball of the day's goal is in play
     };
     /// Where the pilot wants the plane next, from what it saw: the plan alone, for tests.
     engine::Vector2 choose(const View& view, engine::Vector2 screen);

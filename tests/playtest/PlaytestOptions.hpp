@@ -19,8 +19,8 @@ struct PlaytestOptions {
     std::int64_t frames = 60 * 60;  // --frames, or --minutes times 3600
     unsigned long long seed = 1;
     std::string date = "2024-06-03";  // the day the clock starts on, at 09:00 UTC
-    /// The day of `--daily` without `--date`: the first of the dates that the pilots' daily check
-    /// plays, inside the calendar of missions.
+    /// The day of `--daily` without `--date`: the first that `scripts/pilots --daily` plays unless
+    /// told otherwise, inside the calendar of missions.
     static constexpr const char* dailyDate = "2027-01-01";
     std::string language = "English";
     bool languageGiven = false;  // on the command line

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "engine/scene/ComponentCast.hpp"
+#include "engine/scene/PerWorld.hpp"
 
 namespace engine {
 
@@ -19,7 +20,6 @@ bool isComponentOf(const Component& component) {
 }
 /// The first component that passes `test` whose object is active in the hierarchy, or none.
 Component* findActive(const World& world, const std::type_info& type, bool (*test)(const Component&));
-World& currentWorld();
 }  // namespace detail
 
 /// `world.findObjectOfType<T>()`.

@@ -26,7 +26,7 @@ protected:
         object.setActive(false);
         calendar = &object.addComponent<DailyMissionController>();
         engine::Content& content = world.content();
-        for (const char* name : {"kills30", "score1000", "coins30"})
+        for (const char* name : {"kills30", "score500", "coins25"})
             calendar->allObjectives.emplace_back(
                 &content.asset<Objective>(std::string("goals/objectives/") + name));
         for (const char* name : {"GunNone", "ShieldStartWith", "BoostSidekicksOnly",
@@ -88,7 +88,7 @@ TEST_F(DailyMissionControllerTest, BadLinesAreLoggedAndASecondMissionForADateIsR
         std::vector<std::string>{"dailymission\t2027-13-40\tpilot_a\tgreen_terrain_table\tq\tkills30",
                                  "dailymission\t2027-03-05\tpilot_a\tgreen_terrain_table\tq\tnosuchgoal",
                                  "dailymission\t2027-03-06\tpilot_a\tgreen_terrain_table\tfirst\tkills30",
-                                 "dailymission\t2027-03-06\tpilot_b\tgreen_terrain_table\tsecond\tcoins30"});
+                                 "dailymission\t2027-03-06\tpilot_b\tgreen_terrain_table\tsecond\tcoins25"});
     EXPECT_EQ(countLogged("Could not parse daily mission date: 2027-13-40"), 1);
     EXPECT_EQ(countLogged("Could not parse daily mission objective: nosuchgoal"), 1);
     EXPECT_EQ(countLogged("Could not add daily mission; exception: "), 1);

@@ -236,7 +236,7 @@ TEST_F(DailyMissionGameTest, TheDaysMissionTurnsAtThePlayersMidnight) {
     device.web = engine::makeOfflineWebClient(device.clock);
     Launch launch(
         device, save, true,
-        "dailymission\t2024-06-02\tgoodguy_cat_zorbly\tplain_terrain_table\tdaily_food_quest\tcoins30");
+        "dailymission\t2024-06-02\tgoodguy_cat_zorbly\tplain_terrain_table\tdaily_food_quest\tcoins25");
     ASSERT_TRUE(launch.game && launch.game->hasBooted) << launch.errors();
     CommandDispatch::execute(missionLine);
     const auto shown = [&launch] {
