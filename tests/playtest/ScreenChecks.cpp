@@ -156,11 +156,18 @@ bool japanese(char32_t c) { return (c >= U'\u3040' && c <= U'\u9fff') || (c >= U
 /// A line of Japanese that starts inside a word, where the rules of line breaking would let it: a
 /// word in katakana cut in two ("ゴール" / "ド"), a number parted from its counter ("3" / "分"), or
 /// a phrase cut where no word of the dictionary begins, or before the kana that end the word before
-/// ("ごほう" / "び", "ご" / "ほうび").
+/// ("ごほう" / "び", "ご" / "ほうび"); and a last line that holds one character alone.
 bool cutsJapaneseWord(const engine::ui::Text& label) {
     const std::u32string whole = engine::toUtf32(label.text);
     const std::vector<bool> phrases = engine::ui::japanesePhraseStarts(whole);
-    for (const std::uint32_t start : label.lineStarts()) {
+    const std::vector<std::uint32_t> starts = label.lineStarts();
+    // A last line of one character of Japanese, left alone under the rest ("ごほう" / "び").
+    if (starts.size() > 1 && starts.back() < label.text.size()) {
+        std::u32string last = engine::toUtf32(std::string_view(label.text).substr(starts.back()));
+        while (!last.empty() && (last.back() == U' ' || last.back() == U'\n')) last.pop_back();
+        if (last.size() == 1 && japanese(last.front())) return true;
+    }
+    for (const std::uint32_t start : starts) {
         if (start == 0 || start >= label.text.size()) continue;
         const std::size_t at = engine::toUtf32(std::string_view(label.text).substr(0, start)).size();
         if (at == 0 || at >= whole.size()) continue;

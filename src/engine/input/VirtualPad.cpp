@@ -48,16 +48,31 @@ VirtualPad::~VirtualPad() {
 
 void VirtualPad::frame() {
     if (!ok()) return;
+    changed_.clear();
     for (auto& [button, left] : releases_)
         if (--left == 0) this->button(button, false);
     std::erase_if(releases_, [](const auto& release) { return release.second <= 0; });
     read();
     if (waitFrames_ > 0 && --waitFrames_ > 0) return;
     while (!queued_.empty() && waitFrames_ == 0) {
+        // SDL reads the pad's buttons once a frame: a button let go in the frame it went down (or
+        // pressed again in the frame it was let go) would never be seen to move, so that line
+        // waits for the next frame.
+        if (const auto button = buttonOf(queued_.front()); button && changed_.contains(*button)) return;
         const std::string line = std::move(queued_.front());
         queued_.pop_front();
         run(line);
     }
+}
+
+std::optional<int> VirtualPad::buttonOf(const std::string& line) {
+    std::istringstream words(line);
+    std::string verb, name;
+    words >> verb >> name;
+    if (verb != "press" && verb != "release" && verb != "tap") return std::nullopt;
+    const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
+    if (button == SDL_CONTROLLER_BUTTON_INVALID) return std::nullopt;
+    return button;
 }
 
 /// A named pipe with no writer reads as its end; one that a writer opens later reads on.
@@ -111,6 +126,7 @@ void VirtualPad::run(const std::string& line) {
 
 void VirtualPad::button(int button, bool down) {
     SDL_JoystickSetVirtualButton(joystick_, button, down ? SDL_PRESSED : SDL_RELEASED);
+    changed_.insert(button);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 #include <deque>
+#include <optional>
+#include <set>
 #include <string>
 
 struct _SDL_Joystick;
@@ -36,6 +38,8 @@ private:
     void read();
     void run(const std::string& line);
     void button(int button, bool down);
+    /// The button that a press, release or tap line works.
+    static std::optional<int> buttonOf(const std::string& line);
 
     _SDL_Joystick* joystick_ = nullptr;
     int deviceIndex_ = -1;
@@ -44,6 +48,7 @@ private:
     std::deque<std::string> queued_;
     int waitFrames_ = 3;
     std::deque<std::pair<int, int>> releases_;  // button, frames left
+    std::set<int> changed_;                     // the buttons moved in this frame
 };
 
 }  // namespace engine

@@ -63,6 +63,10 @@ TEST_F(WindowInput, KeysMouseAndFingersArriveInScreenPixelsFromTheBottomLeft) {
 /// The developer's pad: the file's lines, read frame by frame, reach input as a plugged-in pad's.
 class VirtualPadInput : public InputFixture {
 protected:
+    explicit VirtualPadInput(std::string script =
+                                 "press a\naxis leftx -1\nwait 10\nrelease a\ntap dpdown\nhop a\naxis "
+                                 "lefty 2\n")
+        : commands(written(script)) {}
     ~VirtualPadInput() override { std::filesystem::remove(commands); }
     const engine::Pad* pad() { return input().pads().empty() ? nullptr : &input().pads().front(); }
     bool held(engine::PadButton button) { return pad() && pad()->buttons[std::size_t(button)].held; }
@@ -75,12 +79,12 @@ protected:
         }
         return -1;
     }
-    const std::string commands = [] {
+    static std::string written(const std::string& script) {
         const auto file = std::filesystem::temp_directory_path() / ("zorbly-pad-" + std::to_string(getpid()));
-        std::ofstream(file)
-            << "press a\naxis leftx -1\nwait 10\nrelease a\ntap dpdown\nhop a\naxis lefty 2\n";
+        std::ofstream(file) << script;
         return file.string();
-    }();
+    }
+    const std::string commands;
     engine::Window& window = rendertest::offscreenWindow();
     engine::SdlInput bridge{window, input(), commands};
 };
@@ -94,6 +98,27 @@ TEST_F(VirtualPadInput, PressesWaitsTapsAndMovesTheStickThroughSdl) {
     EXPECT_TRUE(held(PadButton::dpadDown));
     EXPECT_GT(framesUntil([&] { return !held(PadButton::dpadDown); }), 0) << "the tap never let go";
     EXPECT_FLOAT_EQ(pad()->axes[std::size_t(engine::PadAxis::leftY)], 0.0f) << "an axis out of range moved";
+}
+
+/// A script that presses and lets go with no wait between, as a quick hand does: SDL reads the
+/// pad once a frame, and a press let go before that read was never heard.
+class QuickPadPresses : public VirtualPadInput {
+protected:
+    QuickPadPresses()
+        : VirtualPadInput("press b\nrelease b\npress b\nrelease b\ntap a\npress a\nrelease a\n") {}
+};
+
+TEST_F(QuickPadPresses, EveryPressArrivesThoughItsLinesComeInOneFrame) {
+    using engine::PadButton;
+    int b = 0, a = 0;
+    framesUntil([&] {
+        b += pad() && pad()->buttons[std::size_t(PadButton::face2)].pressed;
+        a += pad() && pad()->buttons[std::size_t(PadButton::face1)].pressed;
+        return false;
+    });
+    EXPECT_EQ(b, 2) << "presses of B heard";
+    EXPECT_EQ(a, 2) << "presses of A heard (a tap, then a press let go at once)";
+    EXPECT_FALSE(held(PadButton::face1) || held(PadButton::face2));
 }
 
 }  // namespace

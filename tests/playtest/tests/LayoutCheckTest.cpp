@@ -81,6 +81,26 @@ TEST_F(LayoutCheckTest, OneLongWordInANarrowButtonIsCutInsideTheWord) {
                                          "\"PREMIOSDORADOSGRANDES\" is cut inside a word: \"")));
 }
 
+// A Japanese text leaves no character alone on its last line ("ごほう" / "び", a reward, cut so);
+// lines that start at its phrases (今日の / ごほうびが / 届いています) are sound.
+TEST_F(LayoutCheckTest, AJapaneseCharacterLeftAloneOnTheLastLineIsACutWord) {
+    Text& label = rect(panel(), "Note", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 400})
+                      .sceneObject()
+                      .addComponent<Text>();
+    label.fontSize = 40;
+    auto cuts = [&](std::string text) {
+        label.text = std::move(text);
+        std::vector<std::string> found;
+        for (const playtest::LayoutFault& fault : faults())
+            if (fault.kind == "word-break") found.push_back(fault.path);
+        return found;
+    };
+    EXPECT_THAT(cuts("\u3054\u307b\u3046\n\u3073"), ElementsAre("/Menus/Panel/Note"));
+    EXPECT_THAT(cuts("\u4eca\u65e5\u306e\n\u3054\u307b\u3046\u3073\u304c\n\u5c4a\u3044\u3066\u3044\u307e"
+                     "\u3059"),
+                IsEmpty());
+}
+
 TEST_F(LayoutCheckTest, TwoButtonsThatShareAreaOverlapAndOneInsideAnotherDoesNot) {
     button("Play", "PLAY", {0, 0});
     button("Shop", "SHOP", {0, 60});
