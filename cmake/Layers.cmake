@@ -71,8 +71,9 @@ function(zorbly_test_runs program)
 endfunction()
 
 # Mesa's software renderer draws the small test pictures on the calling thread and keeps no shader
-# cache: its worker threads outlive the tests (the driver stays loaded), and the leak checker's
-# stop-the-world at exit trips on them.
+# cache: its worker threads would outlive the tests (the driver stays loaded), and the leak
+# checker's stop-the-world at exit trips on them. Under the sanitizers a test program that still has
+# a thread of its own at exit fails and names it (tests/support/TestMain.cpp).
 set(zorbly_test_environment
     "ZORBLY_CONTENT=${PROJECT_SOURCE_DIR}/content;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
 

@@ -6,6 +6,7 @@
 #include "engine/assets/Content.hpp"
 #include "engine/audio/AudioLoaders.hpp"
 #include "engine/render/RenderLoaders.hpp"
+#include "engine/scene/World.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace zorbly {

@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "fx/CameraViewportLimiter.hpp"
 #include "support/WorldFixture.hpp"

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "fx/CameraShaker.hpp"

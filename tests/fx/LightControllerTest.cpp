@@ -5,6 +5,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "fx/LightController.hpp"
 #include "support/WorldFixture.hpp"

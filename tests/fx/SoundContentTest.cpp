@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioLoaders.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "fx/SoundController.hpp"
 #include "fx/SoundLibrary.hpp"
 #include "support/WorldFixture.hpp"

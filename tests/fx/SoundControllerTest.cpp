@@ -7,6 +7,7 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "fx/SoundController.hpp"
 #include "fx/SoundLibrary.hpp"

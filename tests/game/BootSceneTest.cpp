@@ -11,6 +11,7 @@
 #include "engine/audio/AudioLoaders.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/render/RenderLoaders.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "support/LoggedWorld.hpp"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/PlayerStore.hpp"
+#include "engine/scene/World.hpp"
 #include "game/playlist/PlaylistController.hpp"
 #include "support/LoggedWorld.hpp"
 

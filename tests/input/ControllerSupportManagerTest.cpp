@@ -7,6 +7,7 @@
 
 #include "engine/input/Binding.hpp"
 #include "engine/platform/StoredSettings.hpp"
+#include "engine/scene/World.hpp"
 #include "input/InputWorld.hpp"
 
 namespace zorbly {

@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Ref.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "input/InputWorld.hpp"
 #include "input/UIEventCollector.hpp"

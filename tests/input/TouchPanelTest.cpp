@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.hpp"
 #include "engine/platform/Screen.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Image.hpp"

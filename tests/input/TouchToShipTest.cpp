@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/scene/World.hpp"
 #include "input/InputWorld.hpp"
 #include "input/TouchEventCollector.hpp"
 #include "player/MovementTouchControl.hpp"

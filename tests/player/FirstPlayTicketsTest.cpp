@@ -6,6 +6,7 @@
 #include "economy/player/EconomyController.hpp"
 #include "economy/player/EconomyLaunch.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 
 namespace zorbly {

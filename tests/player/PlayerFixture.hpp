@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/scene/World.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace engine {

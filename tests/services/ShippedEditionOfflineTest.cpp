@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/Web.hpp"
 #include "engine/render/RenderLoaders.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"
 #include "services/fakes/SocketTally.hpp"

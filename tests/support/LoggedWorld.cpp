@@ -4,11 +4,13 @@
 
 #include <thread>
 
+#include "engine/scene/World.hpp"
+
 namespace testing_support {
 
 LoggedWorld::LoggedWorld(engine::Platform platform)
     : world_(std::make_unique<engine::World>(std::move(platform))),
-      scope_(std::make_unique<engine::World::Scope>(*world_)) {
+      scope_(std::make_shared<engine::World::Scope>(*world_)) {
     token_ =
         world_->log().subscribe([lines = lines_](const engine::LogEntry& entry) { lines->push_back(entry); });
 }

@@ -7,8 +7,11 @@
 
 #include "engine/platform/Log.hpp"
 #include "engine/platform/Platform.hpp"
-#include "engine/scene/World.hpp"
 #include "support/Eventually.hpp"
+
+namespace engine {
+class World;
+}
 
 namespace testing_support {
 
@@ -35,7 +38,7 @@ public:
 
 private:
     std::unique_ptr<engine::World> world_;
-    std::unique_ptr<engine::World::Scope> scope_;
+    std::shared_ptr<void> scope_;  // the world's World::Scope: it is current while this lives
     std::shared_ptr<std::vector<engine::LogEntry>> lines_ = std::make_shared<std::vector<engine::LogEntry>>();
     engine::Log::Token token_ = 0;
 };

@@ -1,12 +1,13 @@
 #include "support/WorldFixture.hpp"
 
 #include "engine/platform/Platform.hpp"
+#include "engine/scene/World.hpp"
 
 namespace testing_support {
 
 WorldFixture::WorldFixture()
     : world_(std::make_unique<engine::World>(engine::Platform::forTests())),
-      scope_(std::make_unique<engine::World::Scope>(*world_)) {
+      scope_(std::make_shared<engine::World::Scope>(*world_)) {
     token_ =
         world_->log().subscribe([lines = lines_](const engine::LogEntry& entry) { lines->push_back(entry); });
 }

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/platform/Log.hpp"
-#include "engine/scene/World.hpp"
+
+namespace engine {
+class World;
+}
 
 namespace testing_support {
 
@@ -26,7 +29,7 @@ protected:
 
 private:
     std::unique_ptr<engine::World> world_;
-    std::unique_ptr<engine::World::Scope> scope_;
+    std::shared_ptr<void> scope_;  // the world's World::Scope: it is current while this lives
     std::shared_ptr<std::vector<engine::LogEntry>> lines_ = std::make_shared<std::vector<engine::LogEntry>>();
     engine::Log::Token token_ = 0;
     int expectedFailures_ = 0;

@@ -11,6 +11,7 @@
 #include "config/ConfigurationController.hpp"
 #include "config/EnvironmentController.hpp"
 #include "economy/PlayerStore.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/values/DateTime.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "game/deterministic/DeterministicController.hpp"

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/deterministic/DeterministicController.hpp"
 #include "support/WorldFixture.hpp"

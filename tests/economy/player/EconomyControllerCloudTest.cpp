@@ -9,6 +9,7 @@
 #include "engine/platform/Clock.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "support/LoggedWorld.hpp"
 
 namespace zorbly {

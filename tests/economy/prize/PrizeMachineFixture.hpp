@@ -20,6 +20,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderLoaders.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/GameController.hpp"

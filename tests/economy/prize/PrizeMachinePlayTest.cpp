@@ -1,4 +1,5 @@
 #include "economy/prize/PrizeMachineFixture.hpp"
+#include "engine/scene/World.hpp"
 
 namespace zorbly::testing {
 namespace {

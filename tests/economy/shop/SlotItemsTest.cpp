@@ -12,6 +12,7 @@
 #include "economy/shop/NotEnoughCurrencyPanel.hpp"
 #include "economy/shop/SlotItemController.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "support/WorldFixture.hpp"

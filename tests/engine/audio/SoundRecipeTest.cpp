@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioLoaders.hpp"
 #include "engine/audio/SoundSynth.hpp"
+#include "engine/scene/World.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace audio_tests {

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/scene/World.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace audio_tests {

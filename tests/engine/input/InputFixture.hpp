@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/input/Input.hpp"
+#include "engine/scene/World.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace input_tests {

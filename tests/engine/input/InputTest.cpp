@@ -6,6 +6,7 @@
 #include "engine/input/InputFixture.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
+#include "engine/scene/World.hpp"
 
 namespace input_tests {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/input/ActionSet.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/UIActionFeed.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/EventFixture.hpp"
 
 namespace input_tests {

@@ -8,6 +8,7 @@
 
 #include "engine/scene/KeptText.hpp"
 #include "engine/scene/ObjectMemory.hpp"
+#include "engine/scene/World.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/WorldFixture.hpp"
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace scene_tests {

@@ -1,5 +1,6 @@
 #include "engine/ui/DebugOverlay.hpp"
 
+#include "engine/scene/World.hpp"
 #include "engine/ui/UIFixture.hpp"
 
 using namespace engine;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/World.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/UIFixture.hpp"
 #include "engine/ui/events/EventSystem.hpp"

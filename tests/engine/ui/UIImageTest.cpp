@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/EventFixture.hpp"
 #include "engine/ui/MeshEffects.hpp"
 #include "engine/ui/UIMesh.hpp"

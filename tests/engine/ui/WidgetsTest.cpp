@@ -1,3 +1,4 @@
+#include "engine/scene/World.hpp"
 #include "engine/ui/EventFixture.hpp"
 #include "engine/ui/widgets/Slider.hpp"
 #include "engine/ui/widgets/Toggle.hpp"

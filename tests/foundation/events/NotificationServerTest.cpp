@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/LoggedWorld.hpp"

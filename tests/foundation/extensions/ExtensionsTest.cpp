@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/scene/World.hpp"
 #include "foundation/extensions/ColorUtilities.hpp"
 #include "foundation/extensions/IListExtensions.hpp"
 #include "foundation/extensions/NaturalStringComparer.hpp"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Web.hpp"
+#include "engine/scene/World.hpp"
 #include "support/HeldWebClient.hpp"
 #include "support/LoggedWorld.hpp"
 

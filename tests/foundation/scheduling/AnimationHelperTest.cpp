@@ -6,6 +6,7 @@
 
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "support/LoggedWorld.hpp"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/singletons/SingletonComponent.hpp"
 #include "foundation/singletons/SingletonScript.hpp"

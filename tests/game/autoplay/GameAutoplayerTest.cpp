@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/loot/LootDropTableController.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/PlayerStore.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "game/ball/BouncingBall.hpp"

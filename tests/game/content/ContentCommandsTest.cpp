@@ -7,6 +7,7 @@
 #include "config/SharedCommands.hpp"
 #include "economy/loot/LootDropTableController.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/text/AsciiCase.hpp"
 #include "game/deterministic/DeterministicController.hpp"

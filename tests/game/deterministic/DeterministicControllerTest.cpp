@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/scene/World.hpp"
 #include "engine/values/DateTime.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "support/LoggedWorld.hpp"

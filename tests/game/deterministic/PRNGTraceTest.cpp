@@ -6,6 +6,7 @@
 
 #include "engine/platform/FileSystem.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/scene/World.hpp"
 #include "game/deterministic/DeterministicController.hpp"
 #include "game/deterministic/PRNG.hpp"
 #include "support/WorldFixture.hpp"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Content.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/values/DateTime.hpp"
 #include "game/deterministic/DeterministicController.hpp"
 #include "game/playlist/Playbook.hpp"

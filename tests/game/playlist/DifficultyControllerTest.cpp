@@ -5,6 +5,7 @@
 #include "config/Command.hpp"
 #include "config/CommandDispatch.hpp"
 #include "economy/PlayerStore.hpp"
+#include "engine/scene/World.hpp"
 #include "support/WorldFixture.hpp"
 
 namespace zorbly {

@@ -10,6 +10,7 @@
 #include "economy/loot/LootDropTableController.hpp"
 #include "engine/assets/Content.hpp"
 #include "engine/render/RenderLoaders.hpp"
+#include "engine/scene/World.hpp"
 #include "game/deterministic/DeterministicController.hpp"
 #include "game/playlist/DifficultyController.hpp"
 #include "game/playlist/Playbook.hpp"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/Content.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "foundation/scheduling/AnimationHelper.hpp"
 #include "game/deterministic/DeterministicController.hpp"

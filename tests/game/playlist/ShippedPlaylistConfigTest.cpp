@@ -5,6 +5,7 @@
 #include "config/SharedCommands.hpp"
 #include "economy/loot/LootDropTableController.hpp"
 #include "engine/assets/Content.hpp"
+#include "engine/scene/World.hpp"
 #include "game/deterministic/DeterministicController.hpp"
 #include "game/playlist/DifficultyController.hpp"
 #include "support/WorldFixture.hpp"

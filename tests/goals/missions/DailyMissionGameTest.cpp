@@ -14,6 +14,7 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/Web.hpp"
 #include "engine/render/RenderLoaders.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "engine/ui/widgets/Button.hpp"
 #include "foundation/events/NotificationServer.hpp"

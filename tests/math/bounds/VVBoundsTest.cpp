@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/containers/SpatialType.hpp"
 #include "math/bounds/VVBoundsFitters.hpp"
 #include "math/lines/VVLine3D.hpp"

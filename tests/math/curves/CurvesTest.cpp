@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "math/curves/Curve3D.hpp"
 #include "math/curves/Curve3DTransform.hpp"
 #include "math/curves/CurveCombiner.hpp"

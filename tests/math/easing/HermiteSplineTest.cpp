@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/World.hpp"
 #include "support/LoggedWorld.hpp"
 
 namespace Tarnwick {

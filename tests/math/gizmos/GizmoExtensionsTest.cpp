@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "math/gizmos/GizmoLine.hpp"
 #include "math/shapes/VVRect.hpp"
 #include "support/RecordingGizmoSink.hpp"

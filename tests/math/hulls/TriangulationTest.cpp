@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/values/Random.hpp"
 #include "math/hulls/ConvexHull.hpp"
 #include "math/hulls/Rotater.hpp"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/World.hpp"
 #include "math/splines/Beziers.hpp"
 #include "math/splines/CatmulRomSpline.hpp"
 #include "math/splines/Spline.hpp"

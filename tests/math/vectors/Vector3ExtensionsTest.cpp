@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/World.hpp"
 #include "math/vectors/BoundsExtensions.hpp"
 #include "math/vectors/LineExtensions.hpp"
 #include "math/vectors/Vector4Extensions.hpp"

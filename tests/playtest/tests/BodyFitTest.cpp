@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ModelBaker.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "support/WorldFixture.hpp"
 #include "world/enemies/EnemyCollider.hpp"
 

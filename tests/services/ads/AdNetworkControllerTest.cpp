@@ -11,6 +11,7 @@
 #include "config/EnvironmentController.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "fx/SoundController.hpp"
 #include "services/fakes/FakePublisherSdk.hpp"
 #include "services/fakes/FakeServices.hpp"

@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/fakes/FakePublisherSdk.hpp"
 #include "services/fakes/FakeServices.hpp"

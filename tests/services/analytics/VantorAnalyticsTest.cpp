@@ -13,6 +13,7 @@
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/platform/Web.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "services/analytics/AnalyticsParams.hpp"
 #include "services/fakes/FakeServices.hpp"
 #include "services/fakes/LoopbackServer.hpp"

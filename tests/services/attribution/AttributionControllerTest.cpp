@@ -8,6 +8,7 @@
 
 #include "config/EnvironmentController.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "services/analytics/AnalyticsParams.hpp"
 #include "services/fakes/FakeServices.hpp"
 #include "services/outside/OutsideServices.hpp"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "services/bridges/SteamController.hpp"
 #include "services/bridges/ViOSPluginSupport.hpp"
 #include "services/cloud/PlatformSpecificCloudSave.hpp"

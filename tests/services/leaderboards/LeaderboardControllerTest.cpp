@@ -8,6 +8,7 @@
 
 #include "config/EnvironmentController.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "services/fakes/FakeServices.hpp"
 #include "services/leaderboards/FriendScore.hpp"

@@ -11,6 +11,7 @@
 #include "engine/platform/Web.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "services/fakes/LoopbackServer.hpp"
 #include "services/moregames/MoreGames.hpp"
 #include "support/FaultyFileSystem.hpp"

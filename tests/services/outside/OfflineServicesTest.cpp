@@ -9,6 +9,7 @@
 #include "engine/platform/FileSystem.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "services/analytics/ZorblyAnalyticsController.hpp"
 #include "services/bridges/SteamController.hpp"
 #include "services/outside/OnlineGameService.hpp"

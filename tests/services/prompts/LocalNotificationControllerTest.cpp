@@ -5,6 +5,7 @@
 #include "economy/player/EconomyController.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "support/LoggedWorld.hpp"
 

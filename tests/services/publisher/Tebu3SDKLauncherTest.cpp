@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "services/fakes/FakePublisherSdk.hpp"
 #include "services/outside/OutsideServices.hpp"
 #include "services/publisher/Tebu3OnlineParameter.hpp"

@@ -8,6 +8,7 @@
 #include "config/EnvironmentController.hpp"
 #include "economy/PlayerStore.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "services/fakes/FakeServices.hpp"
 #include "services/outside/OutsideServices.hpp"
 #include "support/WorldFixture.hpp"

@@ -12,6 +12,7 @@
 #include "engine/render/Image.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "services/fakes/FakePublisherSdk.hpp"
 #include "services/outside/GameSurroundings.hpp"
 #include "services/outside/OutsideServices.hpp"

@@ -7,6 +7,7 @@
 #include "economy/loot/LootDropTableController.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/events/NotificationServer.hpp"
 #include "game/deterministic/DeterministicController.hpp"
 #include "support/LoggedWorld.hpp"

@@ -15,6 +15,7 @@
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/platform/Web.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/text/Text.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "services/fakes/LoopbackServer.hpp"

@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/StoredSettings.hpp"
 #include "engine/platform/Web.hpp"
+#include "engine/scene/World.hpp"
 #include "services/time/TimeServers.hpp"
 #include "support/LoggedWorld.hpp"
 

@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 #include "support/RecordingGizmoSink.hpp"
 #include "support/WorldFixture.hpp"
 #include "toolkit/builders/TriangulationBuilders.hpp"

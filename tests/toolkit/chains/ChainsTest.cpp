@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 #include "support/WorldFixture.hpp"
 #include "toolkit/chains/VertebraeController.hpp"
 #include "toolkit/trails/TrailController.hpp"

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 #include "math/bounds/VVBounds.hpp"
 #include "support/WorldFixture.hpp"
 #include "toolkit/fields/VVImageStorage.hpp"

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 #include "math/bounds/VVBounds.hpp"
 #include "support/WorldFixture.hpp"
 #include "toolkit/flocking/Flocking.hpp"

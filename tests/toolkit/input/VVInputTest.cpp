@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/net/UdpSender.hpp"
 #include "support/Eventually.hpp"
 #include "support/WorldFixture.hpp"

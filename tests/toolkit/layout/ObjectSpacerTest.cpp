@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 #include "support/WorldFixture.hpp"
 #include "toolkit/layout/ObjectSpacer.hpp"
 

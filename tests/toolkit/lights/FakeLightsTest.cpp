@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/scene/Type.hpp"
+#include "engine/scene/World.hpp"
 #include "support/WorldFixture.hpp"
 #include "toolkit/lights/FakeLightSetter.hpp"
 #include "toolkit/lights/LightControllerHopply.hpp"

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 #include "math/curves/Curve3DTransform.hpp"
 #include "support/WorldFixture.hpp"
 #include "toolkit/lines/LineFeeders.hpp"

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "support/WorldFixture.hpp"
 #include "toolkit/meshes/CreateMeshFromTransforms.hpp"

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 #include "math/bounds/VVBounds.hpp"
 #include "support/WorldFixture.hpp"
 #include "toolkit/steering/CollisionAvoider.hpp"

@@ -6,6 +6,7 @@
 #include "engine/render/Light.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/scene/World.hpp"
 #include "support/WorldFixture.hpp"
 #include "toolkit/tweak/NetworkSettingsEncoders.hpp"
 #include "toolkit/tweak/NodeData.hpp"

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "support/WorldFixture.hpp"
 #include "toolkit/meshes/MeshData.hpp"
 #include "toolkit/voxels/VVVoxelData.hpp"

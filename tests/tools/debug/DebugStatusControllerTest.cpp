@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "support/WorldFixture.hpp"
 

@@ -17,6 +17,7 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/Web.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "foundation/logging/VDebug.hpp"
 #include "support/LoggedWorld.hpp"
 #include "tools/rest/FakeGoogleServer.hpp"

@@ -4,6 +4,7 @@
 
 #include "engine/render/Texture.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
 #include "support/Eventually.hpp"
 #include "support/WorldFixture.hpp"
 #include "tools/net/TcpClientConnection.hpp"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/player/EconomyController.hpp"
+#include "engine/scene/World.hpp"
 #include "game/GameController.hpp"
 #include "game/ShippedGame.hpp"
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/World.hpp"
 #include "support/WorldFixture.hpp"
 #include "world/pools/PooledComponent.hpp"
 
