@@ -79,8 +79,8 @@ engine::TimeSpan EconomyController::timeToLimitedLock(std::optional<std::string_
     if (!start) return engine::TimeSpan::zero();
     const bool pilot = itemID && itemID->starts_with("goodguy");
     return timeToTimeString(
-        *start, EnvironmentController::intForKey(pilot ? "limited time character unlock duration seconds"
-                                                       : "limited time item unlock duration seconds"));
+        start, EnvironmentController::intForKey(pilot ? "limited time character unlock duration seconds"
+                                                      : "limited time item unlock duration seconds"));
 }
 
 std::string EconomyController::limitedUnlockKey(std::optional<std::string_view> itemID) {

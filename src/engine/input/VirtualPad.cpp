@@ -53,7 +53,10 @@ void VirtualPad::frame() {
         if (--left == 0) this->button(button, false);
     std::erase_if(releases_, [](const auto& release) { return release.second <= 0; });
     read();
-    if (waitFrames_ > 0 && --waitFrames_ > 0) return;
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        if (waitFrames_ > 0) return;
+    }
     while (!queued_.empty() && waitFrames_ == 0) {
         // SDL reads the pad's buttons once a frame: a button let go in the frame it went down (or
         // pressed again in the frame it was let go) would never be seen to move, so that line

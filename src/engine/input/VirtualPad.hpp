@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-struct _SDL_Joystick;
+struct _SDL_Joystick;  // NOLINT(bugprone-reserved-identifier): SDL's own name for its joystick
 
 namespace engine {
 

@@ -28,7 +28,7 @@ void logEventWithInt(std::string_view event, std::string_view parameter, int val
     if (!analytics) return;
     AnalyticsParams params;
     params.set(parameter, value);
-    analytics->logEventTebu3(event, std::move(params));
+    analytics->logEventTebu3(event, params);
 }
 
 bool consoleIsShown() { return EnvironmentController::boolForKey("developmentBuild"); }
