@@ -159,7 +159,8 @@ bool japanese(char32_t c) { return (c >= U'\u3040' && c <= U'\u9fff') || (c >= U
 /// ("ごほう" / "び", "ご" / "ほうび"); and a last line that holds one character alone.
 bool cutsJapaneseWord(const engine::ui::Text& label) {
     const std::u32string whole = engine::toUtf32(label.text);
-    const std::vector<bool> phrases = engine::ui::japanesePhraseStarts(whole);
+    std::vector<bool> phrases;
+    engine::ui::japanesePhraseStarts(whole, phrases);
     const std::vector<std::uint32_t> starts = label.lineStarts();
     // A last line of one character of Japanese, left alone under the rest ("ごほう" / "び").
     if (starts.size() > 1 && starts.back() < label.text.size()) {

@@ -188,12 +188,6 @@ void toUnits(std::u32string_view text, std::u16string& units, std::vector<std::s
 }
 }  // namespace
 
-std::vector<bool> japanesePhraseStarts(std::u32string_view text) {
-    std::vector<bool> starts;
-    japanesePhraseStarts(text, starts);
-    return starts;
-}
-
 void japanesePhraseStarts(std::u32string_view text, std::vector<bool>& starts) {
     starts.assign(text.size(), true);
     if (std::none_of(text.begin(), text.end(), isJapanese)) return;

@@ -42,7 +42,6 @@ void lineBreakOpportunities(std::u32string_view text, std::vector<bool>& breaks)
 /// kana alone ending the word before it (a particle, an inflection, "ご" before "ほうび"), so that
 /// "今日のごほうびが" and "届いています" are each one phrase. Outside Japanese every character may
 /// begin one.
-std::vector<bool> japanesePhraseStarts(std::u32string_view text);
 void japanesePhraseStarts(std::u32string_view text, std::vector<bool>& starts);
 
 // The forms that fill a list the caller keeps, replacing what it held, allocate nothing once the
